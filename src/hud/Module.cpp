@@ -12,6 +12,7 @@
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "hud/WugonForm.h"
+#include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
@@ -52,6 +53,19 @@ void RegisterHud(TGameModule& m) {
   });
   m.On<TDuelCardClicked>([](TDuelCardClicked&) {
     if (wb_CommandForm) wb_CommandForm->SparClick();
+  });
+  // What the bag window asks of the control panel and the command panel.
+  m.On<TFocusedChatEditorAsked>([](TFocusedChatEditorAsked& e) {
+    Twb_Editor* editor = wb_ControlForm ? wb_ControlForm->FChatEditor : nullptr;
+    e.Editor = editor && wb_MenuHandler && wb_MenuHandler->Focus == editor ? editor : nullptr;
+  });
+  m.On<TShortcutSlotAsked>([](TShortcutSlotAsked& e) {
+    if (!wb_ControlForm || !e.Widget) return;
+    for (size_t i = 0; i < wb_ControlForm->FItemSlots.size(); ++i)
+      if (static_cast<const TObject*>(wb_ControlForm->FItemSlots[i]) == e.Widget) e.Slot = static_cast<int32_t>(i);
+  });
+  m.On<TRingQuestionClicked>([](TRingQuestionClicked&) {
+    if (wb_CommandForm) wb_CommandForm->RingQuestionClick();
   });
   m.On<TBattleEntering>([](TBattleEntering&) {
     // The message log stops taking clicks over a fight in its full-size mode.

@@ -6,7 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
-#include "items/BagWindowGame.h"
+#include "items/BagWindowAsks.h"
 #include "items/CommandAsks.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
@@ -242,7 +242,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     return kDone;
   }
   if (item == 41004) {
-    BagWindowGame().OpenMazeMap();
+    bag_asks::OpenMazeMap();
     Hide(u);
     return kDone;
   }

@@ -28,7 +28,7 @@
 #include "hud/NoteForm.h"
 #include "items/ChatAsks.h"
 #include "support/ModuleSession.h"
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 #include "items/ListPopGame.h"
 #include "items/CommandAsks.h"
 #include "items/Ozm_Form.h"
@@ -429,7 +429,7 @@ TEST_F(GameSeams, TheItemPopUpReadsTheStallTimesAndTheCartStations) {
   wb_StallControl.DurationB = 90;
   wb_StallControl.StartB = 1000;
   wb_StallControl.StateB = 1;
-  const TItemInfoCountdown a = ItemInfoGame().Countdown(1), b = ItemInfoGame().Countdown(2);
+  const TItemInfoCountdown a = item_info::Countdown(1), b = item_info::Countdown(2);
   EXPECT_EQ(a.Start, 100u);
   EXPECT_EQ(a.Duration, 3600);
   EXPECT_FALSE(a.Frozen);
@@ -439,11 +439,11 @@ TEST_F(GameSeams, TheItemPopUpReadsTheStallTimesAndTheCartStations) {
   wb_StallControl = saved;
   const std::vector<size_t> counts{10, 10, 12, 12, 3, 3};
   for (int line = 1; line <= 6; ++line) {
-    const std::vector<std::string> names = ItemInfoGame().StationNames(line);
+    const std::vector<std::string> names = item_info::StationNames(line);
     EXPECT_EQ(names.size(), counts[static_cast<size_t>(line - 1)]) << line;
     EXPECT_EQ(names.front(), CartStationName(line, 1));
   }
-  EXPECT_TRUE(ItemInfoGame().StationNames(7).empty());
+  EXPECT_TRUE(item_info::StationNames(7).empty());
 }
 
 }  // namespace

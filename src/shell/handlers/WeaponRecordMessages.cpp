@@ -10,7 +10,7 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "items/ItemInfoGame.h"
+#include "world/session/ItemEvents.h"
 #include "items/ItemUseChecks.h"
 #include "items/ListPopGame.h"
 #include "net/PayloadReader.h"

@@ -561,7 +561,6 @@ void InstallGameSeams() {
     if (StageContext()) StageContext()->OnRoleEffectChange(effect, ended);
   });
   InstallBagSeams();
-  InstallItemInfoSeams();
   InstallChildWindowSeams();
   SetItemStoreCheck([](uint8_t flag, uint16_t item) { return wb_GameSet && wb_GameSet->IsUnstorableItem(flag, item); });
   InstallPanelLink();
@@ -575,7 +574,6 @@ void InstallGameSeams() {
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;
-  InstallNoteSeams();
   SetCharacterListSource([] {
     TCharacterListSettings lists;
     if (!wb_GameSet) return lists;

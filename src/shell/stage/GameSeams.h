@@ -12,13 +12,6 @@ void InstallGameSeams();
 // is awaited, read and cleared at a battle's entry (GameSeams.cpp).
 class TDZ;
 void InstallBattleSceneSeams(TDZ& Scene);
-// The message log's side of the game (NoteSeams.cpp).
-void InstallNoteSeams();
-// The log's level line for the role's work: its tool kind picks a basic, advanced or
-// third-tier skill record; none for no role or no work tool.
-class Twb_Role;
-struct TWorkSkillShown;
-std::vector<TWorkSkillShown> RoleWorkSkillLines(const Twb_Role* Role);
 // The bag's links to the stage controller and the bag window (BagSeams.cpp).
 void InstallBagSeams();
 // The bag button's press: refused during the own figure's transition effect and in
@@ -37,9 +30,6 @@ void InstallPanelLink();
 void InstallSceneFeatureLink();
 // The shops the scene's event effects open (ShopSeams.cpp).
 void InstallSceneShopLink();
-// The item description pop-up's reads of the own role, the players and the maps
-// (ItemInfoSeams.cpp).
-void InstallItemInfoSeams();
 // The cart manager's links (CartSeams.cpp); the ride buttons' clicks, once the HUD
 // made them: the switch button leaves the inside view, the get-off button asks.
 void InstallCartSeams();

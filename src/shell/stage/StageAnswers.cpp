@@ -8,6 +8,7 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "shell/handlers/MountValues.h"
+#include "shell/handlers/WeaponRecords.h"
 #include "shell/login/DeleteRoleForm.h"
 #include "shell/login/GameSet.h"
 #include "world/session/GameEvents.h"
@@ -46,6 +47,12 @@ void RegisterStageAnswers(TGameModule& m) {
     e.SafeTrade = wb_GameSet->FOptions[kSafeTradeOption] != 0;
     e.PetTrade = wb_GameSet->FOptions[kOptionPetTrade] != 0;
     e.Master = wb_GameSet->FOptions[kMasterSwitchOption] != 0;
+  });
+  m.On<TDuelPendingMarked>([](TDuelPendingMarked&) {
+    if (TStageContext* stage = StageContext()) stage->FDuelPending = 1;
+  });
+  m.On<TWeaponRecordAsked>([](TWeaponRecordAsked& e) {
+    e.Found = e.Strengthened ? AncientWeaponInfo(e.Index, e.Weapon) : NamedWeaponInfo(e.Index, e.Weapon);
   });
   m.On<TServerNumberAsked>([](TServerNumberAsked& e) { e.Number = StageContext() ? StageContext()->FServerNo : 0; });
   m.On<TDirtyWordAsked>([](TDirtyWordAsked& e) { e.Dirty = StageContext() && StageContext()->HasDirtyWord(e.Text); });

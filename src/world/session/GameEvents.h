@@ -16,6 +16,7 @@
 #include "engine/util/FileLog.h"
 #include "world/session/CommandEvents.h"
 #include "world/session/GameSession.h"
+#include "world/session/ItemEvents.h"
 #include "world/session/SceneEvents.h"
 
 // ---- Windows a click or an item asks for ----
@@ -483,7 +484,10 @@ using TGameEvents = std::tuple<
     TMusicChooserAsked, TInvitationSenderAsked, TPlayerMailAsked, TServiceMailAsked, TQuizScoreAsked,
     TAuctionAsked, THouseAttributesAsked, THouseTaxAsked, THouseTaxItemUsed, TFilmAsked, TGameHallMenuAsked,
     TDayLoginAsked, TCardCollectionAsked, TBonusFormAsked, TAssistantToggled, TChatTyped, TPublicLineAsked,
-    TPublicLineKept, TChatSettingsAsked, TChannelSwitchesKept, TReceptionSwitchesKept, TDrinkRuleAsked>;
+    TPublicLineKept, TChatSettingsAsked, TChannelSwitchesKept, TReceptionSwitchesKept, TDrinkRuleAsked,
+    // What the item family asks of the windows above it (world/session/ItemEvents.h).
+    TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
+    TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.
