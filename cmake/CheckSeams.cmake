@@ -10,7 +10,6 @@
 if(NOT DEFINED FILES)
   set(FILES
       ui/GameInputSink.h
-      items/ListPopGame.h
       ui/UiGame.h
       net/NetGame.h
       scene/SceneLinks.h

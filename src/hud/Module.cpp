@@ -10,6 +10,7 @@
 #include "hud/NoteColour.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
+#include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
 #include "hud/WugonForm.h"
 #include "ui/Editor.h"
@@ -66,6 +67,16 @@ void RegisterHud(TGameModule& m) {
   });
   m.On<TRingQuestionClicked>([](TRingQuestionClicked&) {
     if (wb_CommandForm) wb_CommandForm->RingQuestionClick();
+  });
+  // The sect's name prompts the command panel leaves pending for the list that follows.
+  m.On<TPendingNameInputAsked>([](TPendingNameInputAsked& e) {
+    e.Mode = wb_CommandForm ? wb_CommandForm->FPendingSectAction : 0;
+  });
+  m.On<TPendingNameInputSet>([](TPendingNameInputSet& e) {
+    if (wb_CommandForm) wb_CommandForm->FPendingSectAction = e.Mode;
+  });
+  m.On<TNameInputAnswered>([](TNameInputAnswered& e) {
+    if (const auto answer = Twb_CommandForm::SectNameAnswer(e.Mode)) answer(e.Ok, e.Text);
   });
   m.On<TBattleEntering>([](TBattleEntering&) {
     // The message log stops taking clicks over a fight in its full-size mode.

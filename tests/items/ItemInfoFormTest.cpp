@@ -246,9 +246,10 @@ TEST_F(ItemInfoFormTest, EachItemShowsItsLinesInTheirColoursAndPlaces) {
        {{"Poison1", "抹了物品毒", rgb565::kYellow, 166}, {"Poison2", "剩余毒 3 次", rgb565::kYellow, 184}, {"Poison3", "毒等级 5", rgb565::kGreen, 202}}},
       {1004, (1 << 12) | (3 << 8) | (5 << 2), 200, 80, {{"Poison1", "抹了物品毒", rgb565::kYellow, 184}}},
       {38001, (3 << 3) | (2 << 8) | (1 << 11), 1, -1,
+       // A station line of 14 bytes or more takes a double step.
        {{"Effect1", "起站： " + CartStationName(1, 3), rgb565::kYellow, 140},
-        {"Effect2", "讫站： " + CartStationName(1, 1), rgb565::kYellow, 158},
-        {"Effect3", "搭乘人数： 2", rgb565::kGreen, 176}}},
+        {"Effect2", "讫站： " + CartStationName(1, 1), rgb565::kYellow, 176},
+        {"Effect3", "搭乘人数： 2", rgb565::kGreen, 212}}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE("item " + std::to_string(c.Item) + " value " + std::to_string(c.Value) + " tag " +

@@ -282,13 +282,13 @@ TEST_F(BagPages, ItemLinksAndTheAmountPrompt) {
   Carry(kBun, 3, 4);
   Carry(kSoulStone, 0, 1);
   Carry(kAttrSword, 0, 1, 3);
-  // The control panel's chat editor, holding the focus.
   ASSERT_NE(wb_ControlForm, nullptr);
   Twb_Editor& editor = *wb_ControlForm->FChatEditor;
   editor.Text.clear();
-  wb_MenuHandler->Focus = &editor;
   form->Open();
   ShowPage(3);
+  // The control panel's chat editor holds the focus.
+  wb_MenuHandler->Focus = &editor;
   Press(Cell(0, 0), ssCtrl);
   EXPECT_EQ(editor.Text, std::string(1, '\0') + Piece(kBun, 3, 4));
   Press(Cell(1, 0), ssCtrl);

@@ -11,7 +11,7 @@
 #include "OthersFixture.h"
 #include "items/ItemInfoReads.h"
 #include "items/ItemUseChecks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "shell/handlers/WeaponRecords.h"
 #include "support/HostileBytes.h"
 #include "world/Role.h"
@@ -180,16 +180,15 @@ TEST_F(WeaponRecords, TheReadersSeeTheDecodedRecords) {
   EXPECT_FALSE(item_info::StrengthenedWeapon(41, w));
 
   Hold(18121, 0x31);
-  const IListPopGame& game = ListPopGame();
-  EXPECT_EQ(game.EquippedWeaponId(), 0x31u);
-  EXPECT_EQ(game.EquippedWeaponItemNo(), 18121);
-  const auto named = game.WeaponAttributeRecords();
+  EXPECT_EQ(list_pop::EquippedWeaponId(), 0x31u);
+  EXPECT_EQ(list_pop::EquippedWeaponItemNo(), 18121);
+  const auto named = list_pop::WeaponAttributeRecords();
   ASSERT_EQ(named.size(), 4u);
   EXPECT_EQ(named[0].Id, 0x11u);
   EXPECT_EQ(named[0].Category, 3);
   EXPECT_EQ(named[0].Codes, (std::array<uint8_t, 2>{15, 16}));
   EXPECT_EQ(named[0].Levels, (std::array<uint16_t, 2>{2, 1}));
-  const auto ancient = game.SecondWeaponRecords();
+  const auto ancient = list_pop::SecondWeaponRecords();
   ASSERT_EQ(ancient.size(), 20u);
   EXPECT_EQ(ancient[0].ItemNo, 18121);
   EXPECT_EQ(ancient[0].Codes, (std::array<uint8_t, 2>{11, 12}));

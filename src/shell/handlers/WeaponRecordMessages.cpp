@@ -12,7 +12,7 @@
 #include "engine/util/GameNotice.h"
 #include "world/session/ItemEvents.h"
 #include "items/ItemUseChecks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/WeaponRecords.h"
 #include "shell/stage/Dispatch.h"

@@ -487,7 +487,11 @@ using TGameEvents = std::tuple<
     TPublicLineKept, TChatSettingsAsked, TChannelSwitchesKept, TReceptionSwitchesKept, TDrinkRuleAsked,
     // What the item family asks of the windows above it (world/session/ItemEvents.h).
     TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
-    TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked>;
+    TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked, TWeaponListAsked, TGuardianSlotAsked,
+    TGuardianDeityAsked, TSelectedGuardianSlotAsked, TGuardianSlotSelected, TFriendNamesAsked, TDeathNoticesAsked,
+    TReconnectedAsked, TEditionFlagsAsked, TServerNameAsked, TLocalActivityMessage, TPendingNameInputAsked,
+    TPendingNameInputSet, TNameInputAnswered, TShipEquipNameAsked, TShipStillOfferedAsked, TBoughtShipNamed,
+    TShipyardReturnAsked, TConfessionLetterAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

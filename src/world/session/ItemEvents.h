@@ -1,9 +1,13 @@
 #pragma once
 // The named events the item family raises for what the windows above it hold: the
 // control panel's chat editor and item bar, the command panel's summoning-ring click,
-// the contests' maze map, the stage's duel flag and weapon records, the mall's windows. Included by GameEvents.h, which lists
+// the contests' maze map, the stage's duel flag, weapon and guardian records and
+// settings, the mall's, the ships' and the mail's windows. Included by GameEvents.h, which lists
 // them in TGameEvents.
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class TObject;
 class Twb_Editor;
@@ -61,4 +65,122 @@ struct TSlotMachineOpenAsked {
 // The point mall exists and is shown (the answer).
 struct TPointMallShownAsked {
   bool Shown = false;  // the answer
+};
+
+// ---- The choice lists (the shared choice dialog and the name prompt) ----
+
+// A weapon record of the stage controller as the lists read it: the weapon's
+// identifier and item number, its category byte and two attribute slots (code, level).
+struct TUiWeaponRecord {
+  uint32_t Id = 0;
+  uint16_t ItemNo = 0;
+  uint8_t Category = 0;
+  std::array<uint8_t, 2> Codes{};
+  std::array<uint16_t, 2> Levels{};
+};
+// A guardian slot: its date (a day number, 0 for none) and deity 1 .. 6 (0 none).
+struct TUiGuardianSlot {
+  double Date = 0;
+  uint8_t Deity = 0;
+  uint8_t Flowers = 0;
+  // The rest of the server's record: level, the points of effects 1..6, experience
+  // and piety (0..100), the free points, and the possession value (not 0 while the
+  // god's power is in the character).
+  uint8_t Level = 0;
+  std::array<uint8_t, 6> Points{};
+  uint8_t Experience = 0;
+  uint8_t Piety = 0;
+  uint8_t FreePoints = 0;
+  uint32_t Possession = 0;
+};
+// A guardian-deity slot of the contest messages: deity 1 .. 6 (0 none), its level
+// 0 .. 10 and its devotion 0 .. 100.
+struct TUiDeity {
+  uint8_t Kind = 0;
+  uint8_t Level = 0;
+  uint8_t Devotion = 0;
+};
+
+// The stage's weapon-attribute records 1 .. 4, or (Second) the 20 weapon records of its
+// second table (the answer).
+struct TWeaponListAsked {
+  bool Second = false;
+  std::vector<TUiWeaponRecord> Records;  // the answer
+};
+// The stage's guardian slot (1, 2) the contest messages keep: the whole record, or
+// the deity part of it (the answers; Found false outside the slots).
+struct TGuardianSlotAsked {
+  int32_t Slot = 0;
+  bool Found = false;  // the answers
+  TUiGuardianSlot Record;
+};
+struct TGuardianDeityAsked {
+  int32_t Slot = 0;
+  bool Found = false;  // the answers
+  TUiDeity Deity;
+};
+// The guardian slot (1, 2) the guardian window shows next: asked, and set.
+struct TSelectedGuardianSlotAsked {
+  int32_t Slot = 0;  // the answer
+};
+struct TGuardianSlotSelected {
+  int32_t Slot = 0;
+};
+// The character's friend list, in list order (the answer).
+struct TFriendNamesAsked {
+  std::vector<std::string> Names;  // the answer
+};
+// The latest death notices: 1 of being killed, 2 of killing (the answer).
+struct TDeathNoticesAsked {
+  int32_t Kind = 0;
+  std::vector<std::string> Lines;  // the answer
+};
+// Whether this game was resumed by the automatic reconnection; any of the main form's
+// four edition flags; the server's name (the answers).
+struct TReconnectedAsked {
+  bool Resumed = false;  // the answer
+};
+struct TEditionFlagsAsked {
+  bool Any = false;  // the answer
+};
+struct TServerNameAsked {
+  std::string Name;  // the answer
+};
+// A locally built activity message, handled as if the server had sent it.
+struct TLocalActivityMessage {
+  std::string Payload;
+};
+// The command panel's pending name-input mode (1 .. 4: warn, unwarn, disciple title,
+// successor): asked, set, and the name prompt's answer in that mode.
+struct TPendingNameInputAsked {
+  int32_t Mode = 0;  // the answer
+};
+struct TPendingNameInputSet {
+  int32_t Mode = 0;
+};
+struct TNameInputAnswered {
+  int32_t Mode = 0;
+  bool Ok = false;
+  std::string Text;
+};
+// The shipyard: the name of a ship part's code (the answer), whether its selected row
+// still offers the ship of this kind and name (the answer), the naming prompt's answer
+// for a bought ship, and the modal lock back to it.
+struct TShipEquipNameAsked {
+  uint8_t Code = 0;
+  std::string Name;  // the answer
+};
+struct TShipStillOfferedAsked {
+  int32_t Kind = 0;
+  std::string Name;
+  bool Offered = false;  // the answer
+};
+struct TBoughtShipNamed {
+  bool Ok = false;
+  std::string Text;
+};
+struct TShipyardReturnAsked {};
+// The mail composer with an empty recipient and this subject, the recipient focused.
+struct TConfessionLetterAsked {
+  std::string Title;
 };
