@@ -2,12 +2,14 @@
 // The named events the item family raises for what the windows above it hold: the
 // control panel's chat editor and item bar, the command panel's summoning-ring click,
 // the contests' maze map, the stage's duel flag, weapon and guardian records and
-// settings, the mall's, the ships' and the mail's windows. Included by GameEvents.h, which lists
-// them in TGameEvents.
+// settings, the mall's, the ships' and the mail's windows. Included by GameEvents.h,
+// which lists them in TGameEvents; the records they carry are in ItemRecords.h.
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "world/session/ItemRecords.h"
 
 class TObject;
 class Twb_Editor;
@@ -37,19 +39,6 @@ struct TDuelPendingMarked {};
 
 // ---- The item description ----
 
-// One record of the stage controller's two weapon tables: the named weapons (1 .. 4)
-// and the strengthened ones (1 .. 40). Name index and the flags' meaning differ by
-// table; the pop-up reads each as its table has it.
-struct TItemInfoWeapon {
-  uint16_t InstanceId = 0;
-  uint8_t NameIndex = 0;  // named weapons only, 1 .. 6
-  uint8_t Flags = 0;
-  uint8_t KindA = 0, ValueA = 0, KindB = 0, ValueB = 0;
-  uint16_t Durability = 0, MaxDurability = 0, BaseStrength = 0;
-  uint16_t Art = 0;  // the art whose name an attribute of kind 11 shows
-  uint16_t Proficiency = 0;
-  uint8_t Points = 0;  // attribute points still to give (named weapons)
-};
 // Record Index of the named-weapon table (1 .. 4) or of the strengthened table
 // (Strengthened, 1 .. 40). The answer: Found false when the index holds none.
 struct TWeaponRecordAsked {
@@ -69,37 +58,6 @@ struct TPointMallShownAsked {
 
 // ---- The choice lists (the shared choice dialog and the name prompt) ----
 
-// A weapon record of the stage controller as the lists read it: the weapon's
-// identifier and item number, its category byte and two attribute slots (code, level).
-struct TUiWeaponRecord {
-  uint32_t Id = 0;
-  uint16_t ItemNo = 0;
-  uint8_t Category = 0;
-  std::array<uint8_t, 2> Codes{};
-  std::array<uint16_t, 2> Levels{};
-};
-// A guardian slot: its date (a day number, 0 for none) and deity 1 .. 6 (0 none).
-struct TUiGuardianSlot {
-  double Date = 0;
-  uint8_t Deity = 0;
-  uint8_t Flowers = 0;
-  // The rest of the server's record: level, the points of effects 1..6, experience
-  // and piety (0..100), the free points, and the possession value (not 0 while the
-  // god's power is in the character).
-  uint8_t Level = 0;
-  std::array<uint8_t, 6> Points{};
-  uint8_t Experience = 0;
-  uint8_t Piety = 0;
-  uint8_t FreePoints = 0;
-  uint32_t Possession = 0;
-};
-// A guardian-deity slot of the contest messages: deity 1 .. 6 (0 none), its level
-// 0 .. 10 and its devotion 0 .. 100.
-struct TUiDeity {
-  uint8_t Kind = 0;
-  uint8_t Level = 0;
-  uint8_t Devotion = 0;
-};
 
 // The stage's weapon-attribute records 1 .. 4, or (Second) the 20 weapon records of its
 // second table (the answer).
