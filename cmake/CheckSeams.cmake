@@ -10,14 +10,9 @@
 if(NOT DEFINED FILES)
   set(FILES
       ui/GameInputSink.h
-      items/ListPopGame.h
-      items/BagWindowGame.h
-      items/ItemInfoGame.h
-      shell/stage/ItemInfoSeams.cpp
       ui/UiGame.h
       net/NetGame.h
       scene/SceneLinks.h
-      items/NoteGame.h
       shell/stage/GameSeams.cpp
       shell/stage/GameInputSeams.h
       items/CommandLink.h

@@ -11,7 +11,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/Ranges.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
@@ -201,10 +201,10 @@ bool TDZ_Fight::CanUseCallCommand(int32_t N) const {
       if (records[i].Id == serial && (records[i].Codes[0] == N || records[i].Codes[1] == N)) return true;
     return false;
   };
-  if (Within(w, 15901, 15906)) return opens(ListPopGame().WeaponAttributeRecords(), 2);
+  if (Within(w, 15901, 15906)) return opens(list_pop::WeaponAttributeRecords(), 2);
   if (Within(w, 11180, 11184) || Within(w, 12181, 12185) || Within(w, 13105, 13109) || Within(w, 14095, 14099) ||
       Within(w, 15119, 15123) || Within(w, 18120, 18124))
-    return opens(ListPopGame().SecondWeaponRecords(), 20);
+    return opens(list_pop::SecondWeaponRecords(), 20);
   return false;
 }
 

@@ -14,7 +14,7 @@
 #include "items/CommandAsks.h"
 #include "hud/NoteForm.h"
 #include "items/ItemUse.h"
-#include "items/NoteGame.h"
+#include "items/NoteAsks.h"
 #include "items/SparToolSetPicks.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
@@ -540,7 +540,7 @@ void Twb_CommandForm::SparClick() {
     FSparMode = 2;
     ShowSparWait("等待对方回应中，需扣除一张比武帖", 70);
     if (wb_MsgSender) SendDuelChallenge(*wb_MsgSender, target);
-    NoteGame().MarkDuelPending();
+    note_asks::MarkDuelPending();
     return;
   }
   if (InParty()) {
@@ -549,7 +549,7 @@ void Twb_CommandForm::SparClick() {
     ShowSparWait("等待对方回应中", 100);
     if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kGroupSpar, IdBytes(target));
     FSparMode = 0;
-    NoteGame().MarkDuelPending();
+    note_asks::MarkDuelPending();
     return;
   }
   if (CurrentMapNo() == kTicketMap) {
@@ -559,7 +559,7 @@ void Twb_CommandForm::SparClick() {
     ShowSparWait("等待对方回应中", 70);
   }
   if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSpar, IdBytes(target));
-  NoteGame().MarkDuelPending();
+  note_asks::MarkDuelPending();
 }
 
 void Twb_CommandForm::SparChoice(int32_t option) {

@@ -9,7 +9,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/RandomPath.h"
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 #include "items/ListPops.h"
 #include "net/requests/OtherRequests.h"
 #include "platform/SysUtils.h"
@@ -418,7 +418,7 @@ void Twb_InfoForm::PaintWeaponBlock() {
   // server sends; the first record of the held weapon's id counts.
   TItemInfoWeapon w;
   bool found = false;
-  for (int i = 1; i <= 4 && !found; ++i) found = ItemInfoGame().NamedWeapon(i, w) && w.InstanceId == weapon.Value;
+  for (int i = 1; i <= 4 && !found; ++i) found = item_info::NamedWeapon(i, w) && w.InstanceId == weapon.Value;
   if (!found) return;
   IWidgetPaint& p = WidgetPaint();
   p.DrawText(1, 368, 302 + o, 1, "熟练值", 30, 200, 0, rgb565::kYellow, 0);

@@ -10,8 +10,10 @@
 #include "hud/NoteColour.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
+#include "hud/ShortCutImage.h"
 #include "hud/SysButton.h"
 #include "hud/WugonForm.h"
+#include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
@@ -69,6 +71,29 @@ void RegisterHud(TGameModule& m) {
   });
   m.On<TDuelCardClicked>([](TDuelCardClicked&) {
     if (wb_CommandForm) wb_CommandForm->SparClick();
+  });
+  // What the bag window asks of the control panel and the command panel.
+  m.On<TFocusedChatEditorAsked>([](TFocusedChatEditorAsked& e) {
+    Twb_Editor* editor = wb_ControlForm ? wb_ControlForm->FChatEditor : nullptr;
+    e.Editor = editor && wb_MenuHandler && wb_MenuHandler->Focus == editor ? editor : nullptr;
+  });
+  m.On<TShortcutSlotAsked>([](TShortcutSlotAsked& e) {
+    if (!wb_ControlForm || !e.Widget) return;
+    for (size_t i = 0; i < wb_ControlForm->FItemSlots.size(); ++i)
+      if (static_cast<const TObject*>(wb_ControlForm->FItemSlots[i]) == e.Widget) e.Slot = static_cast<int32_t>(i);
+  });
+  m.On<TRingQuestionClicked>([](TRingQuestionClicked&) {
+    if (wb_CommandForm) wb_CommandForm->RingQuestionClick();
+  });
+  // The sect's name prompts the command panel leaves pending for the list that follows.
+  m.On<TPendingNameInputAsked>([](TPendingNameInputAsked& e) {
+    e.Mode = wb_CommandForm ? wb_CommandForm->FPendingSectAction : 0;
+  });
+  m.On<TPendingNameInputSet>([](TPendingNameInputSet& e) {
+    if (wb_CommandForm) wb_CommandForm->FPendingSectAction = e.Mode;
+  });
+  m.On<TNameInputAnswered>([](TNameInputAnswered& e) {
+    if (const auto answer = Twb_CommandForm::SectNameAnswer(e.Mode)) answer(e.Ok, e.Text);
   });
   m.On<TBattleEntering>([](TBattleEntering&) {
     // The message log stops taking clicks over a fight in its full-size mode.

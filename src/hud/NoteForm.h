@@ -13,8 +13,20 @@
 #include "ui/Form.h"
 
 class Twb_Button;
+class Twb_Role;
 class Twb_ScrollButton;
 class TOzm_NotePop;
+
+// One work-skill record as the log's level line shows it: the level and either the
+// value or a percentage.
+struct TWorkSkillShown {
+  int32_t Level = 0;
+  uint32_t Value = 0;
+  bool Percent = false;
+};
+// The log's level line for the role's work: its tool kind picks a basic, advanced or
+// third-tier skill record; none for no role or no work tool.
+std::vector<TWorkSkillShown> RoleWorkSkillLines(const Twb_Role* Role);
 
 // What the log reads of the per-character settings, which live above the HUD: the
 // system-message option (it hides the ticker and the channel-12 rows) and the player's

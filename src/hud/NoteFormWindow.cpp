@@ -10,7 +10,10 @@
 #include "hud/Ozm_CtrlBoat.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
-#include "items/NoteGame.h"
+#include "hud/CommandForm.h"
+#include "net/Commute.h"
+#include "world/Role.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "hud/NotePop.h"
 #include "platform/Host.h"
 #include "ui/Button.h"
@@ -213,7 +216,7 @@ void Twb_NoteForm::LoadFromStream(TStream& stream) {
 // ---- Clicks ----
 
 void Twb_NoteForm::DblClick() {
-  if (NoteGame().Restricted()) return;
+  if (wb_Commute && wb_Commute->FRestricted != 0) return;
   const int32_t row = RowAtMouse();
   if (row < 0 || FFirstRow + row >= static_cast<int32_t>(FRows.size())) return;
   const int32_t speaker = FRows[static_cast<size_t>(FFirstRow + row)].Speaker;
@@ -228,7 +231,7 @@ void Twb_NoteForm::DblClick() {
 }
 
 void Twb_NoteForm::RightMouseDown(TShiftState, int x, int y) {
-  if (NoteGame().Restricted()) return;
+  if (wb_Commute && wb_Commute->FRestricted != 0) return;
   FMouseX = x;
   FMouseY = y;
   const int32_t row = RowAtMouse();
@@ -326,9 +329,8 @@ void Twb_NoteForm::Draw(Twb_MenuHandler& handler) {
 }
 
 void Twb_NoteForm::RunReminders() {
-  INoteGame& game = NoteGame();
-  const bool fast = game.FastPointRemoval();
-  const uint8_t doubled = game.ProficiencyDouble();
+  const bool fast = wb_CommandForm && wb_CommandForm->FQuickPointRemoval != 0;
+  const uint8_t doubled = wb_HighLevelSkill ? wb_HighLevelSkill->FProficiencyMode : 0;
   if (!fast && doubled == 0) {
     FReminderRunning = false;
     return;
@@ -358,11 +360,30 @@ uint32_t Twb_NoteForm::AdvancedPercent(int32_t level, uint32_t experience) {
   return static_cast<uint32_t>(static_cast<int64_t>(experience) * 100 / base);
 }
 
+std::vector<TWorkSkillShown> RoleWorkSkillLines(const Twb_Role* Role) {
+  if (!Role) return {};
+  // The tool in hand names the work: 1..11 a basic work skill, 100..115 and 200 an
+  // advanced skill (shown as a percentage of its level), 201..211 a third-tier skill.
+  const int k = Role->FToolKind;
+  if (k >= 1 && k <= 11) {
+    const TRoleLifeSkill& s = Role->FLifeSkills[static_cast<size_t>(k - 1)];
+    return {{s.Level, s.Exp, false}};
+  }
+  if ((k >= 100 && k <= 115) || k == 200) {
+    const TRolePracticeRecord& r = Role->FPracticeRecords[static_cast<size_t>(k % 100)];
+    return {{r.Value16, Twb_NoteForm::AdvancedPercent(r.Value16, r.Value32), true}};
+  }
+  if (k >= 201 && k <= 211) {
+    const TRoleLifeSkill& s = Role->FThirdTierSkills[static_cast<size_t>(k - 201)];
+    return {{s.Level, s.Exp, false}};
+  }
+  return {};
+}
+
 void Twb_NoteForm::DrawWorkSkillLine() {
-  INoteGame& game = NoteGame();
-  const std::vector<TWorkSkillShown> lines = game.WorkSkillLines();
+  const std::vector<TWorkSkillShown> lines = RoleWorkSkillLines(wb_Role1);
   if (lines.empty()) return;
-  const int32_t y = game.UpperStrip() ? kLevelLineYUpper : kLevelLineY;
+  const int32_t y = wb_ControlForm && wb_ControlForm->FCollapsed != 0 ? kLevelLineYUpper : kLevelLineY;
   IWidgetPaint& paint = WidgetPaint();
   for (const TWorkSkillShown& line : lines) {
     char level[16];

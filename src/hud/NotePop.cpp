@@ -8,9 +8,9 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
-#include "items/NoteGame.h"
 #include "items/ItemUse.h"
-#include "items/NoteGame.h"
+#include "items/NoteAsks.h"
+#include "items/SparToolSetPicks.h"
 #include "net/requests/OtherRequests.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
@@ -136,7 +136,7 @@ void TOzm_NotePop::InviteToSpar(int32_t speaker) {
     if (own->FGroup->FId != own->FId) return AddNotice("你不是队长", 0);
     if (const Twb_Man* other = ManById(speaker); other && IsMerchantFigure(other->GetFigure()))
       return AddNotice("无法与商人进行切磋", 0);
-    if (own->FGroup->FCount > 0) return NoteGame().GroupSparByName(NameOf(speaker));
+    if (own->FGroup->FCount > 0) return SparNameEntered(true, NameOf(speaker));
     return OpenSingleSpar(speaker, "等待对方回应中");
   }
   OpenSingleSpar(speaker, map == kTicketMap ? "等待对方回应中，需扣除一张生死帖" : "等待对方回应中");
@@ -156,5 +156,5 @@ void TOzm_NotePop::OpenSingleSpar(int32_t speaker, const std::string& text) {
     if (box->CancelButton) box->CancelButton->SetLeft(kCancelAlone);
   }
   if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSparRequest, IntToBytes(static_cast<uint32_t>(speaker)));
-  NoteGame().MarkDuelPending();
+  note_asks::MarkDuelPending();
 }

@@ -11,7 +11,7 @@
 #include "hud/Tol_SharkRaceMenu.h"
 #include "hud/ShortCutUseSteps.h"
 #include "items/ItemUseChecks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/SectBook.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"
@@ -122,9 +122,8 @@ bool OwnIsMerchant() { return Twb_SceneCtrl::OwnIsMerchant(); }
 
 // The equipped weapon's key matches the first or second attribute-weapon record.
 bool WearsAttributeWeapon() {
-  const IListPopGame& game = ListPopGame();
-  const uint32_t key = game.EquippedWeaponId();
-  const std::vector<TUiWeaponRecord> records = game.WeaponAttributeRecords();
+  const uint32_t key = list_pop::EquippedWeaponId();
+  const std::vector<TUiWeaponRecord> records = list_pop::WeaponAttributeRecords();
   for (size_t i = 0; i < records.size() && i < 2; ++i)
     if (key != 0 && records[i].Id == key) return true;
   return false;
@@ -232,10 +231,9 @@ bool UsePlainItem(const TUse& U) {
 
 // One of the first 20 ancient-weapon records has the equipped weapon's number and key.
 bool WearsAncientWeapon() {
-  const IListPopGame& game = ListPopGame();
-  const uint32_t key = game.EquippedWeaponId();
+  const uint32_t key = list_pop::EquippedWeaponId();
   const uint16_t weapon = wb_Role1->FEquip[5].Item;
-  const std::vector<TUiWeaponRecord> records = game.SecondWeaponRecords();
+  const std::vector<TUiWeaponRecord> records = list_pop::SecondWeaponRecords();
   for (size_t i = 0; i < records.size() && i < 20; ++i)
     if (weapon != 0 && records[i].ItemNo == weapon && records[i].Id == key) return true;
   return false;

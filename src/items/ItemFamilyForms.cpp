@@ -6,7 +6,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
-#include "items/BagWindowGame.h"
+#include "items/BagWindowAsks.h"
 #include "items/CommandAsks.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
@@ -14,7 +14,7 @@
 #include "items/ItemUseChecks.h"
 #include "items/ItemUsePrompts.h"
 #include "items/LearningRules.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Treasure.h"
 #include "items/Qor_RepairBox.h"
@@ -64,7 +64,7 @@ int GuardiansKept() {
   int kept = 0;
   for (int slot = 1; slot <= 2; ++slot) {
     TUiGuardianSlot g;
-    if (ListPopGame().GuardianSlot(slot, g) && g.Deity != 0) ++kept;
+    if (list_pop::GuardianSlot(slot, g) && g.Deity != 0) ++kept;
   }
   return kept;
 }
@@ -242,7 +242,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     return kDone;
   }
   if (item == 41004) {
-    BagWindowGame().OpenMazeMap();
+    bag_asks::OpenMazeMap();
     Hide(u);
     return kDone;
   }
@@ -258,13 +258,13 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     // The slot whose god the item calls; without one the item goes on.
     for (int slot = 1; slot <= 2; ++slot) {
       TUiGuardianSlot g;
-      if (!ListPopGame().GuardianSlot(slot, g) || g.Deity + kGuardianItemBase != item) continue;
+      if (!list_pop::GuardianSlot(slot, g) || g.Deity + kGuardianItemBase != item) continue;
       if (g.Date != 0) {
         Notice("守护神寄祀中...");
         Hide(u);
         return kDone;
       }
-      ListPopGame().SelectGuardianSlot(slot);
+      list_pop::SelectGuardianSlot(slot);
       if (!RaiseGameEvent(TGuardianGodAsked{})) NotBuilt("features/guardians", "the guardian god's window");
       Hide(u);
       return kDone;
@@ -395,11 +395,11 @@ bool ArtLevelAllows(uint16_t Item) {
   const uint16_t art = GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).KindParam : 0;
   if (!wb_Role1) return false;
   if (!wb_Role1->CheckSkillLevel(art, 0, 2)) {
-    itemkit::Notice((ListPopGame().ArtName(art) + "等级不足").c_str());
+    itemkit::Notice((list_pop::ArtName(art) + "等级不足").c_str());
     return false;
   }
   if (wb_Role1->CheckSkillLevel(art, 200, 2)) {
-    itemkit::Notice((ListPopGame().ArtName(art) + "等级超过200级").c_str());
+    itemkit::Notice((list_pop::ArtName(art) + "等级超过200级").c_str());
     return false;
   }
   return true;

@@ -9,7 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/tables/ItemTable.h"
 #include "items/ItemForm.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "net/requests/OtherRequests.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -130,7 +130,7 @@ bool TakeManualCost(Twb_Role& r, uint8_t Mode) {
 bool Twb_ItemForm::CheckGrandManual(uint16_t Art) {
   if (!wb_Role1) return false;
   Twb_Role& r = *wb_Role1;
-  if (!r.CheckSkillLevel(Art, 1, 3)) return Refuse(ListPopGame().ArtName(Art) + "等级不足");
+  if (!r.CheckSkillLevel(Art, 1, 3)) return Refuse(list_pop::ArtName(Art) + "等级不足");
   if (r.FCombatExp < 10'000'000) return Refuse("实战不足");
   if (r.FLearnPoints < 65200) return Refuse("学点不足");
   if (r.FEssenceMax < 888) return Refuse("精最大值不够喔");
@@ -146,7 +146,7 @@ bool Twb_ItemForm::CheckSectElderManual(uint16_t Art) {
   if (!wb_Role1) return false;
   Twb_Role& r = *wb_Role1;
   if (!r.FLifelongSectMember) return Refuse("你不是NPC门派终身制人员");
-  if (!r.CheckSkillLevel(Art, 100, 2)) return Refuse(ListPopGame().ArtName(Art) + "等级不足");
+  if (!r.CheckSkillLevel(Art, 100, 2)) return Refuse(list_pop::ArtName(Art) + "等级不足");
   if (r.FSectSkill < 100) return Refuse("门派技能等级不足");
   if (r.FCombatExp < 5'000'000) return Refuse("实战经验不足");
   if (r.FLearnPoints < 65200) return Refuse("学点不足");

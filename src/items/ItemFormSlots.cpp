@@ -5,7 +5,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "items/BagWindowGame.h"
+#include "items/BagWindowAsks.h"
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
 #include "items/PocketImage.h"
@@ -58,7 +58,7 @@ void SendSummon(uint16_t Item, uint16_t Value, uint8_t Tag) {
 
 bool Twb_ItemForm::LinkItemToChat(uint16_t Item, uint16_t Value, uint8_t Tag, TShiftState Shift) {
   if (Item == 0 || !(Shift & ssCtrl)) return false;
-  Twb_Editor* editor = BagWindowGame().FocusedChatEditor();
+  Twb_Editor* editor = bag_asks::FocusedChatEditor();
   if (!editor) return false;
   if (LinkRefused(Item)) AddNotice("此类物品无法使用此功能", 0);
   else InsertEditorItemLink(*editor, Token(Item, Value, Tag));
@@ -76,7 +76,7 @@ bool Twb_ItemForm::SummonWithRing(uint16_t Item, uint16_t Value, uint8_t Tag, bo
         wb_Cursor->SetKind(101);
         wb_Cursor->ItemNo = Item;
         wb_Cursor->SetClickAction(
-            [](TMouseButton button, TShiftState shift) { BagWindowGame().RingQuestionClick(button, shift); });
+            [](TMouseButton, TShiftState) { bag_asks::RingQuestionClick(); });
       }
       AddNotice("请选择要赠与的对象", 2);
     } else {
@@ -102,7 +102,7 @@ void Twb_ItemForm::SlotPressed(TOzm_GridImage& Cell, TShiftState Shift) {
   LinkItemToChat(e.Item, e.Value, e.Tag, Shift);
   SummonWithRing(e.Item, e.Value, e.Tag, true);
   if (e.Item == kMazeMap) {
-    BagWindowGame().OpenMazeMap();
+    bag_asks::OpenMazeMap();
     if (wb_MenuHandler) wb_MenuHandler->HideLater(this);
   }
 }
@@ -126,7 +126,7 @@ void Twb_ItemForm::SlotDblClick(TOzm_GridImage& Cell) {
   if (IsSingleAmountWeapon(e.Item)) amount = 1;
   PickLimit = amount;
   const std::string name = GetItemRecordIndex(e.Item) != 0 ? GetItemRecord(e.Item).NameText() : std::string();
-  BagWindowGame().OpenBonusForm(4, name + "#@#" + "(1.." + std::to_string(amount) + ")");
+  bag_asks::OpenBonusForm(4, name + "#@#" + "(1.." + std::to_string(amount) + ")");
 }
 
 void Twb_ItemForm::DropFromEquipSlot(Twb_Image* Source, TObject* Target) {

@@ -3,7 +3,7 @@
 #include "world/FightState.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
-#include "items/BagWindowGame.h"
+#include "items/BagWindowAsks.h"
 #include "items/EquipImage.h"
 #include "items/ItemBarRule.h"
 #include "items/ItemForm.h"
@@ -69,7 +69,7 @@ void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
   }
   // Of the other widgets only an item-bar slot takes the item; a figure ends the drop.
   if (dynamic_cast<Twb_GrBasic*>(Target)) {
-    const int bar = BagWindowGame().ShortcutSlotOf(Target);
+    const int bar = bag_asks::ShortcutSlotOf(Target);
     if (bar < 0 || bar > 7 || index < 0 || !wb_Role1) return;
     const TRoleBagEntry& e = wb_Role1->Bag(page).Entries[static_cast<size_t>(index)];
     if (e.Item != 0 && CanPutOnItemBar(e.Item)) wb_Role1->SetShortcutItem(bar, page, index);

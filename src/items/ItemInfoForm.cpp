@@ -6,7 +6,7 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/Ranges.h"
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
@@ -241,7 +241,7 @@ void Twb_ItemInfoForm::ShowState(const ItemRecord& r) {
     colour = Value >= 800 ? rgb565::kCyan : Value >= 600 ? rgb565::kGreen : Value >= 400 ? rgb565::kWhite : Value >= 200 ? rgb565::kYellow : rgb565::kRed;
   } else if (tag != 0) {
     ConditionText(tag, r.FullValue, text, colour);
-    if (ItemInfoGame().GameMasterView()) {
+    if (item_info::GameMasterView()) {
       char buf[64];
       std::snprintf(buf, sizeof buf, "%s(%d/200)", text.c_str(), tag);
       text = buf;
@@ -272,7 +272,7 @@ void Twb_ItemInfoForm::ShowItem(uint16_t itemNo, uint16_t value, uint8_t tag, in
   }
   const ItemRecord& r = GetItemRecord(itemNo);
   std::string name = r.NameText();
-  if (ItemInfoGame().GameMasterView())
+  if (item_info::GameMasterView())
     name += "(" + std::to_string(itemNo) + "-" + std::to_string(value) + "-" + std::to_string(tag) + ")";
   NameLine->SetCaption(name);
   FLeftCursor = 166;
@@ -298,7 +298,6 @@ void Twb_ItemInfoForm::ShowItem(uint16_t itemNo, uint16_t value, uint8_t tag, in
 void Twb_ItemInfoForm::ShowUseConditions() {
   if (GetItemRecordIndex(ItemNo) == 0) return;
   const ItemRecord& r = GetItemRecord(ItemNo);
-  IItemInfoGame& game = ItemInfoGame();
   const int32_t y0 = Height - 20;
   int32_t h = 0;
   const auto place = [&](Twb_FixedLabel* line) {
@@ -312,15 +311,15 @@ void Twb_ItemInfoForm::ShowUseConditions() {
   uint16_t known = 0;
   if (art == 3607) {
     uint16_t other = 0;
-    const bool knows3607 = game.KnownArtLevel(3607, known) && known >= 1;
-    if (!knows3607 && game.KnownArtLevel(3616, other) && other >= 1) {
+    const bool knows3607 = item_info::KnownArtLevel(3607, known) && known >= 1;
+    if (!knows3607 && item_info::KnownArtLevel(3616, other) && other >= 1) {
       art = 3616;
       level = 60;
     }
   }
   if (art != 0) {
-    usable = game.KnownArtLevel(art, known) && known >= level;
-    ConditionLine1->SetCaption("使用条件 " + game.ArtName(art) + " " + std::to_string(level) + "级");
+    usable = item_info::KnownArtLevel(art, known) && known >= level;
+    ConditionLine1->SetCaption("使用条件 " + item_info::ArtName(art) + " " + std::to_string(level) + "级");
     place(ConditionLine1);
   }
 
@@ -329,17 +328,17 @@ void Twb_ItemInfoForm::ShowUseConditions() {
   std::string need;
   if (k == 170) {
     need = "读书识字 " + std::to_string(v) + " 级";
-    usable = usable && game.ReadingLevel() >= v;
+    usable = usable && item_info::ReadingLevel() >= v;
   } else if (k == 172) {
     need = "交易之道 " + std::to_string(v) + " 级";
-    usable = usable && game.TradingLevel() >= v;
+    usable = usable && item_info::TradingLevel() >= v;
   } else if (k != 0) {
     // Only the skills of the list, by level or by points; other codes name nothing.
     const uint32_t skill = k / 10 % 100;
     const uint32_t unit = k % 10;
     if (skill < 15 && (unit == 1 || unit == 2)) {
-      const int32_t has = unit == 1 ? game.BasicSkillLevel(static_cast<int>(skill))
-                                    : game.BasicSkillPoints(static_cast<int>(skill));
+      const int32_t has = unit == 1 ? item_info::BasicSkillLevel(static_cast<int>(skill))
+                                    : item_info::BasicSkillPoints(static_cast<int>(skill));
       usable = usable && has >= v;
       need = std::string(kBasicSkills[skill]) + " " + std::to_string(v) + " " + (unit == 1 ? "级" : "点");
     }
@@ -349,7 +348,7 @@ void Twb_ItemInfoForm::ShowUseConditions() {
     place(ConditionLine2);
   }
 
-  if (r.NeedSex != 0 && r.NeedSex != game.OwnSex()) usable = false;
+  if (r.NeedSex != 0 && r.NeedSex != item_info::OwnSex()) usable = false;
 
   WarningLine1->SetCaption(std::string());
   WarningLine2->SetCaption(std::string());

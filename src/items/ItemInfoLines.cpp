@@ -14,7 +14,7 @@
 #include "engine/util/Ranges.h"
 #include "engine/util/StrUtils.h"
 #include "items/ItemInfoForm.h"
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 #include "items/WeaponAttributeText.h"
 #include "ui/MenuHandler.h"
 #include "world/PlotTable.h"
@@ -102,14 +102,13 @@ std::string LandPlotName(int map, int plot) {
 }
 
 void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {
-  IItemInfoGame& game = ItemInfoGame();
   Description = r.DescriptionText();
   const bool named = Within(ItemNo, 15901, 15906);
   TItemInfoWeapon w;
   int index = 0;
   for (int i = 1; i <= (named ? 4 : 40) && index == 0; ++i) {
     TItemInfoWeapon candidate;
-    if ((named ? game.NamedWeapon(i, candidate) : game.StrengthenedWeapon(i, candidate)) &&
+    if ((named ? item_info::NamedWeapon(i, candidate) : item_info::StrengthenedWeapon(i, candidate)) &&
         candidate.InstanceId == Value) {
       w = candidate;
       index = i;
@@ -151,7 +150,7 @@ void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {
     return;
   }
   // The slot machine previews a strengthened item at its best.
-  if (!named && game.SlotMachineOpen()) {
+  if (!named && item_info::SlotMachineOpen()) {
     const int32_t row = index != 0 && !DetailLines[6]->Caption.empty() ? 187 : 168;
     SetAt(DetailLines[4], "武器强度   +610", rgb565::kYellow, 154, 130);
     SetAt(DetailLines[2], "1000", rgb565::kRed, 215, row);
@@ -161,7 +160,7 @@ void Twb_ItemInfoForm::ShowWeapon(const ItemRecord& r) {
 }
 
 void Twb_ItemInfoForm::ShowItemLines(const ItemRecord& r) {
-  if (Within(ItemNo, 24034, 24038) && ItemInfoGame().SlotMachineOpen())
+  if (Within(ItemNo, 24034, 24038) && item_info::SlotMachineOpen())
     Value = static_cast<uint16_t>(21106 + 20 * (ItemNo - 24034));
   ShowBonusAndPoison(r);
   ShowByNumber(r);
@@ -216,7 +215,7 @@ void Twb_ItemInfoForm::ShowByNumber(const ItemRecord& r) {
     PlaceRight(EffectLine2);
     const int32_t id = (Tag >> 1) * 65536 + Value;
     std::string name;
-    if (id > 0 && ItemInfoGame().KnownPlayerName(id, name))
+    if (id > 0 && item_info::KnownPlayerName(id, name))
       SetLine(EffectLine3, "  " + name, rgb565::kYellow);
     else
       SetLine(EffectLine3, "被召唤人不在线上", rgb565::kRed);
@@ -232,7 +231,7 @@ void Twb_ItemInfoForm::ShowByNumber(const ItemRecord& r) {
 
 void Twb_ItemInfoForm::ShowTicket(const ItemRecord& r) {
   if (r.Kind != 28 || !Within(ItemNo, 38001, 38006)) return;
-  const std::vector<std::string> stations = ItemInfoGame().StationNames(ItemNo - 38000);
+  const std::vector<std::string> stations = item_info::StationNames(ItemNo - 38000);
   const int from = (Value & 0xFF) >> 3;
   const int to = Value >> 11;
   const int riders = (Value >> 8) & 7;
@@ -265,11 +264,10 @@ void Twb_ItemInfoForm::ShowTokensAndTime(const ItemRecord& r) {
     PlaceRight(EffectLine1);
     Tag = 200;
   }
-  IItemInfoGame& game = ItemInfoGame();
   if (ItemNo == 37148) {
     int32_t mx = 0, my = 0;
-    const bool inside = game.MousePosition(mx, my) && mx >= 553 && mx < 634 && my >= 107 && my < 353;
-    const TItemInfoCountdown c = game.Countdown(inside ? 2 : 1);
+    const bool inside = item_info::MousePosition(mx, my) && mx >= 553 && mx < 634 && my >= 107 && my < 353;
+    const TItemInfoCountdown c = item_info::Countdown(inside ? 2 : 1);
     int64_t left = c.Frozen ? c.Duration : c.Duration - static_cast<int64_t>((wb_NowTime - c.Start) / 1000);
     left = std::max<int64_t>(left, 0);
     SetLine(EffectLine1, c.Frozen ? "剩余时间:(冻结)" : "剩余时间:", rgb565::kYellow);
@@ -302,7 +300,7 @@ void Twb_ItemInfoForm::ShowBySpecialKind(const ItemRecord& r) {
       Value = 1000;
       Tag = 1;
     }
-    if (ItemInfoGame().PointMallShown()) {
+    if (item_info::PointMallShown()) {
       Value = 1000;
       Tag = 3;
     }
@@ -348,8 +346,7 @@ void Twb_ItemInfoForm::ShowAppliedPoison(const ItemRecord& r) {
   const bool weapon = Within(r.Kind, 1, 9), food = Within(r.Kind, 21, 24);
   if (!weapon && !food) return;
   const int64_t threshold = std::min<int64_t>(10 * static_cast<int64_t>(static_cast<int32_t>(r.LevelValue)), 100);
-  IItemInfoGame& game = ItemInfoGame();
-  if (game.BasicSkillLevel(8) < threshold && game.BasicSkillLevel(9) < threshold) return;
+  if (item_info::BasicSkillLevel(8) < threshold && item_info::BasicSkillLevel(9) < threshold) return;
   const char* kind = Entry(kPoisonKinds, Value >> 12);
   if (!kind) return;
   const std::string grade = "毒等级 " + std::to_string((Value & 0xFF) >> 2);

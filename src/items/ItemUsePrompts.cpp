@@ -8,7 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "items/ItemUseChecks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "items/WeaponAttributeText.h"
@@ -66,7 +66,7 @@ void ListDeities(TOzm_Form& f, bool Devotion) {
   f.FSubTitle = Devotion ? " 守护神    虔诚度" : " 守护神    等级";
   for (int slot = 1; slot <= 2; ++slot) {
     TUiDeity d;
-    if (!ListPopGame().GuardianDeity(slot, d) || d.Kind < 1 || d.Kind > 6) continue;
+    if (!list_pop::GuardianDeity(slot, d) || d.Kind < 1 || d.Kind > 6) continue;
     const std::string name = kDeityNames[d.Kind - 1];
     f.AddOption(name + "    " + (Devotion ? std::to_string(d.Devotion) + "/100" : std::to_string(d.Level) + "/10"));
     f.FRowValues.push_back(slot);
@@ -150,7 +150,7 @@ void PickDeityLevel(const TOzm_Form& Dialog, int32_t Index) {
   const int slot = RowSlot(Dialog, Index);
   if (slot == 0) return;
   TUiDeity d;
-  ListPopGame().GuardianDeity(slot, d);
+  list_pop::GuardianDeity(slot, d);
   if (d.Level >= kTopLevel) {
     AddNotice("守护神等级已达上限", 0);
     return;

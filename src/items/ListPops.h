@@ -8,7 +8,13 @@
 #include <cstdint>
 #include <string>
 
+class TOzm_Form;
+struct TUiLifeSkills;
+
 // Kinds 1 .. 46 without 30 and 31; a non-zero Flag does nothing.
 void BuildQorListPop(uint8_t Flag, uint8_t Kind, const std::string& Data);
 // Groups 115, 121, 144 (the kind is ignored), 181, 185, 191 and 255 by kind.
 void BuildOzmListPop(uint8_t Group, uint8_t Kind, const std::string& Data);
+// The life-skill rows of kinds 37 .. 39 (one stage) and 40 and up (all three stages)
+// from the skills given.
+void LifeSkillRows(TOzm_Form& Form, uint8_t Kind, const TUiLifeSkills& Skills);

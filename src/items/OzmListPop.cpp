@@ -15,7 +15,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/ScrollBar.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/Ozm_TextInputForm.h"
 
 using namespace listpop;
@@ -78,7 +78,6 @@ void Group115(TOzm_Form& f, TPayloadReader& r) {
 }
 
 void Group121Or144(TOzm_Form& f, TPayloadReader& r, uint8_t group) {
-  const IListPopGame& game = ListPopGame();
   NameListHead(f, group == 121 ? "GM上线人员" : "观看新手导师名单", 64, 26);
   if (group == 121)
     f.FHoverHighlight = false;
@@ -87,7 +86,7 @@ void Group121Or144(TOzm_Form& f, TPayloadReader& r, uint8_t group) {
   while (!r.AtEnd()) {
     const std::string name = r.Text8("name");
     int32_t id = 0;
-    if (group == 121 && !(game.KnownPlayerByName(name, id) && id >= 100 && id <= 300)) continue;
+    if (group == 121 && !(list_pop::KnownPlayerByName(name, id) && id >= 100 && id <= 300)) continue;
     f.AddOption(name);
   }
   f.ShowList(2);
@@ -95,7 +94,6 @@ void Group121Or144(TOzm_Form& f, TPayloadReader& r, uint8_t group) {
 
 void Group181(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
   if (kind != 107) return;
-  const IListPopGame& game = ListPopGame();
   const uint8_t ship = r.U8("ship kind");
   static constexpr std::array<const char*, 8> kShips{"小艇", "快艇",       "虎级战船", "龙级战船",
                                                      "楼船", "铁甲大战船", "幽灵快艇", "爆炸船"};
@@ -113,7 +111,7 @@ void Group181(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
     rec.Skip(1, "unused");
     const uint8_t code = rec.U8("equipment code");
     const uint8_t durability = rec.U8("durability");
-    f.AddOption(Pad("%-25s", game.ShipEquipName(code)) + Pad("%4s", Num(durability)));
+    f.AddOption(Pad("%-25s", list_pop::ShipEquipName(code)) + Pad("%4s", Num(durability)));
   }
   // What the purchase checks against the shipyard's row.
   f.FContext = ship;
@@ -126,8 +124,7 @@ void Group181(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
 
 void Group185(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
   if (kind != 46 && kind != 47) return;
-  IListPopGame& game = ListPopGame();
-  game.SetPendingNameInputMode(0);
+  list_pop::SetPendingNameInputMode(0);
   Begin(f, kLote06, kind == 46 ? "门派成员名单" : "门派见习生名单", true, 30, kDark, kWhite);
   f.FTitleTop = 24;
   SubTitle(f, std::string("姓名            师承师父            ") + "位阶封号", kYellow, 64, 55);
@@ -142,7 +139,7 @@ void Group185(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
     const std::string master = r.Text8("master");
     const uint8_t member = r.U8("membership");
     std::string name, rank;
-    if (!game.KnownPlayerById(id, name, rank)) continue;
+    if (!list_pop::KnownPlayerById(id, name, rank)) continue;
     if (kind == 47 && member != 0) continue;
     std::string row = Pad("%-20s", name) + Pad("%-20s", master) + rank;
     if (kind == 46 && member == 0) row += "(见习生)";
@@ -153,7 +150,6 @@ void Group185(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
 }
 
 void SectRoster(TOzm_Form& f, TPayloadReader& r) {
-  const IListPopGame& game = ListPopGame();
   Begin(f, kCwugon2, "门派人员清单", true, 30, kDark, kBlue);
   f.FTitleTop = 24;
   SubTitle(f, std::string("姓名          ") + "位阶封号", kBlue, 64, 55);
@@ -168,14 +164,14 @@ void SectRoster(TOzm_Form& f, TPayloadReader& r) {
     const uint8_t member = rec.U8("membership");
     f.AddOption(Pad("%-18s", name) + rank + (member == 0 ? "(※)" : ""));
     int32_t id = 0;
-    if (game.KnownPlayerByName(name, id)) f.FRowValues.push_back(n);
+    if (list_pop::KnownPlayerByName(name, id)) f.FRowValues.push_back(n);
   }
   f.ShowList(2);
 }
 
 void SectStorehouse(TOzm_Form& f, TPayloadReader& r) {
   StorehouseLook(f, 340);
-  if (ListPopGame().ManagesSectStore()) {
+  if (list_pop::ManagesSectStore()) {
     f.FOnChoose = HANDLER(TakeSectItem);
     f.FOnRightChoose = HANDLER(AskSectItemCount);
   }
@@ -312,15 +308,16 @@ void Group191(TOzm_Form& f, uint8_t kind, TPayloadReader& r) {
 // Group 255, kind 107: the name prompt with the sect's names in its list.
 void AskNameWithList(TPayloadReader& r) {
   if (wb_OzmTextInputForm) return;
-  IListPopGame& game = ListPopGame();
   auto* form = new TOzm_TextInputForm(TOzm_TextInputForm::kNoList);
   wb_OzmTextInputForm = form;
   if (form->Editor) form->Editor->SetMaxLength(16);
   if (wb_MenuHandler) wb_MenuHandler->AddForm(form);
-  const int mode = game.PendingNameInputMode();
+  const int mode = list_pop::PendingNameInputMode();
   static constexpr std::array<const char*, 4> kPrompts{"请输入要警告门派人员的名字", "请输入要取消警告门派人员的名字",
                                                        "请输入门派弟子的姓名", "请输入继位者的名字"};
-  if (mode >= 1 && mode <= 4) form->AskText(kPrompts[static_cast<size_t>(mode - 1)], game.NameInputCallback(mode));
+  if (mode >= 1 && mode <= 4)
+    form->AskText(kPrompts[static_cast<size_t>(mode - 1)],
+                  [mode](bool ok, const std::string& text) { list_pop::NameInputAnswered(mode, ok, text); });
   try {
     r.Skip(2, "count");
     while (!r.AtEnd()) {
@@ -331,11 +328,10 @@ void AskNameWithList(TPayloadReader& r) {
     // The prompt stays; the names read so far are offered.
     LogRefused("group 255 kind 107 names", e.what());
   }
-  game.SetPendingNameInputMode(0);
+  list_pop::SetPendingNameInputMode(0);
 }
 
 void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReader& r) {
-  IListPopGame& game = ListPopGame();
   switch (kind) {
     case 100:
       Begin(f, kAdd004, "", false, 0, kBlue, kBlue);
@@ -349,9 +345,9 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       Begin(f, kAdd010, "线上好友", true, 15, kCyan, kWhite);
       SubTitle(f, "姓名", kYellow, 64);
       f.FOnChoose = HANDLER(PickTalkTargetTrimmed);
-      for (const std::string& name : game.FriendNames()) {
+      for (const std::string& name : list_pop::FriendNames()) {
         int32_t id = 0;
-        f.AddOption(Pad("%-16s", name) + (game.KnownPlayerByName(name, id) ? std::string(" ") + "上线中" : ""));
+        f.AddOption(Pad("%-16s", name) + (list_pop::KnownPlayerByName(name, id) ? std::string(" ") + "上线中" : ""));
       }
       f.ShowList(2);
       break;
@@ -367,7 +363,7 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       f.FOnRightChoose = HANDLER(AskMedicineCount);
       f.FOnHover = HANDLER(ShowRowItemInfoB);
       std::vector<std::pair<std::string, TUiItemCount>> entries;
-      for (const TUiItemCount& e : game.MedicineBox())
+      for (const TUiItemCount& e : list_pop::MedicineBox())
         if (e.ItemNo != 0) entries.emplace_back(Pad("%.5lld", e.ItemNo) + Pad("%.5lld", e.Count), e);
       std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
       for (const auto& [key, e] : entries) {
@@ -389,7 +385,7 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       Begin(f, kCwugon1, "门派物品", true, 0, kDark, kBlue);
       f.FOnChoose = HANDLER(PickSectStoreAction);
       f.AddOption("1.存入门派物品");
-      f.AddOption(game.ManagesSectStore() ? "2.提领门派物品" : "2.查看门派物品");
+      f.AddOption(list_pop::ManagesSectStore() ? "2.提领门派物品" : "2.查看门派物品");
       f.ShowList(1);
       break;
     case 107: AskNameWithList(r); break;
@@ -420,8 +416,8 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
       f.ShowList(2);
       PlaceButton(f.OKButton, 75, 415, [] { if (wb_OzmForm) wb_OzmForm->SendChildPurchase(); });
       PlaceButton(f.CancelButton, 195, 415, [] { if (wb_OzmForm) wb_OzmForm->ResetChildPurchase(); });
-      f.FContext = game.ChildCarriedLoad();
-      f.FContext2 = game.ChildCarriedItems();
+      f.FContext = list_pop::ChildCarriedLoad();
+      f.FContext2 = list_pop::ChildCarriedItems();
       break;
     case 112:
       Begin(f, {"Child02", 280, 100, 290, 340}, "选择技能", true, 0, kGreen, kBlue);
@@ -491,7 +487,7 @@ void Group255(TOzm_Form& f, uint8_t kind, const std::string& data, TPayloadReade
     case 135: {
       Begin(f, kAmuse, "请选择要储值的方式", false, 30, kBlue, kDark);
       f.FOnChoose = HANDLER(PickTopUpGift);
-      if (game.AnyEditionFlag()) {
+      if (list_pop::AnyEditionFlag()) {
         f.AddOption("1.『储值点数』");
       } else {
         f.AddOption("1.『畅游30天』");

@@ -12,7 +12,7 @@
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
 #include "items/ChatAsks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
@@ -155,7 +155,7 @@ void TOzm_Form::ConfirmCardBonus(int32_t kind, bool ok, int32_t tag) {
 
 // The card's time-or-points choice: with an edition flag only the points are offered.
 void TOzm_Form::PickTopUpGift(int32_t row) {
-  if (ListPopGame().AnyEditionFlag()) row = 2;
+  if (list_pop::AnyEditionFlag()) row = 2;
   if (row != 1 && row != 2) return;
   AskConfirm(row + 74, Chosen(row == 1 ? "畅游30天" : "储值点数"), [this](bool ok, int32_t tag) {
     if (!ok) return;
@@ -178,18 +178,18 @@ void TOzm_Form::PickShipyardAction(int32_t row) {
 }
 
 void TOzm_Form::AskShipName() {
-  IListPopGame& game = ListPopGame();
-  if (!game.ShipStillOffered(FContext, FOfferedShip)) {
+  if (!list_pop::ShipStillOffered(FContext, FOfferedShip)) {
     AddNotice("船已售出", 0);
     CancelShip();
     return;
   }
-  if (wb_TextInputForm) wb_TextInputForm->AskText("请为你买下的船取名", game.ShipNameCallback());
+  if (wb_TextInputForm) wb_TextInputForm->AskText("请为你买下的船取名",
+                                                  [](bool ok, const std::string& text) { list_pop::BoughtShipNamed(ok, text); });
 }
 
 void TOzm_Form::CancelShip() {
   CloseList();
-  ListPopGame().ReturnToShipyard();
+  list_pop::ReturnToShipyard();
 }
 
 void TOzm_Form::PickMonthsToConvert(int32_t row) {
@@ -237,7 +237,7 @@ void TOzm_Form::PickDeathNotice(int32_t choice) {
   FHoverHighlight = false;
   OffsetScrollBar(0, 10);
   FTitle = std::string("死亡公告查询-") + (choice == 1 ? "被杀公告" : "杀人公告");
-  for (const std::string& line : ListPopGame().DeathNotices(choice)) AddOption(line);
+  for (const std::string& line : list_pop::DeathNotices(choice)) AddOption(line);
   ShowList(2);
 }
 

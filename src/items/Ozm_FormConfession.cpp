@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/util/GameNotice.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "items/ValentNotePop.h"
@@ -106,7 +106,7 @@ void TOzm_Form::PickValentineAction(int32_t choice) {
       } else if (!Carries(kPostItem) || Carries(kPostBarItem) || Money() < kPostMoney) {
         AddNotice("您的条件不符合，请参考月老的刊登告白教学。", 0);
       } else {
-        ListPopGame().OpenConfessionLetter("情人节告白信");
+        list_pop::OpenConfessionLetter("情人节告白信");
       }
       return;
     case 3:

@@ -9,7 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "items/CommandAsks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
@@ -111,7 +111,7 @@ void TOzm_Form::PickMigrationServer(int32_t row) {
   const int32_t entry = ValueAt(FRowValues, row - 1);
   if (entry < 1 || static_cast<size_t>(entry) > FServers.size()) return;
   const TServerEntry& e = FServers[static_cast<size_t>(entry - 1)];
-  if (e.ServerName == ListPopGame().CurrentServerName()) {
+  if (e.ServerName == list_pop::CurrentServerName()) {
     AddNotice("不可「移民」至原伺服器,请重新设定", 0);
     return;
   }
@@ -184,11 +184,11 @@ void TOzm_Form::PickCrystalToStrikeC(int32_t row) {
 void TOzm_Form::PickOffering(int32_t row) {
   const int32_t item = ValueAt(FRowValues, row - 1);
   if (item == 0) return;
-  CommuteSend(std::string{'\x31', '\x8D'} + wb_req::U16(item) + U8(ListPopGame().SelectedGuardianSlot() & 0xFF));
+  CommuteSend(std::string{'\x31', '\x8D'} + wb_req::U16(item) + U8(list_pop::SelectedGuardianSlot() & 0xFF));
 }
 
 void TOzm_Form::ConfirmFlowerOffering(int32_t) {
-  CommuteSend(std::string{'\x31', '\x8E'} + wb_req::U16(kFlower) + U8(ListPopGame().SelectedGuardianSlot() & 0xFF));
+  CommuteSend(std::string{'\x31', '\x8E'} + wb_req::U16(kFlower) + U8(list_pop::SelectedGuardianSlot() & 0xFF));
 }
 
 void TOzm_Form::PickGuardianToEnshrine(int32_t row) {

@@ -8,7 +8,7 @@
 #include "engine/util/GameNotice.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemInfoForm.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"

@@ -7,7 +7,7 @@
 #include "engine/Folders.h"
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/FileLog.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
 #include "platform/TextFile.h"
@@ -204,18 +204,17 @@ void TOzm_TextInputForm::OpenList() {
 
 void TOzm_TextInputForm::FillEntries() {
   Entries.clear();
-  IListPopGame& game = ListPopGame();
   switch (ListSource) {
     case kOrganisations:
-      Entries = game.OrganisationNames();
+      Entries = list_pop::OrganisationNames();
       break;
     case kFriends:
-      Entries = game.FriendNames();
+      Entries = list_pop::FriendNames();
       break;
     case kNearbyPlayers: {
       int32_t x = 0, y = 0;
-      if (game.OwnPosition(x, y))
-        Entries = game.NearbyPlayerNames(TRect{x - kNearWidth, y - kNearHeight, x + kNearWidth, y + kNearHeight});
+      if (list_pop::OwnPosition(x, y))
+        Entries = list_pop::NearbyPlayerNames(TRect{x - kNearWidth, y - kNearHeight, x + kNearWidth, y + kNearHeight});
       break;
     }
     case kLookUpItems:
@@ -225,10 +224,10 @@ void TOzm_TextInputForm::FillEntries() {
       Entries = PlacesOf(PlaceCategory);
       break;
     case kWorkPermits:
-      if (game.WorkPermitMode() == 1) {
-        Entries = game.FriendNames();
+      if (list_pop::WorkPermitMode() == 1) {
+        Entries = list_pop::FriendNames();
       } else {
-        for (std::string& name : game.WorkPermitNames())
+        for (std::string& name : list_pop::WorkPermitNames())
           if (!name.empty()) Entries.push_back(std::move(name));
       }
       break;

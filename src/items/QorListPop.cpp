@@ -7,7 +7,7 @@
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "platform/Random.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 
 using namespace listpop;
 
@@ -29,18 +29,18 @@ void TreasureRows(TOzm_Form& f, TPayloadReader& r, const std::vector<const char*
 }
 
 // The category of the burst attribute's art from the first table (kind 7).
-int BurstCategoryFirstTable(const IListPopGame& game) {
-  const uint32_t weapon = game.EquippedWeaponId();
-  const std::vector<TUiWeaponRecord> records = game.WeaponAttributeRecords();
+int BurstCategoryFirstTable() {
+  const uint32_t weapon = list_pop::EquippedWeaponId();
+  const std::vector<TUiWeaponRecord> records = list_pop::WeaponAttributeRecords();
   for (size_t i = 0; i < records.size() && i < 2; ++i)
     if (records[i].Id == weapon) return records[i].Category == 1 ? 12 : records[i].Category - 1;
   return 0;
 }
 
 // The same from the second table by the weapon's item number (kind 23).
-int BurstCategorySecondTable(const IListPopGame& game) {
-  const uint32_t weapon = game.EquippedWeaponId();
-  for (const TUiWeaponRecord& w : game.SecondWeaponRecords()) {
+int BurstCategorySecondTable() {
+  const uint32_t weapon = list_pop::EquippedWeaponId();
+  for (const TUiWeaponRecord& w : list_pop::SecondWeaponRecords()) {
     if (w.Id != weapon) continue;
     const uint16_t n = w.ItemNo;
     if (n >= 11180 && n <= 11184) return 1;
@@ -56,12 +56,12 @@ int BurstCategorySecondTable(const IListPopGame& game) {
 
 // Which byte of an art's attribute record holds its category is not known: only art
 // 2708, which stands in category 12, is offered.
-void BurstArtRows(TOzm_Form& f, const IListPopGame& game, int category) {
+void BurstArtRows(TOzm_Form& f, int category) {
   int n = 0;
-  for (uint16_t art : game.LearnedArts()) {
+  for (uint16_t art : list_pop::LearnedArts()) {
     if (art < 1 || art > 9999) continue;
     if (!(art == 2708 && category == 12)) continue;
-    f.AddOption(Num(++n) + "." + game.ArtName(art));
+    f.AddOption(Num(++n) + "." + list_pop::ArtName(art));
     f.FRowValues.push_back(art);
   }
 }
@@ -87,15 +87,15 @@ const char* FixedMapName(uint16_t map) {
 
 // Kinds 21, 27, 28: the distinct items of a bag section inside the ranges, counted.
 template <typename InRange>
-void CountedItemRows(TOzm_Form& f, const IListPopGame& game, int section, InRange inRange) {
+void CountedItemRows(TOzm_Form& f, int section, InRange inRange) {
   std::vector<uint16_t> seen;
-  for (const TUiBagItem& e : game.BagSectionItems(section)) {
+  for (const TUiBagItem& e : list_pop::BagSectionItems(section)) {
     if (!inRange(e.ItemNo) || std::find(seen.begin(), seen.end(), e.ItemNo) != seen.end()) continue;
     if (seen.size() >= 600) break;
     seen.push_back(e.ItemNo);
   }
   for (uint16_t item : seen) {
-    const int32_t count = game.CountFreeBagItem(item);
+    const int32_t count = list_pop::CountFreeBagItem(item);
     const std::string name = ItemName(item);
     f.AddOption(Pad("%-18s", name) + "   X" + Num(count));
     f.FRowTexts.push_back(name);
@@ -110,6 +110,8 @@ const char* GradeName(uint8_t grade) {
   static constexpr std::array<const char*, 3> kGrades{"日", "月", "星"};
   return kGrades[grade >= 1 && grade <= 3 ? grade - 1 : 0];
 }
+
+}  // namespace
 
 void LifeSkillRows(TOzm_Form& f, uint8_t kind, const TUiLifeSkills& s) {
   const bool all = kind >= 40;
@@ -147,6 +149,8 @@ void LifeSkillRows(TOzm_Form& f, uint8_t kind, const TUiLifeSkills& s) {
   if (kind == 39 || all) stage(s.Third, all ? "三阶  " : "", 3);
 }
 
+namespace {
+
 // Kind 44: ten items in 18 places, shuffled, as the activity message "s".
 void LuckyDraw() {
   static constexpr std::array<uint16_t, 10> kItems{37269, 37270, 37271, 37272, 37273,
@@ -157,11 +161,10 @@ void LuckyDraw() {
   for (int i = 0; i < 10; ++i) std::swap(slots[static_cast<size_t>(Random(18))], slots[static_cast<size_t>(Random(18))]);
   std::string msg = "s";
   for (int v : slots) msg += std::string(1, '\x01') + WordToBytes(kItems[static_cast<size_t>(v - 1)]) + '\x01';
-  ListPopGame().HandleActivityMessage(msg);
+  list_pop::HandleActivityMessage(msg);
 }
 
 void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
-  IListPopGame& game = ListPopGame();
   TPayloadReader r(data, 0);
   switch (kind) {
     case 1:
@@ -232,8 +235,8 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
           "攻(战斗中才有效)", "防(战斗中才有效)",       "反(战斗中才有效)"};
       std::array<std::string, 11> rows;
       for (size_t i = 0; i < rows.size(); ++i) rows[i] = (i < 9 ? " " : "") + Num(static_cast<int64_t>(i) + 1) + "." + kAttrs[i];
-      const uint32_t weapon = game.EquippedWeaponId();
-      const std::vector<TUiWeaponRecord> records = game.WeaponAttributeRecords();
+      const uint32_t weapon = list_pop::EquippedWeaponId();
+      const std::vector<TUiWeaponRecord> records = list_pop::WeaponAttributeRecords();
       for (size_t i = 0; i < records.size() && i < 4; ++i) {
         if (records[i].Id != weapon) continue;
         for (size_t s = 0; s < 2; ++s) {
@@ -260,7 +263,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
         f.FOnChoose = HANDLER(PickBurstArtB);
       }
       f.FContext = Decimal(data);
-      BurstArtRows(f, game, kind == 7 ? BurstCategoryFirstTable(game) : BurstCategorySecondTable(game));
+      BurstArtRows(f, kind == 7 ? BurstCategoryFirstTable() : BurstCategorySecondTable());
       f.ShowList(2);
       break;
     }
@@ -286,7 +289,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
         TPayloadReader rec = r.Sub(6, "memory point");
         const uint16_t map = rec.U16("map"), x = rec.U16("x"), y = rec.U16("y");
         const char* fixed = FixedMapName(map);
-        const std::string name = fixed ? fixed : game.MapName(map);
+        const std::string name = fixed ? fixed : list_pop::MapName(map);
         if (name.empty()) {
           f.AddOption(Num(n) + "." + "无纪录");
           f.FRowValues.push_back(0);
@@ -304,7 +307,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       f.FOnChoose = HANDLER(PickWeaponToCrystallise);
       f.FOnHover = HANDLER(ShowRowItemInfo);
       int n = 0;
-      for (const TUiBagItem& e : game.BagSectionItems(1)) {
+      for (const TUiBagItem& e : list_pop::BagSectionItems(1)) {
         const int head = e.ItemNo / 1000, third = e.ItemNo / 100 % 10, tail = e.ItemNo % 100;
         if (!((head >= 11 && head <= 15) || head == 18) || third < 5 || third > 7 || tail < 21 || tail > 30) continue;
         const std::string name = ItemName(e.ItemNo);
@@ -394,7 +397,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       SubTitle(f, "请选择即将「移民」到哪台伺服器", kRed, 16);
       f.FOnChoose = HANDLER(PickMigrationServer);
       f.LoadServerList();
-      const std::string current = game.CurrentServerName();
+      const std::string current = list_pop::CurrentServerName();
       for (size_t i = 0; i < f.FServers.size(); ++i) {
         const TOzm_Form::TServerEntry& e = f.FServers[i];
         if (e.DisplayName.empty()) continue;
@@ -431,7 +434,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       Begin(f, kChild02, "请选择要存放的物品", false, 50, kBlue, kDark);
       f.FContext = -1;
       f.FOnChoose = HANDLER(PickItemToStore);
-      CountedItemRows(f, game, 3, [](uint16_t n) { return (n >= 41051 && n <= 41232) || (n >= 63601 && n <= 64000); });
+      CountedItemRows(f, 3, [](uint16_t n) { return (n >= 41051 && n <= 41232) || (n >= 63601 && n <= 64000); });
       f.ShowList(2);
       break;
     }
@@ -448,8 +451,8 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       f.FOnChoose = HANDLER(PickAttributeToForget);
       static constexpr std::array<const char*, 18> kNames{"",   "视", "隐", "召", "唤", "", "", "", "", "",
                                                           "",   "爆", "回", "吸", "补", "攻", "防", "反"};
-      const uint32_t weapon = game.EquippedWeaponId();
-      for (const TUiWeaponRecord& w : game.SecondWeaponRecords()) {
+      const uint32_t weapon = list_pop::EquippedWeaponId();
+      for (const TUiWeaponRecord& w : list_pop::SecondWeaponRecords()) {
         if (w.Id != weapon) continue;
         for (size_t s = 0; s < 2; ++s) {
           const uint8_t code = w.Codes[s];
@@ -492,7 +495,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
           f.FOnChoose = HANDLER(PickCrystalToStrike);
         else
           f.FOnChoose = HANDLER(PickCrystalToStrikeB);
-        CountedItemRows(f, game, 4, [](uint16_t n) { return n >= 44076 && n <= 44086; });
+        CountedItemRows(f, 4, [](uint16_t n) { return n >= 44076 && n <= 44086; });
       }
       f.ShowList(2);
       break;
@@ -508,9 +511,9 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
         }
       } else {
         f.FOnChoose = HANDLER(ConfirmFlowerOffering);
-        const int slot = game.SelectedGuardianSlot();
+        const int slot = list_pop::SelectedGuardianSlot();
         TUiGuardianSlot g;
-        if ((slot != 1 && slot != 2) || !game.GuardianSlot(slot, g))
+        if ((slot != 1 && slot != 2) || !list_pop::GuardianSlot(slot, g))
           throw TListRefused("guardian slot " + Num(slot) + " outside 1 .. 2");
         f.AddOption(Pad("%-20s", "供花值:" + Num(g.Flowers) + "/9"));
       }
@@ -528,7 +531,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       static constexpr std::array<const char*, 6> kDeities{"二郎神", "水  神", "哪  咤", "雷震子", "花  神", "土地公"};
       for (int slot = 1; slot <= 2; ++slot) {
         TUiGuardianSlot g;
-        if (!game.GuardianSlot(slot, g) || g.Deity == 0) continue;
+        if (!list_pop::GuardianSlot(slot, g) || g.Deity == 0) continue;
         if (g.Deity > kDeities.size()) throw TListRefused("deity " + Num(g.Deity) + " outside its table");
         if (kind == 35 ? !(g.Date > 0) : g.Date != 0) continue;
         const char* name = kDeities[g.Deity - 1u];
@@ -549,7 +552,7 @@ void BuildKind(TOzm_Form& f, uint8_t kind, const std::string& data) {
       Begin(f, kChild02, "请选择技能", false, 50, kBlue, kDark);
       f.FContext = Decimal(data);
       f.FOnChoose = HANDLER(PickLifeSkill);
-      LifeSkillRows(f, kind, game.LifeSkills());
+      LifeSkillRows(f, kind, list_pop::LifeSkills());
       f.ShowList(2);
       break;
     }

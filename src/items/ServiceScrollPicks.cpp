@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/util/GameNotice.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/NameAnswers.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/NpcRequests.h"
@@ -65,7 +65,7 @@ void TOzm_Form::PickRenameKind(int32_t row) {
     wb_TextInputForm->AskText("请输入新的外号", NicknameEntered);
   } else if (row == 2) {
     // A resumed session cannot pay the renaming fee.
-    if (ListPopGame().ResumedByReconnect()) return;
+    if (list_pop::ResumedByReconnect()) return;
     wb_TextInputForm->AskText("确定选择「更改名称」(确认后,将扣除游戏点数100点)", RenameAnswered);
   }
 }

@@ -9,7 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "items/ItemUse.h"
 #include "items/ListPopKit.h"
-#include "items/NoteGame.h"
+#include "items/NoteAsks.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/OtherRequests.h"
 #include "net/requests/RequestBytes.h"
@@ -130,7 +130,7 @@ void SparNameEntered(bool OK, const std::string& Name) {
     if (wb_MsgSender) SendRaceMsg(*wb_MsgSender, kSingleSpar, target);
   }
   if (wb_CommandState) wb_CommandState->FSparMode = 0;
-  NoteGame().MarkDuelPending();
+  note_asks::MarkDuelPending();
 }
 
 void SparRequestClosed(bool OK, int32_t Tag) {

@@ -8,7 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/WireBytes.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPopKit.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
@@ -43,11 +43,11 @@ std::string RowAfterNumber(const TOzm_Form& f, int32_t row) {
 
 // Whether the first two weapon-attribute records hold the burst attribute at level 9
 // for the equipped weapon, which the tenth point would fix for good.
-bool BurstAtLastChange(const IListPopGame& game) {
-  const uint16_t itemNo = game.EquippedWeaponItemNo();
+bool BurstAtLastChange() {
+  const uint16_t itemNo = list_pop::EquippedWeaponItemNo();
   if (itemNo < 15901 || itemNo > 15906) return false;
-  const uint32_t weapon = game.EquippedWeaponId();
-  const std::vector<TUiWeaponRecord> records = game.WeaponAttributeRecords();
+  const uint32_t weapon = list_pop::EquippedWeaponId();
+  const std::vector<TUiWeaponRecord> records = list_pop::WeaponAttributeRecords();
   for (size_t i = 0; i < records.size() && i < 2; ++i) {
     if (records[i].Id != weapon) continue;
     for (size_t s = 0; s < 2; ++s)
@@ -118,7 +118,7 @@ void TOzm_Form::PickWeaponAttribute(int32_t row) {
   const int64_t weapon = FContext;
   Ask(row, std::string("确定选择「") + kWeaponAttributeNames[static_cast<size_t>(row - 1)] + "」？", [weapon](bool ok, int32_t line) {
     if (!ok) return;
-    if (line == 5 && BurstAtLastChange(ListPopGame())) {
+    if (line == 5 && BurstAtLastChange()) {
       Ask(line, "投第10点后将无法更换「爆」属性武功！", [weapon](bool again, int32_t l) {
         if (again) SetAttribute(l, weapon);
       });
@@ -154,7 +154,7 @@ void TOzm_Form::PickAttributeToForget(int32_t row) {
   const int64_t code = FRowValues[static_cast<size_t>(row - 1)];
   Ask(row - 1, "确定选择「" + FRowTexts[static_cast<size_t>(row - 1)] + "」？", [code](bool ok, int32_t) {
     if (!ok) return;
-    const int64_t serial = ListPopGame().EquippedWeaponId();
+    const int64_t serial = list_pop::EquippedWeaponId();
     if (Fits16(serial, "weapon serial") && Fits16(code, "attribute")) SendRaw(ByteString({kCraft, 0x76}) + WordToBytes(static_cast<uint16_t>(serial)) + WordToBytes(static_cast<uint16_t>(code)));
   });
 }

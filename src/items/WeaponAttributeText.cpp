@@ -1,6 +1,6 @@
 #include "items/WeaponAttributeText.h"
 
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 
 namespace {
 // One character by attribute kind; kinds 0, 5 .. 10 and above 17 have none.
@@ -28,18 +28,18 @@ std::string WeaponAttributeText(const TItemInfoWeapon& record, uint8_t which) {
   const char* name = KindName(kind);
   if (!name) return "尚未设定武器属性";
   if (kind == 11)
-    return std::string("属性:") + name + " (" + ItemInfoGame().ArtName(record.Art) + ") +" + std::to_string(value);
+    return std::string("属性:") + name + " (" + item_info::ArtName(record.Art) + ") +" + std::to_string(value);
   return std::string("属性:") + name + " +" + std::to_string(value);
 }
 
 std::string GetWeaponAttributeText(int index, uint8_t which) {
   TItemInfoWeapon w;
-  if (index < 1 || index > 4 || !ItemInfoGame().NamedWeapon(index, w)) return "尚未设定武器属性";
+  if (index < 1 || index > 4 || !item_info::NamedWeapon(index, w)) return "尚未设定武器属性";
   return WeaponAttributeText(w, which);
 }
 
 std::string GetWeaponAttributeText2(int index, uint8_t which) {
   TItemInfoWeapon w;
-  if (index < 1 || index > 40 || !ItemInfoGame().StrengthenedWeapon(index, w)) return "尚未设定武器属性";
+  if (index < 1 || index > 40 || !item_info::StrengthenedWeapon(index, w)) return "尚未设定武器属性";
   return WeaponAttributeText(w, which);
 }

@@ -6,7 +6,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "items/ItemUseChecks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPops.h"
 #include "net/requests/OrgRequests.h"
 #include "scene/SceneCtrl.h"
@@ -71,7 +71,7 @@ void UpgradeAncientWeapon() {
 void RecallGuardian() {
   for (int slot = 1; slot <= 2; ++slot) {
     TUiGuardianSlot g;
-    if (ListPopGame().GuardianSlot(slot, g) && g.Deity != 0 && g.Date > 0) return BuildQorListPop(0, 35, std::string());
+    if (list_pop::GuardianSlot(slot, g) && g.Deity != 0 && g.Date > 0) return BuildQorListPop(0, 35, std::string());
   }
   Notice("没有寄祀的守护神");
 }

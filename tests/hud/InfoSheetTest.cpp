@@ -10,8 +10,9 @@
 
 #include "FakeScene.h"
 #include "battle/DZ_Fight.h"
-#include "items/ItemInfoGame.h"
+#include "support/EventAnswer.h"
 #include "support/FreshFight.h"
+#include "support/ModuleSession.h"
 #include "world/Player.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
@@ -24,6 +25,7 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -161,18 +163,18 @@ TEST_F(InfoSheet, SectlessWeaponButtonMovesDown) {
 // first of the four whose key is the weapon's); points left show the point button
 // with the weapon's key.
 TEST_F(InfoSheet, TheAttributeWeaponBlockReadsItsRecord) {
-  struct TRecords final : IItemInfoGame {
-    std::array<TItemInfoWeapon, 5> Named{};  // 1..4
-    bool NamedWeapon(int i, TItemInfoWeapon& w) const override {
-      if (i < 1 || i > 4 || Named[static_cast<size_t>(i)].InstanceId == 0) return false;
-      w = Named[static_cast<size_t>(i)];
-      return true;
-    }
-  } records;
-  records.Named[1] = {.InstanceId = 41, .Proficiency = 999, .Points = 5};
-  records.Named[3] = {.InstanceId = 42, .Proficiency = 1234, .Points = 0};
-  records.Named[4] = {.InstanceId = 42, .Proficiency = 1, .Points = 1};
-  IItemInfoGame* saved = SetItemInfoGame(&records);
+  // The stage's named-weapon records 1..4, as the stage answers for them.
+  std::array<TItemInfoWeapon, 5> named{};
+  named[1] = {.InstanceId = 41, .Proficiency = 999, .Points = 5};
+  named[3] = {.InstanceId = 42, .Proficiency = 1234, .Points = 0};
+  named[4] = {.InstanceId = 42, .Proficiency = 1, .Points = 1};
+  TModuleSession world;
+  TEventAnswer<TWeaponRecordAsked> records(world.Modules, [&named](TWeaponRecordAsked& e) {
+    const int i = e.Index;
+    if (e.Strengthened || i < 1 || i > 4 || named[static_cast<size_t>(i)].InstanceId == 0) return;
+    e.Found = true;
+    e.Weapon = named[static_cast<size_t>(i)];
+  });
   struct TCase {
     const char* Name;
     uint16_t Weapon, Key, Sect;
@@ -207,7 +209,6 @@ TEST_F(InfoSheet, TheAttributeWeaponBlockReadsItsRecord) {
     }
     Own->FPlayer = nullptr;
   }
-  SetItemInfoGame(saved);
 }
 
 // Closing the sheet in a battle clears the battle's chosen command.

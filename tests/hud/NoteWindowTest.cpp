@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
@@ -12,7 +14,9 @@
 #include "engine/util/FrameClock.h"
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
-#include "items/NoteGame.h"
+#include "hud/CommandForm.h"
+#include "hud/ControlForm.h"
+#include "net/Commute.h"
 #include "hud/NotePop.h"
 #include "platform/Host.h"
 #include "platform/HostNull.h"
@@ -24,7 +28,9 @@
 #include "ui/ScrollButton.h"
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
+#include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/Wix_HighLevelSkill.h"
 #include "support/ModuleSession.h"
 
 void RegisterHud(TGameModule& m);
@@ -69,17 +75,6 @@ struct TWindowSettings final : INoteSettings {
   void SetChannelColourEntry(int entry, uint16_t colour) override { Colours[static_cast<size_t>(entry)] = colour; }
 };
 
-struct TGame final : INoteGame {
-  bool Restricted() const override { return Restrict; }
-  bool FastPointRemoval() const override { return Fast; }
-  uint8_t ProficiencyDouble() const override { return Doubled; }
-  bool UpperStrip() const override { return Upper; }
-  std::vector<TWorkSkillShown> WorkSkillLines() override { return Lines; }
-  bool Restrict = false, Fast = false, Upper = false;
-  uint8_t Doubled = 0;
-  std::vector<TWorkSkillShown> Lines;
-};
-
 struct TItemInfo final : IUiGame {
   struct TShown {
     uint16_t Item;
@@ -113,7 +108,10 @@ class NoteWindowTest : public ::testing::Test {
     wb_NowTime = 500'000;
     SetWidgetPaint(&Paint);
     wb_NoteSettings = &Settings;
-    FSavedGame = SetNoteGame(&Game);
+    // What the log reads of its owners, which a test lends where it needs them: the
+    // connection's restricted flag, the command panel's fast point removal, the
+    // advanced skills' doubling, the control panel's strip and the own role's work.
+    FSaved = {wb_Commute, wb_CommandForm, wb_ControlForm, wb_HighLevelSkill, wb_Role1};
     FSavedUi = SetUiGame(&Info);
     FSavedHost = &Host();
     SetHost(&FHost);
@@ -128,7 +126,11 @@ class NoteWindowTest : public ::testing::Test {
     delete wb_SetNoteColor;
     SetHost(FSavedHost);
     SetUiGame(FSavedUi);
-    SetNoteGame(FSavedGame);
+    wb_Commute = FSaved.Commute;
+    wb_CommandForm = FSaved.Panel;
+    wb_ControlForm = FSaved.Control;
+    wb_HighLevelSkill = FSaved.Skills;
+    wb_Role1 = FSaved.Role;
     wb_SceneState = nullptr;
     wb_NoteSettings = nullptr;
     SetWidgetPaint(nullptr);
@@ -145,13 +147,23 @@ class NoteWindowTest : public ::testing::Test {
   }
 
   uint32_t FSavedNow = 0;
-  INoteGame* FSavedGame = nullptr;
+  struct TSaved {
+    Twb_Commute* Commute;
+    Twb_CommandForm* Panel;
+    Twb_ControlForm* Control;
+    Twix_HighLevelSkill* Skills;
+    Twb_Role* Role;
+  } FSaved{};
   IUiGame* FSavedUi = nullptr;
   IHost* FSavedHost = nullptr;
   THostNull FHost;
   TWindowPaintSpy Paint;
   TWindowSettings Settings;
-  TGame Game;
+  Twb_Commute Commute;
+  Twb_CommandForm Panel;
+  std::unique_ptr<Twb_ControlForm> Control = std::make_unique<Twb_ControlForm>();
+  Twix_HighLevelSkill Skills;
+  Twb_Role Role;
   TItemInfo Info;
   Twb_MenuHandler Handler;
   TLentItemRecords Items{29100};
@@ -285,7 +297,8 @@ TEST_F(NoteWindowTest, ARightClickSelectsTheRowAndOpensThePopUpAboveTheMouse) {
   EXPECT_TRUE(Log->FRightClicked);
   // Restricted: nothing at all.
   Log->FRightClicked = false;
-  Game.Restrict = true;
+  wb_Commute = &Commute;
+  Commute.FRestricted = 1;
   Log->RightMouseDown(0, 60, Log->Top + 32);
   EXPECT_EQ(Log->FSelectedRow, 1);
   EXPECT_FALSE(Log->FRightClicked);
@@ -326,29 +339,85 @@ TEST_F(NoteWindowTest, WorkCodesPickTableRowsByBlocksOfTen) {
   EXPECT_EQ(Twb_NoteForm::AdvancedPercent(0, 159), 99u);
 }
 
+// The tool kind in hand picks the record: a basic work skill, an advanced skill as a
+// percentage of its level, or a third-tier skill.
+TEST_F(NoteWindowTest, TheWorkSkillLineFollowsTheToolKind) {
+  using TLine = std::tuple<int32_t, uint32_t, bool>;
+  const auto lines = [](const std::vector<TWorkSkillShown>& shown) {
+    std::vector<TLine> out;
+    for (const TWorkSkillShown& s : shown) out.emplace_back(s.Level, s.Value, s.Percent);
+    return out;
+  };
+  Twb_Role role;
+  role.FLifeSkills[0] = {12, 3456};
+  role.FLifeSkills[10] = {99, 7};
+  role.FPracticeRecords[0] = {0, 0, 6, 500};    // (6 + 4)^2 x 10 = 1000: 50%
+  role.FPracticeRecords[15] = {0, 0, 1, 249};   // 250 would be 100%
+  role.FThirdTierSkills[0] = {3, 30};
+  role.FThirdTierSkills[10] = {8, 80};
+  struct TCase {
+    uint8_t Kind;
+    std::vector<TLine> Lines;
+  };
+  const std::vector<TCase> cases = {
+      {0, {}},
+      {1, {{12, 3456, false}}},
+      {11, {{99, 7, false}}},
+      {12, {}},
+      {100, {{6, 50, true}}},
+      {115, {{1, 99, true}}},
+      {116, {}},
+      {200, {{6, 50, true}}},
+      {201, {{3, 30, false}}},
+      {211, {{8, 80, false}}},
+      {212, {}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(int{c.Kind});
+    role.FToolKind = c.Kind;
+    EXPECT_EQ(lines(RoleWorkSkillLines(&role)), c.Lines);
+  }
+  EXPECT_TRUE(RoleWorkSkillLines(nullptr).empty());
+}
+
 TEST_F(NoteWindowTest, TheLevelLineShowsValueOrPercentAtItsPlace) {
-  Game.Lines = {{7, 1234, false}, {12, 45, true}};
+  wb_Role1 = &Role;
+  wb_ControlForm = Control.get();
+  // No work tool in hand: no line.
+  DrawAt(0, 0);
+  EXPECT_FALSE(Paint.Drew("Lv   /"));
+  Role.FToolKind = 1;
+  Role.FLifeSkills[0] = {7, 1234};
   DrawAt(0, 0);
   std::vector<TWindowPaintSpy::TText> line;
   for (const auto& t : Paint.Texts)
     if (t.Y == 428) line.push_back(t);
-  ASSERT_EQ(line.size(), 6u);
+  ASSERT_EQ(line.size(), 3u);
   EXPECT_EQ(line[0].Text, "Lv   /");
   EXPECT_EQ(line[0].X, 60);
   EXPECT_EQ(line[1].Text, "  7");
   EXPECT_EQ(line[1].X, 76);
   EXPECT_EQ(line[2].Text, "1234");
   EXPECT_EQ(line[2].X, 128);
-  EXPECT_EQ(line[5].Text, "45%");
-  Game.Upper = true;
+  // An advanced skill shows a percentage: (12 + 4)^2 x 10 = 2560, 1152 of it 45%.
+  Role.FToolKind = 100;
+  Role.FPracticeRecords[0] = {0, 0, 12, 1152};
   Paint.Texts.clear();
   DrawAt(0, 0);
-  EXPECT_EQ(std::count_if(Paint.Texts.begin(), Paint.Texts.end(), [](const auto& t) { return t.Y == 538; }), 6);
+  EXPECT_TRUE(Paint.Drew("45%"));
+  // The control panel's collapsed strip moves the line down.
+  Control->ToggleUpperBar();
+  ASSERT_NE(Control->FCollapsed, 0);
+  Paint.Texts.clear();
+  DrawAt(0, 0);
+  EXPECT_EQ(std::count_if(Paint.Texts.begin(), Paint.Texts.end(), [](const auto& t) { return t.Y == 538; }), 3);
 }
 
 TEST_F(NoteWindowTest, RemindersSpeakEverySixtySeconds) {
-  Game.Fast = true;
-  Game.Doubled = 2;
+  wb_CommandForm = &Panel;
+  wb_HighLevelSkill = &Skills;
+  Panel.FQuickPointRemoval = 1;
+  Skills.FProficiencyMode = 2;
   DrawAt(0, 0);
   wb_NowTime += 59'999;
   DrawAt(0, 0);
@@ -358,8 +427,8 @@ TEST_F(NoteWindowTest, RemindersSpeakEverySixtySeconds) {
   ASSERT_EQ(Log->FMessages.size(), 2u);
   EXPECT_EQ(Log->FMessages[0].Text, "你现在是快速消点状态下.....");
   EXPECT_EQ(Log->FMessages[1].Text, "你现在是熟练度加倍加成状态下.....");
-  Game.Fast = false;
-  Game.Doubled = 5;  // not a doubling state: the watch runs but says nothing
+  Panel.FQuickPointRemoval = 0;
+  Skills.FProficiencyMode = 5;  // not a doubling state: the watch runs but says nothing
   wb_NowTime += 60'000;
   DrawAt(0, 0);
   EXPECT_EQ(Log->FMessages.size(), 2u);

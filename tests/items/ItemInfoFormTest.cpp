@@ -1,6 +1,6 @@
-// The item description pop-up on its own: a few records lent to the item table, the
-// game faked behind the pop-up's seam, and each showing checked line by line (text,
-// colour, top) from a table of cases.
+// The item description pop-up on its own: a few records lent to the item table, an own
+// role and known players of the test's, the events the pop-up raises answered by the
+// test, and each showing checked line by line (text, colour, top) from a table of cases.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,66 +12,77 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/tables/ShortString.h"
 #include "items/ItemInfoForm.h"
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 #include "items/WeaponAttributeText.h"
+#include "scene/Ozm_CartData.h"
+#include "support/EventAnswer.h"
 #include "support/LentItemRecords.h"
+#include "support/ModuleSession.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+#include "world/SceneState.h"
 
 namespace {
 
 constexpr uint16_t kRose = 0xFD55;
 
-struct TFakeInfoGame final : IItemInfoGame {
-  TFakeInfoGame() { SetItemInfoGame(this); }
-  ~TFakeInfoGame() override { SetItemInfoGame(nullptr); }
+// What the pop-up reads: the own role and the known players lent to the world's
+// globals; the stage's weapon records, the fight's art names and the mall's slot
+// machine answered as the modules do.
+struct TInfoWorld {
+  TInfoWorld() {
+    FSavedRole = wb_Role1;
+    FSavedPlayers = wb_PlayerManager;
+    FSavedGM = wb_GMFlag;
+    wb_Role1 = &Role;
+    wb_PlayerManager = &Players;
+    Role.FSex = 1;
+  }
+  ~TInfoWorld() {
+    wb_Role1 = FSavedRole;
+    wb_PlayerManager = FSavedPlayers;
+    wb_GMFlag = FSavedGM;
+  }
+  TInfoWorld(const TInfoWorld&) = delete;
+  TInfoWorld& operator=(const TInfoWorld&) = delete;
 
-  bool GM = false;
-  std::map<uint16_t, uint16_t> Arts;
-  int32_t Skills[15] = {};
-  int32_t Points[15] = {};
-  int32_t Reading = 0, Trading = 0;
-  uint8_t Sex = 1;
-  std::map<int32_t, std::string> Players;
-  std::vector<int32_t> AskedIds;
-  bool SlotMachine = false;
-  std::map<int, TItemInfoWeapon> Named, Strong;
-  std::vector<std::string> Stations;
-
-  bool GameMasterView() const override { return GM; }
-  bool KnownArtLevel(uint16_t art, uint16_t& level) const override {
-    auto it = Arts.find(art);
-    if (it == Arts.end()) return false;
-    level = it->second;
-    return true;
+  // The own character knows Art at Level (in the slot it holds, else a free one).
+  void Art(uint16_t art, uint16_t level) {
+    for (TRoleArtRecord& a : Role.FArts)
+      if (a.ArtNo == art || a.ArtNo == 0) {
+        a.ArtNo = art;
+        a.Level = level;
+        return;
+      }
   }
-  std::string ArtName(uint16_t art) const override { return "art" + std::to_string(art); }
-  int32_t BasicSkillLevel(int i) const override { return Skills[i]; }
-  int32_t BasicSkillPoints(int i) const override { return Points[i]; }
-  int32_t ReadingLevel() const override { return Reading; }
-  int32_t TradingLevel() const override { return Trading; }
-  uint8_t OwnSex() const override { return Sex; }
-  bool KnownPlayerName(int32_t id, std::string& name) const override {
-    const_cast<TFakeInfoGame*>(this)->AskedIds.push_back(id);
-    auto it = Players.find(id);
-    if (it == Players.end()) return false;
-    name = it->second;
-    return true;
+  void Player(int32_t id, const std::string& name) {
+    Players.GetByIndex(Players.AddPlayer(id))->SetName(name);
   }
-  bool SlotMachineOpen() const override { return SlotMachine; }
-  bool PointMallShown() const override { return false; }
-  TItemInfoCountdown Countdown(int) const override { return {0, 90, true}; }
-  bool MousePosition(int32_t& x, int32_t& y) const override {
-    x = y = 0;
-    return true;
-  }
-  std::vector<std::string> StationNames(int) const override { return Stations; }
-  bool NamedWeapon(int i, TItemInfoWeapon& w) const override { return Find(Named, i, w); }
-  bool StrengthenedWeapon(int i, TItemInfoWeapon& w) const override { return Find(Strong, i, w); }
   static bool Find(const std::map<int, TItemInfoWeapon>& m, int i, TItemInfoWeapon& w) {
     auto it = m.find(i);
     if (it == m.end()) return false;
     w = it->second;
     return true;
   }
+
+  Twb_Role Role;
+  Twb_PlayerManager Players;
+  bool SlotMachine = false;
+  std::map<int, TItemInfoWeapon> Named, Strong;
+  TModuleSession World;
+  TEventAnswer<TWeaponRecordAsked> Weapons{World.Modules, [this](TWeaponRecordAsked& e) {
+    e.Found = Find(e.Strengthened ? Strong : Named, e.Index, e.Weapon);
+  }};
+  TEventAnswer<TFighterArtNameAsked> ArtNames{World.Modules,
+                                              [](TFighterArtNameAsked& e) { e.Name = "art" + std::to_string(e.Art); }};
+  TEventAnswer<TSlotMachineOpenAsked> Slots{World.Modules, [this](TSlotMachineOpenAsked& e) { e.Open = SlotMachine; }};
+  TEventAnswer<TPointMallShownAsked> Mall{World.Modules, [](TPointMallShownAsked&) {}};
+
+ private:
+  Twb_Role* FSavedRole = nullptr;
+  Twb_PlayerManager* FSavedPlayers = nullptr;
+  uint8_t FSavedGM = 0;
 };
 
 class ItemInfoFormTest : public ::testing::Test {
@@ -126,7 +137,7 @@ class ItemInfoFormTest : public ::testing::Test {
     SuitStoneTable[1].AttributeKind = 3;
     SuitStoneTable[1].MaxLevel = 5;
     SuitStoneTable[1].LevelValues[1] = 12;
-    Game.Players[65541] = "Ally";
+    Game.Player(65541, "Ally");
   }
   void TearDown() override {
     SuitStoneTable = FSavedStones;
@@ -164,7 +175,7 @@ class ItemInfoFormTest : public ::testing::Test {
     return out;
   }
 
-  TFakeInfoGame Game;
+  TInfoWorld Game;
   TLentItemRecords Lent{29000};
   std::unique_ptr<Twb_ItemInfoForm> Form;
 
@@ -187,7 +198,7 @@ struct TCase {
 };
 
 TEST_F(ItemInfoFormTest, EachItemShowsItsLinesInTheirColoursAndPlaces) {
-  Game.Skills[8] = 100;
+  Game.Role.FBasicSkills[8].Level = 100;
   const std::vector<TCase> cases = {
       // Effects on the right cursor from 140; weight and state follow.
       {1001, 0, 10, -1,
@@ -235,9 +246,11 @@ TEST_F(ItemInfoFormTest, EachItemShowsItsLinesInTheirColoursAndPlaces) {
        {{"Poison1", "抹了物品毒", rgb565::kYellow, 166}, {"Poison2", "剩余毒 3 次", rgb565::kYellow, 184}, {"Poison3", "毒等级 5", rgb565::kGreen, 202}}},
       {1004, (1 << 12) | (3 << 8) | (5 << 2), 200, 80, {{"Poison1", "抹了物品毒", rgb565::kYellow, 184}}},
       {38001, (3 << 3) | (2 << 8) | (1 << 11), 1, -1,
-       {{"Effect1", "起站： 丙站", rgb565::kYellow, 140}, {"Effect2", "讫站： 甲站", rgb565::kYellow, 158}, {"Effect3", "搭乘人数： 2", rgb565::kGreen, 176}}},
+       // A station line of 14 bytes or more takes a double step.
+       {{"Effect1", "起站： " + CartStationName(1, 3), rgb565::kYellow, 140},
+        {"Effect2", "讫站： " + CartStationName(1, 1), rgb565::kYellow, 176},
+        {"Effect3", "搭乘人数： 2", rgb565::kGreen, 212}}},
   };
-  Game.Stations = {"甲站", "乙站", "丙站"};
   for (const TCase& c : cases) {
     SCOPED_TRACE("item " + std::to_string(c.Item) + " value " + std::to_string(c.Value) + " tag " +
                  std::to_string(c.Tag));
@@ -250,7 +263,6 @@ TEST_F(ItemInfoFormTest, EachItemShowsItsLinesInTheirColoursAndPlaces) {
     }
     EXPECT_EQ(Form->Height, 288);
   }
-  EXPECT_EQ(Game.AskedIds, std::vector<int32_t>{65541});
 }
 
 TEST_F(ItemInfoFormTest, DeedsNameTheirLandPlot) {
@@ -289,8 +301,8 @@ TEST_F(ItemInfoFormTest, ThePopUpStaysTwentyPixelsInsideTheScreen) {
 
 TEST_F(ItemInfoFormTest, UseConditionsAndTheirWarning) {
   // Art 3607 not known but 3616 is: the requirement becomes 3616 at 60.
-  Game.Arts[3616] = 5;
-  Game.Skills[8] = 25;
+  Game.Art(3616, 5);
+  Game.Role.FBasicSkills[8].Level = 25;
   Form->ShowItem(1008, 0, 0, 400, 300, -1);
   // Right cursor: weight 140, state 158 -> 176; the block starts at 176 + 6.
   EXPECT_EQ(Line("Cond1")->Caption, "使用条件 art3616 60级");
@@ -301,14 +313,14 @@ TEST_F(ItemInfoFormTest, UseConditionsAndTheirWarning) {
   EXPECT_EQ(Line("Warn1")->Top, 218);
   EXPECT_EQ(Line("Warn1")->Blink, 1);
 
-  Game.Arts[3616] = 60;
+  Game.Art(3616, 60);
   Form->ShowItem(1008, 0, 0, 400, 300, -1);
   EXPECT_EQ(Line("Warn1")->Caption, "");
-  Game.Skills[8] = 19;
+  Game.Role.FBasicSkills[8].Level = 19;
   Form->ShowItem(1008, 0, 0, 400, 300, -1);
   EXPECT_EQ(Line("Warn1")->Caption, "无法使用此道具");
-  Game.Skills[8] = 25;
-  Game.Arts[3607] = 10;  // the art itself is known: no fallback
+  Game.Role.FBasicSkills[8].Level = 25;
+  Game.Art(3607, 10);  // the art itself is known: no fallback
   Form->ShowItem(1008, 0, 0, 400, 300, -1);
   EXPECT_EQ(Line("Cond1")->Caption, "使用条件 art3607 10级");
   EXPECT_EQ(Line("Warn1")->Caption, "");
@@ -324,12 +336,12 @@ TEST_F(ItemInfoFormTest, UseConditionsAndTheirWarning) {
   EXPECT_EQ(Line("Cond2")->Top, 182);
   EXPECT_EQ(Line("Warn1")->Caption, "无法使用此道具");
   r.NeedAttribute = 172;
-  Game.Trading = 3;
+  Game.Role.FTradingLevel = 3;
   r.NeedSex = 2;
   Form->ShowItem(1008, 0, 0, 400, 300, -1);
   EXPECT_EQ(Line("Cond2")->Caption, "使用条件 交易之道 3 级");
   EXPECT_EQ(Line("Warn1")->Caption, "无法使用此道具");
-  Game.Sex = 2;
+  Game.Role.FSex = 2;
   Form->ShowItem(1008, 0, 0, 400, 300, -1);
   EXPECT_EQ(Line("Warn1")->Caption, "");
 
@@ -340,7 +352,7 @@ TEST_F(ItemInfoFormTest, UseConditionsAndTheirWarning) {
 }
 
 TEST_F(ItemInfoFormTest, GameMasterViewShowsTheRawNumbers) {
-  Game.GM = true;
+  wb_GMFlag = 1;
   Form->ShowItem(1001, 7, 8, 400, 300, -1);
   EXPECT_EQ(Line("Name")->Caption, "Potion(1001-7-8)");
   EXPECT_EQ(Line("State")->Caption, "状况：佳(8/200)");
@@ -370,7 +382,7 @@ TEST_F(ItemInfoFormTest, WeaponLayoutOfANamedWeapon) {
                                   .KindB = 3, .ValueB = 4, .Durability = 1000, .MaxDurability = 999,
                                   .BaseStrength = 300};
   // Shown after an item with bonus and poison lines: none of those stays.
-  Game.Skills[8] = 100;
+  Game.Role.FBasicSkills[8].Level = 100;
   Form->ShowItem(1004, (1 << 12) | (3 << 8), 200, 400, 300, -1);
   Form->ShowItem(20029, 21005, 1, 400, 300, -1);
   Form->ShowItem(15901, 77, 1, 400, 300, -1);
@@ -441,7 +453,7 @@ TEST_F(ItemInfoFormTest, WeaponAttributeTextsByKind) {
 
 TEST_F(ItemInfoFormTest, OutOfRangeValuesShowNoLineOfTheirTables) {
   // Every table read by value or data, at its extreme: the sanitizers see each read.
-  Game.Skills[8] = 100;
+  Game.Role.FBasicSkills[8].Level = 100;
   SuitStoneTable[1].MaxLevel = 255;
   SuitStoneTable[1].AttributeKind = 255;
   Game.Named[1].InstanceId = 0xFFFF;
@@ -466,7 +478,7 @@ TEST_F(ItemInfoFormTest, OutOfRangeValuesShowNoLineOfTheirTables) {
   Form->ShowItem(1004, 0xFFFF, 255, 0, 0, -1);
   EXPECT_EQ(Line("Poison1")->Caption, "");  // poison kind 15
   Form->ShowItem(38001, 0xFFFF, 255, 0, 0, -1);
-  EXPECT_EQ(Line("Effect1")->Caption, "");  // station 31 of 3
+  EXPECT_EQ(Line("Effect1")->Caption, "");  // station 31 of 10
   Form->ShowItem(63026, 0xFFFF, 255, 0, 0, -1);
   EXPECT_EQ(Line("Detail6")->Caption, "");  // vehicle state 255
   Form->ShowItem(15901, 0xFFFF, 255, 0, 0, -1);

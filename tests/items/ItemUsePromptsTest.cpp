@@ -26,20 +26,22 @@
 
 namespace {
 
-struct TDeityGame final : IListPopGame {
+// The guardian-deity slots the contest messages keep, as the stage answers for them.
+struct TDeitySlots {
+  explicit TDeitySlots(TGameModule& Modules)
+      : Answer(Modules, [this](TGuardianDeityAsked& e) {
+          if (e.Slot < 1 || e.Slot > 2) return;
+          e.Deity = Slots[e.Slot];
+          e.Found = true;
+        }) {}
   TUiDeity Slots[3];
-  bool GuardianDeity(int slot, TUiDeity& d) const override {
-    if (slot < 1 || slot > 2) return false;
-    d = Slots[slot];
-    return true;
-  }
+  TEventAnswer<TGuardianDeityAsked> Answer;
 };
 
 class ItemUsePromptsTest : public ListPopTest {
  protected:
   void SetUp() override {
     ListPopTest::SetUp();
-    SavedGame = SetListPopGame(&Deities);
     wb_Role1 = Role.get();
     wb_ManManager = &Mans;
     Mans.FOwnMan = Mans.GetByIndex(Mans.AddMan(5000));
@@ -65,15 +67,13 @@ class ItemUsePromptsTest : public ListPopTest {
     wb_PlayerManager = nullptr;
     wb_ManManager = nullptr;
     wb_Role1 = nullptr;
-    SetListPopGame(SavedGame);
     ListPopTest::TearDown();
   }
   void Player(int32_t id, const std::string& name) {
     Players.GetByIndex(Players.AddPlayer(id))->SetName(name);
   }
 
-  TDeityGame Deities;
-  IListPopGame* SavedGame = nullptr;
+  TDeitySlots Deities{Game.World.Modules};
   std::unique_ptr<Twb_Role> Role = std::make_unique<Twb_Role>();
   Twb_ManManager Mans;
   Twb_PlayerManager Players;

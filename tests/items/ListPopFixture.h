@@ -1,6 +1,7 @@
 #pragma once
-// The shared choice list on its own, with the game faked behind the toolkit's seam
-// and a few named items in the item table (restored afterwards).
+// The shared choice list on its own, with the game faked behind the toolkit's seam, the
+// world's own objects lent and the game's events answered by the test, and a few named
+// items in the item table (restored afterwards).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,85 +13,117 @@
 #include "engine/tables/ShortString.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "ui/UiGame.h"
+#include "world/FactionManager.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+#include "world/session/GameEvents.h"
 
-struct TListGame final : IUiGame, IListPopGame {
+// The toolkit's seam faked; the own character, the known players, the own figure and
+// the sects lent to the world's globals; and the events the lists raise answered as
+// the stage, the hud, the ships and the fight do.
+struct TListGame final : IUiGame {
   TListGame() {
     SetUiGame(this);
-    SetListPopGame(this);
+    FSaved = {wb_Role1, wb_PlayerManager, wb_ManManager, wb_FactionManager};
+    wb_Role1 = &Role;
+    wb_PlayerManager = &Players;
+    wb_ManManager = &Mans;
+    wb_FactionManager = &Factions;
   }
   ~TListGame() override {
     SetUiGame(nullptr);
-    SetListPopGame(nullptr);
+    wb_Role1 = FSaved.Role;
+    wb_PlayerManager = FSaved.Players;
+    wb_ManManager = FSaved.Mans;
+    wb_FactionManager = FSaved.Factions;
   }
+  TListGame(const TListGame&) = delete;
+  TListGame& operator=(const TListGame&) = delete;
 
-  std::map<uint16_t, std::string> Maps;
-  std::map<std::string, int32_t> Players;  // name -> id
-  std::map<int32_t, std::pair<std::string, std::string>> PlayersById;
-  std::vector<TUiBagItem> Bag[6];
-  std::map<uint16_t, int32_t> FreeCounts;
-  uint32_t Weapon = 0;
-  uint16_t WeaponItem = 0;
+  // The own character's bag section (1..5) holds these entries, in order.
+  void Carry(int section, const std::vector<TUiBagItem>& items) {
+    TRoleBagSection& bag = Role.Bag(section);
+    bag.Entries = {};
+    for (size_t i = 0; i < items.size(); ++i) bag.Entries[i] = {items[i].ItemNo, items[i].Value, items[i].Tag, 1, 0, 0};
+    bag.Used = static_cast<int32_t>(items.size());
+  }
+  // The own character's learned-art slots, from the first.
+  void Learn(const std::vector<uint16_t>& arts) {
+    for (size_t i = 0; i < Role.FArts.size(); ++i) Role.FArts[i].ArtNo = i < arts.size() ? arts[i] : 0;
+  }
+  // Known players by name and id.
+  void Know(const std::vector<std::pair<std::string, int32_t>>& players) {
+    for (const auto& [name, id] : players) Players.GetByIndex(Players.FindOrAddPlayer(id))->SetName(name);
+  }
+  // The own character leads sect 600, one of the players' own.
+  void LeadSect() {
+    Role.FId = 4242;
+    Twb_Man* own = Mans.GetByIndex(Mans.AddMan(4242));
+    Mans.FOwnMan = own;
+    OwnPlayer.FSectId = 600;
+    own->FPlayer = &OwnPlayer;
+    Factions.AddFaction(4242, 600, "六百");
+  }
+  // The own character's equipped weapon: its item number and identifier.
+  void Wield(uint16_t item, uint16_t id) { Role.FEquip[5] = {item, id, 0, 0}; }
+
   bool Resumed = false;
   std::vector<TUiWeaponRecord> Records1, Records2;
-  std::vector<uint16_t> Arts;
   std::string Server;
   TUiGuardianSlot Guardians[3];
   int SelectedGuardian = 0;
-  TUiLifeSkills Skills;
-  bool Manager = false;
-  std::vector<TUiItemCount> Medicine;
   bool Edition = false;
   int NameMode = 0;
   std::vector<std::string> Activity;
   std::vector<std::string> FriendList;
 
-  std::string MapName(uint16_t m) const override {
-    auto it = Maps.find(m);
-    return it == Maps.end() ? std::string() : it->second;
-  }
-  uint32_t EquippedWeaponId() const override { return Weapon; }
-  uint16_t EquippedWeaponItemNo() const override { return WeaponItem; }
-  bool ResumedByReconnect() const override { return Resumed; }
-  std::vector<TUiWeaponRecord> WeaponAttributeRecords() const override { return Records1; }
-  std::vector<TUiWeaponRecord> SecondWeaponRecords() const override { return Records2; }
-  std::vector<uint16_t> LearnedArts() const override { return Arts; }
   std::string ArtName(uint16_t art) const override { return "art" + std::to_string(art); }
-  std::vector<TUiBagItem> BagSectionItems(int s) const override { return s >= 1 && s <= 5 ? Bag[s] : std::vector<TUiBagItem>(); }
-  int32_t CountFreeBagItem(uint16_t item) const override {
-    auto it = FreeCounts.find(item);
-    return it == FreeCounts.end() ? 0 : it->second;
-  }
-  std::string CurrentServerName() const override { return Server; }
-  bool GuardianSlot(int slot, TUiGuardianSlot& g) const override {
-    if (slot < 1 || slot > 2) return false;
-    g = Guardians[slot];
-    return true;
-  }
-  int SelectedGuardianSlot() const override { return SelectedGuardian; }
-  TUiLifeSkills LifeSkills() const override { return Skills; }
-  bool KnownPlayerByName(const std::string& name, int32_t& id) const override {
-    auto it = Players.find(name);
-    if (it == Players.end()) return false;
-    id = it->second;
-    return true;
-  }
-  bool KnownPlayerById(int32_t id, std::string& name, std::string& rank) const override {
-    auto it = PlayersById.find(id);
-    if (it == PlayersById.end()) return false;
-    name = it->second.first;
-    rank = it->second.second;
-    return true;
-  }
-  bool ManagesSectStore() const override { return Manager; }
-  std::vector<TUiItemCount> MedicineBox() const override { return Medicine; }
-  bool AnyEditionFlag() const override { return Edition; }
-  std::string ShipEquipName(uint8_t code) const override { return "equip" + std::to_string(code); }
-  int PendingNameInputMode() const override { return NameMode; }
-  void SetPendingNameInputMode(int m) override { NameMode = m; }
-  void HandleActivityMessage(const std::string& m) override { Activity.push_back(m); }
-  std::vector<std::string> FriendNames() const override { return FriendList; }
+  std::vector<TUiBagItem> BagSectionItems(int s) const override { return list_pop::BagSectionItems(s); }
+
+  Twb_Role Role;
+  Twb_PlayerManager Players;
+  Twb_ManManager Mans;
+  Twb_FactionManager Factions;
+  Twb_Player OwnPlayer{4242};
+  TModuleSession World;
+
+ private:
+  template <class E>
+  using TAnswer = TEventAnswer<E>;
+  TAnswer<TReconnectedAsked> FResumed{World.Modules, [this](TReconnectedAsked& e) { e.Resumed = Resumed; }};
+  TAnswer<TWeaponListAsked> FRecords{World.Modules,
+                                     [this](TWeaponListAsked& e) { e.Records = e.Second ? Records2 : Records1; }};
+  TAnswer<TServerNameAsked> FServer{World.Modules, [this](TServerNameAsked& e) { e.Name = Server; }};
+  TAnswer<TGuardianSlotAsked> FGuardians{World.Modules, [this](TGuardianSlotAsked& e) {
+    if (e.Slot < 1 || e.Slot > 2) return;
+    e.Record = Guardians[e.Slot];
+    e.Found = true;
+  }};
+  TAnswer<TSelectedGuardianSlotAsked> FSelected{World.Modules,
+                                                [this](TSelectedGuardianSlotAsked& e) { e.Slot = SelectedGuardian; }};
+  TAnswer<TEditionFlagsAsked> FEdition{World.Modules, [this](TEditionFlagsAsked& e) { e.Any = Edition; }};
+  TAnswer<TPendingNameInputAsked> FNameMode{World.Modules, [this](TPendingNameInputAsked& e) { e.Mode = NameMode; }};
+  TAnswer<TPendingNameInputSet> FNameModeSet{World.Modules, [this](TPendingNameInputSet& e) { NameMode = e.Mode; }};
+  TAnswer<TLocalActivityMessage> FActivity{World.Modules,
+                                           [this](TLocalActivityMessage& e) { Activity.push_back(e.Payload); }};
+  TAnswer<TFriendNamesAsked> FFriends{World.Modules, [this](TFriendNamesAsked& e) { e.Names = FriendList; }};
+  TAnswer<TShipEquipNameAsked> FShipParts{World.Modules,
+                                          [](TShipEquipNameAsked& e) { e.Name = "equip" + std::to_string(e.Code); }};
+  TAnswer<TFighterArtNameAsked> FArtNames{World.Modules,
+                                          [](TFighterArtNameAsked& e) { e.Name = "art" + std::to_string(e.Art); }};
+  struct {
+    Twb_Role* Role;
+    Twb_PlayerManager* Players;
+    Twb_ManManager* Mans;
+    Twb_FactionManager* Factions;
+  } FSaved{};
 };
 
 class ListPopTest : public ::testing::Test {

@@ -47,9 +47,10 @@ TEST_F(ListPopTest, QorKindsBuildTheirRows) {
        {},
        1},
       {4, "77", {"奖品甲", "奖品乙"}, {}, 1},
-      {9, ByteString({3, 0xE8, 3, 100, 0, 200, 0, 7, 0, 1, 0, 2, 0, 8, 0, 0, 0, 0, 0}),
-       {L("1.野外1", 14) + L("X:100", 8) + L("Y:200", 8), L("2.七号", 14) + L("X:1", 8) + L("Y:2", 8), "3.无纪录"},
-       {1000, 7, 0},
+      // Map 15904, the maze's first floor, is named by the scene; map 8 by nothing.
+      {9, ByteString({3, 0xE8, 3, 100, 0, 200, 0, 0x20, 0x3E, 1, 0, 2, 0, 8, 0, 0, 0, 0, 0}),
+       {L("1.野外1", 14) + L("X:100", 8) + L("Y:200", 8), L("2.迷宫1层", 14) + L("X:1", 8) + L("Y:2", 8), "3.无纪录"},
+       {1000, 15904, 0},
        1},
       {14, "\x03" + Name("甲乙") + "\x0A" + Name("丙"), {"第3位阶  甲乙", "第10位阶  丙"}, {}, 2},
       {15, ByteString({1, 2, 3, 4}), {L("1.人物三转", 22) + "1/2", L("2.属性提升", 22) + "3/4", "3.随机财富           不 限"}, {}, 1},
@@ -59,7 +60,6 @@ TEST_F(ListPopTest, QorKindsBuildTheirRows) {
       {25, "37123", {"1.领取", "2.存入", "3.离开"}, {}, 1},
       {46, ByteString({12, 0, 0, 0}), {"  " + L("剑", 26) + "0/N"}, {}, 2},
   };
-  Game.Maps[7] = "七号";
   for (const TCase& c : cases) {
     Form.CloseList();
     BuildQorListPop(0, c.Kind, c.Data);
@@ -163,7 +163,7 @@ TEST_F(ListPopTest, RecordCountAllowedZeroAndItemsPastTheTable) {
 }
 
 TEST_F(ListPopTest, WeaponAttributesAndBurstArts) {
-  Game.Weapon = 77;
+  Game.Wield(15901, 77);
   Game.Records1 = {TUiWeaponRecord{5, 0, 3, {1, 1}, {1, 1}}, TUiWeaponRecord{77, 0, 1, {2, 13}, {4, 6}}};
   BuildQorListPop(0, 6, "9");
   ASSERT_TRUE(Form.FShown);
@@ -175,7 +175,7 @@ TEST_F(ListPopTest, WeaponAttributesAndBurstArts) {
 
   // Category byte 1 gives 12: art 2708 is listed, no other art.
   Form.CloseList();
-  Game.Arts = {100, 2708, 200, 0, 10000};
+  Game.Learn({100, 2708, 200, 0, 10000});
   BuildQorListPop(0, 7, "1");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"1.art2708"}));
   EXPECT_EQ(Form.FRowValues, (std::vector<int32_t>{2708}));
@@ -193,18 +193,19 @@ TEST_F(ListPopTest, WeaponAttributesAndBurstArts) {
 }
 
 TEST_F(ListPopTest, BagListsCountDistinctItems) {
-  Item(1, 41051, "木料");
+  Item(1, 41051, "木料", 20);
   Item(2, 44080, "水晶");
   Item(3, 12521, "晶刀");
-  Game.Bag[3] = {{41051, 0, 0}, {1, 0, 0}, {41051, 0, 0}, {63601, 0, 0}};
-  Game.FreeCounts = {{41051, 7}};
   Item(4, 63601, "石");
+  // The count is the free pieces of the item in its kind's section (3 for the wood):
+  // the stone's kind has no section.
+  Game.Carry(3, {{41051, 0, 0}, {1, 0, 0}, {41051, 0, 0}, {63601, 0, 0}});
   BuildQorListPop(0, 21, "");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{L("木料", 18) + "   X7", L("石", 18) + "   X0"}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{L("木料", 18) + "   X2", L("石", 18) + "   X0"}));
   EXPECT_EQ(Form.FContext, -1);
 
   Form.CloseList();
-  Game.Bag[1] = {{12521, 3, 4}, {12421, 0, 0}, {12531, 0, 0}, {16521, 0, 0}};
+  Game.Carry(1, {{12521, 3, 4}, {12421, 0, 0}, {12531, 0, 0}, {16521, 0, 0}});
   BuildQorListPop(0, 10, "");
   EXPECT_EQ(Rows(), std::vector<std::string>{"1.晶刀"});
   EXPECT_EQ(Form.FRowValues2, std::vector<int32_t>{3});
@@ -230,7 +231,7 @@ TEST_F(ListPopTest, BagListsCountDistinctItems) {
   wb_ItemInfoForm = nullptr;
 
   Form.CloseList();
-  Game.Bag[4] = {{44080, 0, 0}, {44087, 0, 0}};
+  Game.Carry(4, {{44080, 0, 0}, {44087, 0, 0}});
   BuildQorListPop(0, 28, "3");
   EXPECT_EQ(Rows(), std::vector<std::string>{L("水晶", 18) + "   X0"});
 }
@@ -256,17 +257,30 @@ TEST_F(ListPopTest, GuardiansLifeSkillsAndTrueMartial) {
   BuildQorListPop(0, 33, "");
   EXPECT_FALSE(Form.FShown);
 
-  Game.Skills.First[0] = 3;
-  Game.Skills.Second[0] = {5, 2, 40};
-  Game.Skills.Second[1] = {2, 9, 41};
-  Game.Skills.Third[10] = 1;
-  BuildQorListPop(0, 38, "1");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"    猎人 等级:40", "(日)工匠 等级:41"}));
-  Form.CloseList();
+  // The own character's first-stage skills; the later stages' rows from a record of
+  // all three.
+  Game.Role.FLifeSkills[0].Level = 3;
   BuildQorListPop(0, 40, "1");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"一阶  伐木 等级:3", "二阶  (月)猎人 等级:40", "二阶  (日)工匠 等级:41",
-                                              "三阶  厨师 等级:1"}));
-  EXPECT_EQ(Form.FRowValues2, (std::vector<int32_t>{1, 2, 2, 3}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"一阶  伐木 等级:3"}));
+  Form.CloseList();
+  TUiLifeSkills skills;
+  skills.First[0] = 3;
+  skills.Second[0] = {5, 2, 40};
+  skills.Second[1] = {2, 9, 41};
+  skills.Third[10] = 1;
+  const auto rowsOf = [](const TOzm_Form& f) {
+    std::vector<std::string> rows;
+    for (const auto& r : f.FRows) rows.push_back(r.Text);
+    return rows;
+  };
+  TOzm_Form second;
+  LifeSkillRows(second, 38, skills);
+  EXPECT_EQ(rowsOf(second), (std::vector<std::string>{"    猎人 等级:40", "(日)工匠 等级:41"}));
+  TOzm_Form all;
+  LifeSkillRows(all, 40, skills);
+  EXPECT_EQ(rowsOf(all), (std::vector<std::string>{"一阶  伐木 等级:3", "二阶  (月)猎人 等级:40", "二阶  (日)工匠 等级:41",
+                                                   "三阶  厨师 等级:1"}));
+  EXPECT_EQ(all.FRowValues2, (std::vector<int32_t>{1, 2, 2, 3}));
 
   Form.CloseList();
   BuildQorListPop(0, 45, "");
@@ -314,7 +328,7 @@ TEST_F(ListPopTest, OzmNameLists) {
   EXPECT_EQ(Form.FFootTitle, "累积悬赏金额");
 
   Form.CloseList();
-  Game.Players = {{"gm", 150}, {"low", 99}};
+  Game.Know({{"gm", 150}, {"low", 99}});
   BuildOzmListPop(121, 9, Name("gm") + Name("low") + Name("nobody"));
   EXPECT_EQ(Rows(), std::vector<std::string>{"gm"});
   EXPECT_FALSE(Form.FOnChoose);
@@ -348,14 +362,15 @@ TEST_F(ListPopTest, ShipEquipment) {
 }
 
 TEST_F(ListPopTest, SectMembersAndApprentices) {
-  Game.PlayersById = {{300, {"张三", "长老"}}, {301, {"李四", ""}}};
+  // The directory keeps no sect rank titles.
+  Game.Know({{"张三", 300}, {"李四", 301}});
   Game.NameMode = 3;
   const std::string data =
       IntToBytes(300) + Name("师父") + std::string(1, '\0') + IntToBytes(301) + Name("师父") + "\x01" + IntToBytes(7) +
       Name("x") + std::string(1, '\0');
   BuildOzmListPop(185, 46, data);
   EXPECT_EQ(Game.NameMode, 0);
-  EXPECT_EQ(Rows(), (std::vector<std::string>{L("张三", 20) + L("师父", 20) + "长老(见习生)", L("李四", 20) + L("师父", 20)}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{L("张三", 20) + L("师父", 20) + "(见习生)", L("李四", 20) + L("师父", 20)}));
   Form.CloseList();
   BuildOzmListPop(185, 47, data);
   EXPECT_EQ(Rows().size(), 1u);
@@ -369,7 +384,7 @@ TEST_F(ListPopTest, SectMembersAndApprentices) {
 TEST_F(ListPopTest, SectLists) {
   Item(1, 5, "五");
   Item(2, 40, "四十");
-  Game.Players = {{"乙", 3}};
+  Game.Know({{"乙", 3}});
   // The roster: apprentices marked, known names' record numbers kept.
   BuildOzmListPop(191, 8, ByteString({2, 0}) + Short("甲", 16) + Short("掌门", 8) + std::string(1, '\1') + Short("乙", 16) +
                               Short("", 8) + std::string(1, '\0'));
@@ -379,7 +394,7 @@ TEST_F(ListPopTest, SectLists) {
 
   // The storehouse sorts by zero-padded keys: 5 before 40.
   Form.CloseList();
-  Game.Manager = true;
+  Game.LeadSect();
   BuildOzmListPop(191, 17, ByteString({2, 0, 40, 0, 1, 0, 2, 3, 0, 5, 0, 9, 0, 8, 1, 0}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{L("五", 20) + "X 1", L("四十", 20) + "X 3"}));
   EXPECT_EQ(Form.FRowTexts, (std::vector<std::string>{"5@9@8", "40@1@2"}));
@@ -420,14 +435,16 @@ TEST_F(ListPopTest, SectLists) {
 
 TEST_F(ListPopTest, ClientOpenedLists) {
   Game.FriendList = {"甲", "乙"};
-  Game.Players = {{"乙", 5}};
+  Game.Know({{"乙", 5}});
   BuildOzmListPop(255, 101, "");
   EXPECT_EQ(Rows(), (std::vector<std::string>{L("甲", 16), L("乙", 16) + " 上线中"}));
 
   Form.CloseList();
   Item(1, 7, "药");
   Item(2, 30, "丹");
-  Game.Medicine = {{30, 2}, {0, 9}, {7, 11}};
+  Game.Role.FChest[0] = {30, 2};
+  Game.Role.FChest[1] = {0, 9};
+  Game.Role.FChest[2] = {7, 11};
   BuildOzmListPop(255, 103, "");
   EXPECT_EQ(Rows(), (std::vector<std::string>{L("药", 12) + "x 11", L("丹", 12) + "x 2"}));
   EXPECT_EQ(Form.Left, 280);

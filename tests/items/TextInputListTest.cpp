@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "engine/Folders.h"
-#include "items/ListPopGame.h"
 #include "items/Ozm_TextInputForm.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
 #include "ui/DialogDriver.h"
@@ -15,38 +16,76 @@
 #include "ui/MessageForm.h"
 #include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/SceneState.h"
+#include "world/Wix_HighLevelSkill.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
-// The names the game offers to the prompt's list, faked; installed for the test's
-// lifetime.
-struct TNameListGame final : IListPopGame {
-  TNameListGame() : FSaved(SetListPopGame(this)) {}
-  ~TNameListGame() override { SetListPopGame(FSaved); }
+// A village scene: the characters around the own one are those within a screen of it.
+struct TVillage final : TSceneState {
+  TVillage() { FSceneKind = 2; }
+  void ForgetObject(const TObject*) override {}
+  bool IsActionBlockedHere(int32_t) override { return false; }
+  void ShowTextFirework(int32_t, int32_t, const std::string&) override {}
+  void PrepareFight(int32_t&, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t) override {}
+};
 
-  bool HasOwnFigure = false;
-  int32_t OwnX = 0, OwnY = 0;
-  std::vector<std::string> OrgNames, Friends, Nearby;
-  mutable TRect NearbyArea{};  // the area the last NearbyPlayerNames was asked for
-  uint8_t PermitMode = 0;
-  std::vector<std::string> PermitNames;
+// What the prompt's list offers: the organisations, the characters around the own
+// figure and the work permits lent to the world's globals, and the friends the stage
+// answers with; for the test's lifetime.
+struct TNameListGame {
+  TNameListGame() {
+    FSaved = {wb_OrgManager, wb_ManManager, wb_PlayerManager, wb_HighLevelSkill, wb_SceneState};
+    wb_OrgManager = &Orgs;
+    wb_ManManager = &Mans;
+    wb_PlayerManager = &Players;
+    wb_HighLevelSkill = &Skills;
+    wb_SceneState = &Scene;
+  }
+  ~TNameListGame() {
+    wb_OrgManager = FSaved.Orgs;
+    wb_ManManager = FSaved.Mans;
+    wb_PlayerManager = FSaved.Players;
+    wb_HighLevelSkill = FSaved.Skills;
+    wb_SceneState = FSaved.Scene;
+  }
+  TNameListGame(const TNameListGame&) = delete;
+  TNameListGame& operator=(const TNameListGame&) = delete;
 
-  bool OwnPosition(int32_t& x, int32_t& y) const override {
-    x = OwnX;
-    y = OwnY;
-    return HasOwnFigure;
+  void Organisation(uint16_t id, const std::string& name) { Orgs.GetByIndex(Orgs.Add(id))->Name = name; }
+  // A character on Map at (X, Y), known by Name (none: a record whose name has not come).
+  Twb_Man* Character(int32_t id, uint16_t map, int32_t x, int32_t y, const std::string& name) {
+    Twb_Man* man = Mans.GetByIndex(Mans.AddMan(id));
+    man->SetMapNo(map);
+    man->SetX(x);
+    man->SetY(y);
+    Players.GetByIndex(Players.FindOrAddPlayer(id))->SetName(name);
+    return man;
   }
-  std::vector<std::string> OrganisationNames() const override { return OrgNames; }
-  std::vector<std::string> FriendNames() const override { return Friends; }
-  std::vector<std::string> NearbyPlayerNames(const TRect& area) const override {
-    NearbyArea = area;
-    return Nearby;
-  }
-  uint8_t WorkPermitMode() const override { return PermitMode; }
-  std::vector<std::string> WorkPermitNames() const override { return PermitNames; }
+
+  std::vector<std::string> Friends;
+  Twb_OrgManager Orgs;
+  Twb_ManManager Mans;
+  Twb_PlayerManager Players;
+  Twix_HighLevelSkill Skills;
+  TVillage Scene;
+  TModuleSession World;
+  TEventAnswer<TFriendNamesAsked> FriendAnswer{World.Modules, [this](TFriendNamesAsked& e) { e.Names = Friends; }};
 
  private:
-  IListPopGame* FSaved;
+  struct {
+    Twb_OrgManager* Orgs;
+    Twb_ManManager* Mans;
+    Twb_PlayerManager* Players;
+    Twix_HighLevelSkill* Skills;
+    TSceneState* Scene;
+  } FSaved{};
 };
 
 class TextInputListTest : public TDialogDriverTest {
@@ -242,13 +281,16 @@ TEST_F(TextInputListTest, ACancelWhoseCallbackAsksAgainKeepsThePromptOpen) {
 }
 
 TEST_F(TextInputListTest, TheListsComeFromTheGame) {
-  Game.OrgNames = {"org1", "org2"};
+  Game.Organisation(1, "org1");
+  Game.Organisation(2, "org2");
   Game.Friends = {"f1", "f2"};
-  Game.Nearby = {"near"};
-  Game.HasOwnFigure = true;
-  Game.OwnX = 1000;
-  Game.OwnY = 800;
-  Game.PermitNames = {"p1", "", "p3", "", ""};
+  // Around the own figure: a known player, one whose name has not come, and one on
+  // another map.
+  Game.Mans.FOwnMan = Game.Character(10, 5, 1000, 800, "own");
+  Game.Character(11, 5, 1100, 900, "near");
+  Game.Character(12, 5, 900, 700, "");
+  Game.Character(13, 6, 1000, 800, "elsewhere");
+  Game.Skills.FPermitNames = {"p1", "", "p3", "", ""};
   struct TCase {
     uint8_t Source, Mode;
     std::vector<std::string> Entries;
@@ -259,17 +301,13 @@ TEST_F(TextInputListTest, TheListsComeFromTheGame) {
                          TCase{TOzm_TextInputForm::kNearbyPlayers, 0, {"near"}},
                          TCase{TOzm_TextInputForm::kWorkPermits, 0, {"p1", "p3"}},
                          TCase{TOzm_TextInputForm::kWorkPermits, 1, {"f1", "f2"}}}) {
-    Game.PermitMode = c.Mode;
+    Game.Skills.FPermitMode = c.Mode;
     TOzm_TextInputForm d(c.Source);
     EXPECT_EQ(d.Entries, c.Entries) << int(c.Source);
     EXPECT_EQ(d.Pop->ItemCount, static_cast<int32_t>(c.Entries.size()));
     EXPECT_EQ(d.Editor->MaxLength, 16);
   }
-  EXPECT_EQ(Game.NearbyArea.Left, 500);
-  EXPECT_EQ(Game.NearbyArea.Top, 400);
-  EXPECT_EQ(Game.NearbyArea.Right, 1500);
-  EXPECT_EQ(Game.NearbyArea.Bottom, 1200);
-  Game.HasOwnFigure = false;  // nobody is near a character that is not on a map
+  Game.Mans.FOwnMan = nullptr;  // nobody is near a character that is not on a map
   TOzm_TextInputForm d(TOzm_TextInputForm::kNearbyPlayers);
   EXPECT_TRUE(d.Entries.empty());
 }

@@ -68,8 +68,7 @@ TEST_F(WeaponAttributePicksTest, AttributeLinesSendTheirCodesWithTheWeapon) {
 }
 
 TEST_F(WeaponAttributePicksTest, BurstWarnsAtLevelNineThenOpensTheArtList) {
-  Game.Weapon = 77;
-  Game.Arts = {2001, 2708};
+  Game.Learn({2001, 2708});
   struct TCase {
     const char* What;
     uint16_t ItemNo;
@@ -82,7 +81,7 @@ TEST_F(WeaponAttributePicksTest, BurstWarnsAtLevelNineThenOpensTheArtList) {
       {"other weapon", 15907, 9, false},
   };
   for (const TCase& c : cases) {
-    Game.WeaponItem = c.ItemNo;
+    Game.Wield(c.ItemNo, 77);
     Game.Records1 = {TUiWeaponRecord{77, c.ItemNo, 1, {4, 11}, {2, c.Level}}};
     Form.FContext = 77;
     Form.PickWeaponAttribute(5);
@@ -108,7 +107,7 @@ TEST_F(WeaponAttributePicksTest, BurstWarnsAtLevelNineThenOpensTheArtList) {
         << c.What;
   }
   // The warning's Cancel ends the choice.
-  Game.WeaponItem = 15901;
+  Game.Wield(15901, 77);
   Game.Records1 = {TUiWeaponRecord{77, 15901, 3, {11, 0}, {9, 0}}};
   Form.PickWeaponAttribute(5);
   Confirm.OK();
@@ -163,7 +162,7 @@ TEST_F(WeaponAttributePicksTest, ClassPairedArtAndForgetSendTheirRequests) {
   Confirm.OK();
   EXPECT_TRUE(Requests.Take().empty());
 
-  Game.Weapon = 0x0305;
+  Game.Wield(15901, 0x0305);
   Form.FRowValues = {13};
   Form.FRowTexts = {"吸"};
   Form.PickAttributeToForget(1);

@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "features/contests/ContestsState.h"
+#include "features/contests/OzmBonus.h"
 #include "hud/ControlForm.h"
+#include "hud/ShortCutImage.h"
 #include "hud/NoteForm.h"
-#include "items/BagWindowGame.h"
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
 #include "items/Ozm_Form.h"
@@ -33,24 +35,10 @@ namespace {
 
 using namespace worldstage;
 
-// The other families' windows as the bag window sees them.
-struct TFakeBagGame : IBagWindowGame {
-  Twb_Editor* Editor = nullptr;
-  const TObject* BarSlot = nullptr;
-  std::vector<std::pair<int, std::string>> BonusOpened;
-  Twb_Editor* FocusedChatEditor() override { return Editor; }
-  int ShortcutSlotOf(const TObject* w) override { return w && w == BarSlot ? 3 : -1; }
-  void OpenBonusForm(int mode, const std::string& text) override { BonusOpened.emplace_back(mode, text); }
-  void RingQuestionClick(TMouseButton, TShiftState) override {}
-  void OpenMazeMap() override {}
-};
-
 struct BagPages : WorldStage {
   static constexpr uint16_t kSword = 11001, kRing = 23046, kBun = 10004, kCarrier = 40943, kSoulStone = 37309,
                             kAttrSword = 11179;
   std::unique_ptr<TLentItemRecords> records;
-  TFakeBagGame game;
-  IBagWindowGame* savedGame = nullptr;
   TOwnSender sender;
   Twb_MsgSender* savedSender = nullptr;
   Twb_ItemForm* form = nullptr;
@@ -68,7 +56,6 @@ struct BagPages : WorldStage {
     std::copy(name.begin(), name.end(), attr.Name + 1);
     attr.Name[0] = static_cast<uint8_t>(name.size());
     wb_Role1->ClearBag();
-    savedGame = SetBagWindowGame(&game);
     // The stage entered straight into the world has no request builder of its own.
     savedSender = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : sender.get());
     form = wb_ItemForm;
@@ -77,7 +64,6 @@ struct BagPages : WorldStage {
   }
   void TearDown() override {
     wb_MsgSender = savedSender;
-    SetBagWindowGame(savedGame);
     records.reset();
     WorldStage::TearDown();
   }
@@ -116,8 +102,9 @@ struct BagPages : WorldStage {
 
 // Every place a dragged bag piece may land, and the two ways back.
 TEST_F(BagPages, DropTargets) {
-  Twb_Button barSlot(nullptr);
-  game.BarSlot = &barSlot;
+  // The control panel's fourth item-bar slot.
+  ASSERT_NE(wb_ControlForm, nullptr);
+  Twb_ShortCutImage& barSlot = *wb_ControlForm->FItemSlots[3];
   struct TCase {
     const char* What;
     int Page;
@@ -248,7 +235,7 @@ TEST_F(BagPages, AFullSectionScrolledToItsEnd) {
   past->RightMouseDown(0, 0, 0);
   past->DblClick();
   EXPECT_TRUE(Sent().empty());
-  EXPECT_TRUE(game.BonusOpened.empty());
+  EXPECT_EQ(SessionSlot(&TContestsState::wb_Bonus), nullptr);
   // The last entry itself still goes to the map.
   form->DropFromSlot(Cell(4, 0), nullptr);
   EXPECT_EQ(third.Entries[514].State, 19);
@@ -295,34 +282,45 @@ TEST_F(BagPages, ItemLinksAndTheAmountPrompt) {
   Carry(kBun, 3, 4);
   Carry(kSoulStone, 0, 1);
   Carry(kAttrSword, 0, 1, 3);
-  Twb_Editor editor(nullptr);
-  game.Editor = &editor;
+  ASSERT_NE(wb_ControlForm, nullptr);
+  Twb_Editor& editor = *wb_ControlForm->FChatEditor;
+  editor.Text.clear();
   form->Open();
   ShowPage(3);
+  // The control panel's chat editor holds the focus.
+  wb_MenuHandler->Focus = &editor;
   Press(Cell(0, 0), ssCtrl);
   EXPECT_EQ(editor.Text, std::string(1, '\0') + Piece(kBun, 3, 4));
   Press(Cell(1, 0), ssCtrl);
   EXPECT_EQ(editor.Text.size(), 6u);
   EXPECT_EQ(Notices(), std::vector<std::string>{"此类物品无法使用此功能"});
   // Without the focus Ctrl is a plain press.
-  game.Editor = nullptr;
+  wb_MenuHandler->Focus = nullptr;
   Press(Cell(0, 0), ssCtrl);
   EXPECT_EQ(editor.Text.size(), 6u);
 
-  ASSERT_NE(wb_ControlForm, nullptr);
+  // A double click asks the amount in the bonus form's mode 4, with the item's name and
+  // the range of the amount.
   wb_ControlForm->Visible = true;
   ShowPage(1);
   form->Grid->Paint();
   Cell(0, 0)->Paint();
   Cell(0, 0)->DblClick();
-  ASSERT_EQ(game.BonusOpened.size(), 1u);
-  EXPECT_EQ(game.BonusOpened[0].first, 4);
-  EXPECT_EQ(game.BonusOpened[0].second, "玄铁剑#@#(1..1)");
+  TOzm_Bonus* bonus = SessionSlot(&TContestsState::wb_Bonus);
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ(bonus->Mode(), 4);
+  EXPECT_EQ(bonus->ItemName(), "玄铁剑");
+  EXPECT_EQ(bonus->CountText(), "1");
+  bonus->Close();
+  ASSERT_EQ(SessionSlot(&TContestsState::wb_Bonus), nullptr);
+  // The bun's record has no name.
   ShowPage(3);
   Cell(0, 0)->Paint();
   Cell(0, 0)->DblClick();
-  ASSERT_EQ(game.BonusOpened.size(), 2u);
-  EXPECT_EQ(game.BonusOpened[1].second, "#@#(1..1)");
+  bonus = SessionSlot(&TContestsState::wb_Bonus);
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ(bonus->ItemName(), "");
+  EXPECT_EQ(bonus->CountText(), "1");
   EXPECT_EQ(form->PickItemNo, kBun);
 }
 

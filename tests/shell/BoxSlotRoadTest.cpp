@@ -19,7 +19,7 @@
 #include "features/mall/slots/ZT_Online_Laba.h"
 #include "fixtures/DemoGame.h"
 #include "items/ItemInfoForm.h"
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Button.h"
@@ -68,7 +68,7 @@ struct BoxSlotRoad : TDemoServerClient {
 TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
   ASSERT_NO_FATAL_FAILURE(OpenBoxSlot());
   TZT_Online_Laba& w = *SessionSlot(&TMallState::wb_ZTOnlineLaba);
-  EXPECT_TRUE(ItemInfoGame().SlotMachineOpen());
+  EXPECT_TRUE(item_info::SlotMachineOpen());
   // Every record of the deal lies in one cell, in the client's own order.
   std::vector<boxes::TBoxPrize> dealt(w.FCells.begin(), w.FCells.end()), sent;
   for (int k = 0; k < fixtures::DemoBoxSlotRecords; ++k) sent.push_back(DemoRecord(k));
@@ -107,7 +107,7 @@ TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
   Click(collect.Left + 30, collect.Top + 15);
   ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ZTOnlineLaba) == nullptr; }, 30));
   EXPECT_EQ(SentCount(boxes::SlotLeaveRequest()), 1);
-  EXPECT_FALSE(ItemInfoGame().SlotMachineOpen());
+  EXPECT_FALSE(item_info::SlotMachineOpen());
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -28,8 +28,8 @@
 #include "hud/NoteForm.h"
 #include "items/ChatAsks.h"
 #include "support/ModuleSession.h"
-#include "items/ItemInfoGame.h"
-#include "items/ListPopGame.h"
+#include "items/ItemInfoReads.h"
+#include "items/ListPopAsks.h"
 #include "items/CommandAsks.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
@@ -213,7 +213,7 @@ TEST_F(GameSeams, TheDialogsAndTheCursorSeeTheScene) {
   int32_t x = 0, y = 0;
   own.FX = 30;
   own.FY = 40;
-  ASSERT_TRUE(ListPopGame().OwnPosition(x, y));
+  ASSERT_TRUE(list_pop::OwnPosition(x, y));
   EXPECT_EQ(x + y, 70);
   wb_NowTime = kStart + 5;
   game.StampActionTimer();
@@ -299,7 +299,6 @@ TEST_F(GameSeams, TheCommandPanelSeesTheConnectionsGuestAndCrossServerFlags) {
 }
 
 TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPermits) {
-  IListPopGame& game = ListPopGame();
   Twb_SceneCtrl scene;  // a tile map: the characters of this frame's draw list
   wb_SceneCtrl = &scene;
   Twb_MapCtrl map;
@@ -318,7 +317,7 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
   place(4, 1000, 599, "above");
   place(5, 1000, 1000, nullptr);  // a figure whose name has not come yet
   place(6, 600, 700, "near");
-  EXPECT_EQ(game.NearbyPlayerNames(TRect{500, 600, 1500, 1400}), (std::vector<std::string>{"near", "corner"}));
+  EXPECT_EQ(list_pop::NearbyPlayerNames(TRect{500, 600, 1500, 1400}), (std::vector<std::string>{"near", "corner"}));
 
   Twb_OrgManager orgs;
   orgs.Items[0] = std::make_unique<Twb_Organization>();
@@ -327,17 +326,21 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
   orgs.Items[2]->Name = "org2";
   orgs.Top = 3;
   wb_OrgManager = &orgs;
-  EXPECT_EQ(game.OrganisationNames(), (std::vector<std::string>{"org0", "org2"}));
+  EXPECT_EQ(list_pop::OrganisationNames(), (std::vector<std::string>{"org0", "org2"}));
   Twb_GameSet settings;
   settings.FFriendNames = {"f1", "f2"};
   Twb_GameSet* oldSettings = std::exchange(wb_GameSet, &settings);
-  EXPECT_EQ(game.FriendNames(), settings.FFriendNames);
+  {
+    // The friends are the settings', which the stage answers for.
+    TModuleSession world{{RegisterStageAnswers}};
+    EXPECT_EQ(list_pop::FriendNames(), settings.FFriendNames);
+  }
   Twix_HighLevelSkill skill;
   skill.FPermitMode = 1;
   skill.FPermitNames[1] = "p";
   wb_HighLevelSkill = &skill;
-  EXPECT_EQ(game.WorkPermitMode(), 1);
-  EXPECT_EQ(game.WorkPermitNames(), (std::vector<std::string>{"", "p", "", "", ""}));
+  EXPECT_EQ(list_pop::WorkPermitMode(), 1);
+  EXPECT_EQ(list_pop::WorkPermitNames(), (std::vector<std::string>{"", "p", "", "", ""}));
 
   wb_HighLevelSkill = nullptr;
   wb_GameSet = oldSettings;
@@ -345,8 +348,8 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
   wb_PlayerManager = nullptr;
   wb_MapCtrl = nullptr;
   wb_SceneCtrl = nullptr;
-  EXPECT_TRUE(game.NearbyPlayerNames(TRect{0, 0, 9999, 9999}).empty());
-  EXPECT_TRUE(game.OrganisationNames().empty());
+  EXPECT_TRUE(list_pop::NearbyPlayerNames(TRect{0, 0, 9999, 9999}).empty());
+  EXPECT_TRUE(list_pop::OrganisationNames().empty());
 }
 
 TEST_F(GameSeams, TheContestNpcsOpenTheLobbyAndTheConferenceOnce) {
@@ -417,7 +420,7 @@ TEST_F(GameSeams, TheItemPopUpReadsTheStallTimesAndTheCartStations) {
   wb_StallControl.DurationB = 90;
   wb_StallControl.StartB = 1000;
   wb_StallControl.StateB = 1;
-  const TItemInfoCountdown a = ItemInfoGame().Countdown(1), b = ItemInfoGame().Countdown(2);
+  const TItemInfoCountdown a = item_info::Countdown(1), b = item_info::Countdown(2);
   EXPECT_EQ(a.Start, 100u);
   EXPECT_EQ(a.Duration, 3600);
   EXPECT_FALSE(a.Frozen);
@@ -427,11 +430,11 @@ TEST_F(GameSeams, TheItemPopUpReadsTheStallTimesAndTheCartStations) {
   wb_StallControl = saved;
   const std::vector<size_t> counts{10, 10, 12, 12, 3, 3};
   for (int line = 1; line <= 6; ++line) {
-    const std::vector<std::string> names = ItemInfoGame().StationNames(line);
+    const std::vector<std::string> names = item_info::StationNames(line);
     EXPECT_EQ(names.size(), counts[static_cast<size_t>(line - 1)]) << line;
     EXPECT_EQ(names.front(), CartStationName(line, 1));
   }
-  EXPECT_TRUE(ItemInfoGame().StationNames(7).empty());
+  EXPECT_TRUE(item_info::StationNames(7).empty());
 }
 
 }  // namespace

@@ -1491,7 +1491,7 @@ TEST_F(Tools, JadeItemsWaitForTheirEffect) {
 
 #include "engine/tables/ShortString.h"
 #include "hud/ControlForm.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/Ozm_Treasure.h"
 #include "items/Qor_RepairBox.h"
 #include "ui/TextInputForm.h"
@@ -1644,7 +1644,7 @@ TEST_F(FamilyRows, GuardianItemsReadTheServersRecords) {
   EXPECT_EQ(UseCount(o), 0u);
   EXPECT_TRUE(o.Notices.empty());
   EXPECT_TRUE(o.Hidden);
-  EXPECT_EQ(ListPopGame().SelectedGuardianSlot(), 2);
+  EXPECT_EQ(list_pop::SelectedGuardianSlot(), 2);
   // The guardian window shows the god of that slot.
   ASSERT_NE(SessionSlot(&TGuardiansState::wb_God_Angel), nullptr);
   SessionSlot(&TGuardiansState::wb_God_Angel)->Close();
@@ -1691,9 +1691,9 @@ TEST_F(FamilyRows, GuardianCallAndDismissCountTheSlots) {
   Guardians(4, 0, 1, 0);
   Handle(169, std::string(1, static_cast<char>(186)) + std::string(47, '\x02'));
   TUiGuardianSlot g;
-  ASSERT_TRUE(ListPopGame().GuardianSlot(1, g));
+  ASSERT_TRUE(list_pop::GuardianSlot(1, g));
   EXPECT_EQ(g.Deity, 4);
-  ASSERT_TRUE(ListPopGame().GuardianSlot(2, g));
+  ASSERT_TRUE(list_pop::GuardianSlot(2, g));
   EXPECT_EQ(g.Deity, 1);
 }
 

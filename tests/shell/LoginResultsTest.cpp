@@ -9,7 +9,7 @@
 #include "LoginFixture.h"
 #include "features/mall/topup/RealNameForm.h"
 #include "features/mall/topup/SaveMonthCardForm.h"
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 #include "net/Commute.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"

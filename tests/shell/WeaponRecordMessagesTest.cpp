@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "OthersFixture.h"
-#include "items/ItemInfoGame.h"
+#include "items/ItemInfoReads.h"
 #include "items/ItemUseChecks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "shell/handlers/WeaponRecords.h"
 #include "support/HostileBytes.h"
 #include "world/Role.h"
@@ -164,7 +164,7 @@ TEST_F(WeaponRecords, TheReadersSeeTheDecodedRecords) {
   Dispatch(50, U8(75) + U16(0) + Named(0x11, kOwn));
   Dispatch(50, U8(106) + U16(0) + Ancient(0x31, kOwn, 18121) + Ancient(0x32, 20001));
   TItemInfoWeapon w;
-  ASSERT_TRUE(ItemInfoGame().NamedWeapon(1, w));
+  ASSERT_TRUE(item_info::NamedWeapon(1, w));
   EXPECT_EQ(w.InstanceId, 0x11);
   EXPECT_EQ(w.NameIndex, 3);
   EXPECT_EQ(w.Flags, 2);
@@ -172,24 +172,23 @@ TEST_F(WeaponRecords, TheReadersSeeTheDecodedRecords) {
   EXPECT_EQ(w.Durability, 0x4F4E);
   EXPECT_EQ(w.MaxDurability, 0x5150);
   EXPECT_EQ(w.BaseStrength, 0x5554);
-  EXPECT_FALSE(ItemInfoGame().NamedWeapon(2, w));
-  ASSERT_TRUE(ItemInfoGame().StrengthenedWeapon(21, w));
+  EXPECT_FALSE(item_info::NamedWeapon(2, w));
+  ASSERT_TRUE(item_info::StrengthenedWeapon(21, w));
   EXPECT_EQ(w.InstanceId, 0x32);
   EXPECT_EQ(std::vector<int>({w.Flags, w.KindA, w.ValueA, w.KindB, w.ValueB}), std::vector<int>({1, 11, 4, 12, 9}));
   EXPECT_EQ(w.Durability, 0x504F);
-  EXPECT_FALSE(ItemInfoGame().StrengthenedWeapon(41, w));
+  EXPECT_FALSE(item_info::StrengthenedWeapon(41, w));
 
   Hold(18121, 0x31);
-  const IListPopGame& game = ListPopGame();
-  EXPECT_EQ(game.EquippedWeaponId(), 0x31u);
-  EXPECT_EQ(game.EquippedWeaponItemNo(), 18121);
-  const auto named = game.WeaponAttributeRecords();
+  EXPECT_EQ(list_pop::EquippedWeaponId(), 0x31u);
+  EXPECT_EQ(list_pop::EquippedWeaponItemNo(), 18121);
+  const auto named = list_pop::WeaponAttributeRecords();
   ASSERT_EQ(named.size(), 4u);
   EXPECT_EQ(named[0].Id, 0x11u);
   EXPECT_EQ(named[0].Category, 3);
   EXPECT_EQ(named[0].Codes, (std::array<uint8_t, 2>{15, 16}));
   EXPECT_EQ(named[0].Levels, (std::array<uint16_t, 2>{2, 1}));
-  const auto ancient = game.SecondWeaponRecords();
+  const auto ancient = list_pop::SecondWeaponRecords();
   ASSERT_EQ(ancient.size(), 20u);
   EXPECT_EQ(ancient[0].ItemNo, 18121);
   EXPECT_EQ(ancient[0].Codes, (std::array<uint8_t, 2>{11, 12}));

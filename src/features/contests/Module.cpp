@@ -18,6 +18,7 @@
 #include "world/session/GameModule.h"
 #include "features/contests/ShowMap.h"
 #include "features/contests/ContestsState.h"
+#include "ui/MenuHandler.h"
 
 void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
@@ -32,9 +33,15 @@ void RegisterContests(TGameModule& m) {
   m.On<TQuizScoreAsked>([](TQuizScoreAsked&) { OpenQuizScore(); });
   m.On<TDayLoginAsked>([](TDayLoginAsked&) { OpenDayLoginWindow(); });
   m.On<TCardCollectionAsked>([](TCardCollectionAsked&) { OpenCardSystemWindow(); });
-  m.On<TBonusFormAsked>([](TBonusFormAsked& e) { OpenBonusWindow(e.Mode, std::string()); });
+  m.On<TBonusFormAsked>([](TBonusFormAsked& e) { OpenBonusWindow(e.Mode, e.Text); });
   RegisterContestWindows(m);
   m.Window(&TContestsState::wb_ShowMap);
+  m.On<TMazeMapAsked>([](TMazeMapAsked&) {
+    // The cross-server area has no overlay.
+    if (!wb_MenuHandler || !SessionSlot(&TContestsState::wb_ShowMap)) return;
+    wb_MenuHandler->ShowMapOpen = 1;
+    wb_MenuHandler->SetFocus(SessionSlot(&TContestsState::wb_ShowMap));
+  });
   RegisterFamousFight(m);
   RegisterTeamContestWindows(m);
   RegisterCrossBattles(m);

@@ -74,6 +74,8 @@ class TOzm_Bonus : public Twb_Form {
   const std::string& Code() const { return FCode; }
   const std::string& PassPhrase() const { return FPass; }
   const std::string& CountText() const { return FCount; }
+  // Mode 4's item name, which its amount prompts name.
+  const std::string& ItemName() const { return FName; }
   // The row under a screen point, 0 for none.
   int32_t RowAt(int x, int y) const;
 

@@ -4,7 +4,7 @@
 #include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/ListPops.h"
 #include "net/Commute.h"
 #include "text/ChineseType.h"
@@ -60,9 +60,9 @@ std::string EffectValue(size_t Effect, int32_t Points) {
 }
 
 bool CurrentGuardian(int& Slot, TUiGuardianSlot& Record) {
-  Slot = ListPopGame().SelectedGuardianSlot();
+  Slot = list_pop::SelectedGuardianSlot();
   if (Slot != 1 && Slot != 2) return false;
-  if (!ListPopGame().GuardianSlot(Slot, Record)) return false;
+  if (!list_pop::GuardianSlot(Slot, Record)) return false;
   return Record.Deity >= 1 && Record.Deity <= 6;
 }
 
@@ -120,11 +120,11 @@ TQor_God_Angel* TQor_God_Angel::Open() {
 }
 
 bool TQor_God_Angel::ActionSlot(int& Slot, TUiGuardianSlot& Record) const {
-  Slot = ListPopGame().SelectedGuardianSlot();
+  Slot = list_pop::SelectedGuardianSlot();
   // Slots 253 and 254 show no god, nor do the kinds 249..254; a slot the stage does
   // not keep has nothing to act on either.
   if (Slot != 1 && Slot != 2) return false;
-  if (!ListPopGame().GuardianSlot(Slot, Record)) return false;
+  if (!list_pop::GuardianSlot(Slot, Record)) return false;
   return Record.Deity < 249 || Record.Deity > 254;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/pictures/Rgb565.h"
 #include "engine/util/GameNotice.h"
 #include "features/guardians/Qor_God_Angel.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "net/Commute.h"
 #include "ui/AddButton.h"
 #include "ui/Button.h"
@@ -90,7 +90,7 @@ void TQor_God_Angel_Point::MinusPoint(size_t Effect) {
 }
 
 void TQor_God_Angel_Point::OkClick() {
-  const int slot = ListPopGame().SelectedGuardianSlot();
+  const int slot = list_pop::SelectedGuardianSlot();
   std::string request{'\x31', '\x93', static_cast<char>(slot & 0xFF)};
   for (int32_t pending : FPending) request += static_cast<char>(pending & 0xFF);
   if (std::accumulate(FPending.begin(), FPending.end(), 0) <= 0) return Close();

@@ -23,6 +23,9 @@ void RegisterTreasureBoxes(TGameModule& m);
 void RegisterSlotMachines(TGameModule& m);
 
 void RegisterMall(TGameModule& m) {
+  // What the item description reads of the mall's windows.
+  m.On<TSlotMachineOpenAsked>([](TSlotMachineOpenAsked& e) { e.Open = BoxSlotOpen(); });
+  m.On<TPointMallShownAsked>([](TPointMallShownAsked& e) { e.Shown = PointMallShown(); });
   m.On<TFeatureFlagsAsked>([](TFeatureFlagsAsked& e) { e.Flags = TopUpPermissions(); });
   m.On<TTopUpMenuAsked>([](TTopUpMenuAsked&) { OpenTopUpMenu(false); });
   m.On<TRechargeChoiceAsked>([](TRechargeChoiceAsked&) { OpenRechargeChoice(); });

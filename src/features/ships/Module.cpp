@@ -28,6 +28,7 @@
 #include "world/session/GameEvents.h"
 #include "engine/util/FrameClock.h"
 #include "world/session/GameModule.h"
+#include "ui/MenuHandler.h"
 
 TShipsState::~TShipsState() {
   wb_AmmuManager.reset();
@@ -36,6 +37,25 @@ TShipsState::~TShipsState() {
 }
 
 void RegisterShips(TGameModule& m) {
+  // The shipyard's market as the items' ship list reads it: the names of a ship's
+  // parts, the ship the player clicked still offered, the naming of a bought ship and
+  // the lock back to the market.
+  m.On<TShipEquipNameAsked>([](TShipEquipNameAsked& e) {
+    if (TOzm_MainSelForm* yard = SessionSlot(&TShipsState::wb_MainSelForm)) e.Name = yard->GetPartName(e.Code);
+  });
+  m.On<TShipStillOfferedAsked>([](TShipStillOfferedAsked& e) {
+    const TOzm_MainSelForm* yard = SessionSlot(&TShipsState::wb_MainSelForm);
+    e.Offered = yard && yard->StillOffersBoughtShip();
+  });
+  m.On<TBoughtShipNamed>([](TBoughtShipNamed& e) {
+    if (TOzm_MainSelForm* yard = SessionSlot(&TShipsState::wb_MainSelForm)) yard->OnBoughtShipName(e.Ok, e.Text);
+  });
+  m.On<TShipyardReturnAsked>([](TShipyardReturnAsked&) {
+    if (TOzm_MainSelForm* yard = SessionSlot(&TShipsState::wb_MainSelForm); yard && wb_MenuHandler) {
+      wb_MenuHandler->SetFocus(yard);
+      wb_MenuHandler->SetModal(1, yard);
+    }
+  });
   m.On<TShipBuildingFrame>([](TShipBuildingFrame&) {
     if (TOzm_BuildShip* ship = BuildShip()) ship->Tick(wb_NowTime);
   });

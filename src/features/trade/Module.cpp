@@ -34,6 +34,7 @@ void RegisterTradeStrongBox(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
   m.On<TPlayerMailAsked>([](TPlayerMailAsked&) { OpenPlayerMail(); });
+  m.On<TConfessionLetterAsked>([](TConfessionLetterAsked& e) { OpenConfessionComposer(e.Title); });
   m.On<TServiceMailAsked>([](TServiceMailAsked&) { OpenServiceMail(); });
   m.On<TAuctionAsked>([](TAuctionAsked&) { TSC_SellsHandle::Create(); });
   // The shops the scene's event effects open.

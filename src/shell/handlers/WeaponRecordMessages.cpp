@@ -10,9 +10,9 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/GameNotice.h"
-#include "items/ItemInfoGame.h"
+#include "world/session/ItemEvents.h"
 #include "items/ItemUseChecks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/WeaponRecords.h"
 #include "shell/stage/Dispatch.h"

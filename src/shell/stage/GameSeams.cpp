@@ -47,7 +47,6 @@
 #include "items/FirearmSlot.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
-#include "items/ListPopGame.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
 #include "net/NetGame.h"
@@ -124,23 +123,8 @@ class TClientStageRoutes final : public IStageRoutes {
 
 // What the cursor's actions, the shared dialogs and the input routers reach of the
 // game, as far as the game holds it today; the rest keeps the toolkit's defaults.
-class TClientUiGame final : public TClientUiInput, public IListPopGame {
+class TClientUiGame final : public TClientUiInput {
  public:
-  int PendingNameInputMode() const override { return wb_CommandForm ? wb_CommandForm->FPendingSectAction : 0; }
-  void SetPendingNameInputMode(int mode) override {
-    if (wb_CommandForm) wb_CommandForm->FPendingSectAction = mode;
-  }
-  std::function<void(bool, const std::string&)> NameInputCallback(int mode) override {
-    return Twb_CommandForm::SectNameAnswer(mode);
-  }
-  bool ResumedByReconnect() const override { return Form1 && Form1->FReconnected; }
-  // The sect's leader and the holder of its fourth office take from the store.
-  bool ManagesSectStore() const override {
-    if (!wb_Role1 || !wb_FactionManager) return false;
-    const uint16_t sect = wb_Role1->GetSectId();
-    const auto own = static_cast<int32_t>(wb_Role1->FId);
-    return sect != 0 && (wb_FactionManager->IsLeader(sect, own) || wb_FactionManager->IsOfficer(sect, own, 4));
-  }
   int SceneKind() const override { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
   uint16_t MapNo() const override { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
   void StampActionTimer() override {
@@ -153,22 +137,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   void SetActionTimerRunning(bool running) override {
     if (wb_SceneCtrl) wb_SceneCtrl->FTimedAction = running ? 1 : 0;
   }
-  uint32_t EquippedWeaponId() const override {
-    return wb_Role1 && wb_Role1->FEquip[5].Item != 0 ? wb_Role1->FEquip[5].Value : 0;
-  }
-  uint16_t EquippedWeaponItemNo() const override { return wb_Role1 ? wb_Role1->FEquip[5].Item : 0; }
-  std::vector<TUiWeaponRecord> WeaponAttributeRecords() const override {
-    std::vector<TUiWeaponRecord> out;
-    for (int i = 1; i <= static_cast<int>(TWeaponRecords::kNamed); ++i) out.push_back(NamedWeaponListRecord(i));
-    return out;
-  }
-  // The own character's twenty.
-  std::vector<TUiWeaponRecord> SecondWeaponRecords() const override {
-    std::vector<TUiWeaponRecord> out;
-    for (int i = 1; i <= 20; ++i) out.push_back(AncientWeaponListRecord(i));
-    return out;
-  }
-  bool OwnPosition(int32_t& x, int32_t& y) const override { return TClientUiInput::OwnPosition(x, y); }
   // The tile map looks for work places while a tool is chosen, the craft cursor shows
   // whether the workbench under the mouse takes the tool.
   void SetDrawWorkFlag() override {
@@ -179,38 +147,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   // being edited.
   void SupplyEditorPressed(int32_t row) override {
     if (TOzm_SeaSupply* supply = SessionSlot(&TShipsState::wb_SeaSupply)) supply->EditorPressed(row);
-  }
-
-  std::vector<std::string> OrganisationNames() const override {
-    std::vector<std::string> names;
-    if (!wb_OrgManager) return names;
-    for (int32_t i = 0; i < wb_OrgManager->Top; ++i)
-      if (const Twb_Organization* org = wb_OrgManager->GetByIndex(i)) names.push_back(org->Name);
-    return names;
-  }
-  std::vector<std::string> FriendNames() const override {
-    return wb_GameSet ? wb_GameSet->FFriendNames : std::vector<std::string>();
-  }
-  std::vector<std::string> NearbyPlayerNames(const TRect& area) const override {
-    std::vector<std::string> names;
-    if (!wb_ManManager || !wb_PlayerManager) return names;
-    std::array<int32_t, Twb_ManManager::kNearbyRoom> ids{};
-    const uint8_t count = wb_ManManager->CollectNearbyIds(ids);
-    for (size_t i = 0; i < count; ++i) {
-      const Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(ids[i]));
-      if (!man || man->GetX() < area.Left || man->GetX() > area.Right || man->GetY() < area.Top ||
-          man->GetY() > area.Bottom)
-        continue;
-      // Every figure has its directory record; one whose name has not come yet offers none.
-      const Twb_Player* player = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(ids[i]));
-      if (player && !player->GetName().empty()) names.push_back(player->GetName());
-    }
-    return names;
-  }
-  uint8_t WorkPermitMode() const override { return wb_HighLevelSkill ? wb_HighLevelSkill->FPermitMode : 0; }
-  std::vector<std::string> WorkPermitNames() const override {
-    if (!wb_HighLevelSkill) return {};
-    return {wb_HighLevelSkill->FPermitNames.begin(), wb_HighLevelSkill->FPermitNames.end()};
   }
 
   // ---- Item grids and item lists ----
@@ -243,46 +179,6 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
   void HideItemInfo() override {
     if (wb_ItemInfoForm) wb_ItemInfoForm->SetVisible(false);
   }
-  // The choice lists' reads; what the world does not hold yet keeps its default.
-  std::string MapName(uint16_t map) const override { return Twb_SceneCtrl::GetMapName(map); }
-  bool AnyEditionFlag() const override {
-    return Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
-  }
-  std::string CurrentServerName() const override { return wb_ServerName; }
-  // The shipyard's market: the names of a ship's parts, the ship the player clicked
-  // still offered, the naming of a bought ship and the lock back to the market.
-  std::string ShipEquipName(uint8_t code) const override {
-    return SessionSlot(&TShipsState::wb_MainSelForm) ? SessionSlot(&TShipsState::wb_MainSelForm)->GetPartName(code) : std::string();
-  }
-  bool ShipStillOffered(int32_t, const std::string&) const override {
-    return SessionSlot(&TShipsState::wb_MainSelForm) && SessionSlot(&TShipsState::wb_MainSelForm)->StillOffersBoughtShip();
-  }
-  std::function<void(bool, const std::string&)> ShipNameCallback() override {
-    return [](bool ok, const std::string& text) {
-      if (SessionSlot(&TShipsState::wb_MainSelForm)) SessionSlot(&TShipsState::wb_MainSelForm)->OnBoughtShipName(ok, text);
-    };
-  }
-  void ReturnToShipyard() override {
-    if (SessionSlot(&TShipsState::wb_MainSelForm) && wb_MenuHandler) {
-      wb_MenuHandler->SetFocus(SessionSlot(&TShipsState::wb_MainSelForm));
-      wb_MenuHandler->SetModal(1, SessionSlot(&TShipsState::wb_MainSelForm));
-    }
-  }
-  void OpenConfessionLetter(const std::string& title) override { OpenConfessionComposer(title); }
-  // As the server's message 50 would come: the activities' receiver takes it.
-  void HandleActivityMessage(const std::string& payload) override {
-    if (TStageContext* stage = StageContext()) stage->DispatchServerMessage(50, payload);
-  }
-  std::vector<std::string> DeathNotices(int kind) const override {
-    if (!wb_GameSet) return {};
-    return kind == 1 ? wb_GameSet->FDeathNotes : kind == 2 ? wb_GameSet->FKillNotes : std::vector<std::string>();
-  }
-  std::vector<uint16_t> LearnedArts() const override {
-    std::vector<uint16_t> arts;
-    if (wb_Role1)
-      for (const TRoleArtRecord& a : wb_Role1->FArts) arts.push_back(a.ArtNo);
-    return arts;
-  }
   std::string ArtName(uint16_t art) const override { return wb_KFManager ? wb_KFManager->GetArtName(art, 0) : std::string(); }
   std::vector<TUiBagItem> BagSectionItems(int section) const override {
     std::vector<TUiBagItem> items;
@@ -290,70 +186,8 @@ class TClientUiGame final : public TClientUiInput, public IListPopGame {
       if (e.Item != 0) items.push_back({e.Item, e.Value, e.Wear});
     return items;
   }
-  int32_t CountFreeBagItem(uint16_t item) const override { return wb_Role1 ? wb_Role1->CountFreeBagItem(item) : 0; }
-  int32_t ChildCarriedLoad() const override { return wb_ChildManager ? wb_ChildManager->GetBagWeight() : 0; }
-  int32_t ChildCarriedItems() const override { return wb_ChildManager ? wb_ChildManager->CountItems() : 0; }
-  bool KnownPlayerByName(const std::string& name, int32_t& id) const override {
-    const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfName(name)) : nullptr;
-    if (!p) return false;
-    id = p->FId;
-    return true;
-  }
-  bool KnownPlayerById(int32_t id, std::string& name, std::string& rankTitle) const override {
-    const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(id)) : nullptr;
-    if (!p) return false;
-    name = p->GetName();
-    rankTitle.clear();  // the directory keeps no sect rank titles yet
-    return true;
-  }
-  std::vector<TUiItemCount> MedicineBox() const override {
-    std::vector<TUiItemCount> box;
-    if (wb_Role1)
-      for (const TRoleChestSlot& c : wb_Role1->FChest) box.push_back({c.Item, c.Count});
-    return box;
-  }
-  TUiLifeSkills LifeSkills() const override {
-    TUiLifeSkills skills;
-    if (wb_Role1)
-      for (size_t i = 0; i < skills.First.size(); ++i) skills.First[i] = wb_Role1->FLifeSkills[i].Level;
-    return skills;
-  }
-  // The guardian-god records of the contest message (169/183), read by the item rules
-  // and the guardian lists.
-  bool GuardianSlot(int slot, TUiGuardianSlot& g) const override {
-    const uint8_t* record = GuardianRecord(slot);
-    if (!record) return false;
-    g.Deity = record[0];
-    g.Flowers = record[11];
-    std::memcpy(&g.Date, record + 12, sizeof g.Date);
-    g.Level = record[1];
-    std::memcpy(g.Points.data(), record + 2, g.Points.size());
-    g.Experience = record[8];
-    g.Piety = record[9];
-    g.FreePoints = record[10];
-    g.Possession = uint32_t{record[20]} | uint32_t{record[21]} << 8 | uint32_t{record[22]} << 16 |
-                   uint32_t{record[23]} << 24;
-    return true;
-  }
-  bool GuardianDeity(int slot, TUiDeity& d) const override {
-    const uint8_t* record = GuardianRecord(slot);
-    if (!record) return false;
-    d.Kind = record[0];
-    d.Level = record[1];
-    d.Devotion = record[9];
-    return true;
-  }
-  int SelectedGuardianSlot() const override { return StageContext() ? StageContext()->FGuardianSlot : 0; }
-  void SelectGuardianSlot(int slot) override {
-    if (StageContext()) StageContext()->FGuardianSlot = static_cast<uint8_t>(slot);
-  }
 
  private:
-  // The stage's guardian record of slot 1 or 2; null outside them or without a stage.
-  static const uint8_t* GuardianRecord(int slot) {
-    if (!StageContext() || slot < 1 || slot > 2) return nullptr;
-    return StageContext()->FGuardianRecords[static_cast<size_t>(slot - 1)].data();
-  }
   // The used entries of the own character's bag section 1..5; none without a
   // character or for another section.
   static std::span<const TRoleBagEntry> UsedBagEntries(int section) {
@@ -504,15 +338,12 @@ void InstallGameSeams() {
   SetRoleItemBarPageSetter([](int page) {
     if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
   });
-  InstallBagSeams();
-  InstallItemInfoSeams();
   InstallSceneFeatureLink();
   InstallCartSeams();
   InstallCommandLink();
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;
-  InstallNoteSeams();
   SetCharacterListSource([] {
     TCharacterListSettings lists;
     if (!wb_GameSet) return lists;
@@ -525,7 +356,6 @@ void InstallGameSeams() {
     return lists;
   });
   SetUiGame(&gUiGame);
-  SetListPopGame(&gUiGame);
   SetGameInputSink(&InputRules());
   // The shared interface makes these two of the game tier in their place on the stack.
   SetSharedWindowMakers(TSharedWindowMakers{

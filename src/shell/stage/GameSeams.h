@@ -8,15 +8,6 @@
 // seams are installed once and stay; the stage controller and the main form install
 // them when they are created.
 void InstallGameSeams();
-// The message log's side of the game (NoteSeams.cpp).
-void InstallNoteSeams();
-// The log's level line for the role's work: its tool kind picks a basic, advanced or
-// third-tier skill record; none for no role or no work tool.
-class Twb_Role;
-struct TWorkSkillShown;
-std::vector<TWorkSkillShown> RoleWorkSkillLines(const Twb_Role* Role);
-// The bag's links to the stage controller and the bag window (BagSeams.cpp).
-void InstallBagSeams();
 // The bag button's press: refused during the own figure's transition effect and in
 // the house editor; otherwise the bag window opens over the other main windows.
 void OpenBagFromButton();
@@ -26,9 +17,6 @@ void OpenCommandPanelFromButton();
 // What the scene asks of the feature families: the boat manager, the garden practice
 // window, the land plots object made with the world (SceneFeatureSeams.cpp).
 void InstallSceneFeatureLink();
-// The item description pop-up's reads of the own role, the players and the maps
-// (ItemInfoSeams.cpp).
-void InstallItemInfoSeams();
 // The cart manager's links (CartSeams.cpp); the ride buttons' clicks, once the HUD
 // made them: the switch button leaves the inside view, the get-off button asks.
 void InstallCartSeams();

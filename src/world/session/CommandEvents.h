@@ -131,11 +131,14 @@ struct TFilmAsked {
 };
 // The game-type pop-up of the game hall (one open before is closed first).
 struct TGameHallMenuAsked {};
-// The daily login gift window, the card-set collection and the bonus form in a mode.
+// The daily login gift window, the card-set collection and the bonus form in a mode
+// with its text (mode 4, the bag's amount prompt: the item's name and range); an open
+// bonus form stays as it is.
 struct TDayLoginAsked {};
 struct TCardCollectionAsked {};
 struct TBonusFormAsked {
   uint8_t Mode = 0;
+  std::string Text;
 };
 // The play assistant shown or hidden.
 struct TAssistantToggled {};

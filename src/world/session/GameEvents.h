@@ -17,6 +17,7 @@
 #include "world/session/CommandEvents.h"
 #include "world/session/GameSession.h"
 #include "world/session/HookEvents.h"
+#include "world/session/ItemEvents.h"
 #include "world/session/SceneEvents.h"
 
 // ---- Windows a click or an item asks for ----
@@ -499,7 +500,14 @@ using TGameEvents = std::tuple<
     TKeepFlagsAsked, TDiscardListChanged, TItemTagRemembered, TNannyRemembered, TChildAppearanceAsked,
     TServerSecondAsked, TJadeEffectAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
     TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
-    TListedIdAsked, TOrgRankEditorAsked, TTagPagesAsked>;
+    TListedIdAsked, TOrgRankEditorAsked, TTagPagesAsked,
+    // What the item family asks of the windows above it (world/session/ItemEvents.h).
+    TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
+    TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked, TWeaponListAsked, TGuardianSlotAsked,
+    TGuardianDeityAsked, TSelectedGuardianSlotAsked, TGuardianSlotSelected, TFriendNamesAsked, TDeathNoticesAsked,
+    TReconnectedAsked, TEditionFlagsAsked, TServerNameAsked, TLocalActivityMessage, TPendingNameInputAsked,
+    TPendingNameInputSet, TNameInputAnswered, TShipEquipNameAsked, TShipStillOfferedAsked, TBoughtShipNamed,
+    TShipyardReturnAsked, TConfessionLetterAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

@@ -9,34 +9,40 @@
 
 #include "features/guardians/Qor_God_Angel.h"
 #include "features/martial/MartialWindows.h"
-#include "items/ListPopGame.h"
+#include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "ui/OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "features/guardians/GuardiansState.h"
+#include "world/session/GameEvents.h"
 
 void RegisterGuardians(TGameModule& m);
 
 namespace {
 
-struct TGuardianGame final : IListPopGame {
-  bool GuardianSlot(int slot, TUiGuardianSlot& g) const override {
-    if (slot < 1 || slot > 2) return false;
-    g = Slots[slot - 1];
-    return true;
-  }
-  int SelectedGuardianSlot() const override { return Selected; }
-  void SelectGuardianSlot(int slot) override { Selected = slot; }
+// The stage's guardian slots and the one selected, as the stage answers for them.
+struct TGuardianGame {
+  explicit TGuardianGame(TGameModule& Modules)
+      : SlotAnswer(Modules,
+                   [this](TGuardianSlotAsked& e) {
+                     if (e.Slot < 1 || e.Slot > 2) return;
+                     e.Record = Slots[e.Slot - 1];
+                     e.Found = true;
+                   }),
+        SelectedAnswer(Modules, [this](TSelectedGuardianSlotAsked& e) { e.Slot = Selected; }),
+        SelectAnswer(Modules, [this](TGuardianSlotSelected& e) { Selected = e.Slot; }) {}
   TUiGuardianSlot Slots[2];
   int Selected = 1;
+  TEventAnswer<TGuardianSlotAsked> SlotAnswer;
+  TEventAnswer<TSelectedGuardianSlotAsked> SelectedAnswer;
+  TEventAnswer<TGuardianSlotSelected> SelectAnswer;
 };
 
 class GuardianWindows : public TMartialWindowTest {
  protected:
   void SetUp() override {
     TMartialWindowTest::SetUp();
-    Saved = SetListPopGame(&Game);
     Own = Mans.GetByIndex(Mans.AddMan(5000));
     Mans.FOwnMan = Own;
     wb_ManManager = &Mans;
@@ -53,14 +59,12 @@ class GuardianWindows : public TMartialWindowTest {
     Frame();
     Session.Leave();
     wb_ManManager = nullptr;
-    SetListPopGame(Saved);
     TMartialWindowTest::TearDown();
   }
-  TGuardianGame Game;
-  IListPopGame* Saved = nullptr;
   Twb_ManManager Mans;
   Twb_Man* Own = nullptr;
   TModuleSession Session{{RegisterGuardians}};
+  TGuardianGame Game{Session.Modules};
 };
 
 TEST(GuardianTexts, EffectValuesAndPercentages) {

@@ -25,7 +25,7 @@
 #include "support/SenderWorld.h"
 #include "hud/CommandForm.h"
 #include "items/ItemUseChecks.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "items/Ozm_Form.h"
 #include "text/ChineseType.h"
 #include "ui/Cursor.h"
@@ -1113,18 +1113,18 @@ TEST_F(NpcService, MarriagePickReputationAndThePendingText) {
 // long on line who is no merchant: each case breaks one condition and sees the first
 // refusal in the counter's order, or the list or request that follows.
 TEST_F(NpcService, WeaponAndGuardianCountersRefuseInOrder) {
-  struct TGuardians final : IListPopGame {
+  struct {
     TUiGuardianSlot Slots[2];
-    bool GuardianSlot(int slot, TUiGuardianSlot& g) const override {
-      if (slot < 1 || slot > 2) return false;
-      g = Slots[slot - 1];
-      return true;
-    }
   } guardians;
-  IListPopGame* savedGame = SetListPopGame(&guardians);
   TOzm_Form list;
   wb_OzmForm = &list;
   TModuleSession items{{RegisterItems}};
+  // The stage's guardian slots, answered in this world.
+  const TEventAnswer<TGuardianSlotAsked> slots(items.Modules, [&guardians](TGuardianSlotAsked& e) {
+    if (e.Slot < 1 || e.Slot > 2) return;
+    e.Record = guardians.Slots[e.Slot - 1];
+    e.Found = true;
+  });
   // The stage's online time, answered in this world too.
   const TEventAnswer<TOnlineUnitsAsked> online(items.Modules, [this](TOnlineUnitsAsked& e) { e.Units = Links.Online; });
   TLentItemRecords lent(7000);
@@ -1209,7 +1209,6 @@ TEST_F(NpcService, WeaponAndGuardianCountersRefuseInOrder) {
   AttrWeaponTables() = {};
   Role().FEquip[5] = {};
   wb_OzmForm = nullptr;
-  SetListPopGame(savedGame);
 }
 
 }  // namespace

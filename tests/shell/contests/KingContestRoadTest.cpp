@@ -14,7 +14,7 @@
 #include "features/contests/KingForm.h"
 #include "features/contests/MapEvents.h"
 #include "features/contests/ShowMap.h"
-#include "items/BagWindowGame.h"
+#include "items/BagWindowAsks.h"
 #include "ui/Editor.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
@@ -87,7 +87,7 @@ TEST_F(KingContestRoad, TheMazeMapShowsTheLitRoomsUntilTheNextKey) {
   EXPECT_TRUE(MazeRoomLit(1));
   EXPECT_FALSE(MazeRoomLit(2));
   // What a click on the maze map in the bag calls.
-  BagWindowGame().OpenMazeMap();
+  bag_asks::OpenMazeMap();
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_ShowMap) && SessionSlot(&TContestsState::wb_ShowMap)->Visible; }));
   EXPECT_EQ(wb_MenuHandler->ShowMapOpen, 1);
   Frames(2);
