@@ -13,6 +13,7 @@
 #include "RatioReporter.h"
 #include "engine/tables/Fep_ComPos.h"
 #include "features/crafting/RecipeListBuilder.h"
+#include "world/Role.h"
 #include "fixtures/RecipeFileWriter.h"
 #include "fixtures/TableBytes.h"
 #include "platform/Files.h"
@@ -36,27 +37,18 @@ const TBenchFolder& RecipeFolder() {
   return *folder;
 }
 
-struct TBenchCraftGame final : IRecipeListGame {
-  bool HasSkillLevel(uint8_t, uint8_t, uint16_t) const override { return true; }
-  uint32_t Tool() const override { return 45003; }
-  uint16_t PracticeSetting(uint8_t, uint8_t) const override { return 0; }
-  uint8_t PanelMode() const override { return 0; }
-  uint16_t MapNo() const override { return 0; }
-  std::pair<uint8_t, uint8_t> HqFacility(int) const override { return {0, 0}; }
-  std::string ItemName(uint16_t) const override { return "布"; }
-  uint8_t ItemType(uint16_t) const override { return 0; }
-  bool MarkedResult(uint16_t) const override { return false; }
-  bool Undroppable(uint16_t) const override { return false; }
-};
-
 void BM_CraftVisitSetUp(benchmark::State& state) {
   RecipeFolder();
-  const TBenchCraftGame game;
+  // The rules read the held tool of the own role.
+  Twb_Role role;
+  role.FWorkTool = 45003;
+  wb_Role1 = &role;
   for (auto _ : state) {
     FreeComPos();
-    const TRecipeList list = crafting::BuildRecipeList(41010, EnsureComPos(), game, "");
+    const TRecipeList list = crafting::BuildRecipeList(41010, EnsureComPos(), "");
     benchmark::DoNotOptimize(list.Rows.size());
   }
+  wb_Role1 = nullptr;
   FreeComPos();
 }
 BENCHMARK(BM_CraftVisitSetUp)->Unit(benchmark::kMicrosecond);

@@ -17,7 +17,7 @@
 #include "common/WorldRun.h"
 #include "features/guardians/Qor_God_Angel.h"
 #include "features/martial/SC_DelSKillForm.h"
-#include "items/ListPopGame.h"
+#include "items/ListPopAsks.h"
 #include "ui/MenuHandler.h"
 #include "world/Role.h"
 #include "features/guardians/GuardiansState.h"
@@ -38,7 +38,7 @@ void RunAction(uint8_t step, fuzz::TInput& in) {
   switch (step) {
     case 2: {
       static constexpr int kSlots[] = {1, 2, 253};
-      ListPopGame().SelectGuardianSlot(kSlots[arg % 3]);
+      list_pop::SelectGuardianSlot(kSlots[arg % 3]);
       TQor_God_Angel::Open();
       break;
     }
