@@ -18,6 +18,7 @@
 #include "features/martial/MartialState.h"
 #include "features/martial/Ozm_RecordWugon.h"
 #include "features/martial/SC_DelSKillForm.h"
+#include "shell/ArtsAccountRoad.h"
 #include "shell/DemoServerClient.h"
 #include "shell/login/DeleteRoleForm.h"
 #include "ui/TabButton.h"
@@ -29,19 +30,7 @@ namespace {
 
 constexpr uint16_t kNineYinArt = 3843;
 
-struct ForgetSkillsRoad : TDemoServerClient {
-  TErrorLogCapture logs;
-  std::vector<std::string> notBuilt;
-  TNotBuiltSink savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.push_back(What); });
-  ~ForgetSkillsRoad() override { SetNotBuiltSink(savedSink); }
-  void SetUp() override {
-    TDemoServerClient::SetUp();
-    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("arts", "arts1"));
-    // The record of arts the server sends after the world covers the map: put away.
-    ASSERT_TRUE(Until([] { return SessionSlot(&TMartialState::wb_RecordWugon) != nullptr; }, 50));
-    ClickOn(SessionSlot(&TMartialState::wb_RecordWugon)->CloseButton);
-    ASSERT_TRUE(Until([] { return SessionSlot(&TMartialState::wb_RecordWugon) == nullptr; }, 20));
-  }
+struct ForgetSkillsRoad : TArtsAccountRoad {
   static TSC_DelSKillForm* Window() { return SessionSlot(&TMartialState::wb_DelSKillForm); }
   static bool Knows(uint16_t Art) {
     return std::any_of(wb_Role1->FArts.begin(), wb_Role1->FArts.end(), [&](const TRoleArtRecord& a) { return a.ArtNo == Art; });

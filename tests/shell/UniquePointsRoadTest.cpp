@@ -18,6 +18,7 @@
 #include "features/martial/Ozm_RecordWugon.h"
 #include "features/martial/Qor_ExchangePoint.h"
 #include "features/martial/Qor_OkCancelForm.h"
+#include "shell/ArtsAccountRoad.h"
 #include "shell/DemoServerClient.h"
 #include "ui/AddButton.h"
 #include "ui/Button.h"
@@ -26,19 +27,7 @@
 
 namespace {
 
-struct UniquePointsRoad : TDemoServerClient {
-  TErrorLogCapture logs;
-  std::vector<std::string> notBuilt;
-  TNotBuiltSink savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.push_back(What); });
-  ~UniquePointsRoad() override { SetNotBuiltSink(savedSink); }
-  void SetUp() override {
-    TDemoServerClient::SetUp();
-    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("arts", "arts1"));
-    // The record of arts the server sends after the world covers the map: put away.
-    ASSERT_TRUE(Until([] { return SessionSlot(&TMartialState::wb_RecordWugon) != nullptr; }, 50));
-    ClickOn(SessionSlot(&TMartialState::wb_RecordWugon)->CloseButton);
-    ASSERT_TRUE(Until([] { return SessionSlot(&TMartialState::wb_RecordWugon) == nullptr; }, 20));
-  }
+struct UniquePointsRoad : TArtsAccountRoad {
   static Tqor_ExchangePoint* Window() { return SessionSlot(&TMartialState::wb_QorExchangePoint); }
   // The white number of skill Skill (1..5), or of the points left (0), where the window
   // writes it.
