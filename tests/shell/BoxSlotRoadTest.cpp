@@ -1,11 +1,11 @@
 // The treasure-box slot as a player meets it, the whole client on the headless host
 // against the demo's local game server, with the box player. The classic key from the
 // bag opens the box picture; its end asks the server, which deals the 22 prizes of a
-// box slot. Hovering a cell shows its item's description; the spin button draws, the
-// light runs to the drawn prize, one spin more is offered and drawn, a third press
-// asks nothing, and the collect picture leaves the machine. It is long (half a minute
-// under the sanitizers) because each of the two lights runs its full 3.4 seconds and
-// then up to 21 slow steps, frame by frame.
+// box slot (the gold key's box fewer, leaving cells empty). Hovering a cell shows its
+// item's description; the spin button draws, the light runs to the drawn prize, one
+// spin more is offered and drawn, a third press asks nothing, and the collect picture
+// leaves the machine. It is long (half a minute under the sanitizers) because each of
+// the two lights runs its full 3.4 seconds and then up to 21 slow steps, frame by frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +114,30 @@ TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
 TEST_F(BoxSlotRoad, TheClassicGoldKeysBoxEndsWithItsOwnRequestAndDealsABoxSlot) {
   ASSERT_NO_FATAL_FAILURE(OpenBoxSlot(fixtures::kDemoClassicGoldKey, "确定使用「经典金钥」开启宝箱吗？", 2));
   EXPECT_EQ(SentCount(boxes::BoxOpenedRequest(0)), 0);
+  // Its deal is short: the cells it leaves empty describe nothing under the pointer,
+  // while a dealt cell still does.
+  TZT_Online_Laba& w = *SessionSlot(&TMallState::wb_ZTOnlineLaba);
+  std::vector<int> empty;
+  int dealt = 0;
+  for (int cell = 1; cell <= 22; ++cell) {
+    if (w.FCells[static_cast<size_t>(cell - 1)] == boxes::TBoxPrize{}) empty.push_back(cell);
+    else dealt = cell;
+  }
+  ASSERT_EQ(empty.size(), static_cast<size_t>(22 - fixtures::DemoBoxSlotGoldRecords));
+  for (int cell : empty) {
+    SCOPED_TRACE(cell);
+    const TPoint c = boxes::SlotCellCorner(cell);
+    MoveTo(c.X + 18, c.Y + 18);
+    Frames(2);
+    EXPECT_TRUE(wb_ItemInfoForm == nullptr || !wb_ItemInfoForm->Visible);
+    EXPECT_EQ(w.FShownCell, -1);
+  }
+  const TPoint d = boxes::SlotCellCorner(dealt);
+  MoveTo(d.X + 18, d.Y + 18);
+  Frames(2);
+  ASSERT_NE(wb_ItemInfoForm, nullptr);
+  EXPECT_TRUE(wb_ItemInfoForm->Visible);
+  EXPECT_EQ(w.FShownCell, dealt);
   ClickOn(SessionSlot(&TMallState::wb_ZTOnlineLaba)->FCloseButton);
   ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ZTOnlineLaba) == nullptr; }, 30));
   EXPECT_EQ(SentCount(boxes::SlotLeaveRequest()), 1);

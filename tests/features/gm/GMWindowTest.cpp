@@ -326,6 +326,48 @@ TEST_F(GMWindow, TheAnswersFillTheLockListAndTheAttributeView) {
   EXPECT_THROW(ReadCombatExperience(tooMany), TPayloadError);
 }
 
+TEST_F(GMWindow, ACloseButtonHidesItsWindowOnlyOnceItsPressedFrameHasShown) {
+  // The command window, the lock list and the attribute view share the close button's
+  // 250 ms: pressed, the window still shows and holds the mouse; then it hides, lets go
+  // and stays made for the next answer or F9.
+  const struct {
+    const char* Name;
+    int32_t CloseX;
+    TSC_GMListForm* (*Show)(GMWindow&);
+  } windows[] = {
+      {"command window", 223, [](GMWindow& t) -> TSC_GMListForm* { return &t.Open(120); }},
+      {"lock list", 253,
+       [](GMWindow&) -> TSC_GMListForm* {
+         ShowLockList({"1001    加速器   30"});
+         return SessionSlot(&TGMState::wb_LockForm);
+       }},
+      {"attribute view", 253,
+       [](GMWindow&) -> TSC_GMListForm* {
+         ShowAttributeRows({"a"});
+         return SessionSlot(&TGMState::wb_ShowAtrForm);
+       }},
+  };
+  for (const auto& w : windows) {
+    SCOPED_TRACE(w.Name);
+    TSC_GMListForm* form = w.Show(*this);
+    ASSERT_NE(form, nullptr);
+    Frame();
+    ASSERT_TRUE(form->Visible);
+    Click(form->Left + w.CloseX + 8, form->Top + 5 + 8);
+    Advance(240);
+    EXPECT_TRUE(form->Visible);
+    EXPECT_EQ(H->ModalOwner, form);
+    Advance(20);
+    Frame();
+    EXPECT_FALSE(form->Visible);
+    EXPECT_NE(H->ModalOwner, form);
+  }
+  // Hidden, not freed: the next F9 shows the same window again.
+  TSC_GMForm* hidden = SessionSlot(&TGMState::wb_GMForm);
+  EXPECT_EQ(&Open(120), hidden);
+  EXPECT_TRUE(hidden->Visible);
+}
+
 TEST_F(GMWindow, TheChooserActsOnTheFigureAtTheClickedPlace) {
   // The own figure (5000), then 6001 on the own map, 6002 elsewhere, 6003 on the map.
   for (int32_t id : {6001, 6002, 6003}) {

@@ -28,9 +28,9 @@ std::vector<fixtures::TBoxRecord> DemoBoxRecords() {
   return out;
 }
 
-std::vector<fixtures::TBoxRecord> DemoBoxSlotRecords() {
+std::vector<fixtures::TBoxRecord> DemoBoxSlotRecords(int32_t Count = fixtures::DemoBoxSlotRecords) {
   std::vector<fixtures::TBoxRecord> out;
-  for (int k = 0; k < fixtures::DemoBoxSlotRecords; ++k) {
+  for (int k = 0; k < Count; ++k) {
     const fixtures::TDemoBoxSlotRecord r = fixtures::DemoBoxSlotRecord(k);
     out.push_back({r.Tag, r.Item, r.Count});
   }
@@ -103,9 +103,13 @@ bool TDevTreasureBoxes::OnTreasureBoxRequest(const std::string& m) {
     case 0x9D: Send(kBoxActivity, fixtures::BoxRaisedMessage()); Log("   the key box is raised"); return true;
     case 0x9C: Log("   the key box is finished"); return true;
     case 0x7F:
-    case 0x83:
       Send(kBoxActivity, fixtures::BoxSlotMessage(DemoBoxSlotRecords()));
       Log("   a classic chest is opened: its box slot is dealt");
+      return true;
+    case 0x83:
+      // A short deal: the cells it leaves empty are scattered among the prizes.
+      Send(kBoxActivity, fixtures::BoxSlotMessage(DemoBoxSlotRecords(fixtures::DemoBoxSlotGoldRecords)));
+      Log("   a classic chest is opened with the gold key: a short box slot is dealt");
       return true;
     case 0x80:
     case 0x81: {
