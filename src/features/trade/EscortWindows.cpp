@@ -68,19 +68,6 @@ void ShowEscortWindow(Twb_Form& Form, bool Modal) {
   if (Modal) wb_MenuHandler->SetModal(1, &Form);
 }
 
-void CloseEscortForm(Twb_Form* Form) {
-  if (!Form) return;
-  if (!wb_MenuHandler) {
-    delete Form;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == Form) wb_MenuHandler->SetModal(0, Form);
-  // Freed by the stack's queue: the click that closes it is still running.
-  Form->SetVisible(false);
-  wb_MenuHandler->RemoveForm(Form);
-  wb_MenuHandler->FreeLater(Form);
-}
-
 // ---- The consignment window's slots ----
 
 TSC_BodyGaurdItemImage::TSC_BodyGaurdItemImage(TSC_BodyGaurdItemForm* Owner, int32_t Column, int32_t Row)

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/trade/EscortRules.h"
 #include "ui/Form.h"
 #include "ui/ItemCell.h"
+#include "ui/MenuHandler.h"
 
 class Twb_Button;
 class Twb_CloseButton;
@@ -140,11 +142,6 @@ void ShowEscortWindow(Twb_Form& Form, bool Modal);
 // Takes the window off the stack and frees it by the stack's queue; its global is
 // emptied at once.
 template <class T>
-void CloseEscortWindow(T*& Global);
-void CloseEscortForm(Twb_Form* Form);
-template <class T>
 void CloseEscortWindow(T*& Global) {
-  T* form = Global;
-  Global = nullptr;
-  CloseEscortForm(form);
+  if (T* form = std::exchange(Global, nullptr)) DismissForm(form);
 }

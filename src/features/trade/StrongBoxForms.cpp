@@ -42,18 +42,6 @@ std::string StrongBoxKey(const std::string& Key) { return IsSimplifiedChinese(fa
 
 void StrongBoxNotice(const std::string& Text) { AddNotice(Text, 0); }
 
-// Off the stack and into its free queue: the click that closes it is still running.
-void StrongBoxDismiss(Twb_Form* Form) {
-  if (!wb_MenuHandler) {
-    delete Form;
-    return;
-  }
-  if (wb_MenuHandler->ModalOwner == Form) wb_MenuHandler->SetModal(0, Form);
-  Form->SetVisible(false);
-  wb_MenuHandler->RemoveForm(Form);
-  wb_MenuHandler->FreeLater(Form);
-}
-
 void StrongBoxShowModal(Twb_Form* Form, Twb_GrBasic* Focus) {
   Form->SetVisible(true);
   if (!wb_MenuHandler) return;
@@ -146,7 +134,8 @@ void Twix_ApplyStrongBox::Close() {
   FClosed = true;
   const bool withdrawal = FMode == kTakeOne || FMode == kTakeCount;
   ForgetSessionSlot(&TTradeState::wb_ApplyStrongBox, this);
-  StrongBoxDismiss(this);
+  // Off the stack and into its free queue: the click that closes it is still running.
+  DismissForm(this);
   // Both withdrawals give the list back its clicks until the server's answer closes it.
   TOzm_Form* list = wb_OzmForm;
   if (withdrawal && list && list->FShown) {
@@ -401,7 +390,8 @@ void Twix_SaveStuffForm::Close() {
   FSingleUnit = false;
   const bool porter = PorterMode();
   ForgetSessionSlot(&TTradeState::wb_SaveStuffForm, this);
-  StrongBoxDismiss(this);
+  // Off the stack and into its free queue: the click that closes it is still running.
+  DismissForm(this);
   if (!porter) return;
   Twix_HighLevelSkill* skills = StrongBoxSkills();
   if (skills->FPorterItems[0].Item != 0) {
