@@ -1,7 +1,6 @@
 #include "hud/ChannelForm.h"
 
 #include "items/ChatAsks.h"
-#include "items/ChatAsks.h"
 #include "net/requests/ChatRequests.h"
 #include "text/GlyphRender.h"
 #include "ui/Button.h"

@@ -500,6 +500,9 @@ class Twb_Role {
   // Section n (1..5) of the bag.
   TRoleBagSection& Bag(int Section);
   const TRoleBagSection& Bag(int Section) const;
+  // The filled entry Index of section Section (1 .. 4, the sections a window offers
+  // items from), null for an empty or unused place or another section.
+  TRoleBagEntry* FilledEntry(int32_t Section, int32_t Index);
 
   // Empties the five sections whole, their counters, the item bar and the equipment
   // slots; the waist pouch stays.

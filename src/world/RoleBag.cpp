@@ -276,3 +276,11 @@ void Twb_Role::ReleaseShortcutFor(uint16_t Item, uint16_t Value, int32_t Pos, ui
 void Twb_Role::EmptyShownShortcut(size_t Index) {
   if (Index < FItemBar.size()) ClearShortcutItem(static_cast<int>(Index));
 }
+
+TRoleBagEntry* Twb_Role::FilledEntry(int32_t Section, int32_t Index) {
+  if (Section < 1 || Section > 4) return nullptr;
+  TRoleBagSection& bag = Bag(Section);
+  if (Index < 0 || Index >= UsedOf(bag)) return nullptr;
+  TRoleBagEntry& e = bag.Entries[static_cast<size_t>(Index)];
+  return e.Item ? &e : nullptr;
+}

@@ -20,13 +20,10 @@
 
 namespace {
 
+// The own role's filled entry of a section the window offers, null for none.
 TRoleBagEntry* PickerBagEntry(int32_t Section, int32_t Index) {
   Twb_Role* role = GameContext().Role();
-  if (!role || Section < 1 || Section > 4) return nullptr;
-  TRoleBagSection& bag = role->Bag(Section);
-  if (Index < 0 || Index >= UsedOf(bag)) return nullptr;
-  TRoleBagEntry& e = bag.Entries[static_cast<size_t>(Index)];
-  return e.Item ? &e : nullptr;
+  return role ? role->FilledEntry(Section, Index) : nullptr;
 }
 
 // Kinds that never change hands: quest things, bound and personal items.

@@ -44,13 +44,10 @@ int32_t PetBankMaxLoad() {
   return GameContext().Role() ? GameContext().Role()->GetPetLoadCapacity(pet && pet->FCarriesBackpack) : 0;
 }
 
+// The own role's filled entry of a section the window offers, null for none.
 TRoleBagEntry* PetBankBagEntry(int32_t Section, int32_t Index) {
   Twb_Role* role = GameContext().Role();
-  if (!role || Section < 1 || Section > 4) return nullptr;
-  TRoleBagSection& bag = role->Bag(Section);
-  if (Index < 0 || Index >= UsedOf(bag)) return nullptr;
-  TRoleBagEntry& e = bag.Entries[static_cast<size_t>(Index)];
-  return e.Item ? &e : nullptr;
+  return role ? role->FilledEntry(Section, Index) : nullptr;
 }
 
 bool PetBankHolds(const TRect& R, int X, int Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }

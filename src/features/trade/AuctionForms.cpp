@@ -47,13 +47,10 @@ const char* AuctionPick(const char* Simplified, const char* Other) {
 
 void AuctionNotice(const std::string& Text) { note_form::Notice(Text, 0); }
 
+// The own role's filled entry of a section the window offers, null for none.
 TRoleBagEntry* AuctionBagEntry(int32_t Section, int32_t Index) {
   Twb_Role* role = GameContext().Role();
-  if (!role || Section < 1 || Section > 4) return nullptr;
-  TRoleBagSection& bag = role->Bag(Section);
-  if (Index < 0 || Index >= UsedOf(bag)) return nullptr;
-  TRoleBagEntry& e = bag.Entries[static_cast<size_t>(Index)];
-  return e.Item ? &e : nullptr;
+  return role ? role->FilledEntry(Section, Index) : nullptr;
 }
 
 bool AuctionPriceBelowZero(uint16_t Item) {
