@@ -15,7 +15,6 @@ if(NOT DEFINED FILES)
       scene/SceneLinks.h
       shell/stage/GameSeams.cpp
       shell/stage/GameInputSeams.h
-      items/CommandLink.h
       shell/stage/CartSeams.cpp
       scene/Ozm_CartLinks.h
       features/houses/HouseView.h

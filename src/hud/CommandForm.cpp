@@ -11,7 +11,6 @@
 #include "hud/CommandCommon.h"
 #include "items/ChatAsks.h"
 #include "items/CommandAsks.h"
-#include "items/CommandLink.h"
 #include "items/ItemMapHelpers.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
@@ -29,6 +28,7 @@
 #include "world/MapView.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
 
 namespace {
@@ -263,8 +263,23 @@ int32_t Twb_CommandForm::NextShownChannel(int32_t Current, const std::array<uint
   return Current;
 }
 
+namespace {
+
+// The groups' handlers are the stage's to run; one it did not run names itself.
+void RunGroupCommand(int32_t code) {
+  TCommandGroupRun run;
+  run.Code = code;
+  if (RaiseGameEvent(run) && run.Ran) return;
+  const char* group = code / 1000 == 2   ? "action command "
+                      : code / 1000 == 3 ? "martial-art command "
+                      : code / 1000 == 5 ? "organisation command "
+                                         : "other command ";
+  NotBuilt("hud", group + std::to_string(code));
+}
+
+}  // namespace
+
 void Twb_CommandForm::RunCommand(int32_t code) {
-  ICommandLink& link = CommandLink();
   if (command_asks::QuizRunning()) {
     note_form::Notice("「智力大挑战活动尚未结束」");
     return;
@@ -278,15 +293,15 @@ void Twb_CommandForm::RunCommand(int32_t code) {
   if (RefusedByState(code)) return;
   switch (code / 1000) {
     case 1: RunChannelCommand(code); break;
-    case 2: link.RunActionCommand(code); break;
-    case 3: link.RunMartialCommand(code); break;
+    case 2:
+    case 3: RunGroupCommand(code); break;
     case 4:
       if (Within(code, 4000, 4025)) ArmEmote(code);
       break;
     case 5:
-      if (Within(code, 5000, 5028)) link.RunOrgCommand(code);
+      if (Within(code, 5000, 5028)) RunGroupCommand(code);
       break;
-    case 8: link.RunOtherCommand(code); break;
+    case 8: RunGroupCommand(code); break;
     default: break;
   }
 }

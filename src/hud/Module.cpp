@@ -3,6 +3,7 @@
 // the command panel's dispatcher and its answers, and the control panel's whisper
 // target, through them; the fight reaches the message log, the system buttons and the
 // art window's hotkey lists.
+#include "battle/KFManager.h"
 #include "hud/CastrateInfo.h"
 #include "hud/ChannelHotKey.h"
 #include "hud/CommandForm.h"
@@ -112,7 +113,9 @@ void RegisterHud(TGameModule& m) {
     if (form && e.Page >= 0 && e.Page < Twb_WugonForm::kCategories && e.Slot >= 0 && e.Slot < Twb_WugonForm::kListCap)
       e.Art = form->FLists[static_cast<size_t>(e.Page)][static_cast<size_t>(e.Slot)];
   });
-  m.On<TArtNameAsked>([](TArtNameAsked& e) { e.Name = WugonArtTable().GetArtName(static_cast<uint16_t>(e.Art)); });
+  m.On<TArtNameAsked>([](TArtNameAsked& e) {
+    e.Name = wb_KFManager ? wb_KFManager->GetArtName(static_cast<uint16_t>(e.Art), 0) : std::string();
+  });
   m.On<TProposalClicked>([](TProposalClicked&) {
     if (wb_CommandForm) wb_CommandForm->ProposeClick();
   });

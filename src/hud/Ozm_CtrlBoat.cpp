@@ -76,20 +76,16 @@ TRect ShipCompassCell(int32_t Direction) {
   return TRect{col * 76, row * 76, col * 76 + 76, row * 76 + 76};
 }
 
-IShipCommands* gShipCommands = nullptr;
-
-// The rule behind a button or key, reported while the ships' module has not set it.
-void ShipRule(const std::string& What, const std::function<void(IShipCommands&)>& Act) {
-  if (gShipCommands) return Act(*gShipCommands);
-  NotBuilt("features/ships", "the ship command: " + What);
+// The rule behind a button or key is the ships' module's; without it the window
+// reports what it reached.
+template <class E>
+void ShipRule(const std::string& What, E Event) {
+  if (!RaiseGameEvent(Event)) NotBuilt("features/ships", "the ship command: " + What);
 }
 
 }  // namespace ctrl_boat_window
 
 using namespace ctrl_boat_window;
-
-void SetShipCommands(IShipCommands* Commands) { gShipCommands = Commands; }
-IShipCommands* ShipCommands() { return gShipCommands; }
 
 TOzm_CtrlBoat::TOzm_CtrlBoat() {
   IWidgetPaint& p = WidgetPaint();
@@ -131,28 +127,25 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
   if (wb_MenuHandler) wb_MenuHandler->AddForm(FChannelPop);
 
   // The sail and gun buttons go to the ship rules.
-  const std::array<std::function<void(IShipCommands&)>, 4> sailActs = {
-      [this](IShipCommands& c) { c.ConfirmSail(*this); }, [this](IShipCommands& c) { c.CancelSail(*this); },
-      [this](IShipCommands& c) { c.TurnSail(*this, -1); }, [this](IShipCommands& c) { c.TurnSail(*this, 1); }};
-  const char* const sailWhat[4] = {"confirm sail", "cancel sail", "turn sail left", "turn sail right"};
+  const std::array<std::function<void()>, 4> sailActs = {
+      [this] { ShipRule("confirm sail", TShipSailConfirmed{this}); },
+      [this] { ShipRule("cancel sail", TShipSailCancelled{this}); },
+      [this] { ShipRule("turn sail left", TShipSailTurned{this, -1}); },
+      [this] { ShipRule("turn sail right", TShipSailTurned{this, 1}); }};
   for (size_t i = 0; i < 4; ++i) {
     FSailButtons[i] = ShipButton(this, kShipSailSpecs[i], kShipSailSpecs[i].Key);
-    FSailButtons[i]->OnPress = [act = sailActs[i], what = std::string(sailWhat[i])](TShiftState, int) {
-      ShipRule(what, act);
-    };
+    FSailButtons[i]->OnPress = [act = sailActs[i]](TShiftState, int) { act(); };
   }
-  const std::array<std::function<void(IShipCommands&)>, 4> gunActs = {
-      [this](IShipCommands& c) { c.Aim(*this); }, [this](IShipCommands& c) { c.LoadGun(*this); },
-      [this](IShipCommands& c) { c.StepShellKind(*this, -1); }, [this](IShipCommands& c) { c.StepShellKind(*this, 1); }};
-  const char* const gunWhat[4] = {"aim", "load gun", "previous shell kind", "next shell kind"};
+  const std::array<std::function<void()>, 4> gunActs = {
+      [this] { ShipRule("aim", TShipGunAimed{this}); }, [this] { ShipRule("load gun", TShipGunLoaded{this}); },
+      [this] { ShipRule("previous shell kind", TShipShellKindStepped{this, -1}); },
+      [this] { ShipRule("next shell kind", TShipShellKindStepped{this, 1}); }};
   const bool simplified = IsSimplifiedChinese(false);
   for (size_t i = 0; i < 4; ++i) {
     const std::string key = i == 0 && simplified ? std::string("seaf47s") : std::string(kShipGunSpecs[i].Key);
     FGunButtons[i] = ShipButton(this, kShipGunSpecs[i], key);
     FGunButtons[i]->Visible = false;
-    FGunButtons[i]->OnPress = [act = gunActs[i], what = std::string(gunWhat[i])](TShiftState, int) {
-      ShipRule(what, act);
-    };
+    FGunButtons[i]->OnPress = [act = gunActs[i]](TShiftState, int) { act(); };
   }
 
   FFiringEdit = new Twb_Editor(this);
@@ -277,7 +270,7 @@ void TOzm_CtrlBoat::SetTalkTargetByName(const std::string& Name) {
 void TOzm_CtrlBoat::CommandClick(int32_t Button) {
   if (Button < 1 || Button > kCommands) return;
   ShipRule(std::string("command ") + std::to_string(Button) + " (" + kCommandHints[static_cast<size_t>(Button - 1)] + ")",
-           [this, Button](IShipCommands& c) { c.Command(*this, Button); });
+           TShipCommandPressed{this, Button});
 }
 
 void TOzm_CtrlBoat::StepSail(int32_t Step) {
@@ -314,8 +307,8 @@ void TOzm_CtrlBoat::KeyDown(uint16_t& Key, TShiftState) {
       // Steering by keys only while the window holds the focus (not while typing).
       if (focused) StepSail(Key == 'A' ? -1 : 1);
       return;
-    case 13: ShipRule("confirm sail", [this](IShipCommands& c) { c.ConfirmSail(*this); }); return;
-    case 32: ShipRule("aim", [this](IShipCommands& c) { c.Aim(*this); }); return;
+    case 13: ShipRule("confirm sail", TShipSailConfirmed{this}); return;
+    case 32: ShipRule("aim", TShipGunAimed{this}); return;
     default: break;
   }
   if (Key >= 112 && Key <= 117) return CommandClick(Key - 111);
@@ -326,7 +319,7 @@ void TOzm_CtrlBoat::KeyDown(uint16_t& Key, TShiftState) {
     if (filled && Key == 'W' && v < 85) SetFiringEditValue(v + 1);
     if (filled && Key == 'S' && v > 15) SetFiringEditValue(v - 1);
   }
-  if (Key == 'C') ShipRule("load gun", [this](IShipCommands& c) { c.LoadGun(*this); });
+  if (Key == 'C') ShipRule("load gun", TShipGunLoaded{this});
   if (focused && wb_MenuHandler && FChatEdit) wb_MenuHandler->SetFocus(FChatEdit);
 }
 
@@ -458,9 +451,9 @@ void TOzm_CtrlBoat::Draw(Twb_MenuHandler& Handler) {
 void TOzm_CtrlBoat::HoverPostIcons(const Twb_MenuHandler& Handler) {
   // The mouse on a post icon picks the crew pop-up's kind; resting there more than
   // 400 ms pops it up, once while it shows.
-  IShipCommands* rules = gShipCommands;
   const int32_t mx = Handler.MouseX - Left, my = Handler.MouseY - Top;
-  const bool shown = rules && rules->CrewPopShown();
+  TShipCrewPopShownAsked pop;
+  const bool shown = RaiseGameEvent(pop) && pop.Shown;
   for (size_t i = 0; i < 5; ++i) {
     if (!ShipInside(mx, my, kShipPostIconX[i], 35, kShipPostIconX[i] + 17, 52)) continue;
     if (!FHovering) {
@@ -468,8 +461,8 @@ void TOzm_CtrlBoat::HoverPostIcons(const Twb_MenuHandler& Handler) {
       FHoverStamp = wb_NowTime;
     }
     const bool popUp = wb_NowTime - FHoverStamp > 400 && !shown;
-    if (rules) rules->HoverCrew(*this, static_cast<uint8_t>(i + 1), popUp);
-    else if (popUp) NotBuilt("features/ships", "the crew pop-up");
+    if (!RaiseGameEvent(TShipCrewIconHovered{this, static_cast<uint8_t>(i + 1), popUp}) && popUp)
+      NotBuilt("features/ships", "the crew pop-up");
     break;
   }
   if (FHovering && wb_NowTime - FHoverStamp > 400 && !shown) FHovering = false;

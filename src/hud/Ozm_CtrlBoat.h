@@ -27,32 +27,6 @@ class Twb_Editor;
 class TOzm_ChannelPop;
 class TOzm_CtrlBoat;
 
-// What the window's buttons and keys ask of the ship rules, which live with the ships'
-// module higher up (it fills the link at start-up): the commands check the player's
-// post and the own ship before they send anything.
-class IShipCommands {
- public:
-  virtual ~IShipCommands() = default;
-  // Command buttons 1 to 8.
-  virtual void Command(TOzm_CtrlBoat& Ctrl, int32_t Button) = 0;
-  // The sail buttons: a turn by Step (-1 left, +1 right), the confirmation and the
-  // cancelling of the proposed direction.
-  virtual void TurnSail(TOzm_CtrlBoat& Ctrl, int32_t Step) = 0;
-  virtual void ConfirmSail(TOzm_CtrlBoat& Ctrl) = 0;
-  virtual void CancelSail(TOzm_CtrlBoat& Ctrl) = 0;
-  // The gun buttons.
-  virtual void Aim(TOzm_CtrlBoat& Ctrl) = 0;
-  virtual void LoadGun(TOzm_CtrlBoat& Ctrl) = 0;
-  virtual void StepShellKind(TOzm_CtrlBoat& Ctrl, int32_t Step) = 0;
-  // The mouse is on post icon Kind (1 to 5): the crew pop-up takes that kind, and
-  // pops up when PopUp. Whether it shows.
-  virtual void HoverCrew(TOzm_CtrlBoat& Ctrl, uint8_t Kind, bool PopUp) = 0;
-  virtual bool CrewPopShown() const = 0;
-};
-// Null until the ships' module sets it; the window then reports what it reaches.
-void SetShipCommands(IShipCommands* Commands);
-IShipCommands* ShipCommands();
-
 class TOzm_CtrlBoat : public Twb_Form {
  public:
   static constexpr size_t kCrewSlots = 7;
@@ -163,7 +137,7 @@ class TOzm_CtrlBoat : public Twb_Form {
   void SetTalkTargetById(int32_t Id);
   void SetTalkTargetByName(const std::string& Name);
 
-  // ---- Commands (the ship rules behind IShipCommands) ----
+  // ---- Commands (the ship rules answer the window's events) ----
   void CommandClick(int32_t Button);
   // The sail turns one direction (wrapping 1 to 16) without any check: the proposed
   // direction follows the wind and waits for its confirmation.

@@ -35,24 +35,6 @@ constexpr TCategory kCategoryArt[Twb_WugonForm::kCategories] = {
 
 bool IsFirearm(uint16_t art) { return art >= 5500 && art <= 5529; }
 
-// The art tables of the martial-arts manager; without one no art is known.
-class TManagerArtTable final : public IWugonArtTable {
- public:
-  int32_t FindArtAttrIndex(uint16_t art) override { return wb_KFManager ? wb_KFManager->FindArtAttrIndex(art) : -1; }
-  std::array<uint8_t, 3> CategoryCodes(uint16_t art) override {
-    return wb_KFManager ? wb_KFManager->GetArtGroups(art) : std::array<uint8_t, 3>{};
-  }
-  uint8_t GetArtListFlag(uint16_t art) override { return wb_KFManager ? wb_KFManager->GetArtListFlag(art) : 0; }
-  uint8_t GetArtSubKind(uint16_t art) override { return wb_KFManager ? wb_KFManager->GetArtSubKind(art) : 0; }
-  uint8_t GetSelfMadeArtGrade(uint16_t art) override {
-    return wb_KFManager ? static_cast<uint8_t>(wb_KFManager->GetSelfMadeArtGrade(art)) : 0;
-  }
-  std::string GetArtName(uint16_t art) override { return wb_KFManager ? wb_KFManager->GetArtName(art, 0) : ""; }
-};
-
-TManagerArtTable gManagerTable;
-IWugonArtTable* gTable = nullptr;
-
 Twb_Button* MakeArrow(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t w, int32_t h, const char* key,
                       std::function<void()> action) {
   auto* b = new Twb_Button(parent);
@@ -62,9 +44,6 @@ Twb_Button* MakeArrow(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t w,
   return b;
 }
 }  // namespace
-
-IWugonArtTable& WugonArtTable() { return gTable ? *gTable : gManagerTable; }
-void SetWugonArtTable(IWugonArtTable* table) { gTable = table; }
 
 // ---- Twb_CardButton ----
 
@@ -225,17 +204,18 @@ void Twb_WugonForm::RebuildSkillLists() {
     else
       FChosenArts[j] = a;
   }
-  IWugonArtTable& table = WugonArtTable();
-  for (int32_t k = 0; k < known; ++k) {
+  // Without the martial-arts manager's tables no art is known.
+  const TSC_KFManager* table = wb_KFManager;
+  for (int32_t k = 0; table && k < known; ++k) {
     const uint16_t a = role->FArts[static_cast<size_t>(k)].ArtNo;
-    if (table.FindArtAttrIndex(a) < 0) continue;
+    if (table->FindArtAttrIndex(a) < 0) continue;
     std::array<uint8_t, 3> codes{};
     if (a < 9999)
-      codes = table.CategoryCodes(a);
+      codes = table->GetArtGroups(a);
     else if (a > 9999)
-      codes = {table.GetSelfMadeArtGrade(a), 14, 0};
-    const uint8_t subKind = table.GetArtSubKind(a);
-    if (table.GetArtListFlag(a) == 1) {
+      codes = {static_cast<uint8_t>(table->GetSelfMadeArtGrade(a)), 14, 0};
+    const uint8_t subKind = table->GetArtSubKind(a);
+    if (table->GetArtListFlag(a) == 1) {
       Append(kUnique, a);
     } else {
       for (uint8_t code : codes) {
@@ -325,10 +305,9 @@ void Twb_WugonForm::UpdateListArrows() {
 
 void Twb_WugonForm::BuildRowTexts() {
   const int32_t c = SelectedCategory();
-  IWugonArtTable& table = WugonArtTable();
   for (int32_t e = 0; e < FCounts[static_cast<size_t>(c)]; ++e) {
     const uint16_t a = FLists[static_cast<size_t>(c)][static_cast<size_t>(e)];
-    std::string text = table.GetArtName(a) + " ";
+    std::string text = (wb_KFManager ? wb_KFManager->GetArtName(a, 0) : std::string()) + " ";
     if (wb_Role1)
       for (const TRoleArtRecord& r : wb_Role1->FArts)
         if (r.ArtNo == a && a != 0) {

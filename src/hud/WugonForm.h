@@ -16,26 +16,6 @@
 #include "ui/Form.h"
 #include "ui/Label.h"
 
-// What the list needs to know of an art from the martial-art tables.
-class IWugonArtTable {
- public:
-  virtual ~IWugonArtTable() = default;
-  // The attribute record of a standard art, the kind of a self-made one; -1 unknown.
-  virtual int32_t FindArtAttrIndex(uint16_t art) = 0;
-  // The three category codes of a standard art's record (0 none, 1..15).
-  virtual std::array<uint8_t, 3> CategoryCodes(uint16_t art) = 0;
-  // 1: the art goes to the separate list ("绝学") only.
-  virtual uint8_t GetArtListFlag(uint16_t art) = 0;
-  virtual uint8_t GetArtSubKind(uint16_t art) = 0;
-  // The own self-made art's grade (1-based); 0 when none.
-  virtual uint8_t GetSelfMadeArtGrade(uint16_t art) = 0;
-  virtual std::string GetArtName(uint16_t art) = 0;
-};
-
-// The table the list asks; the stage may install another (tests do). Never null.
-IWugonArtTable& WugonArtTable();
-void SetWugonArtTable(IWugonArtTable* table);
-
 // The tab button: its click action gets (widget id, y) and it shows its hint in a box.
 class Twb_CardButton : public Twb_Button {
  public:

@@ -3,11 +3,13 @@
 // the hotkeys' notices and bytes, and the clicks held back after a hotkey.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "battle/DZ.h"
+#include "battle/KFManager.h"
 #include "battle/FightCommandFixture.h"
 #include "engine/util/NotBuilt.h"
 #include "battle/Qor_Warkind_19_Form.h"
@@ -27,15 +29,20 @@ namespace {
 using sender_test::ToHex;
 using Strings = std::vector<std::string>;
 
-// Art names without the martial-art tables.
-struct TNames final : IWugonArtTable {
-  int32_t FindArtAttrIndex(uint16_t) override { return 0; }
-  std::array<uint8_t, 3> CategoryCodes(uint16_t) override { return {}; }
-  uint8_t GetArtListFlag(uint16_t) override { return 0; }
-  uint8_t GetArtSubKind(uint16_t) override { return 0; }
-  uint8_t GetSelfMadeArtGrade(uint16_t) override { return 0; }
-  std::string GetArtName(uint16_t art) override { return art == 1203 ? "太祖长拳" : "火铳术"; }
-};
+// The martial-art tables with only the names of the arts the hotkeys choose.
+void NameArts(TSC_KFManager& Kf) {
+  Kf.Names.clear();
+  for (const auto& [id, name] : {std::pair<int32_t, std::string>{1203, "太祖长拳"}, {5500, "火铳术"}, {5522, "火铳术"}}) {
+    TKFNameRec r{};
+    r.Id = id;
+    r.Name[0] = static_cast<uint8_t>(name.size());
+    std::copy(name.begin(), name.end(), r.Name + 1);
+    Kf.Names.push_back(r);
+  }
+  Kf.NameCount = static_cast<uint16_t>(Kf.Names.size());
+  Kf.Names.push_back(TKFNameRec{});
+  Kf.IndexTables();
+}
 
 // Keeps the keys it was given.
 struct TContestForm : Tqor_Warkind_19_Form {
@@ -48,7 +55,8 @@ struct BattleInput : FightCommandBench {
   TModuleSession hud{{RegisterHud}};
   Twb_SceneCtrl scene;
   TDZ dz;
-  TNames names;
+  TSC_KFManager names;
+  TSC_KFManager* savedKf = nullptr;
   Twb_WugonForm arts;
   std::vector<std::string> notBuilt;
   TNotBuiltSink savedSink;
@@ -57,12 +65,13 @@ struct BattleInput : FightCommandBench {
     FightCommandBench::SetUp();
     wb_SceneCtrl = &scene;
     wb_WugonForm = &arts;
-    SetWugonArtTable(&names);
+    NameArts(names);
+    savedKf = wb_KFManager;
     savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.push_back(What); });
   }
   void TearDown() override {
     SetNotBuiltSink(savedSink);
-    SetWugonArtTable(nullptr);
+    wb_KFManager = savedKf;
     wb_WugonForm = nullptr;
     wb_SceneCtrl = nullptr;
     FightCommandBench::TearDown();
@@ -292,6 +301,7 @@ TEST_F(BattleInput, CtrlAndTheArrowsFollowKeyDownAndUp) {
 }
 
 TEST_F(BattleInput, ThePageHotkeyChoosesFromTheHeldWeaponsPage) {
+  savedKf = std::exchange(wb_KFManager, &names);
   arts.FLists[11][0] = 1203;  // no weapon: the fist page
   dz.UsePageHotkey(VK_F1);
   EXPECT_EQ(Said(), Strings{"选用太祖长拳"});
@@ -316,6 +326,7 @@ TEST_F(BattleInput, ThePageHotkeyChoosesFromTheHeldWeaponsPage) {
 }
 
 TEST_F(BattleInput, TheArtHotkeyNeedsASpecialMoveAndAFittingWeapon) {
+  savedKf = std::exchange(wb_KFManager, &names);
   auto& unique = arts.FLists[Twb_WugonForm::kUnique];
   unique[0] = 5500;  // fits no weapon in hand
   unique[2] = 5522;  // needs group 14

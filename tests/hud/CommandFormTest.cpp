@@ -15,7 +15,6 @@
 #include "engine/util/FrameClock.h"
 #include "features/martial/DrillWugon.h"
 #include "hud/CommandForm.h"
-#include "items/CommandLink.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/TagButton.h"
@@ -41,16 +40,11 @@ namespace {
 
 // The group handlers the dispatcher reaches, and what the game answers of the states
 // that refuse commands and of the ship windows.
-struct TFakeCommandLink final : ICommandLink {
+struct TFakeCommandLink {
   bool Quiz = false, Famous = false, Casino = false;
   bool ShipControl = false, ShipWarehouse = false;
   std::array<int32_t, 2> ShipChannels{};
   std::vector<int32_t> Ran;  // the command codes the group handlers got
-
-  void RunActionCommand(int32_t code) override { Ran.push_back(code); }
-  void RunMartialCommand(int32_t code) override { Ran.push_back(code); }
-  void RunOrgCommand(int32_t code) override { Ran.push_back(code); }
-  void RunOtherCommand(int32_t code) override { Ran.push_back(code); }
 };
 
 struct TPanelSwitchLink {
@@ -61,6 +55,10 @@ class CommandDispatch : public TUiDriverTest {
  protected:
   // The windows the commands ask for answer through the families' modules.
   TModuleSession World{{RegisterMartial}};
+  TEventAnswer<TCommandGroupRun> GroupAnswer{World.Modules, [this](TCommandGroupRun& e) {
+    Link.Ran.push_back(e.Code);
+    e.Ran = true;
+  }};
   TEventAnswer<TQuizRunningAsked> QuizAnswer{World.Modules, [this](TQuizRunningAsked& e) { e.Running = Link.Quiz; }};
   TEventAnswer<TFamousFightOpenAsked> FamousAnswer{World.Modules,
                                                    [this](TFamousFightOpenAsked& e) { e.Open = Link.Famous; }};
@@ -78,7 +76,6 @@ class CommandDispatch : public TUiDriverTest {
   Twb_Commute* SavedCommute = nullptr;
   void SetUp() override {
     TUiDriverTest::SetUp();
-    SetCommandLink(&Link);
     SavedCommute = wb_Commute;
     wb_Commute = &Commute;
     wb_NoteForm = &Log;
@@ -121,7 +118,6 @@ class CommandDispatch : public TUiDriverTest {
     wb_Role1 = nullptr;
     wb_NoteForm = nullptr;
     wb_GMView = 0;
-    SetCommandLink(nullptr);
     wb_Commute = SavedCommute;
     TUiDriverTest::TearDown();
   }

@@ -3,9 +3,11 @@
 // requests with the battle refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeScene.h"
@@ -28,22 +30,56 @@ struct TArt {
   uint8_t SubKind = 0;
 };
 
-struct TFakeArts final : IWugonArtTable {
+// The martial-arts manager's tables, filled by hand: the standard arts of Arts, named
+// "art<id>", and every known art above 9999 as an own self-made art of SelfMadeGrade.
+struct TArtTables {
   std::map<uint16_t, TArt> Arts;
   uint8_t SelfMadeGrade = 3;
-  int32_t FindArtAttrIndex(uint16_t a) override { return a > 9999 || Arts.count(a) ? 1 : -1; }
-  std::array<uint8_t, 3> CategoryCodes(uint16_t a) override { return Arts[a].Codes; }
-  uint8_t GetArtListFlag(uint16_t a) override { return a > 9999 ? 7 : Arts[a].ListFlag; }
-  uint8_t GetArtSubKind(uint16_t a) override { return a > 9999 ? 0 : Arts[a].SubKind; }
-  uint8_t GetSelfMadeArtGrade(uint16_t) override { return SelfMadeGrade; }
-  std::string GetArtName(uint16_t a) override { return "art" + std::to_string(a); }
+  TSC_KFManager Kf;
+
+  void Fill(const Twb_Role& Role) {
+    Kf.Atrs.clear();
+    Kf.Names.clear();
+    for (const auto& [id, art] : Arts) {
+      TKFAtrRec r{};
+      r.Id = id;
+      for (size_t i = 0; i < 3; ++i) r.Group[i] = art.Codes[i];
+      r.ListFlag = art.ListFlag;
+      r.SubKind = art.SubKind;
+      Kf.Atrs.push_back(r);
+      TKFNameRec n{};
+      n.Id = id;
+      Name(n.Name, id);
+      Kf.Names.push_back(n);
+    }
+    Kf.AtrCount = static_cast<uint16_t>(Kf.Atrs.size());
+    Kf.NameCount = static_cast<uint16_t>(Kf.Names.size());
+    Kf.Names.push_back(TKFNameRec{});
+    Kf.IndexTables();
+    Kf.FSelfMadeRecords.clear();
+    for (int32_t k = 0; k < Role.FArtCount; ++k) {
+      const uint16_t id = Role.FArts[static_cast<size_t>(k)].ArtNo;
+      if (id <= 9999) continue;
+      TSC_KFManager::TSelfMadeRecord self{};
+      self[0] = static_cast<uint8_t>(id & 0xFF), self[1] = static_cast<uint8_t>(id >> 8);
+      self[2] = static_cast<uint8_t>(SelfMadeGrade - 1);
+      Name(&self[9], id);
+      Kf.FSelfMadeRecords.push_back(self);
+    }
+  }
+  // A length byte and the name's bytes.
+  static void Name(uint8_t* Out, uint16_t Id) {
+    const std::string n = "art" + std::to_string(Id);
+    Out[0] = static_cast<uint8_t>(n.size());
+    std::copy(n.begin(), n.end(), Out + 1);
+  }
 };
 
 class WugonList : public TDialogDriverTest {
  protected:
   void SetUp() override {
     TDialogDriverTest::SetUp();
-    SetWugonArtTable(&Table);
+    FOldKf = std::exchange(wb_KFManager, &Table.Kf);
     FOldNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     wb_Role1 = &Role;
     wb_SceneState = &Scene;
@@ -60,7 +96,7 @@ class WugonList : public TDialogDriverTest {
     wb_SceneState = nullptr;
     wb_Role1 = nullptr;
     SetNoticeSink(FOldNotices);
-    SetWugonArtTable(nullptr);
+    wb_KFManager = FOldKf;
     TDialogDriverTest::TearDown();
   }
   void Know(std::initializer_list<std::pair<uint16_t, uint16_t>> arts) {
@@ -87,7 +123,14 @@ class WugonList : public TDialogDriverTest {
   }
   std::string LastNotice() const { return Notices.empty() ? std::string() : Notices.back(); }
 
-  TFakeArts Table;
+  // The list reads the tables filled for it.
+  void Rebuild() {
+    Table.Fill(Role);
+    Form->RebuildSkillLists();
+  }
+
+  TArtTables Table;
+  TSC_KFManager* FOldKf = nullptr;
   TRequestBench Bench;
   TNoticeSink FOldNotices;
   std::vector<std::string> Notices;
@@ -106,7 +149,7 @@ TEST_F(WugonList, ListsTakeEachArtByItsCodesFlagsAndKinds) {
                 {3002, {{6, 16, 0}, 0, 1}},     // a code above 15 adds nothing
                 {5522, {{2, 0, 0}, 1, 0}}};     // separate list only
   Know({{1101, 5}, {1201, 7}, {2203, 1}, {3001, 1}, {3002, 2}, {5522, 9}, {10001, 4}, {4444, 1}});
-  Form->RebuildSkillLists();
+  Rebuild();
   EXPECT_EQ(List(0), (std::vector<uint16_t>{1101, 1101}));
   EXPECT_EQ(List(2), (std::vector<uint16_t>{1201, 10001}));  // the self-made art by its grade 3
   EXPECT_EQ(List(5), (std::vector<uint16_t>{3002}));
@@ -117,9 +160,8 @@ TEST_F(WugonList, ListsTakeEachArtByItsCodesFlagsAndKinds) {
   EXPECT_EQ(Form->FTabCount, 7);  // 4444 is unknown to the tables
 }
 
-// Without a table of its own the list asks the martial-arts manager's tables.
+// The manager's tables as the files and the server fill them.
 TEST_F(WugonList, TheManagerTablesFillTheLists) {
-  SetWugonArtTable(nullptr);
   TSC_KFManager kf;
   auto atr = [](int32_t id, std::array<uint8_t, 3> groups, uint8_t listFlag, uint8_t subKind) {
     TKFAtrRec r{};
@@ -158,7 +200,7 @@ TEST_F(WugonList, EachListStopsAtFifty) {
     Role.FArts[static_cast<size_t>(i)].ArtNo = id;
   }
   Role.FArtCount = 50;
-  Form->RebuildSkillLists();
+  Rebuild();
   EXPECT_EQ(Form->FCounts[0], 50);
   EXPECT_EQ(List(0).back(), 1016);  // 17 arts of three entries fill it
 }
@@ -179,7 +221,7 @@ TEST_F(WugonList, ArrowsFollowTheListAndTheTabStrip) {
   for (int i = 0; i < 5; ++i) Table.Arts[static_cast<uint16_t>(1100 + i)] = {{1, 0, 0}};
   Know({{1000, 1}, {1001, 1}, {1002, 1}, {1003, 1}, {1004, 1}, {1005, 1}, {1006, 1}, {1007, 1}, {1008, 1},
         {1009, 1}, {1010, 1}, {1100, 1}, {1101, 1}, {1102, 1}, {1103, 1}, {1104, 1}});
-  Form->RebuildSkillLists();
+  Rebuild();
   // Eleven tabs: only the strip's down arrow, and after one step only its up arrow.
   EXPECT_FALSE(Form->FTabsUp->Visible);
   EXPECT_TRUE(Form->FTabsDown->Visible);
@@ -202,7 +244,7 @@ TEST_F(WugonList, InBattleTheHeldWeaponsRowsHintTheirKeysAndTheCloseResets) {
   items.Define(20002, 2);  // a sword: category 2
   Table.Arts = {{1201, {{3, 0, 0}}}, {1202, {{3, 0, 0}}}, {1101, {{1, 0, 0}}}};
   Know({{1201, 12}, {1202, 3}, {1101, 4}});
-  Form->RebuildSkillLists();
+  Rebuild();
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
   struct TCase {
     const char* Name;
@@ -241,7 +283,7 @@ TEST_F(WugonList, ClicksChooseDropAndRefuse) {
   Know({{1201, 12}, {1202, 3}, {5522, 1}});
   Role.FArtSlots[2] = 1201;
   Role.FArtSlots[9] = 5522;
-  Form->RebuildSkillLists();
+  Rebuild();
   SelectCategory(2);
   EXPECT_EQ(Form->FRows[0]->Caption, "art1201 12级");
   EXPECT_TRUE(Form->FRows[0]->FChosen);

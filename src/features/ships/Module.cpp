@@ -181,7 +181,16 @@ void RegisterShips(TGameModule& m) {
   // The window's buttons and keys reach the ship rules; the crew pop-up is the
   // session's.
   m.Window(&TShipsState::wb_WorkerPop);
-  SetShipCommands(&ShipCommandRules());
+  m.On<TShipCommandPressed>([](TShipCommandPressed& e) { ShipCommandRules().Command(*e.Ctrl, e.Button); });
+  m.On<TShipSailTurned>([](TShipSailTurned& e) { ShipCommandRules().TurnSail(*e.Ctrl, e.Step); });
+  m.On<TShipSailConfirmed>([](TShipSailConfirmed& e) { ShipCommandRules().ConfirmSail(*e.Ctrl); });
+  m.On<TShipSailCancelled>([](TShipSailCancelled& e) { ShipCommandRules().CancelSail(*e.Ctrl); });
+  m.On<TShipGunAimed>([](TShipGunAimed& e) { ShipCommandRules().Aim(*e.Ctrl); });
+  m.On<TShipGunLoaded>([](TShipGunLoaded& e) { ShipCommandRules().LoadGun(*e.Ctrl); });
+  m.On<TShipShellKindStepped>([](TShipShellKindStepped& e) { ShipCommandRules().StepShellKind(*e.Ctrl, e.Step); });
+  m.On<TShipCrewIconHovered>(
+      [](TShipCrewIconHovered& e) { ShipCommandRules().HoverCrew(*e.Ctrl, e.Kind, e.PopUp); });
+  m.On<TShipCrewPopShownAsked>([](TShipCrewPopShownAsked& e) { e.Shown = ShipCommandRules().CrewPopShown(); });
   // The shipyard: its menu and market, the new-ship window, the pick list, the parts
   // workshop, and the compact menu of a ship-type ferry ride.
   m.Window(&TShipsState::wb_MainSelForm);

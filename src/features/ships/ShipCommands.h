@@ -10,17 +10,23 @@
 
 class TObject;
 
-class TShipCommands final : public IShipCommands {
+class TShipCommands final {
  public:
-  void Command(TOzm_CtrlBoat& Ctrl, int32_t Button) override;
-  void TurnSail(TOzm_CtrlBoat& Ctrl, int32_t Step) override;
-  void ConfirmSail(TOzm_CtrlBoat& Ctrl) override;
-  void CancelSail(TOzm_CtrlBoat& Ctrl) override;
-  void Aim(TOzm_CtrlBoat& Ctrl) override;
-  void LoadGun(TOzm_CtrlBoat& Ctrl) override;
-  void StepShellKind(TOzm_CtrlBoat& Ctrl, int32_t Step) override;
-  void HoverCrew(TOzm_CtrlBoat& Ctrl, uint8_t Kind, bool PopUp) override;
-  bool CrewPopShown() const override;
+  // Command buttons 1 to 8.
+  void Command(TOzm_CtrlBoat& Ctrl, int32_t Button);
+  // The sail buttons: a turn by Step (-1 left, +1 right), the confirmation and the
+  // cancelling of the proposed direction.
+  void TurnSail(TOzm_CtrlBoat& Ctrl, int32_t Step);
+  void ConfirmSail(TOzm_CtrlBoat& Ctrl);
+  void CancelSail(TOzm_CtrlBoat& Ctrl);
+  // The gun buttons.
+  void Aim(TOzm_CtrlBoat& Ctrl);
+  void LoadGun(TOzm_CtrlBoat& Ctrl);
+  void StepShellKind(TOzm_CtrlBoat& Ctrl, int32_t Step);
+  // The mouse is on post icon Kind (1 to 5): the crew pop-up takes that kind, and
+  // pops up when PopUp. Whether it shows.
+  void HoverCrew(TOzm_CtrlBoat& Ctrl, uint8_t Kind, bool PopUp);
+  bool CrewPopShown() const;
 
   // The one-shot map clicks the commands arm: the clicked object for the boarding
   // fight and the aid, the map point for the landing.
@@ -38,7 +44,7 @@ class TShipCommands final : public IShipCommands {
   static void RepairConfirmed(bool Ok, int32_t Room);
 };
 
-// The rules the window's buttons and keys reach (the ships' module installs them).
+// The rules the window's buttons and keys reach (the ships' module answers them).
 TShipCommands& ShipCommandRules();
 
 // A cancelled choice of cursor kind 6 shows the boarding invitation window again; it

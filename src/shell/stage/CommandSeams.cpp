@@ -1,7 +1,6 @@
-// The command panel's main button and the command dispatcher's link to the game.
+// The command panel's main button.
 #include "hud/CommandForm.h"
 #include "hud/DlgButton.h"
-#include "items/CommandLink.h"
 #include "hud/InfoForm.h"
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"
@@ -20,26 +19,3 @@ void OpenCommandPanelFromButton() {
   for (Twb_GrBasic* w : others)
     if (w) wb_MenuHandler->HideLater(w);
 }
-
-namespace {
-
-// The dispatcher's link: the command groups past the general refusals.
-class TClientCommandLink final : public ICommandLink {
- public:
-  void RunActionCommand(int32_t Code) override {
-    if (Code >= 2000 && Code <= 2016)
-      Twb_CommandForm::RunFightCommand(Code);
-    else if (Code >= 2017 && Code <= 2037)
-      Twb_CommandForm::RunCompanionCommand(Code);
-    else
-      ICommandLink::RunActionCommand(Code);
-  }
-  void RunMartialCommand(int32_t Code) override { Twb_CommandForm::RunMartialCommand(Code); }
-  void RunOrgCommand(int32_t Code) override { Twb_CommandForm::RunOrgCommand(Code); }
-  void RunOtherCommand(int32_t Code) override { Twb_CommandForm::RunOtherCommand(Code); }
-};
-TClientCommandLink gCommandLink;
-
-}  // namespace
-
-void InstallCommandLink() { SetCommandLink(&gCommandLink); }

@@ -340,7 +340,6 @@ void InstallGameSeams() {
   });
   InstallSceneFeatureLink();
   InstallCartSeams();
-  InstallCommandLink();
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;

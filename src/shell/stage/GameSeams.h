@@ -23,6 +23,3 @@ void InstallCartSeams();
 void WireRideButtons();
 void LeaveInsideView();
 void OnGetOffButton();
-// The command dispatcher's link: the handlers of the command groups
-// (CommandSeams.cpp).
-void InstallCommandLink();

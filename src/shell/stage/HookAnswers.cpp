@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "hud/CommandForm.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
 #include "shell/login/GameSet.h"
@@ -13,6 +14,26 @@
 #include "world/session/GameModule.h"
 
 void RegisterHookAnswers(TGameModule& m) {
+  // The command panel's groups past its general refusals; the action commands
+  // beyond the fight and companion ones have no handler yet.
+  m.On<TCommandGroupRun>([](TCommandGroupRun& e) {
+    const int32_t code = e.Code;
+    e.Ran = true;
+    switch (code / 1000) {
+      case 2:
+        if (code >= 2000 && code <= 2016)
+          Twb_CommandForm::RunFightCommand(code);
+        else if (code >= 2017 && code <= 2037)
+          Twb_CommandForm::RunCompanionCommand(code);
+        else
+          e.Ran = false;
+        break;
+      case 3: Twb_CommandForm::RunMartialCommand(code); break;
+      case 5: Twb_CommandForm::RunOrgCommand(code); break;
+      case 8: Twb_CommandForm::RunOtherCommand(code); break;
+      default: e.Ran = false; break;
+    }
+  });
   // The learning and practice windows: server kind 1 is the restricted one; the
   // online-hours switch stays off (the answer leaves it so); the stage sends the
   // practice request.

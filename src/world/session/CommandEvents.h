@@ -44,6 +44,16 @@ struct TZoneWorkFormAsked {
   bool Shown = false;  // the answer
 };
 
+// ---- The command groups past the general refusals ----
+
+// A command of group 2 (acting on others), 3 (the own martial arts), 5 (the
+// organisation) or 8 (the player's other affairs) passed the panel's refusals; the
+// stage runs it through its group's handler. Ran: a handler took it.
+struct TCommandGroupRun {
+  int32_t Code = 0;
+  bool Ran = false;  // the answer
+};
+
 // ---- The ship windows that take the chat channel before the control panel ----
 
 // Which one: the ship control window (shown while it exists and is visible) or the

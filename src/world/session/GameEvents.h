@@ -482,7 +482,7 @@ using TGameEvents = std::tuple<
     TOwnShipTypeAsked, TSailedDistanceTaken, TSeaRainAsked, TShipEffectsDrawn, TRideShipMenuAsked,
     TRideShipMenuShown,
     // What the command panel and the item rules ask (world/session/CommandEvents.h).
-    TQuizRunningAsked, TFamousFightOpenAsked, TCasinoOpenAsked, TContestRunningAsked, TOwnShipGhostAsked,
+    TQuizRunningAsked, TCommandGroupRun, TFamousFightOpenAsked, TCasinoOpenAsked, TContestRunningAsked, TOwnShipGhostAsked,
     TOwnShipAtSeaAsked, TShipPositionAsked, TZoneWorkFormAsked, TShipChatAsked,
     TShipChatChannelSet, TShipChannelPicked, TShipTalkTargetPicked, TCharacterSwitchesAsked, TServerNumberAsked, TFeatureFlagsAsked,
     TDirtyWordAsked, TNicknameTyped, TPasswordConfirmAsked, TPetStatusAsked, TExpelWindowAsked,
@@ -507,7 +507,10 @@ using TGameEvents = std::tuple<
     TGuardianDeityAsked, TSelectedGuardianSlotAsked, TGuardianSlotSelected, TFriendNamesAsked, TDeathNoticesAsked,
     TReconnectedAsked, TEditionFlagsAsked, TServerNameAsked, TLocalActivityMessage, TPendingNameInputAsked,
     TPendingNameInputSet, TNameInputAnswered, TShipEquipNameAsked, TShipStillOfferedAsked, TBoughtShipNamed,
-    TShipyardReturnAsked, TConfessionLetterAsked>;
+    TShipyardReturnAsked, TConfessionLetterAsked,
+    // The ship control window's buttons and keys (world/session/HookEvents.h).
+    TShipCommandPressed, TShipSailTurned, TShipSailConfirmed, TShipSailCancelled, TShipGunAimed, TShipGunLoaded,
+    TShipShellKindStepped, TShipCrewIconHovered, TShipCrewPopShownAsked>;
 
 // Raises Event on the session of the world: true when a module answered it (and filled
 // its answer fields); false outside the world or when no module answers it.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+class TOzm_CtrlBoat;
 class Twb_GrBasic;
 
 // ---- The scene's event effects and frame ----
@@ -222,4 +223,48 @@ struct TOrgRankEditorAsked {
 struct TTagPagesAsked {
   std::array<std::array<int16_t, 8>, 9>* Codes = nullptr;  // the answers
   uint16_t* Page = nullptr;
+};
+
+// ---- The ship control window's buttons and keys ----
+
+// The ship rules check the player's post and the own ship before they send anything;
+// each event carries the window pressed.
+// Command buttons 1 to 8.
+struct TShipCommandPressed {
+  TOzm_CtrlBoat* Ctrl = nullptr;
+  int32_t Button = 0;
+};
+// The sail buttons: a turn by Step (-1 left, +1 right), the confirmation and the
+// cancelling of the proposed direction.
+struct TShipSailTurned {
+  TOzm_CtrlBoat* Ctrl = nullptr;
+  int32_t Step = 0;
+};
+struct TShipSailConfirmed {
+  TOzm_CtrlBoat* Ctrl = nullptr;
+};
+struct TShipSailCancelled {
+  TOzm_CtrlBoat* Ctrl = nullptr;
+};
+// The gun buttons: aiming, loading and the shell kind stepped by Step.
+struct TShipGunAimed {
+  TOzm_CtrlBoat* Ctrl = nullptr;
+};
+struct TShipGunLoaded {
+  TOzm_CtrlBoat* Ctrl = nullptr;
+};
+struct TShipShellKindStepped {
+  TOzm_CtrlBoat* Ctrl = nullptr;
+  int32_t Step = 0;
+};
+// The mouse is on post icon Kind (1 to 5): the crew pop-up takes that kind, and pops
+// up when PopUp.
+struct TShipCrewIconHovered {
+  TOzm_CtrlBoat* Ctrl = nullptr;
+  uint8_t Kind = 0;
+  bool PopUp = false;
+};
+// Whether the crew pop-up shows.
+struct TShipCrewPopShownAsked {
+  bool Shown = false;  // the answer
 };
