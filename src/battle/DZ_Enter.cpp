@@ -70,7 +70,7 @@ void TDZ::ClearEffectSlots() {
 void TDZ::CloseBattleWindows() {
   const Twb_Man* own = OwnFigure();
   if (!RaiseGameEvent(TBattleEntering{own ? own->GetMapNo() : 0}))
-    NotBuilt("features", "the feature windows closed at a battle's entry");
+    NotBuilt("hud", "the message log, art window and feature windows set for a battle (TBattleEntering)");
 }
 
 bool TDZ::IdsShown() {

@@ -37,7 +37,7 @@ inline void RingQuestionClick() {
 }
 // The maze map overlay comes up in the window stack's map-window mode.
 inline void OpenMazeMap() {
-  if (!RaiseGameEvent(TMazeMapAsked{})) NotBuilt("features", "maze map overlay");
+  if (!RaiseGameEvent(TMazeMapAsked{})) NotBuilt("features/contests", "the maze map overlay (wb_ShowMap)");
 }
 
 }  // namespace bag_asks

@@ -73,7 +73,7 @@ void KeepReceptionSwitches(const std::array<uint8_t, 14>& Switches) {
 
 TDrinkRuleAsked DrinkRule() {
   TDrinkRuleAsked e;
-  if (!RaiseGameEvent(e)) NotBuilt("world", "drink exemption");
+  if (!RaiseGameEvent(e)) NotBuilt("shell", "the drink rule's exemptions (TDrinkRuleAsked)");
   return e;
 }
 

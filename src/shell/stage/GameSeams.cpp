@@ -14,6 +14,7 @@
 #include "battle/KFManager.h"
 #include "engine/effects/EffectManager.h"
 #include "engine/tables/ItemTable.h"
+#include "engine/util/BackBuffer.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "features/boards/Ozm_Boards.h"
@@ -74,6 +75,7 @@
 #include "world/Fep_Work.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/MainRole.h"
 #include "world/ManProcs.h"
 #include "world/NpcLink.h"
 #include "world/OrgManager.h"
@@ -185,6 +187,14 @@ class TClientUiGame final : public TClientUiInput {
     for (const TRoleBagEntry& e : UsedBagEntries(section))
       if (e.Item != 0) items.push_back({e.Item, e.Value, e.Wear});
     return items;
+  }
+
+  // ---- The battle talk window ----
+  // An NPC without a portrait shows its sprite, standing (action 2) in direction 5 on
+  // its first frame, kept to the face square.
+  void DrawNpcSprite(int x, int y, uint16_t look, const TRect& clip) override {
+    if (TDirectDrawSurface* back = GameBackBuffer(); back && wb_MainRole)
+      wb_MainRole->DrawNpcSpriteInWindow(x, y, nullptr, look, 2, 5, 0, *back, clip, 0);
   }
 
  private:
