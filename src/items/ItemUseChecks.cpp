@@ -33,12 +33,16 @@ std::function<uint32_t()>& OnlineTimeSource() {
   return source;
 }
 
+// The item rules count online time in 75-second steps; the stage counts 5-second ones
+// (TOnlineUnitsAsked). A source set in place of the stage's answers first.
 uint32_t OnlineTimeUnits() {
-  if (!OnlineTimeSource()) {
-    NotBuilt("shell", "online time for the item rules");
+  if (OnlineTimeSource()) return OnlineTimeSource()();
+  TOnlineUnitsAsked ask;
+  if (!RaiseGameEvent(ask)) {
+    NotBuilt("shell", "online time for the item rules (TOnlineUnitsAsked)");
     return 0;
   }
-  return OnlineTimeSource()();
+  return ask.Units / 15;
 }
 
 // The martial-art rule: an art the role has learned below the required level refuses;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "hud/NoteForm.h"
+#include "items/ItemUseChecks.h"
 #include "hud/NoteForm2.h"
 #include "world/session/GameEvents.h"
 #include "net/requests/MsgSender.h"
@@ -117,6 +119,17 @@ TEST_F(StageFixture, LoginGivesUpAfterMoreThanFiftySecondsWithoutAnswer) {
     wb_MenuHandler->ProcessQueues();
     EXPECT_EQ(wb_MessageForm->Visible, c.givesUp);
     if (c.givesUp) { EXPECT_EQ(wb_MessageForm->Caption, "网路传输中断，游戏即将结束"); }
+  }
+}
+
+// The item rules read the stage's online time in their own 75-second steps, in the
+// world only (outside it nothing answers and they count none).
+TEST_F(StageFixture, TheItemRulesReadTheStagesOnlineTimeInTheirSteps) {
+  GoTo(3);
+  ASSERT_NE(wb_GameSession, nullptr);
+  for (const auto [units, steps] : {std::pair{0u, 0u}, std::pair{14u, 0u}, std::pair{15u, 1u}, std::pair{151u, 10u}}) {
+    Ctrl().FOnlineUnits = units;
+    EXPECT_EQ(ItemUseOnlineTime(), steps) << units << " units of 5 s";
   }
 }
 
