@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "scene/BagItems.h"
+#include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "world/RequestCapture.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
@@ -24,9 +26,6 @@ class EquipWorld : public BagItems {
     BagItems::SetUp();
     FRequests = std::make_unique<TRequestCapture>();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
-    FSavedLink = SetRoleSettingsLink(
-        TRoleSettingsLink{[this] { return &FPages; }, [this] { return FShownPage; }, nullptr, nullptr});
-    FSavedSetter = SetRoleItemBarPageSetter([this](int page) { FShownPage = page; });
     FSavedNow = wb_NowTime;
     wb_NowTime = 100000;
     FSavedRole = wb_Role1;
@@ -38,8 +37,6 @@ class EquipWorld : public BagItems {
     wb_CommandForm = nullptr;
     wb_Role1 = FSavedRole;
     wb_NowTime = FSavedNow;
-    SetRoleItemBarPageSetter(FSavedSetter);
-    SetRoleSettingsLink(FSavedLink);
     SetNoticeSink(FSavedSink);
     FRequests.reset();
     BagItems::TearDown();
@@ -70,8 +67,10 @@ class EquipWorld : public BagItems {
  private:
   std::unique_ptr<TRequestCapture> FRequests;
   TNoticeSink FSavedSink;
-  TRoleSettingsLink FSavedLink;
-  TItemBarPageSetter FSavedSetter;
+  // The settings' item-bar pages, as the stage answers for them.
+  TModuleSession FSettingsWorld;
+  TItemBarPagesAnswer FPagesAnswer{FSettingsWorld.Modules, &FPages, FShownPage};
+  TShownPageAnswer FPageWalks{FSettingsWorld.Modules, FShownPage};
   uint32_t FSavedNow = 0;
   Twb_Role* FSavedRole = nullptr;
 };
