@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "scene/BagItems.h"
@@ -26,6 +27,12 @@ class EquipWorld : public BagItems {
     BagItems::SetUp();
     FRequests = std::make_unique<TRequestCapture>();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
+    // The settings' item-bar pages, as the stage answers them; a test that entered a
+    // world of its own first answers them there (AnswerSettings).
+    if (!wb_GameSession) {
+      FSettingsWorld.emplace();
+      AnswerSettings(FSettingsWorld->Modules);
+    }
     FSavedNow = wb_NowTime;
     wb_NowTime = 100000;
     FSavedRole = wb_Role1;
@@ -38,8 +45,15 @@ class EquipWorld : public BagItems {
     wb_Role1 = FSavedRole;
     wb_NowTime = FSavedNow;
     SetNoticeSink(FSavedSink);
+    FPageWalks.reset();
+    FPagesAnswer.reset();
+    FSettingsWorld.reset();
     FRequests.reset();
     BagItems::TearDown();
+  }
+  void AnswerSettings(TGameModule& Modules) {
+    FPagesAnswer.emplace(Modules, &FPages, FShownPage);
+    FPageWalks.emplace(Modules, FShownPage);
   }
   void SetSect(uint16_t sect) { FOwn->FPlayer->FSectId = sect; }
   void SetMap(uint16_t map) { FScene->FMapNo = map; }
@@ -67,10 +81,9 @@ class EquipWorld : public BagItems {
  private:
   std::unique_ptr<TRequestCapture> FRequests;
   TNoticeSink FSavedSink;
-  // The settings' item-bar pages, as the stage answers for them.
-  TModuleSession FSettingsWorld;
-  TItemBarPagesAnswer FPagesAnswer{FSettingsWorld.Modules, &FPages, FShownPage};
-  TShownPageAnswer FPageWalks{FSettingsWorld.Modules, FShownPage};
+  std::optional<TModuleSession> FSettingsWorld;
+  std::optional<TItemBarPagesAnswer> FPagesAnswer;
+  std::optional<TShownPageAnswer> FPageWalks;
   uint32_t FSavedNow = 0;
   Twb_Role* FSavedRole = nullptr;
 };
