@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
@@ -35,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TDispatch handlers;
   TGameModule modules{handlers};
   RegisterPets(modules);
-  const TRoleSettingsLink saved =
-      SetRoleSettingsLink({nullptr, nullptr, [](int i) -> uint8_t { return i == kOptionPetTrade; }, nullptr});
+  // The settings' pet trade switch on.
+  modules.On<TRoleOptionAsked>([](TRoleOptionAsked& e) { e.Value = e.Index == kOptionPetTrade ? 1 : 0; });
   auto role = std::make_unique<Twb_Role>();
   role->FId = 5000;
   wb_Role1 = role.get();
@@ -63,6 +64,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   session.reset();
   wb_Role1 = nullptr;
   role.reset();
-  SetRoleSettingsLink(saved);
   return 0;
 }

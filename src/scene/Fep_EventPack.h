@@ -202,8 +202,8 @@ class TFep_EventPack : public TMapEvents {
   // The game master's event by number (the text typed at "EvtNO:"): its effects go the
   // way the flags pick, for the first NPC of the map, without its conditions.
   void RunEventById(const std::string& Text);
-  // The battle's low-memory test; without one the memory counts as enough.
-  std::function<bool()> FMemoryLow;
+  // The battle's low-memory test (TBattleMemoryLowAsked); without an answer the memory
+  // counts as enough.
   bool MemoryLow() const;
   // The encounter rolls, Random(N) unless replaced.
   std::function<int(int)> FRoll;

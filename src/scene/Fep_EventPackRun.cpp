@@ -73,7 +73,8 @@ bool TFep_EventPack::IsReducedEncounterMap(int32_t Map) {
 int TFep_EventPack::Roll(int N) { return FRoll ? FRoll(N) : Random(N); }
 
 bool TFep_EventPack::MemoryLow() const {
-  if (FMemoryLow) return FMemoryLow();
+  TBattleMemoryLowAsked ask;
+  if (RaiseGameEvent(ask)) return ask.Low;
   NotBuilt("battle", "the battle's low-memory test");
   return false;
 }

@@ -1,35 +1,32 @@
 #include "world/RoleSettings.h"
 
-#include <utility>
+#include "world/session/GameEvents.h"
 
-namespace {
-TRoleSettingsLink& RoleSettingsLinkRef() {
-  static TRoleSettingsLink link;
-  return link;
+// Unanswered asks keep their defaults: no settings read outside the world is no fault.
+TItemBarPages* RoleItemBarPages() {
+  TItemBarPagesAsked ask;
+  RaiseGameEvent(ask);
+  return ask.Pages;
 }
-}  // namespace
 
-TRoleSettingsLink SetRoleSettingsLink(TRoleSettingsLink link) { return std::exchange(RoleSettingsLinkRef(), std::move(link)); }
-
-TItemBarPages* RoleItemBarPages() { return RoleSettingsLinkRef().ItemBarPages ? RoleSettingsLinkRef().ItemBarPages() : nullptr; }
-
-int RoleShownItemBarPage() { return RoleSettingsLinkRef().ShownItemBarPage ? RoleSettingsLinkRef().ShownItemBarPage() : 0; }
-
-uint8_t RoleOption(int Index) { return RoleSettingsLinkRef().Option ? RoleSettingsLinkRef().Option(Index) : 0; }
-
-std::vector<std::string> RoleFriendNames() { return RoleSettingsLinkRef().FriendNames ? RoleSettingsLinkRef().FriendNames() : std::vector<std::string>(); }
-
-namespace {
-TItemBarPageSetter& PageSetter() {
-  static TItemBarPageSetter setter;
-  return setter;
+int RoleShownItemBarPage() {
+  TItemBarPagesAsked ask;
+  RaiseGameEvent(ask);
+  return ask.Shown;
 }
-}  // namespace
 
-TItemBarPageSetter SetRoleItemBarPageSetter(TItemBarPageSetter Setter) {
-  return std::exchange(PageSetter(), std::move(Setter));
+uint8_t RoleOption(int Index) {
+  TRoleOptionAsked ask{Index};
+  RaiseGameEvent(ask);
+  return ask.Value;
+}
+
+std::vector<std::string> RoleFriendNames() {
+  TFriendNamesAsked ask;
+  RaiseGameEvent(ask);
+  return ask.Names;
 }
 
 void SetRoleShownItemBarPage(int Page) {
-  if (Page >= 1 && Page <= kItemBarPages && PageSetter()) PageSetter()(Page);
+  if (Page >= 1 && Page <= kItemBarPages) RaiseGameEvent(TShownItemBarPageSet{Page});
 }

@@ -1,12 +1,12 @@
 #pragma once
 // What the game world reads of the per-character settings: the stored item-bar pages
 // (50 pages of eight slots), the number of the page on show, the option bytes and the
-// friend list. The settings belong to the client shell, which installs the link at
-// start-up; without one (before the settings exist, in tests that do not install it)
-// there are no stored pages, every option is off and there are no friends.
+// friend list. The settings belong to the client shell, which answers the session's
+// events that ask for them (world/session/HookEvents.h); without an answer (outside the
+// world, or in tests that do not answer them) there are no stored pages, every option is
+// off and there are no friends.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,15 +38,6 @@ inline constexpr int kOptionViewScroll = 89;
 // (on unless the player turned it off).
 inline uint8_t wb_ShowLifeSkillTitles = 1;
 
-struct TRoleSettingsLink {
-  std::function<TItemBarPages*()> ItemBarPages;
-  std::function<int()> ShownItemBarPage;  // 1..50
-  std::function<uint8_t(int)> Option;     // option byte 0..94
-  std::function<std::vector<std::string>()> FriendNames;  // in list order
-};
-
-// Installs the link; returns the previous one.
-TRoleSettingsLink SetRoleSettingsLink(TRoleSettingsLink link);
 // The stored pages, or null; the page on show, 0 without settings.
 TItemBarPages* RoleItemBarPages();
 int RoleShownItemBarPage();
@@ -56,7 +47,5 @@ uint8_t RoleOption(int Index);
 std::vector<std::string> RoleFriendNames();
 
 // Makes another stored page (1..50) the page on show: the item bar's page walks set it.
-// Installed with the settings, beside the link; without one nothing changes.
-using TItemBarPageSetter = std::function<void(int)>;
-TItemBarPageSetter SetRoleItemBarPageSetter(TItemBarPageSetter Setter);
+// Without settings nothing changes.
 void SetRoleShownItemBarPage(int Page);

@@ -5,6 +5,7 @@
 #include "engine/util/GameNotice.h"
 #include "world/Role.h"
 #include "world/StallControl.h"
+#include "world/session/GameEvents.h"
 
 int32_t Twb_Role::FindStallRecord(uint16_t Item, uint16_t Value) const {
   for (int32_t i = 0; i < kStallSlots; ++i) {
@@ -45,7 +46,7 @@ void Twb_Role::AddStallItem(const TRoleStallRecord& Record) {
     r = Record;
     // A record never holds more than a stall takes of one kind.
     r.Count = std::min(r.Count, kStallPieceLimit);
-    if (wb_StallControl.StoreChanged) wb_StallControl.StoreChanged(r, true, true);
+    RaiseGameEvent(TStallStoreChanged{&r, true, true});
     return;
   }
   TRoleStallRecord& r = FStallItems[static_cast<size_t>(at)];
@@ -55,7 +56,7 @@ void Twb_Role::AddStallItem(const TRoleStallRecord& Record) {
   } else {
     r.Count = static_cast<uint16_t>(r.Count + Record.Count);
   }
-  if (wb_StallControl.StoreChanged) wb_StallControl.StoreChanged(r, true, true);
+  RaiseGameEvent(TStallStoreChanged{&r, true, true});
 }
 
 void Twb_Role::RemoveStallItem(uint16_t Item, uint16_t Value, bool Refresh, uint16_t Count) {
@@ -63,7 +64,7 @@ void Twb_Role::RemoveStallItem(uint16_t Item, uint16_t Value, bool Refresh, uint
   if (at < 0) return;
   TRoleStallRecord& r = FStallItems[static_cast<size_t>(at)];
   r.Count = Count < r.Count ? static_cast<uint16_t>(r.Count - Count) : 0;
-  if (wb_StallControl.StoreChanged) wb_StallControl.StoreChanged(r, Refresh, false);
+  RaiseGameEvent(TStallStoreChanged{&r, Refresh, false});
   // The slot is free again; its record stays for the next kind.
   if (r.Count == 0) r.Item = 0;
 }

@@ -5,7 +5,6 @@
 // wait for its answer, one list for each stall; and the stall goods last clicked on
 // the map.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "world/Role.h"
@@ -26,11 +25,6 @@ struct TStallControl {
   // The owner and slot of the stall goods last clicked: the buy request names them.
   uint32_t ClickedOwner = 0;
   uint8_t ClickedSlot = 0;
-
-  // Set by the stocking windows: the stall store's record after a change, whether
-  // goods taken back go back to the window's bag view, and whether the change added
-  // goods.
-  std::function<void(const TRoleStallRecord& Record, bool GiveBack, bool Added)> StoreChanged;
 
   std::vector<TRoleStallRecord>& Pending(bool Portable) { return Portable ? PortablePendingPrices : PendingPrices; }
 };

@@ -18,6 +18,7 @@
 #include "platform/Application.h"
 #include "platform/HostNull.h"
 #include "support/FreshFight.h"
+#include "support/SettingsAnswers.h"
 #include "support/TempFolder.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -52,8 +53,10 @@ struct FightSetup : ::testing::Test {
   std::unique_ptr<TDZ_Fight> fight = std::make_unique<TDZ_Fight>();
   TDZ_Fight& f = *fight;
   std::string savedFolder = wb_DataFolder;
-  TRoleSettingsLink savedLink;
   uint8_t repeatOption = 0;
+  // The settings' repeat option (69).
+  TModuleSession settings;
+  TOptionAnswer options{settings.Modules, [this](int i) { return i == 69 ? repeatOption : uint8_t{0}; }};
 
   void SetUp() override {
     SetHost(&host);
@@ -64,10 +67,8 @@ struct FightSetup : ::testing::Test {
     for (uint8_t& b : scene.FRandomTable) b = static_cast<uint8_t>(random());
     wb_DZ = &scene;
     dir.Put("prlfile/.keep");
-    savedLink = SetRoleSettingsLink({nullptr, nullptr, [this](int i) { return i == 69 ? repeatOption : uint8_t{0}; }, nullptr});
   }
   void TearDown() override {
-    SetRoleSettingsLink(savedLink);
     wb_DZ = nullptr;
     wb_Role1 = nullptr;
     wb_DataFolder = savedFolder;

@@ -21,6 +21,7 @@
 #include "support/AnswerBoxes.h"
 #include "support/LentItemRecords.h"
 #include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
 #include "ui/OKCancelForm.h"
@@ -43,8 +44,6 @@ class ItemBarExtras : public TDialogDriverTest {
   void SetUp() override {
     TDialogDriverTest::SetUp();
     Requests.Sender.SetCheckKeys(&Keys);
-    FOldRole = SetRoleSettingsLink({[this] { return &Pages; }, [this] { return Shown; }, nullptr, nullptr});
-    FOldSetter = SetRoleItemBarPageSetter([this](int page) { Shown = page; });
     FOldNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     FOldSink = SetNotBuiltSink([this](const std::string& what) { Unbuilt.push_back(what); });
     wb_Role1 = &Role;
@@ -70,8 +69,6 @@ class ItemBarExtras : public TDialogDriverTest {
     wb_Role1 = nullptr;
     SetNotBuiltSink(FOldSink);
     SetNoticeSink(FOldNotices);
-    SetRoleItemBarPageSetter(FOldSetter);
-    SetRoleSettingsLink(FOldRole);
     TDialogDriverTest::TearDown();
   }
   // Bag entry Pos of section 3 holds a bun reserved by slot Slot of page 1.
@@ -102,12 +99,13 @@ class ItemBarExtras : public TDialogDriverTest {
   Twb_Man* Own = nullptr;
   TItemBarPages Pages{};
   int Shown = 1;
+  TModuleSession World;
+  TItemBarPagesAnswer StoredPages{World.Modules, &Pages, Shown};
+  TShownPageAnswer PageWalks{World.Modules, Shown};
   Twb_ControlForm* Panel = nullptr;
   std::vector<std::string> Notices, Unbuilt;
 
  private:
-  TRoleSettingsLink FOldRole;
-  TItemBarPageSetter FOldSetter;
   TNoticeSink FOldNotices;
   TNotBuiltSink FOldSink;
 };

@@ -10,6 +10,8 @@
 #include "items/ItemMapHelpers.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
+#include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 
@@ -37,7 +39,9 @@ TEST(ItemMapHelpers, UndroppableItemsAndTheCrossServerMode) {
 
 TEST(ItemMapHelpers, ItemBarEditsFindTheFirstSlot) {
   TItemBarPages pages{};
-  TRoleSettingsLink saved = SetRoleSettingsLink({[&pages] { return &pages; }, [] { return 1; }, {}, {}});
+  TModuleSession world;
+  const int shown = 1;
+  const TItemBarPagesAnswer stored(world.Modules, &pages, shown);
   pages[0][0].Item = 5;
   PutOnItemBar(700, 3, 1);
   EXPECT_EQ(pages[0][1].Item, 700);
@@ -57,7 +61,6 @@ TEST(ItemMapHelpers, ItemBarEditsFindTheFirstSlot) {
   EXPECT_EQ(pages[49][7].Item, 0);
   EXPECT_EQ(pages[49][7].BagPos, 0);
   RemoveFromItemBar(4242);  // absent: nothing
-  SetRoleSettingsLink(saved);
 }
 
 TEST(ItemMapHelpers, DrillHallAndItsArts) {

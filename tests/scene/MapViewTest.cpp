@@ -6,6 +6,8 @@
 #include <array>
 
 #include "scene/MapCtrl.h"
+#include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "ui/MenuHandler.h"
 #include "world/RoleSettings.h"
 #include "WorldFixture.h"
@@ -21,12 +23,9 @@ class MapViewTest : public WorldFixture {
     wb_MenuHandler = &FMenu;
     FMenu.MouseX = 400;
     FMenu.MouseY = 300;
-    FSavedLink = SetRoleSettingsLink(TRoleSettingsLink{
-        nullptr, nullptr, [this](int i) -> uint8_t { return i == kOptionViewScroll ? FScrolling : 0; }, nullptr});
     FOwn = AddOwn(1);
   }
   void TearDown() override {
-    SetRoleSettingsLink(FSavedLink);
     wb_MenuHandler = nullptr;
     WorldFixture::TearDown();
   }
@@ -40,8 +39,10 @@ class MapViewTest : public WorldFixture {
   int32_t FollowOnce(const TFollowCase& c, bool across);
 
   Twb_MenuHandler FMenu;
-  TRoleSettingsLink FSavedLink;
   uint8_t FScrolling = 1;
+  // The settings' view-scroll switch.
+  TModuleSession FWorld;
+  TOptionAnswer FOptions{FWorld.Modules, [this](int i) -> uint8_t { return i == kOptionViewScroll ? FScrolling : 0; }};
   Twb_Man* FOwn = nullptr;
 };
 

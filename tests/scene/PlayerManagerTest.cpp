@@ -10,8 +10,11 @@
 #include "engine/util/GameNotice.h"
 #include "fixtures/PlayerRecordWriter.h"
 #include "net/PayloadReader.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "world/Player.h"
 #include "world/RoleSettings.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -164,9 +167,8 @@ TEST_F(PlayerManager, PlacementRecordsOfTheServerPlacedNpcs) {
 namespace {
 
 TEST_F(PlayerManager, AListedFriendIsToldOfOnlineAndOffline) {
-  TRoleSettingsLink link;
-  link.FriendNames = [] { return std::vector<std::string>{"老友"}; };
-  TRoleSettingsLink oldLink = SetRoleSettingsLink(std::move(link));
+  TModuleSession world;
+  const TEventAnswer<TFriendNamesAsked> friends(world.Modules, [](TFriendNamesAsked& e) { e.Names = {"老友"}; });
   std::vector<std::string> notices;
   TNoticeSink old = SetNoticeSink(TNoticeSink{[&](const std::string& t, int) { notices.push_back(t); }, nullptr});
   Twb_PlayerManager& t = *FPlayers;
@@ -177,7 +179,6 @@ TEST_F(PlayerManager, AListedFriendIsToldOfOnlineAndOffline) {
   t.RemovePlayer(5000);
   EXPECT_EQ(notices, (std::vector<std::string>{"好友：老友  上线罗！", "好友：老友  下线罗！"}));
   SetNoticeSink(old);
-  SetRoleSettingsLink(std::move(oldLink));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "BagItems.h"
+#include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "world/Man.h"
 #include "world/RoleSettings.h"
 
@@ -83,9 +85,9 @@ TEST_F(RoleBag, AStoredSlotOnAnotherPageBringsItsPageUpAndIsEmptiedThere) {
   Define(16016, kKind1);
   TItemBarPages pages{};
   int shown = 2;
-  const TRoleSettingsLink previous =
-      SetRoleSettingsLink({[&] { return &pages; }, [&] { return shown; }, [](int) { return uint8_t{0}; }, nullptr});
-  const TItemBarPageSetter previousSetter = SetRoleItemBarPageSetter([&](int page) { shown = page; });
+  TModuleSession world;
+  const TItemBarPagesAnswer stored(world.Modules, &pages, shown);
+  const TShownPageAnswer walks(world.Modules, shown);
   const TRoleItemBarSlot slot{16016, 3, 4, 1, 0, 1, 3};
   pages[2][5] = slot;
   pages[2][0] = TRoleItemBarSlot{kPill, 3, 4, 1, 0, 1, 3};  // keeps page 3 from being empty
@@ -106,8 +108,6 @@ TEST_F(RoleBag, AStoredSlotOnAnotherPageBringsItsPageUpAndIsEmptiedThere) {
   EXPECT_EQ(shown, 3);
   EXPECT_EQ(pages[2][5].Item, 0);
   EXPECT_EQ(role.FItemBar[5].Item, 0);
-  SetRoleItemBarPageSetter(previousSetter);
-  SetRoleSettingsLink(previous);
 }
 
 TEST_F(RoleBag, AnItemOfSpecialKind1WaitsForAPendingEquip) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "WorldFixture.h"
+#include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "world/Role.h"
 
 namespace {
@@ -11,10 +13,8 @@ class RoleTest : public WorldFixture {
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    FSavedLink = SetRoleSettingsLink(TRoleSettingsLink{[this] { return &FPages; }, [this] { return FShownPage; }, nullptr, nullptr});
   }
   void TearDown() override {
-    SetRoleSettingsLink(FSavedLink);
     WorldFixture::TearDown();
   }
   static TRoleBagEntry Entry(uint16_t item, uint8_t state = 0) { return TRoleBagEntry{item, 3, 9, 1, state, 0}; }
@@ -22,7 +22,8 @@ class RoleTest : public WorldFixture {
   Twb_Role FRole;
   TItemBarPages FPages{};
   int FShownPage = 1;
-  TRoleSettingsLink FSavedLink;
+  TModuleSession FWorld;
+  TItemBarPagesAnswer FPagesAnswer{FWorld.Modules, &FPages, FShownPage};
 };
 
 TEST_F(RoleTest, CompactingMovesEntriesDownAndTheBoundBarSlotFollows) {

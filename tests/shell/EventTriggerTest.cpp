@@ -14,8 +14,11 @@
 #include "scene/Fep_Check.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -213,8 +216,11 @@ TEST_F(EventTrigger, TheWaysAnEventsEffectsTake) {
   Pack().FBattleWait = 0;
 
   // Low memory before a battle abandons the confirmation: the wait ends at once.
-  Pack().FMemoryLow = [] { return true; };
-  EXPECT_FALSE(Pack().Happen1(4, nullptr));
+  {
+    TModuleSession lowMemory;
+    const TEventAnswer<TBattleMemoryLowAsked> low(lowMemory.Modules, [](TBattleMemoryLowAsked& e) { e.Low = true; });
+    EXPECT_FALSE(Pack().Happen1(4, nullptr));
+  }
   EXPECT_EQ(Sent(), (std::vector<std::string>{kWaitBegins, kWaitEnds}));
   EXPECT_EQ(Pack().FWaitingResult, 0);
   EXPECT_EQ(Pack().FBusy, 0);

@@ -63,6 +63,9 @@ void RegisterTrade(TGameModule& m) {
     else RunEscortJobEffect(e.Service);
   });
   m.On<TStallStockingAsked>([](TStallStockingAsked& e) { TB_StallInOutItemForm::OpenStall(e.Portable); });
+  m.On<TStallStoreChanged>([](TStallStoreChanged& e) {
+    if (e.Record) TB_StallInOutItemForm::ShowStoreChange(*e.Record, e.GiveBack, e.Added);
+  });
   m.On<TBankServiceAsked>([](TBankServiceAsked& e) { RunBankService(e.Service); });
   m.On<TPortableBankAsked>([](TPortableBankAsked& e) { OpenPortableBank(e.Place); });
   m.On<TCollectionBagAsked>([](TCollectionBagAsked&) {

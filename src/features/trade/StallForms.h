@@ -38,6 +38,8 @@ class TB_StallInOutItemForm : public Twb_Form {
 
   // The window of the variant, made when absent, then Open.
   static void OpenStall(bool Portable);
+  // A change of the stall store (TStallStoreChanged) shown in the stocking windows.
+  static void ShowStoreChange(const StallEntry& E, bool GiveBack, bool Added);
   void Open();
   void Close();
   void Refresh();

@@ -45,15 +45,6 @@ void StallSend(uint8_t Sub, const std::string& Data) {
 
 std::string StallItemName(uint16_t Item) { return KnownItemName(Item); }
 
-// The stall store's changes, as the server answers puts and take-backs, show at once
-// in the stocking window open (either stall's: both keep their goods in the one
-// store). Without it a piece put in would leave the bag view and show nowhere.
-void ShowStoreChange(const StallEntry& E, bool GiveBack, bool Added) {
-  for (TB_StallInOutItemForm* w : {static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_StallInOutItemForm)),
-                                   static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_KStallInOutItemForm))})
-    if (w && (!Added || w->Visible)) w->UpdateRow(E, GiveBack);
-}
-
 }  // namespace
 
 TB_StallInOutItemForm::TB_StallInOutItemForm(bool Portable) : FPortable(Portable) {
@@ -86,7 +77,15 @@ TB_StallInOutItemForm::TB_StallInOutItemForm(bool Portable) : FPortable(Portable
   FCloseButton = AddCloseButton(this, 475, 10);
   FCloseButton->SetCursor(9);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
-  wb_StallControl.StoreChanged = ShowStoreChange;
+}
+
+// The stall store's changes, as the server answers puts and take-backs, show at once
+// in the stocking window open (either stall's: both keep their goods in the one
+// store). Without it a piece put in would leave the bag view and show nowhere.
+void TB_StallInOutItemForm::ShowStoreChange(const StallEntry& E, bool GiveBack, bool Added) {
+  for (TB_StallInOutItemForm* w : {static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_StallInOutItemForm)),
+                                   static_cast<TB_StallInOutItemForm*>(SessionSlot(&TTradeState::wb_KStallInOutItemForm))})
+    if (w && (!Added || w->Visible)) w->UpdateRow(E, GiveBack);
 }
 
 TB_StallInOutItemForm::~TB_StallInOutItemForm() {

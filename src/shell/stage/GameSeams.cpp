@@ -337,17 +337,6 @@ void InstallGameSeams() {
   SetEffectGameLink(TEffectGameLink{
       [] { return StageContext() ? static_cast<int64_t>(StageContext()->FServerPlayTime) : int64_t{0}; },
       []() -> int32_t* { return wb_Role1 ? &wb_Role1->FEffectFlags : nullptr; }});
-  SetRoleSettingsLink(TRoleSettingsLink{
-      []() -> TItemBarPages* { return wb_GameSet ? &wb_GameSet->FItemBarPages : nullptr; },
-      [] { return wb_GameSet ? static_cast<int>(wb_GameSet->FItemBarPage) : 0; },
-      [](int index) -> uint8_t {
-        if (!wb_GameSet || index < 0 || index >= Twb_GameSet::kOptionCount) return 0;
-        return wb_GameSet->FOptions[static_cast<size_t>(index)];
-      },
-      [] { return wb_GameSet ? wb_GameSet->FFriendNames : std::vector<std::string>(); }});
-  SetRoleItemBarPageSetter([](int page) {
-    if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(page);
-  });
   InstallSceneFeatureLink();
   InstallCartSeams();
   SetNetGame(&gNetGame);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "battle/DZ.h"
 #include "hud/CommandForm.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
@@ -55,6 +56,11 @@ void RegisterHookAnswers(TGameModule& m) {
     stage->FDuelPending = 0;
     e.Taken = true;
   });
+  // An event's battle is refused while the battle's memory runs short, with its notice.
+  m.On<TBattleMemoryLowAsked>([](TBattleMemoryLowAsked& e) {
+    TDZ* battle = wb_DZ;
+    e.Low = battle && battle->IsMemoryLow(1);
+  });
   m.On<TBattleNumberSettingsAsked>([](TBattleNumberSettingsAsked& e) {
     if (!wb_GameSet) return;
     e.HitNumbers = wb_GameSet->FOptions[88];
@@ -65,6 +71,20 @@ void RegisterHookAnswers(TGameModule& m) {
     if (!wb_GameSet) return;
     e.Codes = &wb_GameSet->FShortcuts;
     e.Page = &wb_GameSet->FShortcutPage;
+  });
+  // The item-bar pages, the page on show and the option bytes the settings keep (the
+  // friend list is answered with the other reads of the settings' lists).
+  m.On<TItemBarPagesAsked>([](TItemBarPagesAsked& e) {
+    if (!wb_GameSet) return;
+    e.Pages = &wb_GameSet->FItemBarPages;
+    e.Shown = static_cast<int>(wb_GameSet->FItemBarPage);
+  });
+  m.On<TShownItemBarPageSet>([](TShownItemBarPageSet& e) {
+    if (wb_GameSet) wb_GameSet->FItemBarPage = static_cast<uint16_t>(e.Page);
+  });
+  m.On<TRoleOptionAsked>([](TRoleOptionAsked& e) {
+    if (!wb_GameSet || e.Index < 0 || e.Index >= Twb_GameSet::kOptionCount) return;
+    e.Value = wb_GameSet->FOptions[static_cast<size_t>(e.Index)];
   });
   // The sect tables: the listed ids hold no honour title.
   m.On<TListedIdAsked>([](TListedIdAsked& e) { e.Listed = StageContext() && StageContext()->IsListedId(e.Id); });

@@ -215,12 +215,6 @@ void Twb_StageCtrl::EnterStep() {
       FSceneCtrl = std::make_unique<Twb_SceneCtrl>();
       wb_SceneCtrl = FSceneCtrl.get();
       wb_SceneCtrl->CreateWorld(FRoleId);
-      // An event's battle is refused while memory runs short, with the notice.
-      if (wb_EventPack)
-        wb_EventPack->FMemoryLow = [] {
-          TDZ* battle = wb_DZ;
-          return battle && battle->IsMemoryLow(1);
-        };
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       if (wb_GameSet) {
         wb_GameSet->FRoleId = FRoleId;

@@ -500,7 +500,8 @@ using TGameEvents = std::tuple<
     TKeepFlagsAsked, TDiscardListChanged, TItemTagRemembered, TNannyRemembered, TChildAppearanceAsked,
     TServerSecondAsked, TJadeEffectAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
     TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
-    TListedIdAsked, TOrgRankEditorAsked, TTagPagesAsked,
+    TListedIdAsked, TOrgRankEditorAsked, TTagPagesAsked, TBattleMemoryLowAsked, TItemBarPagesAsked,
+    TShownItemBarPageSet, TRoleOptionAsked, TStallStoreChanged,
     // What the item family asks of the windows above it (world/session/ItemEvents.h).
     TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
     TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked, TWeaponListAsked, TGuardianSlotAsked,

@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <string>
 
+#include "world/RoleSettings.h"
+
 class TOzm_CtrlBoat;
 class Twb_GrBasic;
+struct TRoleStallRecord;
 
 // ---- The scene's event effects and frame ----
 
@@ -63,6 +66,22 @@ struct TBattleEffectShown {
   uint8_t Show = 0;
   int32_t X = 0, Y = 0;
   int32_t Unit = 0;
+};
+// ---- The own stall ----
+
+// A record of the own stall store changed: the stocking windows on show redraw its
+// row (Added: goods put in, which only a window on show redraws), and GiveBack sends
+// goods taken back to the window's bag view.
+struct TStallStoreChanged {
+  const TRoleStallRecord* Record = nullptr;
+  bool GiveBack = false;
+  bool Added = false;
+};
+
+// Whether the battle's memory runs short before an event's battle (the answer: the
+// notice is shown and the battle refused); without an answer the memory counts as enough.
+struct TBattleMemoryLowAsked {
+  bool Low = false;  // the answer
 };
 // The player's battle number settings: hit numbers shown, and drawn with picture
 // digits. The raiser fills the values it has; without settings they stay.
@@ -267,4 +286,19 @@ struct TShipCrewIconHovered {
 // Whether the crew pop-up shows.
 struct TShipCrewPopShownAsked {
   bool Shown = false;  // the answer
+};
+// The item-bar pages the character's settings store and the number of the page on
+// show (1..50); null and 0 without settings (the answers).
+struct TItemBarPagesAsked {
+  TItemBarPages* Pages = nullptr;  // the answers
+  int Shown = 0;
+};
+// The item bar's page walks make stored page Page (1..50) the page on show.
+struct TShownItemBarPageSet {
+  int Page = 0;
+};
+// Option byte Index (0..94) of the character's settings; 0 without settings (the answer).
+struct TRoleOptionAsked {
+  int Index = 0;
+  uint8_t Value = 0;  // the answer
 };

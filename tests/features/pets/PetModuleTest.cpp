@@ -12,6 +12,7 @@
 #include "features/pets/cs_PetListForm.h"
 #include "features/pets/cs_PetTradeForm.h"
 #include "hud/CommandFixture.h"
+#include "support/SettingsAnswers.h"
 #include "world/RoleSettings.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
@@ -42,18 +43,16 @@ struct PetModule : TCommandTest {
   TGameModule Modules{Handlers};
   TSessionContext Context;
   std::unique_ptr<TGameSession> Session;
-  TRoleSettingsLink SavedSettings;
+  // The pet trade switch on.
+  TOptionAnswer Options{Modules, [](int i) -> uint8_t { return i == kOptionPetTrade; }};
 
   void SetUp() override {
     TCommandTest::SetUp();
     RegisterPets(Modules);
-    // The pet trade switch on.
-    SavedSettings = SetRoleSettingsLink({nullptr, nullptr, [](int i) -> uint8_t { return i == kOptionPetTrade; }, nullptr});
     Enter();
   }
   void TearDown() override {
     Leave();
-    SetRoleSettingsLink(SavedSettings);
     TCommandTest::TearDown();
   }
   void Enter() {

@@ -18,6 +18,7 @@
 #include "scene/SceneCtrl.h"
 #include "support/LeBytes.h"
 #include "support/LentItemRecords.h"
+#include "support/SettingsAnswers.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
 #include "ui/FixedLabel.h"
@@ -79,7 +80,7 @@ struct PetShop : TCommandTest {
   TGameModule Modules{Handlers};
   TSessionContext Context;
   std::unique_ptr<TGameSession> Session;
-  TRoleSettingsLink SavedSettings;
+  TOptionAnswer Options{Modules, [](int i) -> uint8_t { return i == kOptionPetTrade; }};
   TLentItemRecords Items{1};
   static constexpr uint16_t kStone = 10004, kOre = 10005, kSeal = 10006, kDear = 10007;
 
@@ -97,7 +98,6 @@ struct PetShop : TCommandTest {
     Paint.Numbers["scr003"] = no;
     Paint.Opaque[no] = {TRect{0, 0, 10, 10}};
     RegisterPets(Modules);
-    SavedSettings = SetRoleSettingsLink({nullptr, nullptr, [](int i) -> uint8_t { return i == kOptionPetTrade; }, nullptr});
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     for (size_t i = 0; i < std::size(kShopPetKinds); ++i) {
@@ -113,7 +113,6 @@ struct PetShop : TCommandTest {
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
-    SetRoleSettingsLink(SavedSettings);
     TCommandTest::TearDown();
   }
   void Send183(uint8_t sub, const std::string& rest = "") { Handlers.Dispatch(Context, 183, U8(sub) + rest); }

@@ -22,6 +22,8 @@
 #include "items/ValentNotePop.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "support/LeBytes.h"
 #include "support/LentItemRecords.h"
 #include "support/TempFolder.h"
@@ -370,8 +372,7 @@ TEST_F(MailWindows, TheReadWindowShowsTheNameEdgesAndAnswersAConfessionWithBothL
 }
 
 TEST_F(MailWindows, FriendsPickedAddAndRemoveTheirNamesAndTheLetterGoesToThosePicked) {
-  const TRoleSettingsLink saved = SetRoleSettingsLink(TRoleSettingsLink{
-      nullptr, nullptr, nullptr, [] { return std::vector<std::string>{"A", "B", "C"}; }});
+  const TEventAnswer<TFriendNamesAsked> friends(Modules, [](TFriendNamesAsked& e) { e.Names = {"A", "B", "C"}; });
   TFep_EditMailForm* w = Compose(TMailKind::Player, "", "Hi", "x");
   w->FriendListClick();
   Twix_FriListForm* f = SessionSlot(&TTradeState::wb_FriListForm);
@@ -403,15 +404,12 @@ TEST_F(MailWindows, FriendsPickedAddAndRemoveTheirNamesAndTheLetterGoesToThosePi
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x37\xFF" + U8(1) + U8(1) + "B" + Text("Hi", "x")});
   ASSERT_NE(MailState(), nullptr);
   EXPECT_EQ(MailState()->FRecipientList, "") << "the close of the letter forgets the picks";
-  SetRoleSettingsLink(saved);
 }
 
 TEST_F(MailWindows, ThirteenFriendsScrollByOneRowAndNoFurther) {
-  const TRoleSettingsLink saved = SetRoleSettingsLink(TRoleSettingsLink{nullptr, nullptr, nullptr, [] {
-    std::vector<std::string> names;
-    for (int i = 0; i < 13; ++i) names.push_back("F" + std::to_string(i));
-    return names;
-  }});
+  const TEventAnswer<TFriendNamesAsked> friends(Modules, [](TFriendNamesAsked& e) {
+    for (int i = 0; i < 13; ++i) e.Names.push_back("F" + std::to_string(i));
+  });
   MailComposer(TMailKind::Player)->FriendListClick();
   Twix_FriListForm* f = SessionSlot(&TTradeState::wb_FriListForm);
   ASSERT_NE(f, nullptr);
@@ -428,7 +426,6 @@ TEST_F(MailWindows, ThirteenFriendsScrollByOneRowAndNoFurther) {
   f->ScrollUpClick();
   EXPECT_EQ(f->FOffset, 0);
   EXPECT_EQ(f->FThumb->Pos(), Twix_FriListForm::kThumbTop);
-  SetRoleSettingsLink(saved);
 }
 
 TEST_F(MailWindows, ASavedMailFillsTheTextAreaAndLeavesTheTitle) {

@@ -16,6 +16,7 @@
 #include "hud/ControlForm.h"
 #include "support/LeBytes.h"
 #include "support/LentItemRecords.h"
+#include "support/SettingsAnswers.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/Editor.h"
@@ -39,7 +40,7 @@ struct PlayerTrade : TCommandTest {
   TGameModule Modules{Handlers};
   TSessionContext Context;
   std::unique_ptr<TGameSession> Session;
-  TRoleSettingsLink SavedSettings;
+  TOptionAnswer Options{Modules, [](int i) -> uint8_t { return i == 67; }};
   TLentItemRecords Records{300};
 
   void SetUp() override {
@@ -53,7 +54,6 @@ struct PlayerTrade : TCommandTest {
     }
     RegisterTrade(Modules);
     RegisterPets(Modules);
-    SavedSettings = SetRoleSettingsLink({nullptr, nullptr, [](int i) -> uint8_t { return i == 67; }, nullptr});
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     Role.FMoney = 12345;
@@ -61,7 +61,6 @@ struct PlayerTrade : TCommandTest {
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
-    SetRoleSettingsLink(SavedSettings);
     TCommandTest::TearDown();
   }
   void Dispatch(uint8_t code, const std::string& payload) { Handlers.Dispatch(Context, code, payload); }

@@ -18,6 +18,8 @@
 #include "features/weddings/Ozm_WedGift.h"
 #include "features/weddings/WeddingsState.h"
 #include "hud/CommandFixture.h"
+#include "support/EventAnswer.h"
+#include "world/session/GameEvents.h"
 #include "support/LentItemRecords.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
@@ -58,7 +60,7 @@ struct WeddingWindows : TCommandTest {
   TLentItemRecords Records{200};
   Twb_Player OwnRecord{5000};
   std::vector<std::string> Friends;
-  TRoleSettingsLink SavedSettings;
+  TEventAnswer<TFriendNamesAsked> FriendAnswer{Modules, [this](TFriendNamesAsked& e) { e.Names = Friends; }};
 
   void SetUp() override {
     TCommandTest::SetUp();
@@ -76,11 +78,9 @@ struct WeddingWindows : TCommandTest {
     Name(kGiftA, 1, "玉佩");
     Name(kGiftB, 20, "香囊");
     Name(kBanned, 4, "刀");
-    SavedSettings = SetRoleSettingsLink({nullptr, nullptr, nullptr, [this] { return Friends; }});
     Requests.Sent();
   }
   void TearDown() override {
-    SetRoleSettingsLink(SavedSettings);
     wb_GameSession = nullptr;
     Session.reset();
     Own->FPlayer = nullptr;

@@ -415,7 +415,8 @@ void PressTool(uint16_t Item, uint8_t Kind, const std::function<void(GateTable&)
   TModuleSession crafting{{RegisterCrafting}};
   GateTable::PressOnce(
       Item,
-      [Item, Kind, &Setup](GateTable& t) {
+      [Item, Kind, &Setup, &crafting](GateTable& t) {
+        t.AnswerSettings(crafting.Modules);
         // Seeds and gathering tools live in bag section 4.
         t.Define(Item, Kind);
         const int section = Kind == 34 ? 4 : 3;

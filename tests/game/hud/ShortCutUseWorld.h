@@ -106,6 +106,7 @@ constexpr uint16_t kProbe = 28062;  // a plain item of standard use
 class GateTable : public ShortCutUse {
  public:
   void TestBody() override {}
+  using ShortCutUse::AnswerSettings;
   using ShortCutUse::FFight;
   using ShortCutUse::FOwn;
   using ShortCutUse::FScene;

@@ -19,6 +19,7 @@
 #include "support/EventAnswer.h"
 #include "support/LentItemRecords.h"
 #include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "ui/Button.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/UiDriver.h"
@@ -51,8 +52,6 @@ class ShortcutRows : public TUiDriverTest {
  protected:
   void SetUp() override {
     TUiDriverTest::SetUp();
-    FOldRole = SetRoleSettingsLink({[this] { return &Pages; }, [this] { return Shown; }, nullptr, nullptr});
-    FOldSetter = SetRoleItemBarPageSetter([this](int page) { Shown = page; });
     for (auto& page : Tags) page.fill(-1);
     FOldNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     FOldSink = SetNotBuiltSink([this](const std::string& what) { NotBuiltCalls.push_back(what); });
@@ -74,8 +73,6 @@ class ShortcutRows : public TUiDriverTest {
     wb_SmallMenu = nullptr;
     SetNotBuiltSink(FOldSink);
     SetNoticeSink(FOldNotices);
-    SetRoleItemBarPageSetter(FOldSetter);
-    SetRoleSettingsLink(FOldRole);
     TUiDriverTest::TearDown();
   }
 
@@ -102,10 +99,10 @@ class ShortcutRows : public TUiDriverTest {
   std::vector<std::string> NotBuiltCalls;
 
  private:
-  TRoleSettingsLink FOldRole;
-  TItemBarPageSetter FOldSetter;
-  // The settings' tag pages, as the stage answers for them.
+  // The settings' tag pages and item-bar pages, as the stage answers for them.
   TModuleSession World;
+  TItemBarPagesAnswer FPagesAnswer{World.Modules, &Pages, Shown};
+  TShownPageAnswer FPageWalks{World.Modules, Shown};
   TEventAnswer<TTagPagesAsked> FTagAnswer{World.Modules, [this](TTagPagesAsked& e) {
     e.Codes = &Tags;
     e.Page = &TagPage;

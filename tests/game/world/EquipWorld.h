@@ -6,9 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "scene/BagItems.h"
+#include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "world/RequestCapture.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/FrameClock.h"
@@ -24,9 +27,12 @@ class EquipWorld : public BagItems {
     BagItems::SetUp();
     FRequests = std::make_unique<TRequestCapture>();
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
-    FSavedLink = SetRoleSettingsLink(
-        TRoleSettingsLink{[this] { return &FPages; }, [this] { return FShownPage; }, nullptr, nullptr});
-    FSavedSetter = SetRoleItemBarPageSetter([this](int page) { FShownPage = page; });
+    // The settings' item-bar pages, as the stage answers them; a test that entered a
+    // world of its own first answers them there (AnswerSettings).
+    if (!wb_GameSession) {
+      FSettingsWorld.emplace();
+      AnswerSettings(FSettingsWorld->Modules);
+    }
     FSavedNow = wb_NowTime;
     wb_NowTime = 100000;
     FSavedRole = wb_Role1;
@@ -38,11 +44,16 @@ class EquipWorld : public BagItems {
     wb_CommandForm = nullptr;
     wb_Role1 = FSavedRole;
     wb_NowTime = FSavedNow;
-    SetRoleItemBarPageSetter(FSavedSetter);
-    SetRoleSettingsLink(FSavedLink);
     SetNoticeSink(FSavedSink);
+    FPageWalks.reset();
+    FPagesAnswer.reset();
+    FSettingsWorld.reset();
     FRequests.reset();
     BagItems::TearDown();
+  }
+  void AnswerSettings(TGameModule& Modules) {
+    FPagesAnswer.emplace(Modules, &FPages, FShownPage);
+    FPageWalks.emplace(Modules, FShownPage);
   }
   void SetSect(uint16_t sect) { FOwn->FPlayer->FSectId = sect; }
   void SetMap(uint16_t map) { FScene->FMapNo = map; }
@@ -70,8 +81,9 @@ class EquipWorld : public BagItems {
  private:
   std::unique_ptr<TRequestCapture> FRequests;
   TNoticeSink FSavedSink;
-  TRoleSettingsLink FSavedLink;
-  TItemBarPageSetter FSavedSetter;
+  std::optional<TModuleSession> FSettingsWorld;
+  std::optional<TItemBarPagesAnswer> FPagesAnswer;
+  std::optional<TShownPageAnswer> FPageWalks;
   uint32_t FSavedNow = 0;
   Twb_Role* FSavedRole = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "shell/GameStateFixture.h"
 #include "shell/input/InputRules.h"
 #include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "ui/DialogDriver.h"
 #include "ui/Form.h"
 #include "ui/MenuHandler.h"
@@ -29,8 +30,8 @@ TEST_F(InputRulesTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnd
   Stage.GameStage = true;
   TInputGame game;
   // The player's setting lets the arrow keys scroll the map view.
-  TRoleSettingsLink settingsBefore =
-      SetRoleSettingsLink({nullptr, nullptr, [](int i) { return static_cast<uint8_t>(i == kOptionViewScroll); }, nullptr});
+  TModuleSession world;
+  const TOptionAnswer settings(world.Modules, [](int i) { return static_cast<uint8_t>(i == kOptionViewScroll); });
   Twb_MapCtrl& map = game.Map;
   Twb_MenuHandler& h = *H;
   // The map view's scroll request after each press and each release (-1: untouched).
@@ -58,7 +59,6 @@ TEST_F(InputRulesTest, ArrowKeysScrollTheMapWhileHeldAndTheReleaseStopsItEvenUnd
   h.KeyUp(left, 0);
   EXPECT_EQ(map.FScrollRequest, 0);
   h.SetModal(0, nullptr);
-  SetRoleSettingsLink(std::move(settingsBefore));
 }
 
 // ---- The contest NPCs ----

@@ -16,6 +16,8 @@
 #include "hud/SysButton.h"
 #include "hud/TagButton.h"
 #include "InputGame.h"
+#include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
 #include "ui/DialogDriver.h"
 #include "ui/Editor.h"
 #include "ui/ProbeWidget.h"
@@ -34,14 +36,8 @@ class KeyRoutingTest : public TDialogDriverTest {
     Panel = Window<Twb_ControlForm>(0, 450, 800, 150);
     wb_ControlForm = Panel;
     Chat = Panel->FChatEditor;
-    // The role's settings: the option bytes and the item bar's page on show.
-    FSettingsBefore = SetRoleSettingsLink({nullptr, [this] { return ShownPage; },
-                                           [this](int i) { return Options[static_cast<size_t>(i)]; }, nullptr});
-    FPageSetterBefore = SetRoleItemBarPageSetter([this](int page) { ShownPage = page; });
   }
   void TearDown() override {
-    SetRoleItemBarPageSetter(std::move(FPageSetterBefore));
-    SetRoleSettingsLink(std::move(FSettingsBefore));
     wb_SysButtons = {};
     wb_MapForm = nullptr;
     wb_ControlForm = nullptr;
@@ -74,8 +70,11 @@ class KeyRoutingTest : public TDialogDriverTest {
   std::array<int, 8> TagPresses{};
   std::array<uint8_t, 95> Options{};
   int ShownPage = 1;
-  TRoleSettingsLink FSettingsBefore;
-  TItemBarPageSetter FPageSetterBefore;
+  // The role's settings: the option bytes and the item bar's page on show.
+  TModuleSession FWorld;
+  TOptionAnswer FOptions{FWorld.Modules, [this](int i) { return Options[static_cast<size_t>(i)]; }};
+  TItemBarPagesAnswer FPages{FWorld.Modules, nullptr, ShownPage};
+  TShownPageAnswer FPageWalks{FWorld.Modules, ShownPage};
 };
 
 TEST_F(KeyRoutingTest, F1WorksWhileModalOnAShortcutBoundTo1010Only) {
