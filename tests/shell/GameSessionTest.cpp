@@ -161,7 +161,8 @@ TEST(GameEvents, EveryEventHasItsAnswerAmongTheGamesModules) {
     ASSERT_TRUE(header.good()) << headers[i];
     const std::string included = "#include \"world/session/";
     for (std::string line; std::getline(header, line);) {
-      if (line.rfind("struct T", 0) == 0) ++declared;
+      // A forward declaration (a record an event points at) is no event.
+      if (line.rfind("struct T", 0) == 0 && line.find('{') != std::string::npos) ++declared;
       if (line.rfind(included, 0) == 0 && line.find("Events.h\"") != std::string::npos)
         headers.push_back(line.substr(included.size(), line.size() - included.size() - 1));
     }
