@@ -19,7 +19,7 @@
 #include "world/PetItemStore.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
-#include "world/session/GameEvents.h"
+#include "scene/SceneLinks.h"
 
 namespace {
 
@@ -37,12 +37,7 @@ std::function<uint32_t()>& OnlineTimeSource() {
 // (TOnlineUnitsAsked). A source set in place of the stage's answers first.
 uint32_t OnlineTimeUnits() {
   if (OnlineTimeSource()) return OnlineTimeSource()();
-  TOnlineUnitsAsked ask;
-  if (!RaiseGameEvent(ask)) {
-    NotBuilt("shell", "online time for the item rules (TOnlineUnitsAsked)");
-    return 0;
-  }
-  return ask.Units / 15;
+  return scene_links::OnlineUnits() / 15;
 }
 
 // The martial-art rule: an art the role has learned below the required level refuses;

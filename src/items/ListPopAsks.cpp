@@ -1,6 +1,5 @@
 #include "items/ListPopAsks.h"
 
-#include <algorithm>
 #include <span>
 
 #include "engine/util/NotBuilt.h"
@@ -15,24 +14,19 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameEvents.h"
+#include "items/CommandAsks.h"
 
 namespace list_pop {
 
 namespace {
-// Raises Event; unanswered, it names What of Area as not built.
-template <class E>
-E Ask(E Event, const char* Area, const char* What) {
-  if (!RaiseGameEvent(Event)) NotBuilt(Area, What);
-  return Event;
-}
+using command_asks::Ask;
 
 // The used entries of the own character's bag section 1..5; none without a character
 // or for another section.
 std::span<const TRoleBagEntry> UsedBagEntries(int Section) {
   if (!wb_Role1 || Section < 1 || Section > 5) return {};
   const TRoleBagSection& bag = wb_Role1->Bag(Section);
-  const int32_t used = std::clamp(bag.Used, 0, TRoleBagSection::kEntries);
-  return {bag.Entries.data(), static_cast<size_t>(used)};
+  return {bag.Entries.data(), static_cast<size_t>(UsedOf(bag))};
 }
 }  // namespace
 
