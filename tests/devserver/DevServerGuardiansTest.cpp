@@ -5,7 +5,7 @@
 
 #include "DevServerFixture.h"
 #include "engine/util/WireBytes.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/martial/MartialDemo.h"
 #include "net/requests/AccountRequests.h"
 #include "net/requests/OtherRequests.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "DevServerFixture.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/pets/PetsDemo.h"
 #include "fixtures/DemoServiceFigures.h"
 #include "fixtures/TableBytes.h"
 #include "net/requests/HomeRequests.h"

@@ -17,7 +17,7 @@
 #include "features/mall/slots/BoxRules.h"
 #include "features/mall/slots/Qor_ShowBmp.h"
 #include "features/mall/slots/ZT_Online_Laba.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/mall/MallDemo.h"
 #include "items/ItemInfoForm.h"
 #include "items/ItemInfoReads.h"
 #include "scene/SceneCtrl.h"

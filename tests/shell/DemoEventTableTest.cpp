@@ -8,6 +8,10 @@
 
 #include "engine/Folders.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/demo/guardians/GuardiansDemo.h"
+#include "fixtures/demo/mall/MallDemo.h"
+#include "fixtures/demo/martial/MartialDemo.h"
+#include "fixtures/demo/weddings/WeddingsDemo.h"
 #include "fixtures/DemoGuidedBattle.h"
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"

@@ -18,7 +18,7 @@
 #include "features/minigames/Ozm_Jigsaw.h"
 #include "features/minigames/SC_CatchManHandle.h"
 #include "features/minigames/SC_FireToadHandle.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/minigames/MinigamesDemo.h"
 #include "hud/TalkForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"

@@ -14,7 +14,7 @@
 #include "SceneGameRoad.h"
 #include "features/contests/FamousFight.h"
 #include "features/contests/FamousHire.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 #include "hud/TalkForm.h"
 #include "platform/Surface.h"
 #include "text/Chinese.h"

@@ -15,7 +15,7 @@
 #include "SceneGameRoad.h"
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/crafting/CraftingDemo.h"
 #include "hud/NoteForm.h"
 #include "hud/TalkForm.h"
 #include "items/Ozm_Form.h"

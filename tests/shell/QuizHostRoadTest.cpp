@@ -10,7 +10,7 @@
 
 #include "SceneGameRoad.h"
 #include "features/mall/activity/ActivityState.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 #include "hud/NoteForm.h"
 #include "net/ServerProbes.h"
 #include "world/Role.h"

@@ -14,6 +14,7 @@
 #include "ui/CloseButton.h"
 #include "world/ManManager.h"
 #include "features/contests/ContestsState.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 
 namespace {
 

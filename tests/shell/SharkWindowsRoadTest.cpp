@@ -23,6 +23,7 @@
 #include "ui/kits/Tol_Widgets.h"
 #include "world/SharkRecord.h"
 #include "features/mall/MallState.h"
+#include "fixtures/demo/ships/ShipsDemo.h"
 
 namespace {
 

@@ -31,6 +31,7 @@
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "features/mall/MallState.h"
+#include "fixtures/demo/mall/MallDemo.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "ErrorLogCapture.h"
 #include "features/trade/StrongBoxForms.h"
 #include "features/trade/Wix_HighLevelSkillRepair.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/trade/TradeDemo.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "hud/TalkForm.h"

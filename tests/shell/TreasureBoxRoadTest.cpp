@@ -18,6 +18,7 @@
 #include "features/mall/slots/SHK_KeyKing.h"
 #include "features/mall/slots/SHK_Laba.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/demo/mall/MallDemo.h"
 #include "hud/NoteForm.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"

@@ -19,7 +19,7 @@
 #include "features/contests/qor_Pop_5.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "features/orgs/PrologueScenes.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 #include "shell/FrameShot.h"
 #include "shell/TextProbe.h"
 #include "hud/NoteForm.h"

@@ -16,6 +16,7 @@
 #include "ui/TextInputForm.h"
 #include "ui/kits/Tol_Helpers.h"
 #include "world/Role.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 
 namespace {
 

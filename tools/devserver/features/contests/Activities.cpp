@@ -9,7 +9,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/features/contests/Quiz.h"
 #include "fixtures/ActivityWriter.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 #include "net/QuizCodes.h"
 #include "net/ServerProbes.h"
 #include "platform/CodePage.h"

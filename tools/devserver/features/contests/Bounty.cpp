@@ -4,7 +4,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/contests/Contests.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 #include "platform/CodePage.h"
 
 namespace dev_bounty {

@@ -9,6 +9,7 @@
 #include "devserver/features/contests/CrossBattle.h"
 #include "fixtures/DemoCrossLobby.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 #include "platform/CodePage.h"
 
 namespace dev_cross_herald {

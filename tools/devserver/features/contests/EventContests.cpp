@@ -13,7 +13,7 @@
 #include "devserver/DevSession.h"
 #include "devserver/battle/Battle.h"
 #include "devserver/features/contests/Contests.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 
 namespace dev_event_contests {
 

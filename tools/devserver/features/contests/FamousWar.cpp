@@ -7,7 +7,7 @@
 
 #include "devserver/features/contests/Contests.h"
 #include "fixtures/ActivityWriter.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 
 namespace {
 constexpr uint8_t kFamousActivity = 50;

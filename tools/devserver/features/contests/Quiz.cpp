@@ -6,7 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/contests/Quiz.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 #include "fixtures/DemoLanternGarden.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "net/QuizCodes.h"

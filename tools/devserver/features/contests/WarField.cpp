@@ -9,7 +9,7 @@
 #include <string>
 
 #include "devserver/features/contests/WarField.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/contests/ContestsDemo.h"
 #include "fixtures/WarFieldWriter.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/crafting/Crafting.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/crafting/CraftingDemo.h"
 #include "fixtures/RoleBlockWriter.h"
 
 namespace {

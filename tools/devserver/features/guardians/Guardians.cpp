@@ -12,7 +12,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/guardians/Guardians.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/martial/MartialDemo.h"
 
 namespace {
 

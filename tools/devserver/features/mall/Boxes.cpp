@@ -13,7 +13,7 @@
 
 #include "devserver/features/mall/Boxes.h"
 #include "fixtures/BoxMessageWriter.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/mall/MallDemo.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "platform/CodePage.h"
 

@@ -7,7 +7,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/mall/Mall.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/mall/MallDemo.h"
 #include "fixtures/RoleBlockWriter.h"
 
 namespace {

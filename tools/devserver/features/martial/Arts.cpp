@@ -13,7 +13,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/martial/Martial.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/martial/MartialDemo.h"
 #include "fixtures/RoleBlockWriter.h"
 
 namespace {

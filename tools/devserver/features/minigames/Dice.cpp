@@ -4,7 +4,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/minigames/Lotteries.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/minigames/MinigamesDemo.h"
 #include "platform/CodePage.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/features/minigames/Lotteries.h"
 #include "devserver/Scenario.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/minigames/MinigamesDemo.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/pets/Pets.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/pets/PetsDemo.h"
 #include "platform/CodePage.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/ships/Ships.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/ships/ShipsDemo.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "platform/CodePage.h"
 

@@ -9,7 +9,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/ships/Ships.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/ships/ShipsDemo.h"
 #include "platform/CodePage.h"
 
 namespace dev_shipyard {

@@ -11,7 +11,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/features/orgs/Orgs.h"
 #include "devserver/features/trade/Escort.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/trade/TradeDemo.h"
 
 namespace {
 

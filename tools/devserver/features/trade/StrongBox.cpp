@@ -10,7 +10,7 @@
 #include "devserver/DevBytes.h"
 #include "devserver/core/DemoRole.h"
 #include "devserver/features/trade/Trade.h"
-#include "fixtures/DemoGame.h"
+#include "fixtures/demo/trade/TradeDemo.h"
 #include "fixtures/RoleBlockWriter.h"
 
 namespace {
