@@ -500,7 +500,7 @@ using TGameEvents = std::tuple<
     TKeepFlagsAsked, TDiscardListChanged, TItemTagRemembered, TNannyRemembered, TChildAppearanceAsked,
     TServerSecondAsked, TJadeEffectAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
     TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
-    TListedIdAsked, TOrgRankEditorAsked, TTagPagesAsked, TBattleMemoryLowAsked, TItemBarPagesAsked,
+    TListedIdAsked, TOrgRankEditorAsked, TDrillWindowAsked, TTagPagesAsked, TBattleMemoryLowAsked, TItemBarPagesAsked,
     TShownItemBarPageSet, TRoleOptionAsked, TStallStoreChanged,
     // What the item family asks of the windows above it (world/session/ItemEvents.h).
     TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
