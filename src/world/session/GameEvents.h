@@ -478,7 +478,7 @@ using TGameEvents = std::tuple<
     TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TPieceWeatherPaint, TShipyardMenuAsked, TBoardChooserAsked,
     TAppearanceChooserAsked, THouseOfMapAsked, THouseMapAsked, TPlotMapEntered, TPlotFrameStarted,
     TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked, TShipsFrameStep,
-    TShipsSceneEntered, TShipCabinViewAsked, TShipsDrawOrderAsked, TShipDrawAsked, TShipHoverNameDrawn,
+    TShipsSceneEntered, TShipCabinViewAsked, TShipsDrawOrderAsked, TRiddleLanternsDrawOrderAsked, TShipDrawAsked, TShipHoverNameDrawn,
     TOwnShipTypeAsked, TSailedDistanceTaken, TSeaRainAsked, TShipEffectsDrawn, TRideShipMenuAsked,
     TRideShipMenuShown,
     // What the command panel and the item rules ask (world/session/CommandEvents.h).
