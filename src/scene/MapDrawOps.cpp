@@ -100,7 +100,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
     if (List == TMapList::WishLights)
       if (Twix_WhishLightHandler* lanterns = WishLanterns()) lanterns->CollectVisible(ViewX, ViewY);
-    if (List == TMapList::GuessLights && wb_RiddleLanterns) wb_RiddleLanterns->CollectVisible(ViewX, ViewY);
+    if (List == TMapList::GuessLights) RaiseGameEvent(TRiddleLanternsDrawOrderAsked{ViewX, ViewY});
     if (List == TMapList::Boats) RaiseGameEvent(TShipsDrawOrderAsked{false, ViewX, ViewY});
     if (List == TMapList::ShipPassengers) RaiseGameEvent(TShipsDrawOrderAsked{true, ViewX, ViewY});
   }

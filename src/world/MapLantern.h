@@ -47,12 +47,3 @@ class TMapLantern : public TMapObject {
   const char* FPictureKey = "glt002";
 };
 
-// The riddle lanterns' set as the map view sees it: the game's set, while it exists,
-// enters its lanterns into the view's draw list.
-class IRiddleLanterns {
- public:
-  virtual ~IRiddleLanterns() = default;
-  virtual void CollectVisible(int32_t ViewX, int32_t ViewY) = 0;
-};
-
-inline IRiddleLanterns* wb_RiddleLanterns = nullptr;

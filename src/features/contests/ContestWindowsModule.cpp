@@ -24,6 +24,9 @@
 void RegisterContestWindows(TGameModule& m) {
   m.State<TContestQueryState>();
   m.State<TGuessLightsState>();
+  m.On<TRiddleLanternsDrawOrderAsked>([](TRiddleLanternsDrawOrderAsked& e) {
+    if (TOzm_GuessLightHandler* lights = GuessLights()) lights->CollectVisible(e.ViewX, e.ViewY);
+  });
   m.Window(&TContestsState::wb_JoinRaceForm);
   m.Window(&TContestsState::wb_WugonRaceForm);
   m.Window(&TContestsState::wb_WugonHistoryForm);

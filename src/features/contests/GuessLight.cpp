@@ -66,11 +66,6 @@ TOzm_GuessLightHandler::TOzm_GuessLightHandler() {
     l.FPictureKey = i < 11 ? "glt002" : "glt001";
   }
   FBank = quiz::LoadBank(2);
-  wb_RiddleLanterns = this;
-}
-
-TOzm_GuessLightHandler::~TOzm_GuessLightHandler() {
-  if (wb_RiddleLanterns == this) wb_RiddleLanterns = nullptr;
 }
 
 void TOzm_GuessLightHandler::CollectVisible(int32_t ViewX, int32_t ViewY) {

@@ -40,14 +40,13 @@ class TOzm_GuessLight final : public TMapLantern {
   std::vector<TInfoLine> InfoLines() const;
 };
 
-class TOzm_GuessLightHandler final : public IRiddleLanterns {
+class TOzm_GuessLightHandler final {
  public:
   static constexpr uint8_t kLights = 20;
   static constexpr int32_t kMap = 2808;
 
   // Builds the twenty lanterns, lit, and reads the bank when it is there.
   TOzm_GuessLightHandler();
-  ~TOzm_GuessLightHandler() override;
 
   uint8_t FCount = kLights;
   std::array<TOzm_GuessLight, kLights> FLights;
@@ -69,7 +68,7 @@ class TOzm_GuessLightHandler final : public IRiddleLanterns {
   // player is known) and the prize; the winner is told the prize.
   void ShowWinner(int32_t Lantern, int32_t Winner, uint16_t Item);
   // The lanterns near the view into the map view's draw list, on map 2808 only.
-  void CollectVisible(int32_t ViewX, int32_t ViewY) override;
+  void CollectVisible(int32_t ViewX, int32_t ViewY);
 };
 
 // The set belongs to the stay: leaving the world frees it with the rest.

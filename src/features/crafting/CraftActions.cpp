@@ -7,7 +7,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "features/crafting/CraftingGame.h"
+#include "features/crafting/CraftChecks.h"
 #include "features/crafting/CraftingState.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
 #include "features/crafting/RecipeListBuilder.h"
@@ -71,7 +71,7 @@ void TFep_ComChooseForm2::Craft() {
   if (state && state->FLastCraftTime && wb_NowTime - *state->FLastCraftTime < kCraftInterval) return;
   FRecipe = EnsureComPos().Record(FSelectedRecipe);
   const crafting::TCraftOrder order = Order();
-  if (const crafting::TCraftRefusal r = crafting::CheckSingleCraft(order, CraftChecksGame())) {
+  if (const crafting::TCraftRefusal r = crafting::CheckSingleCraft(order)) {
     if (r.StopsAuto) FAutoCraftOn = false;
     AddNotice(r.Text);
     return;
@@ -167,7 +167,7 @@ void TFep_ComChooseForm2::AutoCraft() {
   if (FSelectedItem == 0 || FSelectedRecipe == 0) return;
   FRecipe = EnsureComPos().Record(FSelectedRecipe);
   int32_t times = 0;
-  if (const crafting::TCraftRefusal r = crafting::CheckAutoCraft(Order(), CraftChecksGame(), times)) {
+  if (const crafting::TCraftRefusal r = crafting::CheckAutoCraft(Order(), times)) {
     if (r.StopsAuto) FAutoCraftOn = false;
     AddNotice(r.Text);
     return;
@@ -228,7 +228,7 @@ void TFep_ComChooseForm2::CraftNextAuto() {
     if (GameContext().Role()) GameContext().Role()->FToolKind = 0;
   }
   FRecipe = EnsureComPos().Record(FSelectedRecipe);
-  if (const crafting::TCraftRefusal r = crafting::CheckAutoStep(Order(), CraftChecksGame())) {
+  if (const crafting::TCraftRefusal r = crafting::CheckAutoStep(Order())) {
     FAutoCraftOn = false;
     AddNotice(r.Text);
     return;

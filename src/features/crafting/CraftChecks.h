@@ -2,44 +2,14 @@
 // What the client checks before it asks the server for a craft: a single craft, the
 // start of an auto-craft and each of its steps check different things in a different
 // order, and the first check that fails gives the notice. The server decides the
-// outcome; these checks only spare it requests that cannot succeed. The rules read the
-// game through ICraftGame, so they can be checked without a world.
+// outcome; these checks only spare it requests that cannot succeed. They read the own
+// role (its bag, arts, attributes, spirit, load and item bar), its figure, its
+// position in the organisation, the attribute-weapon records and crafting's state
+// where the world and the session keep them.
 #include <cstdint>
 #include <optional>
 
 #include "engine/tables/Fep_ComPos.h"
-
-// What the checks read of the game.
-class ICraftGame {
- public:
-  virtual ~ICraftGame() = default;
-  // The own figure's number (merchant figures may not craft).
-  virtual int32_t Figure() const = 0;
-  // The extra-attribute records in use among the first 20.
-  virtual int32_t AttributeItems() const = 0;
-  virtual uint16_t PracticeSetting(uint8_t Grade, uint8_t Skill) const = 0;
-  // The organisation's dragon holy beast: slot 1..24 (0 empty) and its level.
-  virtual uint16_t DragonSlot(int32_t Slot) const = 0;
-  virtual int32_t DragonLevel() const = 0;
-  // Current spirit and the two base attributes that lower the spirit a craft needs.
-  virtual int32_t Spirit() const = 0;
-  virtual int32_t Insight() const = 0;
-  virtual int32_t Fortune() const = 0;
-  // Uses the spirit-restoring items of the item bar.
-  virtual void RestoreSpirit() = 0;
-  // The own position in the organisation, -1 outside one.
-  virtual int32_t OrgPosition() const = 0;
-  // Bag entries of the item; whether at least Count pieces are carried (worn ones
-  // too); the item's count in the material store (-1 absent).
-  virtual int32_t BagCount(uint16_t Item) const = 0;
-  virtual bool Carries(uint16_t Item, int32_t Count) const = 0;
-  virtual int32_t StoreCount(uint16_t Item) const = 0;
-  // A learned martial art at Level or more; attribute Code at Level or more.
-  virtual bool ArtAtLeast(uint16_t Art, uint16_t Level) const = 0;
-  virtual bool AttributeAtLeast(uint16_t Code, uint16_t Level) const = 0;
-  virtual int32_t Load() const = 0;
-  virtual uint16_t MaxLoad() const = 0;
-};
 
 namespace crafting {
 
@@ -70,16 +40,16 @@ struct TCraftRefusal {
 };
 
 // The checks of a single craft, in order.
-TCraftRefusal CheckSingleCraft(const TCraftOrder& O, ICraftGame& G);
+TCraftRefusal CheckSingleCraft(const TCraftOrder& O);
 // The checks before auto-craft is offered; Times is then the number of crafts the
 // carried materials make (0 when materials are waived).
-TCraftRefusal CheckAutoCraft(const TCraftOrder& O, ICraftGame& G, int32_t& Times);
+TCraftRefusal CheckAutoCraft(const TCraftOrder& O, int32_t& Times);
 // The checks of one auto-craft step; every refusal ends the auto-craft.
-TCraftRefusal CheckAutoStep(const TCraftOrder& O, ICraftGame& G);
+TCraftRefusal CheckAutoStep(const TCraftOrder& O);
 
 // The spirit test: below 100 - t the bar's spirit items are used first; passes at
 // 30 - t, t being (insight + fortune) div 8.
-bool CheckCraftSpirit(ICraftGame& G);
+bool CheckCraftSpirit();
 
 // Results whose crafts the server weighs against the load.
 bool IsLoadCheckedRecipe(uint16_t Result);

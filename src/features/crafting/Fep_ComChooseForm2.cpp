@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/tables/ItemTable.h"
-#include "features/crafting/CraftingGame.h"
+#include "features/crafting/CraftChecks.h"
 #include "features/crafting/RecipeListBuilder.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"

@@ -45,6 +45,7 @@ void RegisterMartial(TGameModule& m) {
     preview->Paint();
     preview->Step();
   });
+  m.On<TDrillWindowAsked>([](TDrillWindowAsked& e) { e.Open = SessionSlot(&TMartialState::wb_DrillWugon) != nullptr; });
   RegisterMasterHandlers(m.Handlers());
   m.Window(&TMartialState::wb_WuGonTrain);
   m.Window(&TMartialState::wb_WuGonTrainInfo);

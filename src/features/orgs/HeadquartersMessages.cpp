@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
-#include "features/martial/MartialState.h"
+#include "engine/util/NotBuilt.h"
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/EncounterScenes.h"
 #include "features/orgs/HeadquartersLists.h"
@@ -14,6 +14,7 @@
 #include "net/PayloadReader.h"
 #include "world/OrgManager.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ void OnPeakRanking(TSessionContext&, TPayloadReader& r) { OpenPeakRanking(r.Rest
 void OnRoadEncounter(TSessionContext&, TPayloadReader& r) {
   const uint8_t scene = r.U8("the scene");
   const uint8_t outcome = r.U8("the outcome");
-  if (SessionSlot(&TMartialState::wb_DrillWugon)) return;
+  TDrillWindowAsked drill;
+  if (!RaiseGameEvent(drill)) NotBuilt("features/martial", "the drill window's state");
+  if (drill.Open) return;
   const int32_t kind = scene + 5;
   if (kind < kFirstEncounterKind || kind > kLastEncounterKind || outcome < 1 || outcome > 4) {
     WriteErrorLog("road encounter: scene " + std::to_string(scene) + ", outcome " + std::to_string(outcome) +

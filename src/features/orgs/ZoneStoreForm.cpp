@@ -4,7 +4,6 @@
 #include "engine/util/NotBuilt.h"
 #include "features/orgs/EditorWindowParts.h"
 #include "features/orgs/Workshop.h"
-#include "features/trade/SC_BankHandle.h"
 #include "net/requests/OrgRequests.h"
 #include "scene/Fep_KDraw.h"
 #include "ui/Button.h"
@@ -12,6 +11,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/WidgetPaint.h"
+#include "world/FeatureWindowLink.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/orgs/OrgsState.h"
@@ -107,8 +107,7 @@ TFep_BoxSelectMenu::~TFep_BoxSelectMenu() {
 }
 
 void TFep_BoxSelectMenu::OpenBankItemWindow() {
-  GetBankHandle();
-  OpenBankItemForm();
+  OpenBankServiceWindow(2);
 }
 
 uint8_t TFep_BoxSelectMenu::BoxKindFlag() const { return wb_KDraw ? wb_KDraw->FCabinetKind : 0; }

@@ -478,7 +478,7 @@ using TGameEvents = std::tuple<
     TServiceChoiceAsked, TShipBuildingFrame, TShipBuildingPaint, TPieceWeatherPaint, TShipyardMenuAsked, TBoardChooserAsked,
     TAppearanceChooserAsked, THouseOfMapAsked, THouseMapAsked, TPlotMapEntered, TPlotFrameStarted,
     TPlotDoorUsableAsked, TPlotDoorHovered, TPlotLabelsDrawn, THouseExitAsked, TShipsFrameStep,
-    TShipsSceneEntered, TShipCabinViewAsked, TShipsDrawOrderAsked, TShipDrawAsked, TShipHoverNameDrawn,
+    TShipsSceneEntered, TShipCabinViewAsked, TShipsDrawOrderAsked, TRiddleLanternsDrawOrderAsked, TShipDrawAsked, TShipHoverNameDrawn,
     TOwnShipTypeAsked, TSailedDistanceTaken, TSeaRainAsked, TShipEffectsDrawn, TRideShipMenuAsked,
     TRideShipMenuShown,
     // What the command panel and the item rules ask (world/session/CommandEvents.h).
@@ -500,7 +500,7 @@ using TGameEvents = std::tuple<
     TKeepFlagsAsked, TDiscardListChanged, TItemTagRemembered, TNannyRemembered, TChildAppearanceAsked,
     TServerSecondAsked, TJadeEffectAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
     TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
-    TListedIdAsked, TOrgRankEditorAsked, TTagPagesAsked, TBattleMemoryLowAsked, TItemBarPagesAsked,
+    TListedIdAsked, TOrgRankEditorAsked, TDrillWindowAsked, TTagPagesAsked, TBattleMemoryLowAsked, TItemBarPagesAsked,
     TShownItemBarPageSet, TRoleOptionAsked, TStallStoreChanged,
     // What the item family asks of the windows above it (world/session/ItemEvents.h).
     TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,

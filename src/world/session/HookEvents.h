@@ -233,6 +233,11 @@ struct TListedIdAsked {
 struct TOrgRankEditorAsked {
   uint8_t Mode = 0;
 };
+// Whether the martial drill window is open (the answer): the road encounters of the
+// headquarters keep away from a drill.
+struct TDrillWindowAsked {
+  bool Open = false;  // the answer
+};
 
 // ---- The command tag pages ----
 

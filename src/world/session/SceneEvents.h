@@ -214,6 +214,10 @@ struct TShipsDrawOrderAsked {
   bool Passengers = false;
   int32_t ViewX = 0, ViewY = 0;
 };
+// The riddle lanterns of the stay's set near the view enter the map view's draw order.
+struct TRiddleLanternsDrawOrderAsked {
+  int32_t ViewX = 0, ViewY = 0;
+};
 // A ship of the draw order draws itself.
 struct TShipDrawAsked {
   TMapObject* Object = nullptr;

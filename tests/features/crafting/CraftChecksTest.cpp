@@ -2,76 +2,153 @@
 // auto-craft's start and one auto step (each row makes its own check and every later
 // one fail, so a check out of order shows as the wrong notice), the number of crafts
 // an auto-craft offers with and without the material box, the spirit test, and the
-// skill codes the client leaves to the server.
+// skill codes the client leaves to the server. The checks read a world of the test's
+// own: the role, the own character, the organisation table, crafting's state and the
+// item bar's pages.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "features/crafting/CraftChecks.h"
+#include "features/crafting/CraftingState.h"
+#include "features/crafting/RecipeListBuilder.h"
+#include "items/ItemUseChecks.h"
+#include "support/LentItemRecords.h"
+#include "support/ModuleSession.h"
+#include "support/SettingsAnswers.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
+#include "world/OrgManager.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
+#include "world/RoleSettings.h"
+
+void RegisterCrafting(TGameModule& m);
 
 namespace {
 
 using crafting::TCraftOrder;
 using crafting::TCraftRefusal;
 
-// A role that passes every check until a test says otherwise.
-class TFakeCraftChecks : public ICraftGame {
- public:
-  int32_t FFigure = 1;
-  int32_t FAttributeItems = 0;
-  uint16_t FPractice = 0;
-  std::map<int32_t, uint16_t> FDragonSlots;
-  int32_t FDragonLevel = 10;
-  int32_t FSpirit = 500, FInsight = 0, FFortune = 0;
-  int32_t FRestoredSpirit = -1;  // the spirit the bar's items bring, -1 none
-  int32_t FRestores = 0;
-  int32_t FOrgPosition = 1;
-  std::map<uint16_t, int32_t> FBag, FStore;
-  std::map<uint16_t, uint16_t> FArts;
-  std::map<uint16_t, uint16_t> FAttributes;
-  int32_t FLoad = 0;
-  uint16_t FMaxLoad = 100;
+constexpr uint16_t kMatA = 44151, kMatB = 44001;
+// A piece of weight 100, and an item that restores 40 spirit from the item bar.
+constexpr uint16_t kHeavy = 44002, kSpiritItem = 28102;
+constexpr int32_t kOwnId = 7;
+constexpr uint16_t kOrgId = 30;
+constexpr uint8_t kBagKind = 20;  // bag section 3
 
-  int32_t Figure() const override { return FFigure; }
-  int32_t AttributeItems() const override { return FAttributeItems; }
-  uint16_t PracticeSetting(uint8_t, uint8_t) const override { return FPractice; }
-  uint16_t DragonSlot(int32_t Slot) const override {
-    const auto it = FDragonSlots.find(Slot);
-    return it == FDragonSlots.end() ? 0 : it->second;
+// A game that passes every check until a test says otherwise: the own character of
+// figure 1 holds a seat of position 1 in its organisation, the role has spirit 500, a
+// load of 0 of 100 and a spirit item on the bar's first page, and the beast is at
+// level 10. Each global it lends is taken back when it goes.
+struct TCraftGame {
+  Twb_Role Role;
+  std::unique_ptr<Twb_PlayerManager> Players = std::make_unique<Twb_PlayerManager>();
+  std::unique_ptr<Twb_ManManager> Mans = std::make_unique<Twb_ManManager>();
+  std::unique_ptr<Twb_OrgManager> Orgs = std::make_unique<Twb_OrgManager>();
+  TModuleSession World{{RegisterCrafting}};
+  TItemBarPages Pages{};
+  int Shown = 1;
+  TItemBarPagesAnswer PagesAnswer{World.Modules, &Pages, Shown};
+  TShownPageAnswer PageWalks{World.Modules, Shown};
+  TLentItemRecords Items{400};
+  TAttrWeaponTables SavedWeapons = AttrWeaponTables();
+  Twb_Role* SavedRole = wb_Role1;
+  Twb_PlayerManager* SavedPlayers = wb_PlayerManager;
+  Twb_ManManager* SavedMans = wb_ManManager;
+  Twb_OrgManager* SavedOrgs = wb_OrgManager;
+  Twb_Man* Own = nullptr;
+  Twb_Organization* Org = nullptr;
+  std::map<uint16_t, int32_t> Carried;
+
+  TCraftGame() {
+    wb_Role1 = &Role;
+    wb_PlayerManager = Players.get();
+    wb_ManManager = Mans.get();
+    wb_OrgManager = Orgs.get();
+    AttrWeaponTables() = TAttrWeaponTables{};
+    for (uint16_t item : {kMatA, kMatB}) Items.Define(item, kBagKind);
+    Items.Define(kHeavy, kBagKind).Weight = 100;
+    Items.Define(kSpiritItem, kBagKind).Effects[0] = ItemEffect{26, 40};
+    Own = Mans->GetByIndex(Mans->AddMan(kOwnId));
+    Mans->FOwnMan = Own;
+    Own->SetFigure(1);
+    Own->FPlayer->FOrgId = kOrgId;
+    Org = Orgs->GetByIndex(Orgs->Add(kOrgId));
+    OrgPosition(1);
+    Role.FSpirit = 500;
+    Role.FSpiritMax = 1000;
+    Role.FArmStrength = 20;  // carries 100
+    Pages[0][0] = TRoleItemBarSlot{kSpiritItem, 3, 5, 1, 0, 0, 1};
+    Role.LoadItemBarPage();
+    CraftingState()->FDragonLevel = 10;
   }
-  int32_t DragonLevel() const override { return FDragonLevel; }
-  int32_t Spirit() const override { return FSpirit; }
-  int32_t Insight() const override { return FInsight; }
-  int32_t Fortune() const override { return FFortune; }
-  void RestoreSpirit() override {
-    ++FRestores;
-    if (FRestoredSpirit >= 0) FSpirit = FRestoredSpirit;
+  ~TCraftGame() {
+    AttrWeaponTables() = SavedWeapons;
+    wb_OrgManager = SavedOrgs;
+    wb_ManManager = SavedMans;
+    wb_PlayerManager = SavedPlayers;
+    wb_Role1 = SavedRole;
   }
-  int32_t OrgPosition() const override { return FOrgPosition; }
-  int32_t BagCount(uint16_t Item) const override {
-    const auto it = FBag.find(Item);
-    return it == FBag.end() ? 0 : it->second;
+  TCraftGame(const TCraftGame&) = delete;
+  TCraftGame& operator=(const TCraftGame&) = delete;
+
+  // The bag holds these pieces, one entry each, and nothing else.
+  void Bag(const std::map<uint16_t, int32_t>& Pieces) {
+    for (int s = 1; s <= 5; ++s) Role.Bag(s) = TRoleBagSection{};
+    Role.FBagCount = 0;
+    Carried = Pieces;
+    for (const auto& [item, count] : Pieces)
+      for (int32_t i = 0; i < count; ++i) Carry(item);
   }
-  bool Carries(uint16_t Item, int32_t Count) const override { return BagCount(Item) >= Count; }
-  int32_t StoreCount(uint16_t Item) const override {
-    const auto it = FStore.find(Item);
-    return it == FStore.end() ? -1 : it->second;
+  void Carry(uint16_t Item) {
+    TRoleBagSection& bag = Role.Bag(Twb_Role::SectionOfItem(Item));
+    bag.Entries[static_cast<size_t>(bag.Used++)] = TRoleBagEntry{Item, 3, 100, 1, 0, 0};
+    ++bag.Count;
+    ++Role.FBagCount;
   }
-  bool ArtAtLeast(uint16_t Art, uint16_t Level) const override {
-    const auto it = FArts.find(Art);
-    return it != FArts.end() && it->second >= Level;
+  // The material store holds these counts.
+  void Store(const std::map<uint16_t, int32_t>& Counts) {
+    Role.FChest.fill(TRoleChestSlot{});
+    size_t at = 0;
+    for (const auto& [item, count] : Counts) Role.FChest[at++] = {item, static_cast<uint16_t>(count)};
   }
-  bool AttributeAtLeast(uint16_t Code, uint16_t Level) const override {
-    const auto it = FAttributes.find(Code);
-    return it != FAttributes.end() && it->second >= Level;
+  // The learned arts at their levels.
+  void Arts(const std::map<uint16_t, uint16_t>& Levels) {
+    Role.FArts.fill(TRoleArtRecord{});
+    Role.FArtCount = 0;
+    for (const auto& [art, level] : Levels) Role.FArts[Role.FArtCount++] = TRoleArtRecord{0, level, 0, art};
   }
-  int32_t Load() const override { return FLoad; }
-  uint16_t MaxLoad() const override { return FMaxLoad; }
+  // The life skills at their levels by attribute code; every other at 0.
+  void LifeSkills(const std::map<uint16_t, uint8_t>& Levels) {
+    Role.FLifeSkills.fill(TRoleLifeSkill{});
+    for (const auto& [code, level] : Levels) Role.StoreAttribute(code, level);
+  }
+  // The own seat's position, -1 holding none.
+  void OrgPosition(int32_t Position) {
+    Org->Members[0] = Position < 0 ? Twb_Organization::TSeat{} : Twb_Organization::TSeat{kOwnId, Position};
+  }
+  // The first Count attribute-weapon records in use.
+  void AttributeItems(int32_t Count) {
+    for (int32_t i = 0; i < Count; ++i) AttrWeaponTables().Weapons[static_cast<size_t>(i)].Item = 1;
+  }
+  // The practice value of the book the result belongs to.
+  void Practice(uint16_t Result, uint16_t Value) {
+    uint8_t grade = 0, skill = 0;
+    ASSERT_TRUE(crafting::PracticeBookOf(Result, grade, skill)) << Result;
+    Role.FPracticeRecords[0] = TRolePracticeRecord{grade, skill, Value, 0};
+  }
+  void DragonSlots(const std::map<int32_t, uint16_t>& Slots) {
+    CraftingState()->FDragonSlots.fill(0);
+    for (const auto& [slot, piece] : Slots) CraftingState()->FDragonSlots[static_cast<size_t>(slot - 1)] = piece;
+  }
+  // The spirit item has gone from the bar to be used.
+  bool Restored() const { return Pages[0][0].Item == 0; }
 };
 
-constexpr uint16_t kMatA = 44151, kMatB = 44001;
 
 // A recipe of result Result needing 3 of A and 2 of B, the martial art 1905 at 2 and
 // tailoring (190030, attribute 196) at 5, with an organisation rank of 3.
@@ -89,26 +166,31 @@ TCraftOrder CraftOrder(uint16_t Result) {
   return o;
 }
 
-void PassEverything(TFakeCraftChecks& g) {
-  g.FBag = {{kMatA, 7}, {kMatB, 9}};
-  g.FArts = {{1905, 2}};
-  g.FAttributes = {{196, 5}};
+void PassEverything(TCraftGame& g) {
+  g.Bag({{kMatA, 7}, {kMatB, 9}});
+  g.Arts({{1905, 2}});
+  g.LifeSkills({{196, 5}});
 }
 
-// The ways to fail each check, applied from a row on.
+// The ways to fail each check, applied from a row on to a craft of Result.
 enum class TFail { Merchant, TooMany, PracticeDone, BeastSlots, NoSpirit, OrgRank, Materials, Art, Load, None };
 
-void ApplyFail(TFail f, TFakeCraftChecks& g) {
+void ApplyFail(TFail f, uint16_t Result, TCraftGame& g) {
   switch (f) {
-    case TFail::Merchant: g.FFigure = 140; break;
-    case TFail::TooMany: g.FAttributeItems = 20; break;
-    case TFail::PracticeDone: g.FPractice = 100; break;
-    case TFail::BeastSlots: g.FDragonSlots = {{5, 1}, {6, 1}, {7, 1}, {8, 1}}; break;
-    case TFail::NoSpirit: g.FSpirit = 29; break;
-    case TFail::OrgRank: g.FOrgPosition = -1; break;
-    case TFail::Materials: g.FBag[kMatB] = 1; break;
-    case TFail::Art: g.FArts.clear(); break;
-    case TFail::Load: g.FLoad = 100; break;
+    case TFail::Merchant: g.Own->SetFigure(140); break;
+    case TFail::TooMany: g.AttributeItems(20); break;
+    case TFail::PracticeDone: g.Practice(Result, 100); break;
+    case TFail::BeastSlots: g.DragonSlots({{5, 1}, {6, 1}, {7, 1}, {8, 1}}); break;
+    case TFail::NoSpirit: g.Role.FSpirit = 29; break;
+    case TFail::OrgRank: g.OrgPosition(-1); break;
+    case TFail::Materials: {
+      std::map<uint16_t, int32_t> bag = g.Carried;
+      bag[kMatB] = 1;
+      g.Bag(bag);
+      break;
+    }
+    case TFail::Art: g.Arts({}); break;
+    case TFail::Load: g.Carry(kHeavy); break;
     case TFail::None: break;
   }
 }
@@ -118,18 +200,20 @@ struct TOrderRow {
   const char* Text;  // nullptr: passes
 };
 
-// Fails the row's check and every one after it in the list.
+// Fails the row's check and every one after it in the list, then checks the craft of
+// Result.
 template <typename Check>
-void ExpectRefusalOrder(const std::vector<TFail>& Order, const std::vector<TOrderRow>& Rows, Check&& check) {
+void ExpectRefusalOrder(uint16_t Result, const std::vector<TFail>& Order, const std::vector<TOrderRow>& Rows,
+                        Check&& check) {
   for (const TOrderRow& row : Rows) {
-    TFakeCraftChecks g;
+    TCraftGame g;
     PassEverything(g);
     bool failing = false;
     for (TFail f : Order) {
       if (f == row.First) failing = true;
-      if (failing) ApplyFail(f, g);
+      if (failing) ApplyFail(f, Result, g);
     }
-    const TCraftRefusal r = check(g);
+    const TCraftRefusal r = check(CraftOrder(Result));
     if (row.Text)
       EXPECT_STREQ(r.Text, row.Text) << "failing from check " << static_cast<int>(row.First);
     else
@@ -142,7 +226,7 @@ TEST(CraftChecks, ASingleCraftRefusesInItsOrder) {
   // results of their own below.
   const std::vector<TFail> order = {TFail::Merchant, TFail::TooMany, TFail::BeastSlots, TFail::NoSpirit,
                                     TFail::OrgRank, TFail::Materials, TFail::Art};
-  ExpectRefusalOrder(order,
+  ExpectRefusalOrder(49059, order,
                      {{TFail::Merchant, "商人,不能使用此指令"},
                       {TFail::TooMany, "「超过数量上限」"},
                       {TFail::BeastSlots, "「超过数量上限」"},
@@ -151,21 +235,21 @@ TEST(CraftChecks, ASingleCraftRefusesInItsOrder) {
                       {TFail::Materials, "原料不够"},
                       {TFail::Art, "技能不足"},
                       {TFail::None, nullptr}},
-                     [](TFakeCraftChecks& g) { return crafting::CheckSingleCraft(CraftOrder(49059), g); });
+                     crafting::CheckSingleCraft);
   // Practice comes after the attribute records and before the spirit; load last.
-  ExpectRefusalOrder({TFail::TooMany, TFail::PracticeDone, TFail::NoSpirit},
+  ExpectRefusalOrder(61300, {TFail::TooMany, TFail::PracticeDone, TFail::NoSpirit},
                      {{TFail::TooMany, "「超过数量上限」"},
                       {TFail::PracticeDone, "技能等级已是最高级，无需再练习"},
                       {TFail::NoSpirit, "(神不足)脑中一片混乱..."}},
-                     [](TFakeCraftChecks& g) { return crafting::CheckSingleCraft(CraftOrder(61300), g); });
-  ExpectRefusalOrder({TFail::Art, TFail::Load}, {{TFail::Art, "技能不足"}, {TFail::Load, "负重超载,无法合成"}},
-                     [](TFakeCraftChecks& g) { return crafting::CheckSingleCraft(CraftOrder(49510), g); });
+                     crafting::CheckSingleCraft);
+  ExpectRefusalOrder(49510, {TFail::Art, TFail::Load}, {{TFail::Art, "技能不足"}, {TFail::Load, "负重超载,无法合成"}},
+                     crafting::CheckSingleCraft);
 }
 
 TEST(CraftChecks, AnAutoStepRefusesInItsOrderAndEveryRefusalStopsIt) {
   const std::vector<TFail> order = {TFail::TooMany, TFail::PracticeDone, TFail::NoSpirit,
                                     TFail::OrgRank, TFail::Materials, TFail::Art};
-  ExpectRefusalOrder(order,
+  ExpectRefusalOrder(61600, order,
                      {{TFail::TooMany, "「超过数量上限」"},
                       {TFail::PracticeDone, "技能等级已是最高级，无需再练习"},
                       {TFail::NoSpirit, "(神不足)脑中一片混乱..."},
@@ -174,38 +258,37 @@ TEST(CraftChecks, AnAutoStepRefusesInItsOrderAndEveryRefusalStopsIt) {
                       {TFail::Art, "技能不足"},
                       {TFail::None, nullptr}},
                      // The second practice blocks are refused at 100 too in a step.
-                     [](TFakeCraftChecks& g) {
-                       const TCraftRefusal r = crafting::CheckAutoStep(CraftOrder(61600), g);
+                     [](const TCraftOrder& o) {
+                       const TCraftRefusal r = crafting::CheckAutoStep(o);
                        EXPECT_TRUE(!r || r.StopsAuto);
                        return r;
                      });
   // The load comes before the rank and the materials.
-  ExpectRefusalOrder({TFail::Load, TFail::OrgRank}, {{TFail::Load, "负重超载,无法合成"}},
-                     [](TFakeCraftChecks& g) { return crafting::CheckAutoStep(CraftOrder(49510), g); });
+  ExpectRefusalOrder(49510, {TFail::Load, TFail::OrgRank}, {{TFail::Load, "负重超载,无法合成"}}, crafting::CheckAutoStep);
 }
 
 TEST(CraftChecks, AnAutoCraftsStartRefusesInItsOrder) {
   int32_t times = 0;
   // No merchant, practice or rank checks before the offer; spirit before the figure.
-  ExpectRefusalOrder({TFail::NoSpirit, TFail::Merchant, TFail::Materials, TFail::Art, TFail::Load},
+  ExpectRefusalOrder(49510, {TFail::NoSpirit, TFail::Merchant, TFail::Materials, TFail::Art, TFail::Load},
                      {{TFail::NoSpirit, "(神不足)脑中一片混乱..."},
                       {TFail::Merchant, "商人,不能使用此指令"},
                       {TFail::Materials, "原料不够"},
                       {TFail::Art, "技能不足"},
                       {TFail::Load, "负重超载,无法合成"}},
-                     [&](TFakeCraftChecks& g) { return crafting::CheckAutoCraft(CraftOrder(49510), g, times); });
-  TFakeCraftChecks g;
+                     [&](const TCraftOrder& o) { return crafting::CheckAutoCraft(o, times); });
+  TCraftGame g;
   PassEverything(g);
-  g.FOrgPosition = -1;
-  g.FPractice = 100;
-  EXPECT_FALSE(crafting::CheckAutoCraft(CraftOrder(61300), g, times));
+  g.OrgPosition(-1);
+  g.Practice(61300, 100);
+  EXPECT_FALSE(crafting::CheckAutoCraft(CraftOrder(61300), times));
   // Every upgrade of a chosen piece is refused first, whatever else.
-  g.FSpirit = 0;
+  g.Role.FSpirit = 0;
   for (uint16_t result : {11201, 15500, 18551, 12800, 20533, 27736}) {
-    const TCraftRefusal r = crafting::CheckAutoCraft(CraftOrder(result), g, times);
+    const TCraftRefusal r = crafting::CheckAutoCraft(CraftOrder(result), times);
     EXPECT_STREQ(r.Text, "此装备无法自动合成") << result;
   }
-  EXPECT_STREQ(crafting::CheckAutoCraft(CraftOrder(11501), g, times).Text, "(神不足)脑中一片混乱...");
+  EXPECT_STREQ(crafting::CheckAutoCraft(CraftOrder(11501), times).Text, "(神不足)脑中一片混乱...");
 }
 
 TEST(CraftChecks, TheBeastCraftsCountTheirGroupOfSlotsAndTheLevel) {
@@ -224,11 +307,11 @@ TEST(CraftChecks, TheBeastCraftsCountTheirGroupOfSlotsAndTheLevel) {
       {49060, {}, 2, nullptr},
   };
   for (const Case& c : cases) {
-    TFakeCraftChecks g;
+    TCraftGame g;
     PassEverything(g);
-    g.FDragonSlots = c.Slots;
-    g.FDragonLevel = c.Level;
-    const TCraftRefusal r = crafting::CheckSingleCraft(CraftOrder(c.Result), g);
+    g.DragonSlots(c.Slots);
+    CraftingState()->FDragonLevel = static_cast<uint8_t>(c.Level);
+    const TCraftRefusal r = crafting::CheckSingleCraft(CraftOrder(c.Result));
     if (c.Text)
       EXPECT_STREQ(r.Text, c.Text) << c.Result;
     else
@@ -244,12 +327,12 @@ TEST(CraftChecks, TheRankOfANonMemberPassesOnlyAtFive) {
   };
   for (const Case c : {Case{-1, 3, true}, Case{-1, 5, false}, Case{-1, 0, false}, Case{4, 3, true},
                        Case{3, 3, false}, Case{1, 3, false}}) {
-    TFakeCraftChecks g;
+    TCraftGame g;
     PassEverything(g);
-    g.FOrgPosition = c.Position;
+    g.OrgPosition(c.Position);
     TCraftOrder o = CraftOrder(25001);
     o.Recipe.OrgRank = c.Rank;
-    EXPECT_EQ(static_cast<bool>(crafting::CheckSingleCraft(o, g)), c.Refused) << c.Position << " / " << c.Rank;
+    EXPECT_EQ(static_cast<bool>(crafting::CheckSingleCraft(o)), c.Refused) << c.Position << " / " << c.Rank;
   }
 }
 
@@ -270,15 +353,15 @@ TEST(CraftChecks, AutoCraftOffersTheFewestPortionsAndTheStoreAddsToThem) {
       {1190, true, {{kMatA, 7}, {kMatB, 1}}, {{kMatB, 3}}, 2},
   };
   for (const Case& c : cases) {
-    TFakeCraftChecks g;
+    TCraftGame g;
     PassEverything(g);
-    g.FBag = c.Bag;
-    g.FStore = c.Store;
+    g.Bag(c.Bag);
+    g.Store(c.Store);
     TCraftOrder o = CraftOrder(25001);
     o.RecipeNo = c.RecipeNo;
     o.HoldsMaterialBox = c.Box;
     int32_t times = -7;
-    const TCraftRefusal r = crafting::CheckAutoCraft(o, g, times);
+    const TCraftRefusal r = crafting::CheckAutoCraft(o, times);
     if (c.Times < 0) {
       EXPECT_STREQ(r.Text, "原料不够") << c.RecipeNo;
     } else {
@@ -287,13 +370,13 @@ TEST(CraftChecks, AutoCraftOffersTheFewestPortionsAndTheStoreAddsToThem) {
     }
   }
   // Waived materials offer no count.
-  TFakeCraftChecks g;
+  TCraftGame g;
   PassEverything(g);
-  g.FBag.clear();
+  g.Bag({});
   TCraftOrder o = CraftOrder(25001);
   o.MaterialsWaived = true;
   int32_t times = -7;
-  EXPECT_FALSE(crafting::CheckAutoCraft(o, g, times));
+  EXPECT_FALSE(crafting::CheckAutoCraft(o, times));
   EXPECT_EQ(times, 0);
 }
 
@@ -308,14 +391,14 @@ TEST(CraftChecks, ASingleCraftTakesTheMaterialsFromTheStoreWithTheBox) {
   for (const Case& c : {Case{1100, true, {{kMatA, 3}, {kMatB, 2}}, false}, Case{1100, true, {{kMatA, 3}}, true},
                         Case{1100, false, {{kMatA, 3}, {kMatB, 2}}, true}, Case{1180, true, {{kMatA, 3}, {kMatB, 2}}, true},
                         Case{1064, true, {{kMatA, 9}, {kMatB, 9}}, false}}) {
-    TFakeCraftChecks g;
+    TCraftGame g;
     PassEverything(g);
-    g.FBag = {{kMatB, 9}};
-    g.FStore = c.Store;
+    g.Bag({{kMatB, 9}});
+    g.Store(c.Store);
     TCraftOrder o = CraftOrder(25001);
     o.RecipeNo = c.RecipeNo;
     o.HoldsMaterialBox = c.Box;
-    const TCraftRefusal r = crafting::CheckSingleCraft(o, g);
+    const TCraftRefusal r = crafting::CheckSingleCraft(o);
     EXPECT_EQ(static_cast<bool>(r), c.Refused) << c.RecipeNo;
     if (r) {
       EXPECT_STREQ(r.Text, "原料不够");
@@ -325,18 +408,18 @@ TEST(CraftChecks, ASingleCraftTakesTheMaterialsFromTheStoreWithTheBox) {
 }
 
 TEST(CraftChecks, MaterialsEndAtTheFirstCountOfZero) {
-  TFakeCraftChecks g;
+  TCraftGame g;
   PassEverything(g);
   TCraftOrder o = CraftOrder(25001);
   o.Recipe.Materials[2] = {0, 0};
   o.Recipe.Materials[3] = {12345, 4};  // never looked at
-  EXPECT_FALSE(crafting::CheckSingleCraft(o, g));
+  EXPECT_FALSE(crafting::CheckSingleCraft(o));
   int32_t times = 0;
-  EXPECT_FALSE(crafting::CheckAutoCraft(o, g, times));
+  EXPECT_FALSE(crafting::CheckAutoCraft(o, times));
   EXPECT_EQ(times, 2);
-  EXPECT_FALSE(crafting::CheckAutoStep(o, g));
+  EXPECT_FALSE(crafting::CheckAutoStep(o));
   o.Recipe.Materials[2] = {12345, 4};
-  EXPECT_STREQ(crafting::CheckSingleCraft(o, g).Text, "原料不够");
+  EXPECT_STREQ(crafting::CheckSingleCraft(o).Text, "原料不够");
 }
 
 TEST(CraftChecks, SkillCodesTheClientCannotWeighAreLeftToTheServer) {
@@ -348,45 +431,52 @@ TEST(CraftChecks, SkillCodesTheClientCannotWeighAreLeftToTheServer) {
   for (const Case c : {Case{1905, true}, Case{190030, true}, Case{190100, true}, Case{100081, false},
                        Case{100091, false}, Case{190110, false}, Case{200070, false}, Case{210030, false},
                        Case{250010, false}}) {
-    TFakeCraftChecks g;
+    TCraftGame g;
     PassEverything(g);
-    g.FArts.clear();
-    g.FAttributes.clear();
+    g.Arts({});
+    g.LifeSkills({});
     TCraftOrder o = CraftOrder(25001);
     o.Recipe.Skills[0] = {c.Code, 5};
     o.Recipe.Skills[1] = {0, 0};
     int32_t times = 0;
-    EXPECT_EQ(static_cast<bool>(crafting::CheckSingleCraft(o, g)), c.Refused) << c.Code;
-    EXPECT_EQ(static_cast<bool>(crafting::CheckAutoCraft(o, g, times)), c.Refused) << c.Code;
-    EXPECT_EQ(static_cast<bool>(crafting::CheckAutoStep(o, g)), c.Refused) << c.Code;
+    EXPECT_EQ(static_cast<bool>(crafting::CheckSingleCraft(o)), c.Refused) << c.Code;
+    EXPECT_EQ(static_cast<bool>(crafting::CheckAutoCraft(o, times)), c.Refused) << c.Code;
+    EXPECT_EQ(static_cast<bool>(crafting::CheckAutoStep(o)), c.Refused) << c.Code;
   }
   // Tailoring at 5 is attribute 196 at 5.
-  TFakeCraftChecks g;
+  TCraftGame g;
   PassEverything(g);
-  g.FAttributes = {{196, 4}};
-  EXPECT_STREQ(crafting::CheckSingleCraft(CraftOrder(25001), g).Text, "技能不足");
+  g.LifeSkills({{196, 4}});
+  EXPECT_STREQ(crafting::CheckSingleCraft(CraftOrder(25001)).Text, "技能不足");
 }
 
 TEST(CraftChecks, SpiritIsRestoredBelowAHundredAndNeededFromThirty) {
   struct Case {
-    int32_t Spirit, Insight, Fortune, Restored;
+    int32_t Spirit, Insight, Fortune;
     bool Restores, Passes;
   };
   // t = (insight + fortune) div 8.
   const Case cases[] = {
-      {100, 0, 0, -1, false, true}, {99, 0, 0, -1, true, true},    {30, 0, 0, -1, true, true},
-      {29, 0, 0, -1, true, false},  {29, 0, 0, 30, true, true},    {22, 40, 24, -1, true, true},  // t 8
-      {21, 40, 24, -1, true, false}, {92, 40, 24, -1, false, true},
+      {100, 0, 0, false, true}, {99, 0, 0, true, true},    {30, 0, 0, true, true},
+      {29, 0, 0, true, false},  {22, 40, 24, true, true},  // t 8
+      {21, 40, 24, true, false}, {92, 40, 24, false, true},
   };
   for (const Case& c : cases) {
-    TFakeCraftChecks g;
-    g.FSpirit = c.Spirit;
-    g.FInsight = c.Insight;
-    g.FFortune = c.Fortune;
-    g.FRestoredSpirit = c.Restored;
-    EXPECT_EQ(crafting::CheckCraftSpirit(g), c.Passes) << c.Spirit << " " << c.Insight << " " << c.Fortune;
-    EXPECT_EQ(g.FRestores, c.Restores ? 1 : 0) << c.Spirit;
+    TCraftGame g;
+    g.Role.FSpirit = static_cast<uint16_t>(c.Spirit);
+    g.Role.FInsight = static_cast<uint8_t>(c.Insight);
+    g.Role.FFortune = static_cast<uint8_t>(c.Fortune);
+    EXPECT_EQ(crafting::CheckCraftSpirit(), c.Passes) << c.Spirit << " " << c.Insight << " " << c.Fortune;
+    EXPECT_EQ(g.Restored(), c.Restores) << c.Spirit;
   }
+  // The spirit the bar's item brings comes with the server's answer to its use: the
+  // check that used it still reads 29, the next one reads what the answer left.
+  TCraftGame g;
+  g.Role.FSpirit = 29;
+  EXPECT_FALSE(crafting::CheckCraftSpirit());
+  ASSERT_TRUE(g.Restored());
+  g.Role.FSpirit = 30;
+  EXPECT_TRUE(crafting::CheckCraftSpirit());
 }
 
 TEST(CraftChecks, UpgradeResultsNameTheirPieces) {

@@ -66,6 +66,9 @@ struct HeadquartersTalk : TCommandTest {
   std::vector<TPrologueRead> Read;
   bool PopUpUp = false;
   std::unique_ptr<TEventAnswer<TPrologueRead>> ReadAnswer;
+  // Whether the martial drill window is up.
+  bool DrillUp = false;
+  std::unique_ptr<TEventAnswer<TDrillWindowAsked>> DrillAnswer;
 
   void SetUp() override {
     TCommandTest::SetUp();
@@ -80,6 +83,7 @@ struct HeadquartersTalk : TCommandTest {
       e.PopUpUp = PopUpUp;
       Read.push_back(e);
     });
+    DrillAnswer = std::make_unique<TEventAnswer<TDrillWindowAsked>>(Modules, [this](TDrillWindowAsked& e) { e.Open = DrillUp; });
     wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Twb_Player* me = Players.GetByIndex(Players.AddPlayer(kOwnId));
@@ -331,6 +335,18 @@ TEST_F(HeadquartersTalk, AnEncounterRefillsTheOpenTalkAndOddOnesAreDropped) {
     Message(188, U8(61) + odd);
     EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
   }
+}
+
+// An encounter that comes during a drill is dropped: it does not wait for the drill's end.
+TEST_F(HeadquartersTalk, NoEncounterOpensDuringADrill) {
+  DrillUp = true;
+  Message(188, U8(61) + U8(1) + U8(3));
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  DrillUp = false;
+  Frame();
+  EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
+  Message(188, U8(61) + U8(1) + U8(3));
+  EXPECT_NE(SessionSlot(&TOrgsState::wb_NpcTalk), nullptr);
 }
 
 // The speakers of the prologues: 58098 a sprite figure, 58120 a role's figure.
