@@ -35,6 +35,7 @@
 #include "OthersFixture.h"
 #include "features/trade/TradeState.h"
 #include "features/orgs/OrgsState.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -491,12 +492,12 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
   wb_CommandForm->FSeaZoneLoaded = false;
   const Twix_SeaZoneMark* const mark = boats.FMark.get();
   Dispatch(194, OneByte(1) + U16(0));
-  EXPECT_EQ(wb_SeaZoneLayout, U16(0));
+  EXPECT_EQ(SeaZoneLayout(), U16(0));
   EXPECT_EQ(boats.FInstallationCount, 1);
   EXPECT_EQ(boats.FMark.get(), mark);
   EXPECT_FALSE(wb_CommandForm->FSeaZoneLoaded);
   wb_BoatManager = saved;
-  wb_SeaZoneLayout.clear();
+  ShipsState()->wb_SeaZoneLayout.clear();
 
   ASSERT_NE(wb_MessageForm, nullptr);
   struct TCase {
@@ -570,7 +571,7 @@ TEST_F(OrgMessages, FortMessagesKeepDurabilitySidesAndShotPoints) {
     Dispatch(188, payload);
   SetNotBuiltSink(quiet);
   wb_BoatManager = saved;
-  wb_SeaZoneLayout.clear();
+  ShipsState()->wb_SeaZoneLayout.clear();
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 
@@ -626,7 +627,7 @@ TEST_F(OrgMessages, FortNumbersJumpAndTheBlastsSoundBySize) {
   SetNotBuiltSink(quiet);
   wb_SoundPlayer = nullptr;
   wb_BoatManager = saved;
-  wb_SeaZoneLayout.clear();
+  ShipsState()->wb_SeaZoneLayout.clear();
 }
 
 // The battle's bursts land where each battery aimed, whatever the record says; the
@@ -672,7 +673,7 @@ TEST_F(OrgMessages, BattleBurstsSidesAndBlockhousesReachTheShips) {
   EXPECT_EQ(own.FRequestedBlockhouse, 0);
   EXPECT_EQ(Notices(), std::vector<std::string>{"距离太远或碉堡空间已满无法进入"});
   wb_BoatManager = saved;
-  wb_SeaZoneLayout.clear();
+  ShipsState()->wb_SeaZoneLayout.clear();
 }
 
 }  // namespace

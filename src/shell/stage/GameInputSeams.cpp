@@ -275,7 +275,7 @@ void TClientUiInput::ShipBuildingInput(const TUiInputEvent& e) {
 }
 
 void TClientUiInput::SeaBaseEditorInput(const TUiInputEvent& e) {
-  TKRS_SeaZoneEdit* zone = wb_SeaZoneEdit;
+  TKRS_SeaZoneEdit* zone = SeaZoneEdit();
   if (!zone) return;
   switch (e.Kind) {
     case TUiInputKind::MouseMove: zone->SetMousePos(e.X, e.Y); break;
