@@ -2,6 +2,7 @@
 // The windows of the minigames for one stay in the world, each lent to its slot
 // while it lives. The game session makes the state at world entry and frees it at leave,
 // after the windows.
+#include "features/minigames/Lotteries.h"
 #include "world/session/GameSession.h"
 
 class TB_ChangeGiftForm;
@@ -47,6 +48,8 @@ struct TMinigamesState : TFeatureState {
   Twix_ChessMan* wb_ChessMan = nullptr;
   TB_GoGame* wb_GoGame = nullptr;
   TB_GoBang* wb_GoBangGame = nullptr;
+  // What the server put into the lottery windows during the stay.
+  TLotteryWindows wb_Lotteries;
 };
 
 // The state of the current session; null outside the world.
