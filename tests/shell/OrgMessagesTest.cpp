@@ -432,9 +432,9 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   const auto record = [](uint16_t item, uint8_t count) { return U16(item) + U16(7) + U8(1) + U8(count); };
   const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
   Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 3) + record(1002, 1));
-  EXPECT_EQ(wb_BankState.ExpandedCount, 4);
-  EXPECT_EQ(wb_BankState.Expanded[2].Item, 1001);
-  EXPECT_EQ(wb_BankState.Expanded[3].Item, 1002);
+  EXPECT_EQ(BankState().ExpandedCount, 4);
+  EXPECT_EQ(BankState().Expanded[2].Item, 1001);
+  EXPECT_EQ(BankState().Expanded[3].Item, 1002);
   EXPECT_EQ(GetBankHandle().FItemCount, 2);
   EXPECT_TRUE(Notices().empty());
   // The receive window shows the cabinet's records, one row each.
@@ -444,13 +444,13 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
 
   // A count of 0 ends the lines; the cabinet list keeps every record.
   Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
-  EXPECT_EQ(wb_BankState.Expanded.size(), 2U);
+  EXPECT_EQ(BankState().Expanded.size(), 2U);
   EXPECT_EQ(GetBankHandle().FItemCount, 3);
 
   // No records: the notice, refused first when refused.
   Dispatch(180, OneByte(10) + U8(0) + U8(1));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"你无权使用此柜", "您没有任何物品"}));
-  EXPECT_TRUE(wb_BankState.Expanded.empty());
+  EXPECT_TRUE(BankState().Expanded.empty());
   wb_MenuHandler->ProcessQueues();
   EXPECT_FALSE(SessionSlot(&TTradeState::wb_BankReciveObjForm)->Visible) << "an empty cabinet puts its window away";
   EXPECT_EQ(SessionSlot(&TTradeState::wb_BankReciveObjForm)->FList->LineCount(), 0);
@@ -468,7 +468,7 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
     for (size_t n = 0; n <= payload.size(); ++n) Dispatch(180, payload.substr(0, n));
   SetNotBuiltSink(saved);
   FreeBankHandle();
-  wb_BankState = {};
+  BankState() = {};
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 

@@ -414,7 +414,7 @@ void OnCabinetList(TPayloadReader& r) {
   bank.FItems = {};
   for (size_t i = 0; i < records.size(); ++i) bank.FItems[i] = records[i];
   bank.FItemCount = static_cast<int32_t>(records.size());
-  TBankState& state = wb_BankState;
+  TBankState& state = BankState();
   state.Expanded.clear();
   state.ExpandedCount = 0;
   if (records.empty()) {
