@@ -21,7 +21,7 @@
 namespace {
 
 bool CardTableHolds(std::string& why) {
-  const TTol_Poker* t = wb_Poker;
+  const TTol_Poker* t = PokerGame();
   if (!t) return true;
   if (t->FState > TTol_Poker::kCutShown) why = "an unknown table state";
   if (t->FDealStart < 1 || t->FDealStart > 4) why = "a deal starting off the seats";
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::pair<uint8_t, std::string>{184, fuzz::U8(sub) + i.Part()};
       },
       [&] {
-        for (int f = 0; f < 10 && wb_Poker && wb_SceneCtrl; ++f) {
+        for (int f = 0; f < 10 && PokerGame() && wb_SceneCtrl; ++f) {
           wb_NowTime += 80;
           wb_SceneCtrl->TickSmallGame(0, 0);
           wb_SceneCtrl->DrawSmallGame();

@@ -18,7 +18,7 @@
 namespace {
 
 bool ChessTableHolds(std::string& why) {
-  const Twix_ChessMan* g = wb_ChessMan;
+  const Twix_ChessMan* g = ChessManGame();
   if (!g) return true;
   for (const TChessBoard::TPoint& p : g->FPoints)
     if (p.Side > 2) why = "a point of side beyond 2";

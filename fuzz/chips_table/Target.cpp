@@ -21,7 +21,7 @@
 namespace {
 
 bool ChipsTableHolds(std::string& why) {
-  const TTol_ChessMJ* t = wb_ChessMJ;
+  const TTol_ChessMJ* t = ChessMJGame();
   if (!t) return true;
   if (t->FDiscardCount > TTol_ChessMJ::kMaxDiscards) why = "more discards than the table holds";
   if (t->FWallCount > TTol_ChessMJ::kWallPieces) why = "a wall beyond 32 pieces";
@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::pair<uint8_t, std::string>{184, fuzz::U8(sub) + i.Part()};
       },
       [&] {
-        for (int f = 0; f < 10 && wb_ChessMJ && wb_SceneCtrl; ++f) {
+        for (int f = 0; f < 10 && ChessMJGame() && wb_SceneCtrl; ++f) {
           wb_NowTime += 80;
           wb_SceneCtrl->TickSmallGame(0, 0);
           wb_SceneCtrl->DrawSmallGame();

@@ -16,7 +16,7 @@
 namespace {
 
 bool MjTableHolds(std::string& why) {
-  const TQOR_Mj* mj = wb_MjTable;
+  const TQOR_Mj* mj = MjTable();
   if (!mj) return true;
   for (int32_t t : mj->FTemp)
     if (t != 0) why = "the work array kept a tile";
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       },
       [&] {
         clock.Advance(400);
-        if (wb_MjTable) wb_MjTable->Tick(0, 0);
+        if (MjTable()) MjTable()->Tick(0, 0);
       },
       MjTableHolds);
   SetClock(nullptr);

@@ -20,14 +20,14 @@
 namespace {
 
 bool StoneGameHolds(std::string& why) {
-  const TB_StoneGame* g = wb_GoGame ? static_cast<const TB_StoneGame*>(wb_GoGame) : wb_GoBangGame;
+  const TB_StoneGame* g = GoGame() ? static_cast<const TB_StoneGame*>(GoGame()) : GoBangGame();
   if (!g) return true;
   if (g->FOwnSeat > 1) why = "an own seat beyond 1";
   if (g->FOwnColour > 2) why = "an own colour beyond 2";
-  if (const TB_GoGame* go = wb_GoGame)
+  if (const TB_GoGame* go = GoGame())
     for (uint8_t m : go->FMovesLeft)
       if (m < 1 || m > TB_GoGame::kBlock) why = "moves left outside the block";
-  if (const TB_GoBang* five = wb_GoBangGame) {
+  if (const TB_GoBang* five = GoBangGame()) {
     std::set<int32_t> tags;
     for (const auto& t : five->FBlinks)
       if (t && !tags.insert(t->Tag).second) why = "a point blinking twice";

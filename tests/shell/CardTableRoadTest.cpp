@@ -59,9 +59,9 @@ TEST_F(CardTableRoad, ARoundFromTheClubThreeToTheScoreForm) {
   Click(hall.Left + 44 + 117 * 3 + 30, hall.Top + 189 + 30);  // table 8, the fourth of the lower row
   ASSERT_TRUE(hall.FJoinPossible);
   Click(hall.Left + 54 + 10, hall.Top + 428 + 10);  // 加入
-  ASSERT_TRUE(Until([&] { return wb_Poker != nullptr; }, 500)) << "the started table opens the game";
+  ASSERT_TRUE(Until([&] { return PokerGame() != nullptr; }, 500)) << "the started table opens the game";
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
-  TTol_Poker& t = *wb_Poker;
+  TTol_Poker& t = *PokerGame();
   // The wash, then the cut card (a seven: the deal starts at seat 3) and the hand.
   ASSERT_TRUE(Until([&] { return t.FState == TTol_Poker::kCutShown; }, 500));
   EXPECT_EQ(t.FTableNo, 8);
@@ -113,7 +113,7 @@ TEST_F(CardTableRoad, ARoundFromTheClubThreeToTheScoreForm) {
   EXPECT_EQ(t.Seat(1).ChipsText, "27600");
   // Again: the next wash; then a player cannot go on and the table closes.
   ClickCentre(*form.Button1);
-  ASSERT_TRUE(Until([&] { return wb_Poker == nullptr; }, 500));
+  ASSERT_TRUE(Until([&] { return PokerGame() == nullptr; }, 500));
   EXPECT_NE(Notices().find("筹码不足，无法进行游戏..."), std::string::npos);
   Frames(5);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);

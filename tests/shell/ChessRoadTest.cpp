@@ -76,8 +76,8 @@ class ChessRoad : public TDemoServerClient {
 TEST_F(ChessRoad, AgainstTheFirstWalker) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
   ASSERT_NO_FATAL_FAILURE(OpenAndStartChessTable());
-  ASSERT_TRUE(Until([&] { return wb_ChessMan != nullptr && wb_ChessMan->FMyTurn; }, 50));
-  Twix_ChessMan& g = *wb_ChessMan;
+  ASSERT_TRUE(Until([&] { return ChessManGame() != nullptr && ChessManGame()->FMyTurn; }, 50));
+  Twix_ChessMan& g = *ChessManGame();
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 37u);
   EXPECT_FALSE(g.FOwnSide);
   // The walker's central cannon stands on the own view's point 23 (71 to 68 turned).
@@ -114,9 +114,9 @@ TEST_F(ChessRoad, AgainstTheFirstWalker) {
   EXPECT_EQ(g.EndText(), "对方不愿意继续 即将离开游戏");
   // Five seconds pass at once rather than in 250 frames.
   Frames(1);
-  EXPECT_NE(wb_ChessMan, nullptr);
+  EXPECT_NE(ChessManGame(), nullptr);
   clock.Advance(5000);
-  ASSERT_TRUE(Until([&] { return wb_ChessMan == nullptr; }, 10));
+  ASSERT_TRUE(Until([&] { return ChessManGame() == nullptr; }, 10));
   ASSERT_TRUE(Until([&] { return Saw(std::string("\x98\xBE\x03\x03", 4)); }, 50));
   ASSERT_TRUE(Until([&] { return Saw(std::string("\x98\x16\x05\x00", 4)); }, 50));
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);

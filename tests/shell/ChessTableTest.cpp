@@ -64,10 +64,10 @@ struct ChessTable : WorldStage {
     wb_SceneCtrl->FTableMoveMinutes = Minutes;
     wb_SceneCtrl->FTableValue3 = 1;
     wb_SceneCtrl->StartSmallGame(37);
-    EXPECT_NE(wb_ChessMan, nullptr);
+    EXPECT_NE(ChessManGame(), nullptr);
     Answer(184, B({76}) + U32(static_cast<uint32_t>(FirstMover)) + U32(1500) + U32(1400));
     Taken();
-    return *wb_ChessMan;
+    return *ChessManGame();
   }
   void Answer(uint8_t code, const std::string& payload) { Ctrl().DispatchServerMessage(code, payload); }
   void Frame(uint32_t ms = 20) {
@@ -223,14 +223,14 @@ TEST_F(ChessTable, ButtonsAndDialogs) {
   Answer(184, B({77}));
   Press(500, 310);
   EXPECT_EQ(Hex(Taken()), "98 41 07 01");
-  EXPECT_NE(wb_ChessMan, nullptr);
+  EXPECT_NE(ChessManGame(), nullptr);
   // No leaves the table.
   Answer(184, B({77}));
   Frame();
   Press(580, 310);
   Frame();
   EXPECT_EQ(HexFirst(Taken(), 3), "98 41 07 02 | 98 BE 07 03 | 98 16 05 00");
-  EXPECT_EQ(wb_ChessMan, nullptr);
+  EXPECT_EQ(ChessManGame(), nullptr);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
 }
 
@@ -314,10 +314,10 @@ TEST_F(ChessTable, TimedNoticesAndTheLeaveAfterAGameOverOfReasonTwo) {
   EXPECT_TRUE(g.FLostNotice);
   Answer(184, B({74}) + U32(kRival) + B({2}));
   for (int i = 0; i < 5; ++i) Frame(1000);
-  ASSERT_NE(wb_ChessMan, nullptr);
+  ASSERT_NE(ChessManGame(), nullptr);
   EXPECT_EQ(Hex(Taken()), "");
   Frame(100);
-  EXPECT_EQ(wb_ChessMan, nullptr);
+  EXPECT_EQ(ChessManGame(), nullptr);
   EXPECT_EQ(HexFirst(Taken(), 2), "98 BE 07 03 | 98 16 05 00");
 }
 
@@ -350,7 +350,7 @@ TEST_F(ChessTable, APlayerLeavingIsNotedAndEndsTheTable) {
   Start(kOwn);
   Answer(184, B({198, 2}) + U32(kRival) + B({1}));
   Frame();
-  EXPECT_EQ(wb_ChessMan, nullptr);
+  EXPECT_EQ(ChessManGame(), nullptr);
   EXPECT_EQ(Notices(), "阿明离开游戏|阿明筹码不足，无法进行游戏...");
   EXPECT_EQ(HexFirst(Taken(), 2), "98 BE 07 03 | 98 16 05 00");
 }

@@ -53,7 +53,7 @@ struct ChipsMahjongMessages : WorldStage {
                     U32(20004));
     if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FGameTable = kChipsTableNo;
     Handle(184, OneByte(39) + OneByte(5) + OneByte(kChipsTableNo));
-    ASSERT_NE(wb_ChessMJ, nullptr);
+    ASSERT_NE(ChessMJGame(), nullptr);
     Sent();
     if (wb_NoteForm) wb_NoteForm->FMessages.clear();
   }
@@ -78,10 +78,10 @@ struct ChipsMahjongMessages : WorldStage {
       if (!m.empty() && static_cast<uint8_t>(m[0]) == 0x98) out.push_back(m);
     return out;
   }
-  TTol_ChessMJ& T() { return *wb_ChessMJ; }
+  TTol_ChessMJ& T() { return *ChessMJGame(); }
   // Frames of 20 ms of the table alone.
   void Frames(int n) {
-    for (int i = 0; i < n && wb_ChessMJ; ++i) {
+    for (int i = 0; i < n && ChessMJGame(); ++i) {
       wb_NowTime += 20;
       wb_SceneCtrl->TickSmallGame(0, 0);
       wb_SceneCtrl->DrawSmallGame();
@@ -241,7 +241,7 @@ TEST_F(ChipsMahjongMessages, APieceFromTheWallThatCompletesTheHandIsClaimedAtOnc
     Handle(184, OneByte(194) + OneByte(5));
     EXPECT_TRUE(Sent().empty());
     Handle(184, OneByte(193) + U32(10001) + OneByte(4));
-    EXPECT_EQ(wb_ChessMJ, nullptr);
+    EXPECT_EQ(ChessMJGame(), nullptr);
     Sent();
   }
 }
@@ -287,10 +287,10 @@ TEST_F(ChipsMahjongMessages, TheEventsOfTheTable) {
   Handle(184, OneByte(196) + U32(20001) + ByteString({4, 5, 6, 9, 0}));
   Handle(184, OneByte(193) + U32(10001) + OneByte(3) + U32(10001) + OneByte(4));
   EXPECT_EQ(T().FScoreForm->Kind, 3);
-  ASSERT_NE(wb_ChessMJ, nullptr) << "the rest after a drawn round is not read";
+  ASSERT_NE(ChessMJGame(), nullptr) << "the rest after a drawn round is not read";
   // The score form's countdown ends the game as Over does.
   Frames(15 * 52);
-  EXPECT_EQ(wb_ChessMJ, nullptr);
+  EXPECT_EQ(ChessMJGame(), nullptr);
   EXPECT_EQ(HallSent(), (std::vector<std::string>{ChipsReq({0x98, 0xBA, kChipsTableNo, 1}), ChipsReq({0x98, 0x16, 5, 0})}));
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
 }
@@ -311,13 +311,13 @@ TEST_F(ChipsMahjongMessages, LeavingCostsABaseStakeAndTheServerMayCloseTheTable)
   wb_SceneCtrl->SmallGameMouseDown(0, 0, yes.X + 5, yes.Y + 5);
   EXPECT_TRUE(Sent().empty());
   Frames(15);
-  EXPECT_EQ(wb_ChessMJ, nullptr);
+  EXPECT_EQ(ChessMJGame(), nullptr);
   EXPECT_EQ(HallSent(), (std::vector<std::string>{ChipsReq({0x98, 0xB8, kChipsTableNo, 3}), ChipsReq({0x98, 0x16, 5, 0})}));
 
   // The server closes a table: the end, then the exit request.
   Seated({1, 2, 3, 4});
   Handle(184, OneByte(193) + U32(20001) + OneByte(4));
-  EXPECT_EQ(wb_ChessMJ, nullptr);
+  EXPECT_EQ(ChessMJGame(), nullptr);
   EXPECT_EQ(HallSent(), std::vector<std::string>{ChipsReq({0x98, 0x16, 5, 0})});
   // Without a table the sub-codes do nothing.
   Handle(184, OneByte(187));
@@ -334,7 +334,7 @@ TEST_F(ChipsMahjongMessages, APlayerWhoCannotGoOnIsNamed) {
   TTol_ChessMJ::OnPlayerGone(20003, 7);
   EXPECT_EQ(Notices(), "Bob筹码不足，无法进行游戏...|Bob离开游戏|Bob");
   Handle(184, OneByte(193) + U32(20001) + OneByte(4));
-  ASSERT_EQ(wb_ChessMJ, nullptr);
+  ASSERT_EQ(ChessMJGame(), nullptr);
   // Without a table: the player directory's name, or none.
   TTol_ChessMJ::OnPlayerGone(20003, 2);
   EXPECT_EQ(Notices(), "离开游戏");

@@ -58,11 +58,11 @@ TEST_F(ChipsMahjongRoad, ARoundWonOnADiscardAndADrawnRound) {
   Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7, the third of the lower row
   ASSERT_TRUE(hall.FJoinPossible);
   Click(hall.Left + 54 + 10, hall.Top + 428 + 10);  // 加入
-  ASSERT_TRUE(Until([&] { return wb_ChessMJ != nullptr; }, 500)) << "the started table opens the game";
+  ASSERT_TRUE(Until([&] { return ChessMJGame() != nullptr; }, 500)) << "the started table opens the game";
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
   // The seats, then the wash and the deal, which the client reports shown once.
-  ASSERT_TRUE(Until([&] { return wb_ChessMJ->FState == TTol_ChessMJ::kDealing; }, 500));
-  TTol_ChessMJ& t = *wb_ChessMJ;
+  ASSERT_TRUE(Until([&] { return ChessMJGame()->FState == TTol_ChessMJ::kDealing; }, 500));
+  TTol_ChessMJ& t = *ChessMJGame();
   EXPECT_EQ(t.FTableNo, 7);
   EXPECT_EQ(t.Seat(1).ChipsText, "30000");
   EXPECT_EQ(t.FDealer, 4) << "the first walker sits left of the player";
@@ -110,7 +110,7 @@ TEST_F(ChipsMahjongRoad, ARoundWonOnADiscardAndADrawnRound) {
   EXPECT_EQ(t.FScoreForm->Kind, 3);
   // Over ends the game: the map is back.
   ClickCentre(*t.FScoreForm->Button2, *this);
-  EXPECT_EQ(wb_ChessMJ, nullptr);
+  EXPECT_EQ(ChessMJGame(), nullptr);
   Frames(5);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
   const auto req = [](std::initializer_list<int> b) { return ByteString(b); };

@@ -82,8 +82,8 @@ TEST_F(ChipsTableFrame, DealingPlayAndTheScore) {
   Receive(184, OneByte(188) + IntToBytes(20001));
   Receive(184, OneByte(187));
   Frames(2);
-  ASSERT_NE(wb_ChessMJ, nullptr);
-  TTol_ChessMJ& t = *wb_ChessMJ;
+  ASSERT_NE(ChessMJGame(), nullptr);
+  TTol_ChessMJ& t = *ChessMJGame();
   const auto back = Load("F_back"), cloth = Load("F_back2"), head = Load("F_Head"), faceDown = Load("F_ChessC"),
              right = Load("F_ChessR"), left = Load("F_ChessL"), pieces = Load("F_Chess"), big = Load("F_ChessB"),
              won = Load("Btn_fu"), discarder = Load("Btn_gun");

@@ -33,8 +33,7 @@ struct GameHallMessages : WorldStage {
     if (wb_MessageForm) wb_MessageForm->Caption.clear();
   }
   void TearDown() override {
-    delete wb_ChessMan;
-    wb_ChessMan = nullptr;
+    delete ChessManGame();
     WorldStage::TearDown();
   }
   std::string Notices() const {
@@ -177,13 +176,13 @@ TEST_F(GameHallMessages, TheOtherPlayerLeavingEndsTheTableGame) {
   Handle(184, OneByte(35) + OneByte(1) + OneByte(2) + ownTable);
   Handle(184, OneByte(37) + OneByte(2) + OneByte(3) + U32(20002));
   Handle(184, OneByte(39) + OneByte(2) + OneByte(3));
-  ASSERT_NE(wb_ChessMan, nullptr);
+  ASSERT_NE(ChessManGame(), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 37u);
   EXPECT_EQ(wb_SceneCtrl->FTablePlayers, (std::vector<int32_t>{10001, 20002}));
   Handle(184, OneByte(38) + OneByte(2) + OneByte(3) + U32(10001));
-  EXPECT_NE(wb_ChessMan, nullptr);
+  EXPECT_NE(ChessManGame(), nullptr);
   Handle(184, OneByte(38) + OneByte(2) + OneByte(3) + U32(20002));
-  EXPECT_EQ(wb_ChessMan, nullptr);
+  EXPECT_EQ(ChessManGame(), nullptr);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_NE(Notices().find("对方已离开此局"), std::string::npos);
 }
@@ -198,7 +197,7 @@ TEST_F(GameHallMessages, HorseRestIsOffsetBy60000) {
 TEST_F(GameHallMessages, ChessWaitsForItsGame) {
   Handle(184, OneByte(75) + U16(10) + OneByte(1) + U16(20) + OneByte(2));
   Handle(184, OneByte(70) + OneByte(1) + OneByte(10) + OneByte(20));
-  EXPECT_EQ(wb_ChessMan, nullptr);
+  EXPECT_EQ(ChessManGame(), nullptr);
 }
 
 // State marks map their values; code 0 hides the mark except on the ride map.

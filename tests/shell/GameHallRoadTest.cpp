@@ -79,7 +79,7 @@ TEST_F(GameHallRoad, APrivateGoTableIsOpenedAndStarted) {
   EXPECT_EQ(hall.Table(3).State, 3);
   EXPECT_TRUE(hall.FSettingsKept);
   Click(hall.Left + 190 + 20, hall.Top + 428 + 10);
-  ASSERT_TRUE(Until([&] { return wb_GoGame != nullptr; }, 50)) << sender_test::ToHex(LastRequest());
+  ASSERT_TRUE(Until([&] { return GoGame() != nullptr; }, 50)) << sender_test::ToHex(LastRequest());
   EXPECT_EQ(LastRequest(), std::string("\x98\x1B\x01\x03", 4));
   EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Casino), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);

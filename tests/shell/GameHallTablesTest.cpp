@@ -415,7 +415,7 @@ TEST_F(GameHallTables, TheStartOfTheAwaitedTableHandsItsDataToTheSceneAndTheHall
   EXPECT_EQ(wb_SceneCtrl->FTableValues, (std::vector<int32_t>{kOwn, kXiaohong}));
   EXPECT_EQ(wb_SceneCtrl->FTableMoveMinutes, 10);
   EXPECT_EQ(wb_SceneCtrl->FTableValue3, 1);
-  EXPECT_NE(wb_GoBangGame, nullptr);
+  EXPECT_NE(GoBangGame(), nullptr);
   EXPECT_TRUE(Taken().empty());
   // Another player of the running game leaves: the game ends.
   Answer(184, B({38, 4, 6}) + U32(kXiaohong));

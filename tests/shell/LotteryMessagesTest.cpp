@@ -145,9 +145,9 @@ TEST_F(LotteryMessages, PurchasesCountGroupsAndSetThePoints) {
   Lottery(31, U16(3) + U32(880) + std::string{1, 2, 3, 4, 5, 6});
   Lottery(32, U16(2) + U32(870) + U16(0) + std::string{7, 8, 9, 10, 11, 12} + std::string{13, 14, 15, 16, 17, 18});
   Lottery(34, U8(2) + U32(860));
-  ASSERT_TRUE(wb_Lotteries.Purchase.has_value());
-  EXPECT_EQ(wb_Lotteries.Purchase->PlayerPicks, 3);
-  EXPECT_EQ(wb_Lotteries.Purchase->ComputerPicks, 2);
+  ASSERT_TRUE(Lotteries().Purchase.has_value());
+  EXPECT_EQ(Lotteries().Purchase->PlayerPicks, 3);
+  EXPECT_EQ(Lotteries().Purchase->ComputerPicks, 2);
   EXPECT_EQ(wb_Role1->FMoney, 860u);
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"购买玩家选号成功", "您的玩家选号已有3组", "购买电脑选号成功",
                                                     "您的电脑选号已有2组", "购买聪明包牌失败"}));
@@ -163,16 +163,16 @@ TEST_F(LotteryMessages, ADrawOfAnotherIssueIsAnnouncedAndLeavesTheWindowsOpen) {
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA2\x1A\x09\x00\x0B\x00", 6)});
   Lottery(37, Draw(11));
   EXPECT_EQ(TakeChat(), (std::vector<std::string>{"乐透讯息:第11期乐透彩开奖结果", "3,8,15,22,30,41,特别号:9"}));
-  EXPECT_FALSE(wb_Lotteries.Purchase->Drawn);
-  EXPECT_FALSE(wb_Lotteries.Purchase->Released);
+  EXPECT_FALSE(Lotteries().Purchase->Drawn);
+  EXPECT_FALSE(Lotteries().Purchase->Released);
   EXPECT_NE(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   // The window's own issue is drawn: the results close and the purchase is let go;
   // the window a reply made held no effect of the scene to end.
   const int32_t effects = wb_SceneCtrl->FEffectCount;
   Lottery(37, Draw(12));
   EXPECT_EQ(TakeChat().size(), 2u);
-  EXPECT_TRUE(wb_Lotteries.Purchase->Drawn);
-  EXPECT_TRUE(wb_Lotteries.Purchase->Released);
+  EXPECT_TRUE(Lotteries().Purchase->Drawn);
+  EXPECT_TRUE(Lotteries().Purchase->Released);
   EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   EXPECT_EQ(SessionSlot(&TMinigamesState::wb_LotteryAnim), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, effects);
@@ -212,8 +212,8 @@ TEST_F(LotteryMessages, ClaimsNameEachKnownKind) {
   Lottery(41, U16(0) + "short");
   EXPECT_EQ(SessionSlot(&TMinigamesState::wb_Num_Gift_Form), nullptr);
   Lottery(42, U32(1) + U32(2) + U32(3) + U32(4));
-  ASSERT_TRUE(wb_Lotteries.LottoValues.has_value());
-  EXPECT_EQ((*wb_Lotteries.LottoValues)[3], 4u);
+  ASSERT_TRUE(Lotteries().LottoValues.has_value());
+  EXPECT_EQ((*Lotteries().LottoValues)[3], 4u);
 }
 
 TEST_F(LotteryMessages, EverySubCodeCutAnywhereIsHarmless) {

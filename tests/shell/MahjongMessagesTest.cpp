@@ -9,7 +9,7 @@ using namespace mj_stage;
 
 TEST_F(MahjongMessages, TheStartPageCountsDownAndTheFirstSeatStarts) {
   Open({10001, 20002, 20003, 20004});
-  ASSERT_NE(wb_MjTable, nullptr);
+  ASSERT_NE(MjTable(), nullptr);
   EXPECT_EQ(Mj().FState, 1);
   EXPECT_EQ(Mj().FOwnSeat, 1);
   EXPECT_EQ(Mj().FTableNo, kMjTable);
@@ -153,7 +153,7 @@ TEST_F(MahjongMessages, AScriptedPairOfHands) {
   // The server closes the table: the game ends with result 0 and the table is gone.
   wb_SmallGameResult = 9;
   Handle(184, OneByte(62) + OneByte(2));
-  EXPECT_EQ(wb_MjTable, nullptr);
+  EXPECT_EQ(MjTable(), nullptr);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
   EXPECT_EQ(wb_SmallGameResult, 0);
   Sent();
@@ -246,7 +246,7 @@ TEST_F(MahjongMessages, EveryMessageCutShortChangesNothing) {
       const auto scores = Mj().FSeatScores;
       const uint8_t dealer = Mj().FDealerSeat;
       Handle(184, whole.substr(0, len));
-      ASSERT_NE(wb_MjTable, nullptr);
+      ASSERT_NE(MjTable(), nullptr);
       EXPECT_EQ(State(), before);
       EXPECT_EQ(Mj().FSeatScores, scores);
       EXPECT_EQ(Mj().FDealerSeat, dealer);

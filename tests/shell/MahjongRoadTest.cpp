@@ -67,56 +67,56 @@ TEST_F(MahjongRoad, TwoHandsFromTheSeatToTheClose) {
   Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // the third table of the lower row
   ASSERT_TRUE(hall.FJoinPossible);
   Click(hall.Left + 54 + 10, hall.Top + 428 + 10);  // 加入
-  ASSERT_TRUE(Until([&] { return wb_MjTable != nullptr; }, 500)) << "the started table opens the game";
+  ASSERT_TRUE(Until([&] { return MjTable() != nullptr; }, 500)) << "the started table opens the game";
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
-  EXPECT_EQ(wb_MjTable->FOwnSeat, 2);
-  EXPECT_EQ(wb_MjTable->FState, 1);
+  EXPECT_EQ(MjTable()->FOwnSeat, 2);
+  EXPECT_EQ(MjTable()->FState, 1);
   // The table has the screen: the HUD strip's windows and the important-message bar
   // leave it until the table closes.
   Frames(2);
   for (const Twb_SysButton* b : wb_SysButtons) EXPECT_FALSE(b && b->Visible);
   EXPECT_FALSE(wb_ImportantMes && wb_ImportantMes->Visible);
   // The dice, then play.
-  ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 0; }, 200));
-  ASSERT_TRUE(Until([&] { return !wb_MjTable->Hand(1).empty(); }, 200));
-  EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 22 23 24 29 33 35 36");
+  ASSERT_TRUE(Until([&] { return MjTable()->FState == 0; }, 200));
+  ASSERT_TRUE(Until([&] { return !MjTable()->Hand(1).empty(); }, 200));
+  EXPECT_EQ(MjRoadJoin(MjTable()->Hand(1)), "11 11 12 13 15 17 22 23 24 29 33 35 36");
   // A click on the table's cloth is the table's: the character stays where it stands.
   const int32_t x = wb_ManManager->FOwnMan->FX, y = wb_ManManager->FOwnMan->FY;
   Click(700, 200);
   EXPECT_EQ(wb_ManManager->FOwnMan->FX, x);
   EXPECT_EQ(wb_ManManager->FOwnMan->FY, y);
   // The drawn flower goes back and comes back set aside with its replacement 19.
-  ASSERT_TRUE(Until([&] { return wb_MjTable->FExposed[0] == std::vector<std::string>{"43"}; }, 400));
-  EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 19 22 23 24 29 33 35 36");
+  ASSERT_TRUE(Until([&] { return MjTable()->FExposed[0] == std::vector<std::string>{"43"}; }, 400));
+  EXPECT_EQ(MjRoadJoin(MjTable()->Hand(1)), "11 11 12 13 15 17 19 22 23 24 29 33 35 36");
   // The player's turn: a click on the 29 (the eleventh tile) discards it.
-  ASSERT_EQ(wb_MjTable->FTurnSeat, 2);
-  Click(wb_MjTable->HandX(10) + 10, 420);
-  ASSERT_TRUE(Until([&] { return wb_MjTable->FRiver[1].Tile() == 29; }, 200));
-  EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "11 11 12 13 15 17 19 22 23 24 33 35 36");
+  ASSERT_EQ(MjTable()->FTurnSeat, 2);
+  Click(MjTable()->HandX(10) + 10, 420);
+  ASSERT_TRUE(Until([&] { return MjTable()->FRiver[1].Tile() == 29; }, 200));
+  EXPECT_EQ(MjRoadJoin(MjTable()->Hand(1)), "11 11 12 13 15 17 19 22 23 24 33 35 36");
   // The third seat lets an 11 go: the pung button lights and takes it.
-  ASSERT_TRUE(Until([&] { return wb_MjTable->FActions[TQOR_Mj::kPung] == 1; }, 600));
+  ASSERT_TRUE(Until([&] { return MjTable()->FActions[TQOR_Mj::kPung] == 1; }, 600));
   Click(560, 460);
-  ASSERT_TRUE(Until([&] { return MjRoadJoin(wb_MjTable->FExposed[0]) == "43 11 11 11"; }, 200));
+  ASSERT_TRUE(Until([&] { return MjRoadJoin(MjTable()->FExposed[0]) == "43 11 11 11"; }, 200));
   // The turn comes back: the player lets the 12 go.
-  ASSERT_TRUE(Until([&] { return wb_MjTable->FTurnSeat == 2; }, 200));
-  Click(wb_MjTable->HandX(0) + 10, 420);
-  ASSERT_TRUE(Until([&] { return MjRoadJoin(wb_MjTable->Hand(1)) == "13 15 17 19 22 23 24 33 35 36"; }, 200));
+  ASSERT_TRUE(Until([&] { return MjTable()->FTurnSeat == 2; }, 200));
+  Click(MjTable()->HandX(0) + 10, 420);
+  ASSERT_TRUE(Until([&] { return MjRoadJoin(MjTable()->Hand(1)) == "13 15 17 19 22 23 24 33 35 36"; }, 200));
   // The first walker's win with the dealer, dragon and concealed-hand patterns.
-  ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 2; }, 1500));
-  EXPECT_EQ(MjRoadJoin(wb_MjTable->FExposed[0]), "43 11 11 11");
-  EXPECT_EQ(MjRoadJoin(wb_MjTable->FConcealedKongs[2]), "27");  // seat 4 sits at view 3
-  EXPECT_EQ(MjRoadJoin(wb_MjTable->FTaiCodes), "00 04 38");
+  ASSERT_TRUE(Until([&] { return MjTable()->FState == 2; }, 1500));
+  EXPECT_EQ(MjRoadJoin(MjTable()->FExposed[0]), "43 11 11 11");
+  EXPECT_EQ(MjRoadJoin(MjTable()->FConcealedKongs[2]), "27");  // seat 4 sits at view 3
+  EXPECT_EQ(MjRoadJoin(MjTable()->FTaiCodes), "00 04 38");
   EXPECT_NE(Notices().find("胡牌,合计台数3台"), std::string::npos) << Notices();
   // The results, the server's continue and the second deal, which ends drawn.
-  ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 0; }, 400));
-  EXPECT_EQ(wb_MjTable->FHandScores[0], 3000);
-  EXPECT_TRUE(wb_MjTable->FExposed[0].empty());
-  EXPECT_EQ(MjRoadJoin(wb_MjTable->Hand(1)), "01 02 03 05 06 07 14 15 16 26 27 28 32");
-  ASSERT_TRUE(Until([&] { return wb_MjTable->FState == 2; }, 400));
-  EXPECT_EQ(MjRoadJoin(wb_MjTable->FTaiCodes), "37");
+  ASSERT_TRUE(Until([&] { return MjTable()->FState == 0; }, 400));
+  EXPECT_EQ(MjTable()->FHandScores[0], 3000);
+  EXPECT_TRUE(MjTable()->FExposed[0].empty());
+  EXPECT_EQ(MjRoadJoin(MjTable()->Hand(1)), "01 02 03 05 06 07 14 15 16 26 27 28 32");
+  ASSERT_TRUE(Until([&] { return MjTable()->FState == 2; }, 400));
+  EXPECT_EQ(MjRoadJoin(MjTable()->FTaiCodes), "37");
   EXPECT_NE(Notices().find("流  局"), std::string::npos);
   // The server closes the table: the map is back.
-  ASSERT_TRUE(Until([&] { return wb_MjTable == nullptr; }, 400));
+  ASSERT_TRUE(Until([&] { return MjTable() == nullptr; }, 400));
   Frames(5);
   EXPECT_NE(wb_SceneCtrl->FSceneKind, 3);
   for (const Twb_SysButton* b : wb_SysButtons) EXPECT_TRUE(b && b->Visible);

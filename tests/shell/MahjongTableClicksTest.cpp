@@ -14,7 +14,7 @@ constexpr int32_t kOwnId = 10001;
 struct MahjongClicks : MahjongMessages {
   // A fresh table: the server closes the one open before.
   void Open(std::vector<uint32_t> seats = {20001, 10001, 20003, 20004}) {
-    if (wb_MjTable) Handle(184, OneByte(62) + OneByte(2));
+    if (MjTable()) Handle(184, OneByte(62) + OneByte(2));
     MahjongMessages::Open(std::move(seats));
   }
   // Play with the own seat 2 (dealer seat 1): the hand, the river's discards in order,

@@ -70,7 +70,7 @@ struct MahjongMessages : WorldStage {
     wb_NoteForm->FMessages.clear();
     return all;
   }
-  TQOR_Mj& Mj() { return *wb_MjTable; }
+  TQOR_Mj& Mj() { return *MjTable(); }
   // Frames of 20 ms of the table's own clock.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

@@ -69,7 +69,7 @@ TEST_F(NumberLotteryRoad, AnOwnPickAndALinkedPackAreBoughtFromTheSellersWindow) 
   ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_SelectNumForm) && SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible; }));
   TB_SelectNumForm& w = *SessionSlot(&TMinigamesState::wb_SelectNumForm);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, &w);
-  EXPECT_EQ(wb_Lotteries.Purchase->Issue, 12);
+  EXPECT_EQ(Lotteries().Purchase->Issue, 12);
   EXPECT_GE(wb_Role1->FMoney, 2000u);
   // An own pick: six numbers from the pop-up, then buy.
   const uint8_t own[6] = {8, 15, 3, 42, 27, 49};
@@ -141,7 +141,7 @@ struct NumberLotteryNextIssueRoad : NumberLotteryRoad {
 TEST_F(NumberLotteryNextIssueRoad, TheSellerSellsTheNextIssueAfterTheDraw) {
   TalkToTheSeller();
   ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_SelectNumForm) && SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible; }));
-  EXPECT_EQ(wb_Lotteries.Purchase->Issue, 12);
+  EXPECT_EQ(Lotteries().Purchase->Issue, 12);
   // The draw of issue 12: the window goes, the show plays; a click on it ends it.
   ASSERT_TRUE(Until([] { return !SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible; }, 400));
   if (Until([] { return SessionSlot(&TMinigamesState::wb_LotteryAnim) && SessionSlot(&TMinigamesState::wb_LotteryAnim)->Visible; }, 50)) {
@@ -149,8 +149,8 @@ TEST_F(NumberLotteryNextIssueRoad, TheSellerSellsTheNextIssueAfterTheDraw) {
     ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_LotteryAnim) == nullptr; }, 50));
   }
   EXPECT_TRUE(Logged("issue 13 of the number lottery is on sale"));
-  EXPECT_EQ(wb_Lotteries.Purchase->Issue, 13);
-  EXPECT_FALSE(wb_Lotteries.Purchase->Drawn);
+  EXPECT_EQ(Lotteries().Purchase->Issue, 13);
+  EXPECT_FALSE(Lotteries().Purchase->Drawn);
 
   TalkToTheSeller();
   ASSERT_TRUE(Until([] { return SessionSlot(&TMinigamesState::wb_SelectNumForm) && SessionSlot(&TMinigamesState::wb_SelectNumForm)->Visible; }));

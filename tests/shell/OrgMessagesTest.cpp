@@ -35,6 +35,7 @@
 #include "OthersFixture.h"
 #include "features/trade/TradeState.h"
 #include "features/orgs/OrgsState.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -431,9 +432,9 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
   const auto record = [](uint16_t item, uint8_t count) { return U16(item) + U16(7) + U8(1) + U8(count); };
   const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
   Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 3) + record(1002, 1));
-  EXPECT_EQ(wb_BankState.ExpandedCount, 4);
-  EXPECT_EQ(wb_BankState.Expanded[2].Item, 1001);
-  EXPECT_EQ(wb_BankState.Expanded[3].Item, 1002);
+  EXPECT_EQ(BankState().ExpandedCount, 4);
+  EXPECT_EQ(BankState().Expanded[2].Item, 1001);
+  EXPECT_EQ(BankState().Expanded[3].Item, 1002);
   EXPECT_EQ(GetBankHandle().FItemCount, 2);
   EXPECT_TRUE(Notices().empty());
   // The receive window shows the cabinet's records, one row each.
@@ -443,13 +444,13 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
 
   // A count of 0 ends the lines; the cabinet list keeps every record.
   Dispatch(180, OneByte(10) + U8(0) + U8(0) + record(1001, 2) + record(1002, 0) + record(1003, 5));
-  EXPECT_EQ(wb_BankState.Expanded.size(), 2U);
+  EXPECT_EQ(BankState().Expanded.size(), 2U);
   EXPECT_EQ(GetBankHandle().FItemCount, 3);
 
   // No records: the notice, refused first when refused.
   Dispatch(180, OneByte(10) + U8(0) + U8(1));
   EXPECT_EQ(Notices(), (std::vector<std::string>{"你无权使用此柜", "您没有任何物品"}));
-  EXPECT_TRUE(wb_BankState.Expanded.empty());
+  EXPECT_TRUE(BankState().Expanded.empty());
   wb_MenuHandler->ProcessQueues();
   EXPECT_FALSE(SessionSlot(&TTradeState::wb_BankReciveObjForm)->Visible) << "an empty cabinet puts its window away";
   EXPECT_EQ(SessionSlot(&TTradeState::wb_BankReciveObjForm)->FList->LineCount(), 0);
@@ -467,7 +468,7 @@ TEST_F(OrgMessages, TheCabinetListGivesOneLinePerPieceAndStopsAtACountOfZero) {
     for (size_t n = 0; n <= payload.size(); ++n) Dispatch(180, payload.substr(0, n));
   SetNotBuiltSink(saved);
   FreeBankHandle();
-  wb_BankState = {};
+  BankState() = {};
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 
@@ -491,12 +492,12 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
   wb_CommandForm->FSeaZoneLoaded = false;
   const Twix_SeaZoneMark* const mark = boats.FMark.get();
   Dispatch(194, OneByte(1) + U16(0));
-  EXPECT_EQ(wb_SeaZoneLayout, U16(0));
+  EXPECT_EQ(SeaZoneLayout(), U16(0));
   EXPECT_EQ(boats.FInstallationCount, 1);
   EXPECT_EQ(boats.FMark.get(), mark);
   EXPECT_FALSE(wb_CommandForm->FSeaZoneLoaded);
   wb_BoatManager = saved;
-  wb_SeaZoneLayout.clear();
+  ShipsState()->wb_SeaZoneLayout.clear();
 
   ASSERT_NE(wb_MessageForm, nullptr);
   struct TCase {
@@ -570,7 +571,7 @@ TEST_F(OrgMessages, FortMessagesKeepDurabilitySidesAndShotPoints) {
     Dispatch(188, payload);
   SetNotBuiltSink(quiet);
   wb_BoatManager = saved;
-  wb_SeaZoneLayout.clear();
+  ShipsState()->wb_SeaZoneLayout.clear();
   EXPECT_EQ(Ctrl().FStage, 3);
 }
 
@@ -626,7 +627,7 @@ TEST_F(OrgMessages, FortNumbersJumpAndTheBlastsSoundBySize) {
   SetNotBuiltSink(quiet);
   wb_SoundPlayer = nullptr;
   wb_BoatManager = saved;
-  wb_SeaZoneLayout.clear();
+  ShipsState()->wb_SeaZoneLayout.clear();
 }
 
 // The battle's bursts land where each battery aimed, whatever the record says; the
@@ -672,7 +673,7 @@ TEST_F(OrgMessages, BattleBurstsSidesAndBlockhousesReachTheShips) {
   EXPECT_EQ(own.FRequestedBlockhouse, 0);
   EXPECT_EQ(Notices(), std::vector<std::string>{"距离太远或碉堡空间已满无法进入"});
   wb_BoatManager = saved;
-  wb_SeaZoneLayout.clear();
+  ShipsState()->wb_SeaZoneLayout.clear();
 }
 
 }  // namespace

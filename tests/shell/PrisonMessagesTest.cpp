@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/DZ.h"
-#include "features/pets/PrisonList.h"
+#include "features/pets/PetsState.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MsgSender.h"
 #include "scene/SceneCtrl.h"
@@ -29,13 +29,13 @@ struct PrisonMessages : OthersFixture {
     savedBattle = wb_DZ;
     wb_DZ = &battle;
     wb_MsgSender->SetCheckKeys(&keys);
-    wb_PrisonList = TPrisonList{};
+    PrisonList() = TPrisonList{};
     savedTime = wb_GameTime;
   }
   void TearDown() override {
     wb_MsgSender->SetCheckKeys(nullptr);
     wb_DZ = savedBattle;
-    wb_PrisonList = TPrisonList{};
+    PrisonList() = TPrisonList{};
     wb_GameTime = savedTime;
     OthersFixture::TearDown();
   }
@@ -44,21 +44,21 @@ struct PrisonMessages : OthersFixture {
 };
 
 TEST_F(PrisonMessages, AListTooShortForOneInmateHidesTheList) {
-  wb_PrisonList.Shown = true;
+  PrisonList().Shown = true;
   Dispatch(175, U8(1) + U16(0) + std::string(7, '\x01'));
-  EXPECT_TRUE(wb_PrisonList.Created);
-  EXPECT_FALSE(wb_PrisonList.Shown);
+  EXPECT_TRUE(PrisonList().Created);
+  EXPECT_FALSE(PrisonList().Shown);
   EXPECT_EQ(Notices(), std::vector<std::string>{"目前无任何人在监狱里..."});
 }
 
 TEST_F(PrisonMessages, AnInmateMissingFromTheDirectoryHasAnEmptyName) {
   Known(501, "Lin");
   Dispatch(175, U8(1) + U16(0) + Inmate(501, 10) + Inmate(777, 20) + "\x01\x02\x03");
-  ASSERT_EQ(wb_PrisonList.Prisoners.size(), 2u);
-  EXPECT_EQ(wb_PrisonList.Prisoners[0].Name, "Lin");
-  EXPECT_EQ(wb_PrisonList.Prisoners[1].Name, "");
-  EXPECT_EQ(wb_PrisonList.Prisoners[1].Value, 20u);
-  EXPECT_TRUE(wb_PrisonList.Shown);
+  ASSERT_EQ(PrisonList().Prisoners.size(), 2u);
+  EXPECT_EQ(PrisonList().Prisoners[0].Name, "Lin");
+  EXPECT_EQ(PrisonList().Prisoners[1].Name, "");
+  EXPECT_EQ(PrisonList().Prisoners[1].Value, 20u);
+  EXPECT_TRUE(PrisonList().Shown);
 }
 
 TEST_F(PrisonMessages, TheOwnJailBreakIsMeasuredInGameQuarters) {
@@ -69,7 +69,7 @@ TEST_F(PrisonMessages, TheOwnJailBreakIsMeasuredInGameQuarters) {
   wb_GameTime = 1000;
   for (const auto& c : kCases) {
     wb_NoteForm->FMessages.clear();
-    wb_PrisonList.Mode = 3;
+    PrisonList().Mode = 3;
     Dispatch(175, U8(1) + U16(0) + Inmate(501, 5) + Inmate(kOwn, c.Value));
     EXPECT_EQ(Notices(), c.Notices) << c.Value;
   }
@@ -77,9 +77,9 @@ TEST_F(PrisonMessages, TheOwnJailBreakIsMeasuredInGameQuarters) {
 
 TEST_F(PrisonMessages, RescueResultsNameTheChosenPlayerWhenUnlisted) {
   Known(501, "Lin");
-  wb_PrisonList.Created = true;
-  wb_PrisonList.ChosenName = "Wu";
-  wb_PrisonList.PrisonNo = 0x0203;
+  PrisonList().Created = true;
+  PrisonList().ChosenName = "Wu";
+  PrisonList().PrisonNo = 0x0203;
   struct {
     int32_t Id;
     uint8_t Result;
@@ -161,7 +161,7 @@ TEST_F(PrisonMessages, TheOwnJailBreakWithinItsTimeFightsTheKeeper) {
   keeper.FKey = 12;
   wb_MenuHandler->Hover = &keeper;
   wb_GameTime = 1000;
-  wb_PrisonList.Mode = 3;
+  PrisonList().Mode = 3;
   Dispatch(175, U8(1) + U16(0) + Inmate(kOwn, 1097));
   EXPECT_TRUE(Sent().empty());
   Dispatch(175, U8(1) + U16(0) + Inmate(kOwn, 1096));

@@ -41,20 +41,20 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABatteryAndSavesTheLayout) {
   ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_SeaBuild) != nullptr && SessionSlot(&TShipsState::wb_SeaBuild)->Visible; }, 600));
   ASSERT_TRUE(Logged("the sea headquarters' editor: 6 installations"));
   TSea_Build& form = *SessionSlot(&TShipsState::wb_SeaBuild);
-  ASSERT_NE(wb_SeaZoneEdit, nullptr);
+  ASSERT_NE(SeaZoneEdit(), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 12);
   EXPECT_EQ(wb_MapCtrl->FViewX, 6900);
   EXPECT_EQ(wb_MapCtrl->FViewY, 3700);
-  EXPECT_EQ(wb_SeaZoneEdit->FElements.size(), 6U);
+  EXPECT_EQ(SeaZoneEdit()->FElements.size(), 6U);
   EXPECT_EQ(form.FStock[1], 3) << "three batteries in the depot";
 
   // The battery line, then a click on the island.
   Click(form.Left + 60, form.Top + 45 + 25 + 8);
-  EXPECT_EQ(wb_SeaZoneEdit->FChosenKind, 5);
+  EXPECT_EQ(SeaZoneEdit()->FChosenKind, 5);
   EXPECT_FALSE(form.Visible) << "the form waits out of the way for the placing click";
   ClickMap(300, 300);
   ASSERT_TRUE(form.Visible);
-  EXPECT_EQ(wb_SeaZoneEdit->FElements.size(), 7U);
+  EXPECT_EQ(SeaZoneEdit()->FElements.size(), 7U);
   EXPECT_EQ(form.FStock[1], 2);
 
   ClickOn(form.FOk);
@@ -62,7 +62,7 @@ TEST_F(SeaBaseRoad, TheLeaderPlacesABatteryAndSavesTheLayout) {
   ASSERT_TRUE(Until([] { return wb_MessageForm && wb_MessageForm->Visible; }));
   EXPECT_EQ(wb_MessageForm->Caption, "布置总坛成功");
   EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaBuild), nullptr);
-  EXPECT_EQ(wb_SeaZoneEdit, nullptr);
+  EXPECT_EQ(SeaZoneEdit(), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 1) << "back in the scene";
   EXPECT_EQ(logs.Text(), "");
 }

@@ -81,8 +81,8 @@ class StoneGamesRoad : public TDemoServerClient {
 TEST_F(StoneGamesRoad, GoAgainstTheFirstWalker) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
   ASSERT_NO_FATAL_FAILURE(OpenAndStartTable(1, 1, "10"));
-  ASSERT_TRUE(Until([&] { return wb_GoGame != nullptr && wb_GoGame->Stone(3, 3) == 1; }, 50));
-  TB_GoGame& go = *wb_GoGame;
+  ASSERT_TRUE(Until([&] { return GoGame() != nullptr && GoGame()->Stone(3, 3) == 1; }, 50));
+  TB_GoGame& go = *GoGame();
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 36u);
   EXPECT_EQ(go.FOwnColour, 2);
   EXPECT_EQ(go.FPanels[0].Items[TB_PlayerPanel::kScore].Text, "1200");
@@ -116,7 +116,7 @@ TEST_F(StoneGamesRoad, GoAgainstTheFirstWalker) {
   ASSERT_TRUE(Until([&] { return Saw(std::string("\x98\x52\x03\x01\x02\x01", 6)); }, 30));
   ASSERT_TRUE(FormSays(go, "是否再玩一局？"));
   AnswerForm(go, false);
-  ASSERT_TRUE(Until([&] { return wb_GoGame == nullptr; }, 30));
+  ASSERT_TRUE(Until([&] { return GoGame() == nullptr; }, 30));
   EXPECT_TRUE(Saw(std::string("\x98\x53\x03\x02", 4)));
   EXPECT_TRUE(Saw(std::string("\x98\xBE\x03\x03", 4)));
   EXPECT_TRUE(Saw(std::string("\x98\x16\x05\x00", 4)));
@@ -126,8 +126,8 @@ TEST_F(StoneGamesRoad, GoAgainstTheFirstWalker) {
 TEST_F(StoneGamesRoad, FiveInARowAgainstTheFirstWalker) {
   ASSERT_NO_FATAL_FAILURE(EnterWorld());
   ASSERT_NO_FATAL_FAILURE(OpenAndStartTable(3, 4, "20"));
-  ASSERT_TRUE(Until([&] { return wb_GoBangGame != nullptr && wb_GoBangGame->FActive; }, 50));
-  TB_GoBang& g = *wb_GoBangGame;
+  ASSERT_TRUE(Until([&] { return GoBangGame() != nullptr && GoBangGame()->FActive; }, 50));
+  TB_GoBang& g = *GoBangGame();
   EXPECT_EQ(wb_SceneCtrl->FSmallGame, 39u);
   EXPECT_EQ(g.FOwnColour, 1);
   EXPECT_EQ(g.FPanels[0].Items[TB_PlayerPanel::kScore].Text, "1000");
@@ -153,7 +153,7 @@ TEST_F(StoneGamesRoad, FiveInARowAgainstTheFirstWalker) {
   AnswerForm(g, true);
   ASSERT_TRUE(FormSays(g, "你输了！是否再玩一局？"));
   AnswerForm(g, false);
-  ASSERT_TRUE(Until([&] { return wb_GoBangGame == nullptr; }, 30));
+  ASSERT_TRUE(Until([&] { return GoBangGame() == nullptr; }, 30));
   EXPECT_TRUE(Saw(std::string("\x98\x70\x03\x02", 4)));
   EXPECT_TRUE(Saw(std::string("\x98\xBE\x03\x03", 4)));
 }

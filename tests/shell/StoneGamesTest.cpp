@@ -122,11 +122,11 @@ TEST_F(StoneGames, TheColourAndTheFirstTurnFollowTheFirstMoverAndTheSeat) {
                  std::to_string(c.First));
     Start(c.Game, c.Seats, 10);
     Answer(184, B({c.Game == 36 ? 100 : 110, c.First}) + U32(1200) + U32(1100));
-    TB_StoneGame* game = c.Game == 36 ? static_cast<TB_StoneGame*>(wb_GoGame) : wb_GoBangGame;
+    TB_StoneGame* game = c.Game == 36 ? static_cast<TB_StoneGame*>(GoGame()) : GoBangGame();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->FOwnColour, c.OwnColour);
     const bool ownTurn =
-        c.Game == 36 ? wb_GoGame->FTurn[wb_GoGame->FOwnSeat] : wb_GoBangGame->FClocks[game->FOwnSeat].Running;
+        c.Game == 36 ? GoGame()->FTurn[GoGame()->FOwnSeat] : GoBangGame()->FClocks[game->FOwnSeat].Running;
     EXPECT_EQ(ownTurn, c.OwnTurn);
     EXPECT_EQ(game->FLabel.Shown, c.OwnTurn);
     // The own panel shows the own seat's score and the name of the own character.
@@ -139,7 +139,7 @@ TEST_F(StoneGames, TheColourAndTheFirstTurnFollowTheFirstMoverAndTheSeat) {
 TEST_F(StoneGames, GoStonesClocksAndTheKoPoint) {
   Start(36, {kOwn, kRival}, 1);
   Answer(184, B({100, 2}) + U32(1) + U32(2));
-  TB_GoGame& go = *wb_GoGame;
+  TB_GoGame& go = *GoGame();
   EXPECT_EQ(go.FPanels[0].Items[TB_PlayerPanel::kMoves].Text, "25手");
   EXPECT_EQ(go.FPanels[0].Items[TB_PlayerPanel::kCaptures].Text, "食子:0");
   EXPECT_EQ(go.FTimeLeft[0], 60'000u);
@@ -184,12 +184,12 @@ TEST_F(StoneGames, TheTwentyFifthMoveOfABlockStartsTheNextBlock) {
   Start(36, {kRival, kOwn}, 10);
   Answer(184, B({100, 1}) + U32(1) + U32(2));
   for (int i = 0; i < 25; ++i) Answer(184, B({101, 1, 1, i % 19, i / 19}) + U16(1));
-  EXPECT_EQ(wb_GoGame->FPanels[1].Items[TB_PlayerPanel::kMoves].Text, "25手");
+  EXPECT_EQ(GoGame()->FPanels[1].Items[TB_PlayerPanel::kMoves].Text, "25手");
   // A pass of the player's own is not announced; the opponent's is.
   Answer(184, B({103, 2}));
-  EXPECT_NE(FormText(*wb_GoGame), "对方放弃这一手");
+  EXPECT_NE(FormText(*GoGame()), "对方放弃这一手");
   Answer(184, B({103, 1}));
-  EXPECT_EQ(FormText(*wb_GoGame), "对方放弃这一手");
+  EXPECT_EQ(FormText(*GoGame()), "对方放弃这一手");
 }
 
 // Each question of the form, answered, sends its bytes; the answers that leave end the
@@ -203,35 +203,35 @@ TEST_F(StoneGames, TheFormsAnswersSendTheirRequests) {
     std::string Sent;
     bool Ends;
   } const kCases[] = {
-      {"go resign", 36, [] { wb_GoGame->ResignClick(); }, true, "98 52 07 01 01 00", false},
-      {"go resign no", 36, [] { wb_GoGame->ResignClick(); }, false, "", false},
-      {"go draw", 36, [] { wb_GoGame->DrawClick(); }, true, "98 52 07 01 02 00", false},
-      {"go pass", 36, [] { wb_GoGame->PassClick(); }, true, "98 51 07 01", false},
-      {"go stop", 36, [] { wb_GoGame->StopClick(); }, true, "98 52 07 01 03 00", false},
-      {"go their draw yes", 36, [] { wb_GoGame->HandleRequest(1, 2, 0); }, true, "98 52 07 01 02 01", false},
-      {"go their draw no", 36, [] { wb_GoGame->HandleRequest(1, 2, 0); }, false, "98 52 07 01 02 02", false},
-      {"go their stop no", 36, [] { wb_GoGame->HandleRequest(1, 3, 0); }, false, "98 52 07 01 03 02", false},
-      {"go again", 36, [] { wb_GoGame->HandleRequest(1, 1, 0), wb_GoGame->ShowGameOver(); }, true, "98 53 07 01",
+      {"go resign", 36, [] { GoGame()->ResignClick(); }, true, "98 52 07 01 01 00", false},
+      {"go resign no", 36, [] { GoGame()->ResignClick(); }, false, "", false},
+      {"go draw", 36, [] { GoGame()->DrawClick(); }, true, "98 52 07 01 02 00", false},
+      {"go pass", 36, [] { GoGame()->PassClick(); }, true, "98 51 07 01", false},
+      {"go stop", 36, [] { GoGame()->StopClick(); }, true, "98 52 07 01 03 00", false},
+      {"go their draw yes", 36, [] { GoGame()->HandleRequest(1, 2, 0); }, true, "98 52 07 01 02 01", false},
+      {"go their draw no", 36, [] { GoGame()->HandleRequest(1, 2, 0); }, false, "98 52 07 01 02 02", false},
+      {"go their stop no", 36, [] { GoGame()->HandleRequest(1, 3, 0); }, false, "98 52 07 01 03 02", false},
+      {"go again", 36, [] { GoGame()->HandleRequest(1, 1, 0), GoGame()->ShowGameOver(); }, true, "98 53 07 01",
        false},
-      {"go no more", 36, [] { wb_GoGame->HandleRequest(1, 1, 0), wb_GoGame->ShowGameOver(); }, false,
+      {"go no more", 36, [] { GoGame()->HandleRequest(1, 1, 0), GoGame()->ShowGameOver(); }, false,
        "98 53 07 02 | 98 BE 07 03 | 98 16 05 00 | 24 05 01", true},
       // (The note of the opponent gone sends the two leave requests at once, too.)
-      {"go they left", 36, [] { wb_GoGame->HandleRequest(1, 6, 0); }, true, "98 BE 07 03 | 98 16 05 00 | 24 05 01",
+      {"go they left", 36, [] { GoGame()->HandleRequest(1, 6, 0); }, true, "98 BE 07 03 | 98 16 05 00 | 24 05 01",
        true},
-      {"five resign", 39, [] { wb_GoBangGame->OnResignClick(); }, true, "98 6F 07 01 01 00", false},
-      {"five draw", 39, [] { wb_GoBangGame->OnDrawClick(); }, true, "98 6F 07 01 02 00", false},
-      {"five their draw no", 39, [] { wb_GoBangGame->HandleStatus(1, 2, 0); }, false, "98 6F 07 01 02 02", false},
-      {"five again", 39, [] { wb_GoBangGame->ShowResult(); wb_GoBangGame->GameOver(0); }, true, "", false},
-      {"five no more", 39, [] { wb_GoBangGame->HandleStatus(1, 1, 0), wb_GoBangGame->ShowResult(); }, false,
+      {"five resign", 39, [] { GoBangGame()->OnResignClick(); }, true, "98 6F 07 01 01 00", false},
+      {"five draw", 39, [] { GoBangGame()->OnDrawClick(); }, true, "98 6F 07 01 02 00", false},
+      {"five their draw no", 39, [] { GoBangGame()->HandleStatus(1, 2, 0); }, false, "98 6F 07 01 02 02", false},
+      {"five again", 39, [] { GoBangGame()->ShowResult(); GoBangGame()->GameOver(0); }, true, "", false},
+      {"five no more", 39, [] { GoBangGame()->HandleStatus(1, 1, 0), GoBangGame()->ShowResult(); }, false,
        "98 70 07 02 | 98 BE 07 03 | 98 16 05 00 | 24 05 01", true},
-      {"five they left", 39, [] { wb_GoBangGame->HandleStatus(1, 5, 0); }, true,
+      {"five they left", 39, [] { GoBangGame()->HandleStatus(1, 5, 0); }, true,
        "98 BE 07 03 | 98 16 05 00 | 98 6F 07 01 00 00 | 24 05 01", true},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.Name);
     Start(c.Game, {kOwn, kRival}, 10);
     Answer(184, B({c.Game == 36 ? 100 : 110, 1}) + U32(1) + U32(2));
-    TB_StoneGame* game = c.Game == 36 ? static_cast<TB_StoneGame*>(wb_GoGame) : wb_GoBangGame;
+    TB_StoneGame* game = c.Game == 36 ? static_cast<TB_StoneGame*>(GoGame()) : GoBangGame();
     game->FForm->Shown = false;
     c.Ask();
     if (std::string(c.Name) == "five again") {
@@ -244,7 +244,7 @@ TEST_F(StoneGames, TheFormsAnswersSendTheirRequests) {
     Taken();
     AnswerForm(*game, c.Yes);
     EXPECT_EQ(Hex(Taken()), c.Name == std::string("five again") ? "98 70 07 01" : c.Sent);
-    const void* left = c.Game == 36 ? static_cast<void*>(wb_GoGame) : static_cast<void*>(wb_GoBangGame);
+    const void* left = c.Game == 36 ? static_cast<void*>(GoGame()) : static_cast<void*>(GoBangGame());
     EXPECT_EQ(left == nullptr, c.Ends);
     EXPECT_EQ(wb_SceneCtrl->FSceneKind == 3, !c.Ends);
     if (!c.Ends) wb_SceneCtrl->EndSmallGameQuietly();
@@ -254,7 +254,7 @@ TEST_F(StoneGames, TheFormsAnswersSendTheirRequests) {
 TEST_F(StoneGames, TheFourthDrawProposalIsRefusedAndSendsNothing) {
   Start(36, {kOwn, kRival}, 10);
   Answer(184, B({100, 1}) + U32(1) + U32(2));
-  TB_GoGame& go = *wb_GoGame;
+  TB_GoGame& go = *GoGame();
   go.FForm->Shown = false;
   for (int i = 0; i < 3; ++i) {
     go.DrawClick();
@@ -270,7 +270,7 @@ TEST_F(StoneGames, TheFourthDrawProposalIsRefusedAndSendsNothing) {
 TEST_F(StoneGames, FiveInARowMovesClocksAndTheFive) {
   Start(39, {kOwn, kRival}, 90);
   Answer(184, B({110, 1}) + U32(5) + U32(6));
-  TB_GoBang& g = *wb_GoBangGame;
+  TB_GoBang& g = *GoBangGame();
   Frame(0);
   EXPECT_EQ(g.FPanels[0].Items[TB_PlayerPanel::kClock].Text, "剩余30秒");
   EXPECT_EQ(g.FPanels[0].Items[TB_PlayerPanel::kMoves].Text, "第0手");
@@ -296,7 +296,7 @@ TEST_F(StoneGames, FiveInARowMovesClocksAndTheFive) {
 TEST_F(StoneGames, TheOwnFiveInARowClockRunsOut) {
   Start(39, {kRival, kOwn}, 5);
   Answer(184, B({110, 2}) + U32(5) + U32(6));
-  TB_GoBang& g = *wb_GoBangGame;
+  TB_GoBang& g = *GoBangGame();
   ASSERT_TRUE(g.FClocks[1].Running);
   Frame(5000);
   EXPECT_TRUE(g.FActive);
@@ -311,7 +311,7 @@ TEST_F(StoneGames, TheOwnFiveInARowClockRunsOut) {
 // FindFive against a plain scan of the whole line through the stone, near the edges.
 TEST_F(StoneGames, FindFiveAgreesWithAPlainScanNearTheEdges) {
   Start(39, {kOwn, kRival}, 10);
-  TB_GoBang& g = *wb_GoBangGame;
+  TB_GoBang& g = *GoBangGame();
   std::mt19937 rng(224);
   static constexpr int kDx[4] = {0, -1, 1, 1}, kDy[4] = {1, 1, 0, 1};
   int found = 0;
@@ -341,7 +341,7 @@ TEST_F(StoneGames, FindFiveAgreesWithAPlainScanNearTheEdges) {
 TEST_F(StoneGames, MessagesWithABadSeatOrPointAreDropped) {
   Start(36, {kOwn, kRival}, 10);
   Answer(184, B({100, 1}) + U32(1) + U32(2));
-  TB_GoGame& go = *wb_GoGame;
+  TB_GoGame& go = *GoGame();
   Answer(184, B({101, 3, 1, 2, 2}) + U16(1));
   Answer(184, B({101, 2, 1, 19, 2}) + U16(1));
   EXPECT_EQ(go.FMovesLeft[1], 25);
@@ -355,8 +355,8 @@ TEST_F(StoneGames, MessagesWithABadSeatOrPointAreDropped) {
   Answer(184, B({110, 1}) + U32(1) + U32(2));
   Answer(184, B({111, 0, 2, 4, 4}) + U16(1));
   Answer(184, B({112, 7}));
-  EXPECT_EQ(wb_GoBangGame->Stone(4, 4), 0);
-  EXPECT_FALSE(wb_GoBangGame->FEndPending);
+  EXPECT_EQ(GoBangGame()->Stone(4, 4), 0);
+  EXPECT_FALSE(GoBangGame()->FEndPending);
 }
 
 TEST_F(StoneGames, APlayerWhoCannotGoOnIsNotedAndEndsTheGame) {
@@ -390,8 +390,8 @@ TEST_F(StoneGames, APlayerWhoCannotGoOnIsNotedAndEndsTheGame) {
     }
     if (c.Game && !ends) wb_SceneCtrl->EndSmallGameQuietly();
   }
-  EXPECT_EQ(wb_GoGame, nullptr);
-  EXPECT_EQ(wb_GoBangGame, nullptr);
+  EXPECT_EQ(GoGame(), nullptr);
+  EXPECT_EQ(GoBangGame(), nullptr);
 }
 
 TEST(StonePanel, PortraitsHintsAndCoins) {

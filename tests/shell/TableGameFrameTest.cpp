@@ -99,9 +99,9 @@ TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   Receive(184, OneByte(52) + IntToBytes(20001) + OneByte(1) + IntToBytes(0) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) + IntToBytes(60000) +
                    std::string{11, 11, 12, 13, 15, 17, 22, 23, 24, 29, 33, 35, 36});
   Frames(3);
-  ASSERT_NE(wb_MjTable, nullptr);
+  ASSERT_NE(MjTable(), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 3);
-  EXPECT_EQ(wb_MjTable->Hand(1).size(), 13u);
+  EXPECT_EQ(MjTable()->Hand(1).size(), 13u);
   // The table covers the map above the command panel.
   ASSERT_NE(wb_ScreenPic, nullptr);
   const uint16_t tablePixel = wb_ScreenPic->Pixels[50 * wb_ScreenPic->Pitch / 2 + 400];
@@ -113,7 +113,7 @@ TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   EXPECT_FALSE(UprightTileAt(11, 384, 407));
   Receive(184, OneByte(62) + OneByte(2));
   Frames(3);
-  EXPECT_EQ(wb_MjTable, nullptr);
+  EXPECT_EQ(MjTable(), nullptr);
   CasinoChosenType() = 2;
   Receive(184, OneByte(32));
   Receive(184, OneByte(35) + OneByte(1) + OneByte(2) + OneByte(3) + OneByte(2) + OneByte(10) + OneByte(1) + IntToBytes(0) +
@@ -121,7 +121,7 @@ TEST_F(TableGameFrame, TheMahjongTableAndTheChessBoardTakeTheScreen) {
   Receive(184, OneByte(37) + OneByte(2) + OneByte(3) + IntToBytes(20001));
   Receive(184, OneByte(39) + OneByte(2) + OneByte(3));
   Frames(3);
-  ASSERT_NE(wb_ChessMan, nullptr);
+  ASSERT_NE(ChessManGame(), nullptr);
   MaybeSaveFrame("WB_SCREENSHOT2");
   // The chess board's side column: the move counts and the clocks' labels of both
   // players; the mahjong hand is gone.
@@ -141,8 +141,8 @@ TEST_F(TableGameFrame, TheMahjongTablesThreePages) {
   Frames(10);
   ASSERT_NO_FATAL_FAILURE(SeatAtMahjongTable());
   Frames(60);
-  ASSERT_NE(wb_MjTable, nullptr);
-  ASSERT_EQ(wb_MjTable->FState, 1);
+  ASSERT_NE(MjTable(), nullptr);
+  ASSERT_EQ(MjTable()->FState, 1);
   MaybeSaveFrame();
   {
     SCOPED_TRACE("start");
@@ -154,7 +154,7 @@ TEST_F(TableGameFrame, TheMahjongTablesThreePages) {
   // seat's concealed kong; the own seat draws.
   Receive(184, OneByte(51) + ByteString({3, 4, 5}));
   Frames(40);
-  ASSERT_EQ(wb_MjTable->FState, 0);
+  ASSERT_EQ(MjTable()->FState, 0);
   Receive(184, OneByte(52) + IntToBytes(20001) + OneByte(1) + IntToBytes(0) + IntToBytes(60000) + IntToBytes(61000) +
                    IntToBytes(59000) + IntToBytes(60000) + std::string{1, 2, 3, 5, 6, 7, 14, 15, 16, 26, 27, 28, 32});
   for (int t : {18, 9, 31, 22, 36, 4, 12, 29, 33, 17, 21, 13, 8, 24, 34, 5, 19})
@@ -164,7 +164,7 @@ TEST_F(TableGameFrame, TheMahjongTablesThreePages) {
   Receive(184, OneByte(61) + ByteString({2, 41}));
   Receive(184, OneByte(58) + ByteString({1, 2, 25}));
   Frames(3);
-  wb_MjTable->MouseMove(0, wb_MjTable->HandX(3) + 4, 420);
+  MjTable()->MouseMove(0, MjTable()->HandX(3) + 4, 420);
   Frames(1);
   MaybeSaveFrame("WB_SCREENSHOT2");
   {
@@ -200,8 +200,8 @@ TEST_F(TableGameFrame, TheMahjongTablesThreePages) {
                                          14, 16, 16, 32, 34, 1, 11, 10, 1, 1, 5, 5, 9, 14, 18, 19, 26, 37}));
   Receive(184, OneByte(64) + IntToBytes(63000) + IntToBytes(59000) + IntToBytes(59000) + IntToBytes(59000));
   Frames(2);
-  ASSERT_EQ(wb_MjTable->FState, 2);
-  wb_MjTable->MouseMove(0, 530, 340);
+  ASSERT_EQ(MjTable()->FState, 2);
+  MjTable()->MouseMove(0, 530, 340);
   Frames(1);
   MaybeSaveFrame("WB_SCREENSHOT3");
   {

@@ -12,6 +12,7 @@
 
 #include "ErrorLogCapture.h"
 #include "engine/Folders.h"
+#include "features/mall/MallState.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "features/mall/PlayAssistantWidgets.h"
 #include "features/mall/QRcodeManager.h"
@@ -34,6 +35,12 @@
 #include "world/ManManager.h"
 
 namespace {
+
+// The stay's top-up windows, null while closed.
+Twb_MonthCardForm* TopUpMenu() { return SessionSlot(&TMallState::wb_MonthCardForm); }
+Twb_SelectRechargeForm* RechargeChoice() { return SessionSlot(&TMallState::wb_SelectRechargeForm); }
+Twb_UsePointCardForm* PointCardWindow() { return SessionSlot(&TMallState::wb_UsePointCardForm); }
+Twb_PhoneRechargeForm* PhoneWindow() { return SessionSlot(&TMallState::wb_PhoneRechargeForm); }
 
 struct TopUpRoad : TDemoServerClient {
   TErrorLogCapture logs;
@@ -76,8 +83,8 @@ TEST_F(TopUpRoad, TheMoneyButtonsMenuTakesACardRefreshesOnceAndOpensAPage) {
   EXPECT_FALSE(FileExists(wb_ProgramFolder + "mainpic\\TOPUP_WeChat.bmp"));
 
   ClickOn(wb_MoneyButtons[1]);
-  ASSERT_TRUE(Until([] { return wb_MonthCardForm && wb_MonthCardForm->Visible; }, 30));
-  Twb_MonthCardForm& menu = *wb_MonthCardForm;
+  ASSERT_TRUE(Until([] { return TopUpMenu() && TopUpMenu()->Visible; }, 30));
+  Twb_MonthCardForm& menu = *TopUpMenu();
   EXPECT_EQ(menu.Left, 115);
   EXPECT_EQ(menu.Width, 570);
 
@@ -121,33 +128,33 @@ TEST_F(TopUpRoad, TheMoneyButtonsMenuTakesACardRefreshesOnceAndOpensAPage) {
 TEST_F(TopUpRoad, TheCommandsChoiceLeadsToThePrepaidCardAndThePaymentPictures) {
   Enter();
   RunCommand(8008);
-  ASSERT_TRUE(Until([] { return wb_SelectRechargeForm && wb_SelectRechargeForm->Visible; }, 30));
-  Twb_SelectRechargeForm& choice = *wb_SelectRechargeForm;
+  ASSERT_TRUE(Until([] { return RechargeChoice() && RechargeChoice()->Visible; }, 30));
+  Twb_SelectRechargeForm& choice = *RechargeChoice();
   EXPECT_EQ(choice.Width, 318);
 
   ClickOn(choice.AlipayButton);
-  ASSERT_TRUE(Until([] { return wb_PhoneRechargeForm && wb_PhoneRechargeForm->Visible; }, 30));
-  EXPECT_EQ(wb_PhoneRechargeForm->FMode, 2);
-  EXPECT_EQ(wb_PhoneRechargeForm->PictureNo(), wb_QRcodeManager->AlipayPicture());
-  ClickOn(wb_PhoneRechargeForm->RefreshButton);
+  ASSERT_TRUE(Until([] { return PhoneWindow() && PhoneWindow()->Visible; }, 30));
+  EXPECT_EQ(PhoneWindow()->FMode, 2);
+  EXPECT_EQ(PhoneWindow()->PictureNo(), wb_QRcodeManager->AlipayPicture());
+  ClickOn(PhoneWindow()->RefreshButton);
   ASSERT_TRUE(Until([&] { return Logged("top-up refresh"); }));
-  ClickOn(wb_PhoneRechargeForm->CloseBox);
-  ASSERT_TRUE(Until([] { return wb_PhoneRechargeForm == nullptr; }, 30));
+  ClickOn(PhoneWindow()->CloseBox);
+  ASSERT_TRUE(Until([] { return PhoneWindow() == nullptr; }, 30));
   ClickOn(choice.WeChatButton);
-  ASSERT_TRUE(Until([] { return wb_PhoneRechargeForm && wb_PhoneRechargeForm->Visible; }, 30));
-  EXPECT_EQ(wb_PhoneRechargeForm->PictureNo(), wb_QRcodeManager->WeChatPicture());
-  ClickOn(wb_PhoneRechargeForm->CloseBox);
-  ASSERT_TRUE(Until([] { return wb_PhoneRechargeForm == nullptr; }, 30));
+  ASSERT_TRUE(Until([] { return PhoneWindow() && PhoneWindow()->Visible; }, 30));
+  EXPECT_EQ(PhoneWindow()->PictureNo(), wb_QRcodeManager->WeChatPicture());
+  ClickOn(PhoneWindow()->CloseBox);
+  ASSERT_TRUE(Until([] { return PhoneWindow() == nullptr; }, 30));
 
   // The prepaid card: sent with kind 0, the window goes; the server says too fast.
   ClickOn(choice.CardButton);
-  ASSERT_TRUE(Until([] { return wb_UsePointCardForm && wb_UsePointCardForm->Visible; }, 30));
-  TypeInto(wb_UsePointCardForm->CardEditor, "5555555555");
-  TypeInto(wb_UsePointCardForm->PasswordEditor, "pppppppppp");
-  ClickOn(wb_UsePointCardForm->OKButton);
+  ASSERT_TRUE(Until([] { return PointCardWindow() && PointCardWindow()->Visible; }, 30));
+  TypeInto(PointCardWindow()->CardEditor, "5555555555");
+  TypeInto(PointCardWindow()->PasswordEditor, "pppppppppp");
+  ClickOn(PointCardWindow()->OKButton);
   ASSERT_TRUE(Until([&] { return Logged("prepaid card 5555555555 of kind 0"); }));
   ASSERT_TRUE(Until([&] { return Boxed("操作太快"); }));
-  EXPECT_EQ(wb_UsePointCardForm, nullptr);
+  EXPECT_EQ(PointCardWindow(), nullptr);
   CloseBox();
   ClickOn(choice.CloseBox);
   ASSERT_TRUE(Until([&] { return !choice.Visible; }, 30));
@@ -159,8 +166,8 @@ TEST_F(TopUpRoad, TheCommandsChoiceLeadsToThePrepaidCardAndThePaymentPictures) {
 TEST_F(TopUpRoad, TheDemoPlayersCardShowsAsTypedAndRaisesTheBalanceItShows) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   ClickOn(wb_MoneyButtons[1]);
-  ASSERT_TRUE(Until([] { return wb_MonthCardForm && wb_MonthCardForm->Visible; }, 30));
-  Twb_MonthCardForm& menu = *wb_MonthCardForm;
+  ASSERT_TRUE(Until([] { return TopUpMenu() && TopUpMenu()->Visible; }, 30));
+  Twb_MonthCardForm& menu = *TopUpMenu();
   // The pointer rests on the window's empty top right, away from what is probed.
   const auto look = [&] {
     MoveTo(menu.Left + 480, menu.Top + 40);

@@ -50,7 +50,7 @@ struct TradeBank : OthersFixture {
   }
   static std::vector<uint16_t> Places() {
     std::vector<uint16_t> out;
-    for (const TBankItem& b : wb_BankState.Expanded) out.push_back(b.Item);
+    for (const TBankItem& b : BankState().Expanded) out.push_back(b.Item);
     return out;
   }
 };
@@ -72,13 +72,13 @@ TEST_F(TradeBank, TheAccountIsListedInTextOrderWithEachDistinctRecordOnce) {
     SCOPED_TRACE(c.name);
     GetBankHandle().FMode = 1;
     SessionSlot(&TTradeState::wb_BankHandle)->FItemCount = 0;
-    wb_BankState.Expanded.clear();
-    wb_BankState.ExpandedCount = 0;
+    BankState().Expanded.clear();
+    BankState().ExpandedCount = 0;
     Dispatch(40, U32(70) + c.records);
     ASSERT_NE(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
     EXPECT_EQ(ListedItems(), c.listed);
     EXPECT_EQ(Places(), c.listed);
-    EXPECT_EQ(wb_BankState.ExpandedCount, static_cast<int32_t>(c.listed.size()));
+    EXPECT_EQ(BankState().ExpandedCount, static_cast<int32_t>(c.listed.size()));
   }
   const TBankItem& b = SessionSlot(&TTradeState::wb_BankHandle)->FItems[0];
   EXPECT_EQ(b.Count, 3);
@@ -94,7 +94,7 @@ TEST_F(TradeBank, AnEmptyMoneyAccountEndsTheVisitAndNoVisitListsNothing) {
   GetBankHandle().FMode = 1;
   Dispatch(40, U32(5));
   EXPECT_EQ(Notices().back(), "您没有任何物品");
-  EXPECT_EQ(wb_BankState.Deposit, 5);
+  EXPECT_EQ(BankState().Deposit, 5);
 }
 
 TEST_F(TradeBank, MoneyResultsSetTheMoneyShowTheirLineAndEndTheVisit) {
@@ -147,7 +147,7 @@ TEST_F(TradeBank, TheStoreCountIsCheckedAgainstTheLargestCount) {
   Dispatch(136, U16(kGem) + U16(2) + U8(3) + U32(40));
   ASSERT_NE(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
   EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle)->FPendingItem, kGem);
-  EXPECT_EQ(wb_BankState.LargestCount, 3);
+  EXPECT_EQ(BankState().LargestCount, 3);
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将存入Gem  请输入数量 1..3");
   struct Case {
     const char* name;

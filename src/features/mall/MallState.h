@@ -20,6 +20,10 @@ class TTol_SharkMenu;
 class TTol_SharkPoint;
 class TTol_store;
 class TZT_Online_Laba;
+class Twb_MonthCardForm;
+class Twb_PhoneRechargeForm;
+class Twb_SelectRechargeForm;
+class Twb_UsePointCardForm;
 
 struct TMallState : TFeatureState {
   // The open self-study window, or null.
@@ -47,6 +51,12 @@ struct TMallState : TFeatureState {
   // The inner-pill record, kept from the first one the server sends until the game is
   // left.
   TInnerPill wb_InnerPill;
+  // The top-up windows of band 4 (the menu) and outside it (the method choice, the
+  // prepaid card's and the mobile payment's), each while it lives.
+  Twb_MonthCardForm* wb_MonthCardForm = nullptr;
+  Twb_SelectRechargeForm* wb_SelectRechargeForm = nullptr;
+  Twb_UsePointCardForm* wb_UsePointCardForm = nullptr;
+  Twb_PhoneRechargeForm* wb_PhoneRechargeForm = nullptr;
 };
 
 // The inner-pill record of the current stay; an empty one outside the world.

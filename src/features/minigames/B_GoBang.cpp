@@ -10,6 +10,7 @@
 #include "text/ChineseType.h"
 #include "world/PlayerManager.h"
 #include "world/session/SessionContext.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string GoBangButtonKey(const char* key) { return std::string(key) + (IsSimp
 }  // namespace
 
 TB_GoBang::TB_GoBang(const TStoneTable& Table) : TB_StoneGame(Table, "BWBG2") {
-  wb_GoBangGame = this;
+  SessionSlotRef(&TMinigamesState::wb_GoBangGame) = this;
   FLabel.SetBounds(719, 235, 86, 16);
   FResign = MakeButton(GoBangButtonKey("chess3"), 705, 186, [this] { OnResignClick(); });
   FDrawBtn = MakeButton(GoBangButtonKey("chess2"), 705, 250, [this] { OnDrawClick(); });
@@ -36,7 +37,7 @@ TB_GoBang::TB_GoBang(const TStoneTable& Table) : TB_StoneGame(Table, "BWBG2") {
 }
 
 TB_GoBang::~TB_GoBang() {
-  if (wb_GoBangGame == this) wb_GoBangGame = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_GoBangGame, this);
 }
 
 std::vector<TB_SGameBtn*> TB_GoBang::Buttons() const { return {FResign.get(), FDrawBtn.get()}; }
@@ -308,7 +309,7 @@ void TB_GoBang::PlayerLeft(const std::string& Payload) {
   int32_t id = 0;
   uint8_t reason = 0;
   if (!ReadPlayerGone(Payload, id, reason)) return;
-  TB_GoBang* game = wb_GoBangGame;
+  TB_GoBang* game = GoBangGame();
   std::string name;
   if (game) name = game->FPanels[id == game->FTable.Own ? 0 : 1].Items[TB_PlayerPanel::kName].Text;
   if (name.empty()) name = KnownPlayerName(id);

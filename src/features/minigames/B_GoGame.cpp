@@ -19,6 +19,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "world/session/SessionSlots.h"
 
 // ---- The player panel ----
 
@@ -283,7 +284,7 @@ constexpr TGoPanelPlace kGoSides[2] = {{362, 361, 389, 403, 345, 457}, {11, 17, 
 }  // namespace
 
 TB_GoGame::TB_GoGame(const TStoneTable& Table) : TB_StoneGame(Table, "BWBG1") {
-  wb_GoGame = this;
+  SessionSlotRef(&TMinigamesState::wb_GoGame) = this;
   FActive = true;
   FLabel.SetBounds(458, 450, 86, 48);
   FResign = MakeButton(GoButtonKey("chess3"), 705, 147, [this] { ResignClick(); });
@@ -294,7 +295,7 @@ TB_GoGame::TB_GoGame(const TStoneTable& Table) : TB_StoneGame(Table, "BWBG1") {
 }
 
 TB_GoGame::~TB_GoGame() {
-  if (wb_GoGame == this) wb_GoGame = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_GoGame, this);
 }
 
 std::vector<TB_SGameBtn*> TB_GoGame::Buttons() const { return {FResign.get(), FDrawBtn.get(), FPass.get(), FStop.get()}; }
@@ -605,7 +606,7 @@ void TB_GoGame::PlayerCannotGoOn(const std::string& Payload) {
   int32_t id = 0;
   uint8_t reason = 0;
   if (!ReadPlayerGone(Payload, id, reason)) return;
-  TB_GoGame* game = wb_GoGame;
+  TB_GoGame* game = GoGame();
   const std::string name =
       game ? game->FPanels[id == game->FTable.Own ? 0 : 1].Items[TB_PlayerPanel::kName].Text : KnownPlayerName(id);
   NotePlayerGone(name, reason);

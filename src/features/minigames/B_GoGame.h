@@ -13,6 +13,7 @@
 
 #include "features/minigames/TB_SGame.h"
 #include "scene/SmallGame.h"
+#include "features/minigames/MinigamesState.h"
 
 class Twb_Mem8bit;
 class Twb_MrgFile;
@@ -222,7 +223,3 @@ class TB_GoBang : public TB_StoneGame {
   void SetMovesText(uint8_t Seat);
   std::vector<TB_SGameBtn*> Buttons() const;
 };
-
-// Each exists while its small game runs.
-inline TB_GoGame* wb_GoGame = nullptr;
-inline TB_GoBang* wb_GoBangGame = nullptr;

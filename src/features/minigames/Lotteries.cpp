@@ -1,8 +1,14 @@
 #include "features/minigames/Lotteries.h"
 
+#include "features/minigames/MinigamesState.h"
 #include "features/minigames/TB_SelectNumForm.h"
 
-TLotteryWindows wb_Lotteries;
+TLotteryWindows& Lotteries() {
+  if (TMinigamesState* state = MinigamesState()) return state->wb_Lotteries;
+  static thread_local TLotteryWindows none;
+  none = TLotteryWindows{};
+  return none;
+}
 
 TNumberPurchase& TLotteryWindows::EnsurePurchase() {
   if (!Purchase) Purchase.emplace();
@@ -10,4 +16,4 @@ TNumberPurchase& TLotteryWindows::EnsurePurchase() {
   return *Purchase;
 }
 
-void ResetLotteries() { wb_Lotteries = TLotteryWindows{}; }
+void ResetLotteries() { Lotteries() = TLotteryWindows{}; }

@@ -34,6 +34,8 @@ struct TLotteryWindows {
   TNumberPurchase& EnsurePurchase();
 };
 
-extern TLotteryWindows wb_Lotteries;
+// What the server put into the lottery windows of the current stay; outside the world a
+// blank record of its own, which keeps nothing.
+TLotteryWindows& Lotteries();
 // The windows go with the stage that showed them.
 void ResetLotteries();

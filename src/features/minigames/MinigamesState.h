@@ -2,6 +2,7 @@
 // The windows of the minigames for one stay in the world, each lent to its slot
 // while it lives. The game session makes the state at world entry and frees it at leave,
 // after the windows.
+#include "features/minigames/Lotteries.h"
 #include "world/session/GameSession.h"
 
 class TB_ChangeGiftForm;
@@ -17,13 +18,13 @@ class TB_SelectNumForm;
 class TB_SelectNumPop;
 class TOzm_Casino;
 class TOzm_CasinoMenu;
+class TQOR_Mj;
 class TQor_Lotto2;
 class TTol_ChessMJ;
 class TTol_Poker;
 class Twix_ChessMan;
 
 struct TMinigamesState : TFeatureState {
-  // Exists while the chess small game runs.
   // The table while it is open; null otherwise.
   TQor_Lotto2* wb_QorLotto2 = nullptr;
   // The live hall, or null.
@@ -39,9 +40,26 @@ struct TMinigamesState : TFeatureState {
   TB_JPGAnim* wb_JPGAnim = nullptr;
   TB_Num_Gift_Form* wb_Num_Gift_Form = nullptr;
   TB_ChangeWordForm* wb_ChangeWordForm = nullptr;
-  // Each exists while its small game runs.
-  // The table while its small game runs; null otherwise.
+  // The hall's tables, each while its small game runs (it lends itself at its making
+  // and lets go at its end); null otherwise.
+  TQOR_Mj* wb_MjTable = nullptr;
+  TTol_Poker* wb_Poker = nullptr;
+  TTol_ChessMJ* wb_ChessMJ = nullptr;
+  Twix_ChessMan* wb_ChessMan = nullptr;
+  TB_GoGame* wb_GoGame = nullptr;
+  TB_GoBang* wb_GoBangGame = nullptr;
+  // What the server put into the lottery windows during the stay.
+  TLotteryWindows wb_Lotteries;
 };
 
 // The state of the current session; null outside the world.
 inline TMinigamesState* MinigamesState() { return SessionState<TMinigamesState>(); }
+
+// The running table of each hall game in the current stay; null without one and
+// outside the world.
+inline TQOR_Mj* MjTable() { return SessionSlot(&TMinigamesState::wb_MjTable); }
+inline TTol_Poker* PokerGame() { return SessionSlot(&TMinigamesState::wb_Poker); }
+inline TTol_ChessMJ* ChessMJGame() { return SessionSlot(&TMinigamesState::wb_ChessMJ); }
+inline Twix_ChessMan* ChessManGame() { return SessionSlot(&TMinigamesState::wb_ChessMan); }
+inline TB_GoGame* GoGame() { return SessionSlot(&TMinigamesState::wb_GoGame); }
+inline TB_GoBang* GoBangGame() { return SessionSlot(&TMinigamesState::wb_GoBangGame); }

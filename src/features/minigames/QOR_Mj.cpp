@@ -93,7 +93,7 @@ TQOR_Mj::TQOR_Mj(std::vector<int32_t> Players, int32_t Own, uint16_t TableNo)
 }
 
 TQOR_Mj::~TQOR_Mj() {
-  if (wb_MjTable == this) wb_MjTable = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_MjTable, this);
 }
 
 std::string TQOR_Mj::TileText(int32_t T) {

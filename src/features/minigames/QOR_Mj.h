@@ -19,6 +19,7 @@
 
 #include "engine/util/QORTime.h"
 #include "scene/SmallGame.h"
+#include "features/minigames/MinigamesState.h"
 
 class Twb_Mem8bit;
 
@@ -188,9 +189,6 @@ class TQOR_Mj : public ISmallGame {
   std::vector<std::unique_ptr<Twb_Mem8bit>> FPics;
   void LoadPictures();
 };
-
-// The table while it is open; null otherwise.
-inline TQOR_Mj* wb_MjTable = nullptr;
 
 // Splits sorted tiles into pungs, chows and at most one pair from group slot First
 // on; true when all of them go. A group is written only when the rest succeeds.

@@ -33,7 +33,7 @@ struct TSale {
 };
 
 TSale CurrentSale() {
-  const TNumberPurchase& p = wb_Lotteries.EnsurePurchase();
+  const TNumberPurchase& p = Lotteries().EnsurePurchase();
   return TSale{p.Issue, p.Drawn};
 }
 
@@ -190,7 +190,7 @@ void TB_Num_Gift_Form::OnClaimChoice(bool Ok, int32_t Index) {
   FClaimKind = static_cast<uint8_t>(Index + 1);
   // The lotto exchange menu sends the claim of FClaimKind for IssueText(), with the
   // reward counts last received.
-  TQor_Lotto2::Open(wb_Lotteries.LottoValues.value_or(std::array<uint32_t, 4>{}));
+  TQor_Lotto2::Open(Lotteries().LottoValues.value_or(std::array<uint32_t, 4>{}));
 }
 
 void TB_Num_Gift_Form::ShowMyPicks(uint8_t Kind, std::string_view Data, uint16_t Count) {

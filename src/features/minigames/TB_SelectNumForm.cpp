@@ -625,7 +625,7 @@ void TB_SelectNumForm::TakeComposedPicks() {
 
 // ---- Buying ----
 
-bool TB_SelectNumForm::SalesClosed() const { return wb_Lotteries.Purchase && wb_Lotteries.Purchase->Drawn; }
+bool TB_SelectNumForm::SalesClosed() const { return Lotteries().Purchase && Lotteries().Purchase->Drawn; }
 
 void TB_SelectNumForm::BuyClick() {
   if (SalesClosed()) return LotteryNotice("目前尚不能购买");

@@ -4,7 +4,7 @@
 // picks of the entered pack, the two totals and the compose, stop, clear and buy
 // buttons. Packs of up to about a thousand picks are listed within the click; larger
 // ones are enumerated by the composer thread and listed frame by frame. The sale's
-// state (issue, closed flag, groups held) is the server's, kept in wb_Lotteries.
+// state (issue, closed flag, groups held) is the server's, kept in the stay's Lotteries().
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "features/minigames/Tol_Poker.h"
 #include "features/minigames/Wix_ChessMan.h"
 #include "scene/SceneCtrl.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ std::unique_ptr<ISmallGame> MakeTableGame(uint32_t Game, const std::vector<int32
     case kGoBangGame: return std::make_unique<TB_GoBang>(StoneTable(Players, Own, Table));
     case kMahjongGame: {
       auto mj = std::make_unique<TQOR_Mj>(Players, Own, Table);
-      wb_MjTable = mj.get();
+      SessionSlotRef(&TMinigamesState::wb_MjTable) = mj.get();
       return mj;
     }
     case kChipsTableGame: return std::make_unique<TTol_ChessMJ>();

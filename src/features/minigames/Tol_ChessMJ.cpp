@@ -20,6 +20,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -180,11 +181,11 @@ TTol_ChessMJ::TTol_ChessMJ() {
   FDealer = 0;
   FTurnSeat = 0;
   Reset();
-  wb_ChessMJ = this;
+  SessionSlotRef(&TMinigamesState::wb_ChessMJ) = this;
 }
 
 TTol_ChessMJ::~TTol_ChessMJ() {
-  if (wb_ChessMJ == this) wb_ChessMJ = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_ChessMJ, this);
 }
 
 TPoint TTol_ChessMJ::SeatOrigin(int32_t S) { return ChipsAbs(kChipsSeatPlaces[S - 1][0], kChipsSeatPlaces[S - 1][1]); }
@@ -457,7 +458,7 @@ bool TTol_ChessMJ::OnEmote(uint32_t Id, uint8_t Emote) {
 
 void TTol_ChessMJ::OnPlayerGone(uint32_t Id, uint8_t Reason) {
   std::string name;
-  const TTol_ChessMJ* table = wb_ChessMJ;
+  const TTol_ChessMJ* table = ChessMJGame();
   const int32_t s = table ? table->SeatOfId(Id) : -1;
   if (s > 0) name = table->Seat(s).Name;
   else name = KnownPlayerName(static_cast<int32_t>(Id));

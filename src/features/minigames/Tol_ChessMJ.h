@@ -19,6 +19,7 @@
 #include "features/minigames/Tol_Kit.h"
 #include "platform/Types.h"
 #include "scene/SmallGame.h"
+#include "features/minigames/MinigamesState.h"
 
 class Twb_MenuHandler;
 class Twb_Mem8bit;
@@ -181,6 +182,3 @@ class TTol_ChessMJ : public ISmallGame {
       FBackTop, FBackLeft;
   std::array<std::unique_ptr<Twb_Mem8bit>, 18> FPortraits;
 };
-
-// The table while its small game runs; null otherwise.
-inline TTol_ChessMJ* wb_ChessMJ = nullptr;

@@ -21,6 +21,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/SessionContext.h"
+#include "world/session/SessionSlots.h"
 
 
 namespace {
@@ -200,11 +201,11 @@ TTol_Poker::TTol_Poker() {
   FCountdown->SetBounds(static_cast<uint16_t>(c.X), static_cast<uint16_t>(c.Y), 55, 55);
   FCountdown->OnEnd = [this] { OnCountdownEnd(); };
   Reset();
-  wb_Poker = this;
+  SessionSlotRef(&TMinigamesState::wb_Poker) = this;
 }
 
 TTol_Poker::~TTol_Poker() {
-  if (wb_Poker == this) wb_Poker = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_Poker, this);
 }
 
 TPoint TTol_Poker::SeatOrigin(int32_t S) { return PokerAbs(kPokerSeatPlaces[S - 1][0], kPokerSeatPlaces[S - 1][1]); }
@@ -439,7 +440,7 @@ bool TTol_Poker::OnEmote(uint32_t Id, uint8_t Emote) {
 
 void TTol_Poker::OnPlayerGone(uint32_t Id, uint8_t Reason) {
   std::string name;
-  const TTol_Poker* table = wb_Poker;
+  const TTol_Poker* table = PokerGame();
   const int32_t s = table ? table->SeatOfId(Id) : 0;
   if (s > 0) name = table->Seat(s).Name;
   else name = KnownPlayerName(static_cast<int32_t>(Id));

@@ -20,6 +20,7 @@
 #include "features/minigames/Tol_Kit.h"
 #include "platform/Types.h"
 #include "scene/SmallGame.h"
+#include "features/minigames/MinigamesState.h"
 
 class Twb_MenuHandler;
 class Twb_Mem8bit;
@@ -188,6 +189,3 @@ class TTol_Poker : public ISmallGame {
   std::unique_ptr<Twb_Mem8bit> FBack, FDesk, FSeatFrame, FCards, FBigCards, FBackUp, FBackLeft, FBackRight;
   std::array<std::unique_ptr<Twb_Mem8bit>, 18> FPortraits;
 };
-
-// The table while its small game runs; null otherwise.
-inline TTol_Poker* wb_Poker = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/kits/Tol_Helpers.h"
 #include "world/PlayerManager.h"
 #include "world/session/SessionContext.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ std::string ChessKey(const char* Stem, bool Simplified) { return std::string(Ste
 }  // namespace
 
 Twix_ChessMan::Twix_ChessMan(const TStoneTable& Table) : FTable(Table) {
-  wb_ChessMan = this;
+  SessionSlotRef(&TMinigamesState::wb_ChessMan) = this;
   const bool first = !FTable.Players.empty() && FTable.Players[0] == FTable.Own;
   FOwnSide = first;
   FMyTurn = first;
@@ -88,7 +89,7 @@ Twix_ChessMan::Twix_ChessMan(const TStoneTable& Table) : FTable(Table) {
 }
 
 Twix_ChessMan::~Twix_ChessMan() {
-  if (wb_ChessMan == this) wb_ChessMan = nullptr;
+  ForgetSessionSlot(&TMinigamesState::wb_ChessMan, this);
 }
 
 std::string Twix_ChessMan::ClockText(uint32_t Ms) {
@@ -195,7 +196,7 @@ void Twix_ChessMan::PlayerLeft(const std::string& Payload) {
   int32_t id = 0;
   uint8_t reason = 0;
   if (!ReadPlayerGone(Payload, id, reason)) return;
-  Twix_ChessMan* game = wb_ChessMan;
+  Twix_ChessMan* game = ChessManGame();
   std::string name;
   if (game) name = id == game->FTable.Own ? game->FOwnName : game->FOpponentName;
   if (name.empty()) name = KnownPlayerName(id);

@@ -13,6 +13,7 @@
 #include "features/minigames/B_GoGame.h"
 #include "features/minigames/ChessBoard.h"
 #include "scene/SmallGame.h"
+#include "features/minigames/MinigamesState.h"
 
 class Twb_Mem8bit;
 class Twb_MrgFile;
@@ -99,6 +100,3 @@ class Twix_ChessMan : public ISmallGame, public TChessBoard {
   std::unique_ptr<Twb_Mem8bit> FOwnFace, FOpponentFace;
   std::array<std::unique_ptr<Twb_Mem8bit>, 14> FPiecePics;
 };
-
-// Exists while the chess small game runs.
-inline Twix_ChessMan* wb_ChessMan = nullptr;

@@ -71,8 +71,8 @@ void RegisterPets(TGameModule& m) {
     Tcs_PureListForm& list = Tcs_PureListForm::Ensure();
     list.StartFromWarden(e.Effect, e.HasWarden, e.Sect);
     // The list and rescue messages read the mode and the jail from here.
-    wb_PrisonList.Created = true;
-    wb_PrisonList.Mode = list.FListMode;
-    wb_PrisonList.PrisonNo = static_cast<uint32_t>(list.FJailMap);
+    PrisonList().Created = true;
+    PrisonList().Mode = list.FListMode;
+    PrisonList().PrisonNo = static_cast<uint32_t>(list.FJailMap);
   });
 }

@@ -4,6 +4,7 @@
 // server's answer settles them. Made at world entry by the game session.
 #include <string>
 
+#include "features/pets/PrisonList.h"
 #include "world/session/GameSession.h"
 
 class TB_DevilForm;
@@ -58,7 +59,18 @@ struct TPetsState : TFeatureState {
   Twb_HorseNameForm* wb_HorseNameForm = nullptr;
   // The live window, or null.
   Tcs_PetPointForm* wb_PetPointForm = nullptr;
+  // The prison's inmate list as the last list message of the stay left it.
+  TPrisonList wb_PrisonList;
 };
 
 // The pets' state of the current session; null outside the world.
 inline TPetsState* PetsState() { return SessionState<TPetsState>(); }
+
+// The prison list of the current stay; outside the world a blank record of its own,
+// which keeps nothing.
+inline TPrisonList& PrisonList() {
+  if (TPetsState* state = PetsState()) return state->wb_PrisonList;
+  static thread_local TPrisonList none;
+  none = TPrisonList{};
+  return none;
+}

@@ -21,5 +21,3 @@ struct TPrisonList {
   bool Shown = false;
   std::vector<TPrisoner> Prisoners;
 };
-
-inline TPrisonList wb_PrisonList;

@@ -37,6 +37,3 @@ class QOR_PhCamera {
   // The server's clock as its last time notice told it; the stage fills it in.
   std::string FServerTimeText;
 };
-
-// The writer while a screenshot is taken, or null.
-inline QOR_PhCamera* wb_PhCamera = nullptr;

@@ -45,7 +45,7 @@ TKRS_InquireDepotForm::TKRS_InquireDepotForm() {
   FHeader->SetCaption("物品名称        全部数量       剩余数量");
   FHeader->SetVisible(true);
   for (int32_t line = 0; line < kFacilities; ++line) FLines[static_cast<size_t>(line)] = TSea_Build::NameOfLine(line);
-  CountPlaced(wb_SeaZoneLayout);
+  CountPlaced(SeaZoneLayout());
   SetVisible(false);
 }
 

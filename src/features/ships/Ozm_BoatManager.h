@@ -325,9 +325,6 @@ void FreeShipControl();
 // state of the stay in the world; 0 outside the world.
 int32_t RoleAboardShipId();
 void SetRoleAboardShipId(int32_t Id);
-// The sea headquarters' layout as last received, whether or not the ship system is
-// loaded; the zone editor lays it out.
-inline std::string wb_SeaZoneLayout;
 // The kept layout read into the installation table (when there is a manager and the
 // layout names any); a layout read tells the command panel that the sea zone is laid
 // out.

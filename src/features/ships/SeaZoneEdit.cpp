@@ -17,6 +17,7 @@
 #include "world/WalkGrounds.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -94,12 +95,12 @@ void DrawSprite(int32_t X, int32_t Y, uint16_t Sprite, int Style) {
 }  // namespace
 
 TKRS_SeaZoneEdit::TKRS_SeaZoneEdit() : FGrid(static_cast<size_t>(kGridColumns) * kGridRows, 0) {
-  wb_SeaZoneEdit = this;
+  SessionSlotRef(&TShipsState::wb_SeaZoneEdit) = this;
   wb_SceneSeaBaseEditor = this;
 }
 
 TKRS_SeaZoneEdit::~TKRS_SeaZoneEdit() {
-  if (wb_SeaZoneEdit == this) wb_SeaZoneEdit = nullptr;
+  ForgetSessionSlot(&TShipsState::wb_SeaZoneEdit, this);
   if (wb_SceneSeaBaseEditor == this) wb_SceneSeaBaseEditor = nullptr;
 }
 

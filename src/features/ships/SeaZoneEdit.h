@@ -123,5 +123,3 @@ class TKRS_SeaZoneEdit final : public ISceneSeaBaseEditor {
   TPoint ScreenToMap(int32_t MouseX, int32_t MouseY) const;
 };
 
-// The editor while its scene is up, null otherwise (the editor form owns it).
-inline TKRS_SeaZoneEdit* wb_SeaZoneEdit = nullptr;

@@ -14,6 +14,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/SessionContext.h"
+#include "features/ships/ShipsState.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void TOzm_BoatManager::AddInstallationsToDrawOrder(int32_t ViewX, int32_t ViewY)
 }
 
 void ReadKeptSeaZoneLayout() {
-  if (!wb_BoatManager || !wb_BoatManager->LoadInstallations(wb_SeaZoneLayout)) return;
+  if (!wb_BoatManager || !wb_BoatManager->LoadInstallations(SeaZoneLayout())) return;
   if (wb_CommandForm) wb_CommandForm->FSeaZoneLoaded = true;
 }
 

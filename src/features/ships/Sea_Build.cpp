@@ -232,7 +232,7 @@ void TSea_Build::MouseDown(TShiftState, int X, int Y) {
   if (zone.FChosenKind == 6) {
     SetVisible(false);
     AskConfirm(kGateQuestionTag, "要新增或修复水闸门吗", [](bool Ok, int32_t) {
-      if (TKRS_SeaZoneEdit* z = wb_SeaZoneEdit) z->OnGateConfirm(Ok);
+      if (TKRS_SeaZoneEdit* z = SeaZoneEdit()) z->OnGateConfirm(Ok);
     });
   } else if (zone.FChosenKind != 0) {
     SetVisible(false);

@@ -4,6 +4,7 @@
 // whatever sea the player was on.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/Ozm_BuildShip.h"
@@ -14,6 +15,7 @@ class TClrLearnPt;
 class TKRS_FeedStBeast;
 class TKRS_FeedStBeastForm;
 class TKRS_InquireDepotForm;
+class TKRS_SeaZoneEdit;
 class TKRS_RewardFeedForm;
 class TOzm_AllotWork;
 class TOzm_BoatMenuTemp;
@@ -67,7 +69,22 @@ struct TShipsState : TFeatureState {
   // The open crew posts window, null while closed.
   TOzm_AllotWork* wb_AllotWork = nullptr;
   TSea_Build* wb_SeaBuild = nullptr;
+  // The sea headquarters' editor while its scene is up (the editor form owns it).
+  TKRS_SeaZoneEdit* wb_SeaZoneEdit = nullptr;
+  // The sea headquarters' layout as last received, whether or not the ship system is
+  // loaded; the zone editor lays it out.
+  std::string wb_SeaZoneLayout;
 };
 
 // The ships' state of the current session; null outside the world.
 inline TShipsState* ShipsState() { return SessionState<TShipsState>(); }
+
+// The zone editor of the current stay; null while its scene is down and outside the world.
+inline TKRS_SeaZoneEdit* SeaZoneEdit() { return SessionSlot(&TShipsState::wb_SeaZoneEdit); }
+
+// The kept sea headquarters' layout of the current stay; empty outside the world.
+inline const std::string& SeaZoneLayout() {
+  static const std::string none;
+  const TShipsState* state = ShipsState();
+  return state ? state->wb_SeaZoneLayout : none;
+}

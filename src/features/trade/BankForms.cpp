@@ -277,7 +277,7 @@ void TSC_BankItemForm::ModalAgain() {
 }
 
 void TSC_BankItemForm::Close() {
-  wb_BankState.Portable = false;
+  BankState().Portable = false;
   CloseBank();
 }
 
@@ -304,7 +304,7 @@ void TSC_BankItemForm::SlotClicked(const TSC_BankItemImage& Slot, bool Single) {
   if (index < 0 || !GameContext().Role()) return;
   const TRoleBagEntry& e = GameContext().Role()->Bag(FTab).Entries[static_cast<size_t>(index)];
   if (e.Item == 0 || !IsBagEntryAvailable(*GameContext().Role(), FTab, index)) return;
-  wb_BankState.SingleDeposit = Single;
+  BankState().SingleDeposit = Single;
   OnSlotClick(index);
 }
 
@@ -327,10 +327,10 @@ void TSC_BankItemForm::OnSlotClick(int32_t Index) {
     ++identical;
     bank.AddPendingDeposit(e.Item, e.Value, e.Wear);
   }
-  if (wb_BankState.SingleDeposit) RequestBankStore(clicked.Item, clicked.Value, clicked.Wear);
+  if (BankState().SingleDeposit) RequestBankStore(clicked.Item, clicked.Value, clicked.Wear);
   else if (lowest) RequestBankStore(clicked.Item, lowest->Value, lowest->Wear);
   else return;
-  wb_BankState.IdenticalCount = std::min(identical, 255);
+  BankState().IdenticalCount = std::min(identical, 255);
 }
 
 void TSC_BankItemForm::Paint() {
@@ -360,7 +360,7 @@ void ConfirmBankDeposit(bool Ok, int32_t Count) {
   TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
   if (!bank) return;
   if (!Ok || Count <= 0) return bank->ClearPendingDeposit();
-  const int64_t fee = int64_t{Count} * wb_BankState.StoreFee;
+  const int64_t fee = int64_t{Count} * BankState().StoreFee;
   if (int64_t{GameContext().Role() ? GameContext().Role()->FMoney : 0} < fee) {
     BankFormNotice("您的钱不够喔");
     return bank->ClearPendingDeposit();

@@ -77,7 +77,7 @@ void Twix_VIBank::MouseDown(TShiftState, int x, int y) {
 }
 
 void OpenPortableBank(int32_t Place) {
-  wb_BankState.Portable = true;
-  wb_BankState.PouchPlace = Place;
+  BankState().Portable = true;
+  BankState().PouchPlace = Place;
   if (wb_GameSession) wb_GameSession->Open(&TTradeState::wb_VIBank).Show();
 }

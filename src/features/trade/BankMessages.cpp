@@ -75,7 +75,7 @@ void OnMoneyHouseList(TSessionContext&, TPayloadReader& r) {
   }
   std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-  TBankState& state = wb_BankState;
+  TBankState& state = BankState();
   state.Deposit = static_cast<int32_t>(deposit);
   state.Expanded.clear();
   bank->FItems = {};
@@ -136,7 +136,7 @@ void OnMoneyHouseItemStored(TSessionContext& Session, TPayloadReader& r) {
 }
 
 std::string FeeQuestion(int64_t fee) {
-  return wb_BankState.ItemName + " " + "此物品储存的费用共要" + std::to_string(fee) + "元" + "请问您愿意储存吗";
+  return BankState().ItemName + " " + "此物品储存的费用共要" + std::to_string(fee) + "元" + "请问您愿意储存吗";
 }
 
 void StoreAnswer(bool accepted, int32_t count) { ConfirmBankDeposit(accepted, count); }
@@ -151,7 +151,7 @@ void OnBankStoreFee(TSessionContext& Session, TPayloadReader& r) {
   const std::string name = KnownItemName(item);
   // The most the player can store: the units the store window's click gathered, or
   // else the free pieces carried.
-  TBankState& state = wb_BankState;
+  TBankState& state = BankState();
   const bool gathered = SessionSlot(&TTradeState::wb_BankHandle) && !SessionSlot(&TTradeState::wb_BankHandle)->FDeposits.empty();
   const Twb_Role* role = Session.Role();
   const int32_t largest = gathered ? state.IdenticalCount
@@ -178,7 +178,7 @@ void OnBankStoreFee(TSessionContext& Session, TPayloadReader& r) {
 void OnBankStoreCount(bool accepted, int32_t count) {
   if (TSC_BankItemForm* form = SessionSlot(&TTradeState::wb_BankItemForm)) form->ModalAgain();
   TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
-  const TBankState& state = wb_BankState;
+  const TBankState& state = BankState();
   if (!accepted || count <= 0) {
     if (bank) bank->ClearPending();
     return;

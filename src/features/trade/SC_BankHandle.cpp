@@ -93,7 +93,7 @@ void TSC_BankHandle::OnWithdrawAmount(bool Ok, const std::string& Text) {
   int64_t amount = 0;
   // A negative amount is no withdrawal; refused before the pouch is spent on it.
   if (!Ok || !ParseDecimal(Text, amount) || amount < 0) return;
-  if (amount > wb_BankState.Deposit) {
+  if (amount > BankState().Deposit) {
     BankNotice("您的存款不足");
     FreeBankHandle();
     return;
@@ -164,7 +164,7 @@ TSC_BankHandle& GetBankHandle() {
   if (!state->FBank) {
     state->FBank = std::make_unique<TSC_BankHandle>();
     state->wb_BankHandle = state->FBank.get();
-    wb_BankState.SingleDeposit = false;
+    BankState().SingleDeposit = false;
     if (TSC_BankItemForm* form = SessionSlot(&TTradeState::wb_BankItemForm)) form->Restart();
   }
   return *state->FBank;
@@ -181,7 +181,7 @@ void FreeBankHandle() {
     state->FBank.reset();
   }
   // A fee asked later by another window is not the store window's single unit.
-  wb_BankState.SingleDeposit = false;
+  BankState().SingleDeposit = false;
 }
 
 // ---- The services ----
@@ -206,7 +206,7 @@ void ShowBankStoredItems() {
   if (!wb_GameSession || !SessionSlot(&TTradeState::wb_BankHandle)) return;
   TSC_BankReciveObjForm& form = wb_GameSession->Open(&TTradeState::wb_BankReciveObjForm);
   form.FList->Clear();
-  if (wb_BankState.ExpandedCount <= 0) return BankNotice("您没有任何物品");
+  if (BankState().ExpandedCount <= 0) return BankNotice("您没有任何物品");
   const TSC_BankHandle& bank = *SessionSlot(&TTradeState::wb_BankHandle);
   for (int32_t i = 0; i < bank.FItemCount && i < TSC_BankHandle::kItemLimit; ++i) {
     const TBankItem& b = bank.FItems[static_cast<size_t>(i)];
@@ -246,7 +246,7 @@ void CloseBank() {
 bool HasBankPouch() { return GameContext().Role() && BankFirstPouch(GameContext().Role()->Bag(3)) >= 0; }
 
 void UseBankPouch() {
-  TBankState& s = wb_BankState;
+  TBankState& s = BankState();
   if (!s.Portable || !GameContext().Role()) return;
   const TRoleBagSection& bag = GameContext().Role()->Bag(3);
   // The bag compacts as entries leave it, so the place the pouch was used from may
@@ -257,7 +257,7 @@ void UseBankPouch() {
 }
 
 void CheckBankPouch() {
-  TBankState& s = wb_BankState;
+  TBankState& s = BankState();
   if (!s.Portable || HasBankPouch()) return;
   s.Portable = false;
   BankNotice("方便袋随身钱庄已损坏");

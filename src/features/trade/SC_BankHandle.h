@@ -107,7 +107,6 @@ struct TBankState {
   bool Portable = false;
   int32_t PouchPlace = -1;
 };
-inline TBankState wb_BankState;
 
 // The bank pouches that open the bank away from its counter.
 inline constexpr uint16_t kBankPouchItems[2] = {48012, 48015};

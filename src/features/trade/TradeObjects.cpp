@@ -28,7 +28,7 @@ TTradeObjects::TTradeObjects() {
 
 TTradeObjects::~TTradeObjects() {
   FreeBankHandle();
-  wb_BankState = TBankState{};
+  BankState() = TBankState{};
   FreePlayerTradeHandle();
   FreeSellsHandle();
   Drop(MailRead, wb_MailRead);

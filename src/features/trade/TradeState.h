@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "features/trade/Fep_Store.h"
+#include "features/trade/SC_BankHandle.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "world/session/GameSession.h"
 
@@ -108,7 +109,18 @@ struct TTradeState : TFeatureState {
   TFep_ListMailForm* wb_ListMailForm = nullptr;
   Twix_ApplyStrongBox* wb_ApplyStrongBox = nullptr;
   Twix_SaveStuffForm* wb_SaveStuffForm = nullptr;
+  // What the money house's messages of the stay leave for the next ones.
+  TBankState wb_BankState;
 };
 
 // The trade state of the current session; null outside the world.
 inline TTradeState* TradeState() { return SessionState<TTradeState>(); }
+
+// The money house's kept values of the current stay; outside the world a blank record
+// of its own, which keeps nothing.
+inline TBankState& BankState() {
+  if (TTradeState* state = TradeState()) return state->wb_BankState;
+  static thread_local TBankState none;
+  none = TBankState{};
+  return none;
+}

@@ -150,7 +150,7 @@ bool ChessPiece(uint8_t n, bool orNone) { return (orNone && n == 0) || (n >= 1 &
 bool ChessPoint(uint8_t p) { return p >= 1 && p <= TChessBoard::kPoints; }
 
 void OnChessGame(TStageContext&, TPayloadReader& r) {
-  Twix_ChessMan* chess = wb_ChessMan;
+  Twix_ChessMan* chess = ChessManGame();
   if (!chess) return;
   switch (r.CurrentSubCode()) {
     case 70: {
@@ -208,7 +208,7 @@ bool StonePoint(uint8_t x, uint8_t y, const char* game) {
 }
 
 void OnGoGameMessage(TStageContext&, TPayloadReader& r) {
-  TB_GoGame* go = wb_GoGame;
+  TB_GoGame* go = GoGame();
   if (!go) return;
   uint8_t seat = 0;
   switch (r.CurrentSubCode()) {
@@ -244,7 +244,7 @@ void OnGoGameMessage(TStageContext&, TPayloadReader& r) {
 }
 
 void OnGoBangMessage(TStageContext&, TPayloadReader& r) {
-  TB_GoBang* game = wb_GoBangGame;
+  TB_GoBang* game = GoBangGame();
   if (!game) return;
   uint8_t seat = 0;
   switch (r.CurrentSubCode()) {
@@ -560,7 +560,7 @@ void OnChipsSeats(TTol_ChessMJ& t, TPayloadReader& r) {
 }
 
 void OnChipsMahjong(TStageContext&, TPayloadReader& r) {
-  TTol_ChessMJ* t = wb_ChessMJ;
+  TTol_ChessMJ* t = ChessMJGame();
   if (!t) return;
   switch (r.CurrentSubCode()) {
     case 186: return OnChipsSeats(*t, r);
@@ -664,7 +664,7 @@ void OnCardResult(TTol_Poker& t, TPayloadReader& r) {
 }
 
 void OnPokerGame(TStageContext&, TPayloadReader& r) {
-  TTol_Poker* t = wb_Poker;
+  TTol_Poker* t = PokerGame();
   if (!t) return;
   switch (r.CurrentSubCode()) {
     case 199: return OnCardSeats(*t, r);

@@ -59,8 +59,8 @@ void OnCardList(TStageContext&, TPayloadReader& r) {
       w->Show();
     }
   } else if (TB_ChangeWordForm* w = TB_ChangeWordForm::EnsureCreated()) {
-    if (!w->Visible && wb_Lotteries.WordTradePartner != 0)
-      w->SetPartnerName(wb_Lotteries.WordTradePartner);
+    if (!w->Visible && Lotteries().WordTradePartner != 0)
+      w->SetPartnerName(Lotteries().WordTradePartner);
     w->SetMyCounts(counts);
     w->Show();
   }
@@ -88,7 +88,7 @@ void OnCardPrize(TStageContext&, TPayloadReader& r) {
 void OnCardTradeAsked(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   if (!ManOnMap(id) || !wb_OKCancelForm) return;
-  wb_Lotteries.WordTradePartner = id;
+  Lotteries().WordTradePartner = id;
   wb_OKCancelForm->Confirm(id, NameOnMap(id) + "想与你换彩球卡，是否同意？", Twb_Role::OnCardExchangeAnswer);
 }
 
@@ -98,7 +98,7 @@ void OnCardTradeAnswered(TStageContext&, TPayloadReader& r) {
   if (!ManOnMap(id)) return;
   if (answer == 1) {
     Twb_Role::FCardExchange = 1;
-    wb_Lotteries.WordTradePartner = id;
+    Lotteries().WordTradePartner = id;
     if (TB_ChangeWordForm* w = TB_ChangeWordForm::EnsureCreated()) w->SetPartnerName(id);
     if (wb_MsgSender) SendLotteryCode1(*wb_MsgSender);
   } else if (answer == 2) {
@@ -170,7 +170,7 @@ void OnPicksBought(TStageContext&, TPayloadReader& r) {
     // As many whole picks as follow; a short tail carries none.
     while (r.Has(6)) pick();
   }
-  TNumberPurchase& p = wb_Lotteries.EnsurePurchase();
+  TNumberPurchase& p = Lotteries().EnsurePurchase();
   (own ? p.PlayerPicks : p.ComputerPicks) = n;
   SetPoints(points);
   AddNotice(own ? "购买玩家选号成功" : "购买电脑选号成功");
@@ -189,7 +189,7 @@ void OnPackBought(TStageContext&, TPayloadReader& r) {
   const auto& texts = kTexts[static_cast<size_t>(r.CurrentSubCode() - 33)];
   const uint8_t result = r.U8("the result");
   const uint32_t points = r.U32("the points");
-  wb_Lotteries.EnsurePurchase();
+  Lotteries().EnsurePurchase();
   if (result == 1) AddNotice(texts[0]);
   else if (result == 2) AddNotice(texts[1]);
   SetPoints(points);
@@ -206,7 +206,7 @@ void OnPrizeText(TStageContext&, TPayloadReader& r) {
 
 void OnDrawNews(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
-  TNumberPurchase& p = wb_Lotteries.EnsurePurchase();
+  TNumberPurchase& p = Lotteries().EnsurePurchase();
   switch (kind) {
     case 1: p.Issue = r.U16("the issue"); break;
     case 2: LotteryNews("乐透讯息:第" + std::to_string(r.U16("the issue")) + "期乐透彩即将开奖"); break;
@@ -281,7 +281,7 @@ void OnResultsText(TStageContext&, TPayloadReader& r) {
 void OnLottoValues(TStageContext&, TPayloadReader& r) {
   std::array<uint32_t, 4> v{};
   for (uint32_t& x : v) x = r.U32("a lotto value");
-  wb_Lotteries.LottoValues = v;
+  Lotteries().LottoValues = v;
   TQor_Lotto2::Open(v);
 }
 

@@ -388,7 +388,7 @@ void OnMjResults(TQOR_Mj& mj, TPayloadReader& r) {
 }
 
 void OnMahjongMessage(TStageContext&, TPayloadReader& r) {
-  TQOR_Mj* mj = wb_MjTable;
+  TQOR_Mj* mj = MjTable();
   if (!mj) return;
   switch (static_cast<uint8_t>(r.CurrentSubCode())) {
     case 51: return OnMjDice(*mj, r);

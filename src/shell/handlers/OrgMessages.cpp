@@ -49,6 +49,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "features/trade/TradeState.h"
 #include "features/orgs/OrgsState.h"
+#include "features/ships/ShipsState.h"
 
 using handlers::KnownPlayer;
 
@@ -413,7 +414,7 @@ void OnCabinetList(TPayloadReader& r) {
   bank.FItems = {};
   for (size_t i = 0; i < records.size(); ++i) bank.FItems[i] = records[i];
   bank.FItemCount = static_cast<int32_t>(records.size());
-  TBankState& state = wb_BankState;
+  TBankState& state = BankState();
   state.Expanded.clear();
   state.ExpandedCount = 0;
   if (records.empty()) {
@@ -529,12 +530,12 @@ void SeaMessageBox(const std::string& Text) {
 void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
   switch (r.SubCode()) {
     case 1:
-      wb_SeaZoneLayout = r.Rest();
+      if (TShipsState* ships = ShipsState()) ships->wb_SeaZoneLayout = r.Rest();
       return ReadKeptSeaZoneLayout();
     case 2: return ReadSeaStock(r.Rest());
     case 3:
       switch (r.U8("the editor step")) {
-        case 1: return EnterSeaBaseEditor(wb_SeaZoneLayout);
+        case 1: return EnterSeaBaseEditor(SeaZoneLayout());
         case 2: return SeaMessageBox(std::to_string(r.U16("the number")) + "正在布置中!");
         case 3: return SeaMessageBox("布置总坛失败");
         case 4: return SeaMessageBox("布置总坛成功");

@@ -35,7 +35,7 @@ constexpr uint8_t kOwnJailBreak = 3;
 
 // 175/1: a prison's inmates.
 void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
-  TPrisonList& list = wb_PrisonList;
+  TPrisonList& list = PrisonList();
   list.Created = true;
   r.Skip(2, "two unused bytes");
   const size_t n = (r.Whole().size() - r.Offset()) / kPrisonerRecord;
@@ -83,14 +83,14 @@ void OnRescueResult(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the rescued player");
   const uint8_t result = r.U8("the result");
   // The window keeps the name of the inmate it asked for.
-  if (SessionSlot(&TPetsState::wb_PrisonListForm) && !SessionSlot(&TPetsState::wb_PrisonListForm)->FRescuedName.empty()) wb_PrisonList.ChosenName = SessionSlot(&TPetsState::wb_PrisonListForm)->FRescuedName;
-  std::string name = KnownPlayer(id) ? KnownName(id) : wb_PrisonList.Created ? wb_PrisonList.ChosenName : std::string();
+  if (SessionSlot(&TPetsState::wb_PrisonListForm) && !SessionSlot(&TPetsState::wb_PrisonListForm)->FRescuedName.empty()) PrisonList().ChosenName = SessionSlot(&TPetsState::wb_PrisonListForm)->FRescuedName;
+  std::string name = KnownPlayer(id) ? KnownName(id) : PrisonList().Created ? PrisonList().ChosenName : std::string();
   if (result == 1) Notice("救人成功，" + name + "已被传送至石檀生处(游戏记录点)");
   if (result == 2) Notice("银两不足，救人失败！");
   if (result == 3) Notice(name + "不在线上，救人失败！");
   // A list never asked for names no jail: nothing to ask again.
-  if (wb_PrisonList.Created && wb_PrisonList.PrisonNo != 0 && wb_MsgSender)
-    SendRescue(*wb_MsgSender, static_cast<uint16_t>(wb_PrisonList.PrisonNo));
+  if (PrisonList().Created && PrisonList().PrisonNo != 0 && wb_MsgSender)
+    SendRescue(*wb_MsgSender, static_cast<uint16_t>(PrisonList().PrisonNo));
 }
 
 // 175/3: the public-enemy check before an arrest.

@@ -205,7 +205,7 @@ void OnShipsAround(TStageContext& Stage, TPayloadReader& r) {
     if (!hidden) ctrl.ShowInPlaceOfPanel();
   }
   // The own ship placed on the headquarters map lays out its installations again.
-  if (map == 9857 && static_cast<int32_t>(last) == Stage.OwnId() && !wb_SeaZoneLayout.empty()) ReadKeptSeaZoneLayout();
+  if (map == 9857 && static_cast<int32_t>(last) == Stage.OwnId() && !SeaZoneLayout().empty()) ReadKeptSeaZoneLayout();
 }
 
 // 186/62: a ship leaves the map; 186/75: a ship moves or halts. Neither touches the

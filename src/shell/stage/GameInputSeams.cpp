@@ -275,7 +275,7 @@ void TClientUiInput::ShipBuildingInput(const TUiInputEvent& e) {
 }
 
 void TClientUiInput::SeaBaseEditorInput(const TUiInputEvent& e) {
-  TKRS_SeaZoneEdit* zone = wb_SeaZoneEdit;
+  TKRS_SeaZoneEdit* zone = SeaZoneEdit();
   if (!zone) return;
   switch (e.Kind) {
     case TUiInputKind::MouseMove: zone->SetMousePos(e.X, e.Y); break;
@@ -415,10 +415,8 @@ void TClientUiInput::ResetWorldMapPage() {
 bool TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {
   // One writer a picture: made now and gone with it.
   auto camera = std::make_unique<QOR_PhCamera>();
-  wb_PhCamera = camera.get();
   if (const TStageContext* stage = StageContext()) camera->FServerTimeText = stage->FServerTimeText;
   const bool written = camera->WriteSideFile(file, mode, time);
-  wb_PhCamera = nullptr;
   return written;
 }
 

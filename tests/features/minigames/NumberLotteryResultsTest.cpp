@@ -97,7 +97,7 @@ struct NumberLotteryResults : TCommandTest {
   }
   // The sale the server announced: the issue on sale and whether it is closed.
   void Sale(uint16_t Issue, bool Closed) {
-    TNumberPurchase& p = wb_Lotteries.EnsurePurchase();
+    TNumberPurchase& p = Lotteries().EnsurePurchase();
     p.Issue = Issue;
     p.Drawn = Closed;
   }

@@ -255,11 +255,11 @@ TEST_F(NumberLotteryWindow, NoPickOfAStoppedPackReachesTheList) {
 }
 
 TEST_F(NumberLotteryWindow, BuyingChecksTheNumbersAndTheMoney) {
-  wb_Lotteries.EnsurePurchase().Drawn = true;
+  Lotteries().EnsurePurchase().Drawn = true;
   Form->BuyClick();
   Form->ComputerPickClick();
   EXPECT_EQ(Notices(), (std::vector<std::string>{"目前尚不能购买", "目前尚不能购买"}));
-  wb_Lotteries.Purchase->Drawn = false;
+  Lotteries().Purchase->Drawn = false;
   Enter(0, {7, 1});
   Enter(3, {49, 3, 22});
   Role.FMoney = 2000;

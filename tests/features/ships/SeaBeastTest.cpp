@@ -72,7 +72,6 @@ struct SeaBeast : TCommandTest {
   TNoticeSink SavedNotices;
   std::unique_ptr<std::array<ItemRecord, ItemTableSize>> SavedTable;
   std::unique_ptr<std::array<uint16_t, 65536>> SavedMap;
-  std::string SavedLayout;
   int NextRecord = 1;
 
   void SetUp() override {
@@ -87,7 +86,6 @@ struct SeaBeast : TCommandTest {
     SavedNotices = SetNoticeSink({[this](const std::string& Text, int Colour) { Notices.emplace_back(Text, Colour); }, nullptr});
     SavedTable = std::make_unique<std::array<ItemRecord, ItemTableSize>>(ItemTable);
     SavedMap = std::make_unique<std::array<uint16_t, 65536>>(ItemIndexMap);
-    SavedLayout = wb_SeaZoneLayout;
     // The fodder lies in the fourth bag section (kind 34).
     Item(59001, "海草", 0, 34);
     Item(61101, "鱼干", 0, 34);
@@ -112,7 +110,6 @@ struct SeaBeast : TCommandTest {
     Session.reset();
     wb_OrgManager = nullptr;
     wb_PlayerManager = nullptr;
-    wb_SeaZoneLayout = SavedLayout;
     ItemTable = *SavedTable;
     ItemIndexMap = *SavedMap;
     SetNoticeSink(SavedNotices);
@@ -330,7 +327,7 @@ std::string StockOf(const std::vector<std::pair<uint16_t, uint16_t>>& Records) {
 TEST_F(SeaBeast, TheDepotAddsThePlacedToTheRemaining) {
   // Three batteries and a mark in the sea zone; a fifth record the list says it has is
   // missing.
-  wb_SeaZoneLayout = LayoutOf({40, 10, 40, 40}, 5);
+  ShipsState()->wb_SeaZoneLayout = LayoutOf({40, 10, 40, 40}, 5);
   OpenSeaDepotWindow();
   ASSERT_NE(SessionSlot(&TShipsState::wb_InquireDepotForm), nullptr);
   TKRS_InquireDepotForm& w = *SessionSlot(&TShipsState::wb_InquireDepotForm);

@@ -295,7 +295,7 @@ TEST_F(SeaZoneEdit, TheBattleClosesTheEditor) {
   EXPECT_TRUE(CloseSeaBaseEditorForBattle());
   EXPECT_EQ(SentHex(), Strings{"A6 03"});
   EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaBuild), nullptr);
-  EXPECT_EQ(wb_SeaZoneEdit, nullptr);
+  EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaZoneEdit), nullptr);
   EXPECT_EQ(Scene.FSceneKind, 1);
   EXPECT_FALSE(CloseSeaBaseEditorForBattle()) << "no editor, nothing to close";
   wb_CommandForm->FSeaBattleFlag = 0;

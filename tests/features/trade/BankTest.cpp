@@ -61,7 +61,7 @@ struct Bank : TCommandTest {
   }
   void TearDown() override {
     FreeBankHandle();
-    wb_BankState = {};
+    BankState() = {};
     wb_GameSession = nullptr;
     Session.reset();
     Unstorable.reset();
@@ -95,7 +95,7 @@ struct Bank : TCommandTest {
     TSC_BankHandle& bank = GetBankHandle();
     bank.FItemCount = n;
     for (int i = 0; i < n; ++i) bank.FItems[static_cast<size_t>(i)] = {kGem, static_cast<uint16_t>(i + 2), static_cast<uint16_t>(i), 4};
-    wb_BankState.ExpandedCount = n;
+    BankState().ExpandedCount = n;
     ShowBankStoredItems();
     Frame();
     return *SessionSlot(&TTradeState::wb_BankReciveObjForm);
@@ -112,8 +112,8 @@ struct Bank : TCommandTest {
   void Carry(uint16_t item, uint16_t value, uint8_t tag) { ASSERT_TRUE(Role.AddBagItem(item, value, 0, tag)); }
   // The portable mark as the pouch at section-3 place Place set it.
   void ThroughPouch(int32_t place) {
-    wb_BankState.Portable = true;
-    wb_BankState.PouchPlace = place;
+    BankState().Portable = true;
+    BankState().PouchPlace = place;
   }
 };
 
@@ -141,7 +141,7 @@ TEST_F(Bank, MoneyInOutAndToAnotherPlayer) {
     SCOPED_TRACE(c.What);
     FreeBankHandle();
     GetBankHandle();
-    wb_BankState.Deposit = 700;
+    BankState().Deposit = 700;
     if (c.Service == 0) PromptBankDeposit();
     else PromptBankWithdraw(700);
     EXPECT_EQ(wb_TextInputForm->Prompt, c.Service == 0 ? "请输入存款金额" : "请输入金额 1..700");
@@ -282,10 +282,10 @@ TEST_F(Bank, StoringFromTheBagAsksTheFeeThenSendsRuns) {
   Press(o.X + 5, o.Y + 5, TMouseButton::mbRight);
   Release(o.X + 5, o.Y + 5, TMouseButton::mbRight);
   EXPECT_EQ(SentHeads(16), std::vector<std::string>{"71 12 52 02 00 01"});
-  EXPECT_EQ(wb_BankState.IdenticalCount, 3);
+  EXPECT_EQ(BankState().IdenticalCount, 3);
   ASSERT_EQ(SessionSlot(&TTradeState::wb_BankHandle)->FDeposits.size(), 3u);
   // The fee of 40 a unit: two cost 80; the runs go by tag.
-  wb_BankState.StoreFee = 40;
+  BankState().StoreFee = 40;
   ConfirmBankDeposit(true, 2);
   EXPECT_EQ(SentHeads(8), (std::vector<std::string>{"22 00 12 52 02 00 01 01", "22 00 12 52 02 00 02 01"}));
   EXPECT_TRUE(SessionSlot(&TTradeState::wb_BankHandle)->FDeposits.empty());
@@ -293,7 +293,7 @@ TEST_F(Bank, StoringFromTheBagAsksTheFeeThenSendsRuns) {
   // The fee is reckoned in 64 bits: three units of 2,000,000,000 are past any purse.
   Role.FMoney = 4'000'000'000u;
   for (uint8_t tag : {1, 1, 1}) GetBankHandle().AddPendingDeposit(kGem, 2, tag);
-  wb_BankState.StoreFee = 2'000'000'000;
+  BankState().StoreFee = 2'000'000'000;
   ConfirmBankDeposit(true, 3);
   EXPECT_TRUE(Requests.Sent().empty());
   EXPECT_EQ(Notices(), std::vector<std::string>{"您的钱不够喔"});
@@ -323,7 +323,7 @@ TEST_F(Bank, ThePouchPaysOncePerRequestAndIsFoundByItem) {
   Carry(kPouch, 0, 1);  // place 1
   ThroughPouch(1);
   GetBankHandle().FItems[0] = {kGem, 1, 2, 1};
-  wb_BankState.Deposit = 100;
+  BankState().Deposit = 100;
   const std::string use = "0B 8C BB 00 00 01";
   struct Step {
     const char* What;
@@ -340,7 +340,7 @@ TEST_F(Bank, ThePouchPaysOncePerRequestAndIsFoundByItem) {
        [](Bank& t) {
          GetBankHandle().AddPendingDeposit(kGem, 2, 1);
          GetBankHandle().AddPendingDeposit(kGem, 2, 2);
-         wb_BankState.StoreFee = 1;
+         BankState().StoreFee = 1;
          ConfirmBankDeposit(true, 2);
          (void)t;
        },
@@ -357,7 +357,7 @@ TEST_F(Bank, ThePouchPaysOncePerRequestAndIsFoundByItem) {
   Role.Bag(3).Used = 1;
   GetBankHandle().OnDepositAmount(true, "10");
   EXPECT_EQ(SentHeads(6), (std::vector<std::string>{use, "21 00 0A 00 00 00"}));
-  EXPECT_EQ(wb_BankState.PouchPlace, 0);
+  EXPECT_EQ(BankState().PouchPlace, 0);
 }
 
 TEST_F(Bank, APouchGoneClosesBothWindows) {
@@ -373,7 +373,7 @@ TEST_F(Bank, APouchGoneClosesBothWindows) {
   EXPECT_FALSE(list.Visible);
   EXPECT_FALSE(SessionSlot(&TTradeState::wb_BankItemForm)->Visible);
   EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
-  EXPECT_FALSE(wb_BankState.Portable);
+  EXPECT_FALSE(BankState().Portable);
   EXPECT_EQ(Notices(), std::vector<std::string>{"方便袋随身钱庄已损坏"});
 }
 
@@ -404,7 +404,7 @@ TEST_F(Bank, ThePouchMenu) {
   Advance(20);
   EXPECT_FALSE(menu->Visible);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入存款金额");
-  EXPECT_TRUE(wb_BankState.Portable);
+  EXPECT_TRUE(BankState().Portable);
 }
 
 }  // namespace

@@ -44,5 +44,3 @@ class Twb_MonthCardForm : public Twb_DialogForm {
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int x, int y) override;
 };
-
-inline Twb_MonthCardForm* wb_MonthCardForm = nullptr;

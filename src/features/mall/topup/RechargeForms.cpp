@@ -1,8 +1,7 @@
 #include "features/mall/topup/RechargeForms.h"
 
-#include <utility>
-
 #include "engine/util/GameNotice.h"
+#include "features/mall/MallState.h"
 #include "features/mall/QRcodeManager.h"
 #include "features/mall/topup/BatchTopUpForm.h"
 #include "features/mall/topup/TopUpKit.h"
@@ -44,14 +43,6 @@ void HideRecharge(Twb_GrBasic* form) {
   wb_MenuHandler->ShowForm(form, false);
 }
 
-// The window leaves the stay's windows and is freed after this event.
-template <class T>
-void FreeRecharge(T*& global) {
-  T* w = std::exchange(global, nullptr);
-  if (!w) return;
-  DismissSessionWindow(w);
-}
-
 // The background with its columns 180 .. 260 again at screen x 480: a right edge that
 // widens the picture to the window.
 void PaintWidenedBackground(const Twb_DialogForm& form) {
@@ -61,9 +52,9 @@ void PaintWidenedBackground(const Twb_DialogForm& form) {
 }
 
 template <class T>
-T* OpenRechargeWindow(T*& global) {
+T* OpenRechargeWindow(T* TMallState::*slot) {
   if (!wb_GameSession) return nullptr;
-  return &wb_GameSession->Open(global);
+  return &wb_GameSession->Open(slot);
 }
 
 }  // namespace
@@ -86,12 +77,12 @@ Twb_SelectRechargeForm::Twb_SelectRechargeForm()
 void Twb_SelectRechargeForm::Open() { ShowModalFocused(this, AlipayButton); }
 
 void Twb_SelectRechargeForm::ChooseCard() {
-  if (Twb_UsePointCardForm* card = OpenRechargeWindow(wb_UsePointCardForm)) card->Open();
+  if (Twb_UsePointCardForm* card = OpenRechargeWindow(&TMallState::wb_UsePointCardForm)) card->Open();
 }
 
 void Twb_SelectRechargeForm::ChooseAlipay() {
   if (!WordHasTopUpBits(kTopUpAlipay)) return AddNotice("支付宝充值功能暂时未开放");
-  if (Twb_PhoneRechargeForm* phone = OpenRechargeWindow(wb_PhoneRechargeForm)) {
+  if (Twb_PhoneRechargeForm* phone = OpenRechargeWindow(&TMallState::wb_PhoneRechargeForm)) {
     phone->FMode = 2;
     phone->Open();
   }
@@ -99,7 +90,7 @@ void Twb_SelectRechargeForm::ChooseAlipay() {
 
 void Twb_SelectRechargeForm::ChooseWeChat() {
   if (!WordHasTopUpBits(kTopUpWeChat)) return AddNotice("微信充值功能暂时未开放");
-  if (Twb_PhoneRechargeForm* phone = OpenRechargeWindow(wb_PhoneRechargeForm)) {
+  if (Twb_PhoneRechargeForm* phone = OpenRechargeWindow(&TMallState::wb_PhoneRechargeForm)) {
     phone->FMode = 4;
     phone->Open();
   }
@@ -152,7 +143,10 @@ void Twb_UsePointCardForm::Confirm() {
   }
   if (Twb_MsgSender* rq = GameContext().Requests())
     SendPointCardRecharge(*rq, CardEditor->Text, PasswordEditor->Text, 0);
-  if (wb_UsePointCardForm == this) FreeRecharge(wb_UsePointCardForm);
+  // The window leaves the stay's windows and is freed after this event.
+  if (SessionSlot(&TMallState::wb_UsePointCardForm) == this) {
+    DismissSessionWindow(this, &TMallState::wb_UsePointCardForm);
+  }
 }
 
 void Twb_UsePointCardForm::Close() {
@@ -191,7 +185,10 @@ void Twb_PhoneRechargeForm::Refresh() {
 }
 
 void Twb_PhoneRechargeForm::Close() {
-  if (wb_PhoneRechargeForm == this) FreeRecharge(wb_PhoneRechargeForm);
+  // The window leaves the stay's windows and is freed after this event.
+  if (SessionSlot(&TMallState::wb_PhoneRechargeForm) == this) {
+    DismissSessionWindow(this, &TMallState::wb_PhoneRechargeForm);
+  }
 }
 
 int32_t Twb_PhoneRechargeForm::PictureNo() const {

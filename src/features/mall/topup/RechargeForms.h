@@ -74,7 +74,3 @@ class Twb_PhoneRechargeForm : public Twb_DialogForm {
 
   void Paint() override;
 };
-
-inline Twb_SelectRechargeForm* wb_SelectRechargeForm = nullptr;
-inline Twb_UsePointCardForm* wb_UsePointCardForm = nullptr;
-inline Twb_PhoneRechargeForm* wb_PhoneRechargeForm = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/Folders.h"
 #include "engine/util/NotBuilt.h"
+#include "features/mall/MallState.h"
 #include "features/mall/QRcodeManager.h"
 #include "features/mall/topup/BatchTopUpForm.h"
 #include "features/mall/topup/MonthCardForm.h"
@@ -11,22 +12,22 @@
 #include "world/session/GameSession.h"
 
 void RegisterTopUp(TGameModule& m) {
-  m.Window(wb_MonthCardForm);
-  m.Window(wb_SelectRechargeForm);
-  m.Window(wb_UsePointCardForm);
-  m.Window(wb_PhoneRechargeForm);
+  m.Window(&TMallState::wb_MonthCardForm);
+  m.Window(&TMallState::wb_SelectRechargeForm);
+  m.Window(&TMallState::wb_UsePointCardForm);
+  m.Window(&TMallState::wb_PhoneRechargeForm);
 }
 
 void OpenTopUpMenu(bool onlyWhenHidden) {
   if (!wb_GameSession) return NotBuilt("features/mall", "the top-up menu outside the world");
-  Twb_MonthCardForm& menu = wb_GameSession->Open(wb_MonthCardForm);
+  Twb_MonthCardForm& menu = wb_GameSession->Open(&TMallState::wb_MonthCardForm);
   if (onlyWhenHidden && menu.Visible) return;
   menu.FocusFirstInput();
 }
 
 void OpenRechargeChoice() {
   if (!wb_GameSession) return NotBuilt("features/mall", "the top-up choice outside the world");
-  wb_GameSession->Open(wb_SelectRechargeForm).Open();
+  wb_GameSession->Open(&TMallState::wb_SelectRechargeForm).Open();
 }
 
 void TopUpWorldEntered(bool inGame, uint16_t permissions, int32_t group, const std::string& account,
