@@ -4,6 +4,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "scene/SceneCtrl.h"
+#include "world/Editions.h"
 #include "world/FactionManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -160,7 +161,7 @@ std::vector<TUiItemCount> MedicineBox() {
 int32_t ChildCarriedLoad() { return wb_ChildManager ? wb_ChildManager->GetBagWeight() : 0; }
 int32_t ChildCarriedItems() { return wb_ChildManager ? wb_ChildManager->CountItems() : 0; }
 
-bool AnyEditionFlag() { return Ask(TEditionFlagsAsked{}, "shell", "edition flags").Any; }
+bool AnyEditionFlag() { return Editions().Any(); }
 
 std::string ShipEquipName(uint8_t Code) {
   TShipEquipNameAsked e;

@@ -39,6 +39,7 @@
 #include "text/LocaleText.h"
 #include "ui/MenuHandler.h"
 #include "ui/SharedInterface.h"
+#include "world/Editions.h"
 #include "world/MainRole.h"
 #include "world/RankUnion.h"
 #include "world/Role.h"
@@ -110,6 +111,7 @@ TForm1::TForm1() {
 TForm1::~TForm1() {
   // A halted run skips FormDestroy: what the form still owns goes with it, and its
   // globals with it.
+  Editions() = {};
   if (wb_StageCtrl == FStageCtrl.get()) wb_StageCtrl = nullptr;
   if (wb_QRcodeManager == FQRcodeManager.get()) wb_QRcodeManager = nullptr;
   if (wb_TopUp == FTopUp.get()) wb_TopUp = nullptr;
@@ -196,8 +198,7 @@ void TForm1::FormCreate() {
   FReconnected = false;
   FServerSwitch = false;
   FSpare1 = FSpare2 = 0;
-  FEditionA = FEditionB = true;
-  FEditionC = FEditionD = false;
+  Editions() = {true, true, false, false};
 
   // The executable must carry a version: the login sends it.
   wb_FileVersion.Text = GetFileVersionText(ParamStr(0));

@@ -92,7 +92,6 @@ class TForm1 : public TForm {
   std::unique_ptr<QORTime> FStopWatch;
   int32_t FSpare1 = 0;
   bool FServerSwitch = false;
-  bool FEditionA = false, FEditionB = false, FEditionC = false, FEditionD = false;
   // The server kinds 1 to 4 the login answer names (index 0 for kind 1); the
   // character creation gives its free attribute points by them.
   std::array<bool, 4> FServerKindFlags{};

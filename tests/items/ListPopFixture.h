@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tables/ItemTable.h"
@@ -17,6 +18,7 @@
 #include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "ui/UiGame.h"
+#include "world/Editions.h"
 #include "world/FactionManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -79,7 +81,13 @@ struct TListGame final : IUiGame {
   std::string Server;
   TUiGuardianSlot Guardians[3];
   int SelectedGuardian = 0;
-  bool Edition = false;
+  // The edition switches cleared for the test and given back after it; Edition stands
+  // for any of them being on.
+  struct TEditionsKept {
+    TEditions Saved = std::exchange(Editions(), TEditions{});
+    ~TEditionsKept() { Editions() = Saved; }
+  } FEditionsKept;
+  bool& Edition = Editions().D;
   int NameMode = 0;
   std::vector<std::string> Activity;
   std::vector<std::string> FriendList;
@@ -108,7 +116,6 @@ struct TListGame final : IUiGame {
   }};
   TAnswer<TSelectedGuardianSlotAsked> FSelected{World.Modules,
                                                 [this](TSelectedGuardianSlotAsked& e) { e.Slot = SelectedGuardian; }};
-  TAnswer<TEditionFlagsAsked> FEdition{World.Modules, [this](TEditionFlagsAsked& e) { e.Any = Edition; }};
   TAnswer<TPendingNameInputAsked> FNameMode{World.Modules, [this](TPendingNameInputAsked& e) { e.Mode = NameMode; }};
   TAnswer<TPendingNameInputSet> FNameModeSet{World.Modules, [this](TPendingNameInputSet& e) { NameMode = e.Mode; }};
   TAnswer<TLocalActivityMessage> FActivity{World.Modules,

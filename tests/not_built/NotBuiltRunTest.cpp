@@ -1,16 +1,14 @@
-// What the running client reaches of the parts not built yet, as a gate. The whole
+// What the running client reaches of the register of places not built, as a gate. The whole
 // client runs on the headless host over the demo game folder against the local game
 // server in this process, along the demo's main road: the intro, the login of the
 // demo account, the world, a walk and a click on the waiter, then a minute of the
 // server's timed messages. It lists every place registered as not built, by area (the
 // server messages whose handlers wait for their features, and every other place the
 // run reached), closing with "not built: N sites", and fails on any place reached
-// that docs/limits.md does not list under "Not built on the demo's main road".
+// that docs/limits.md does not list under "Not built on the demo's roads".
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +21,7 @@
 #include "shell/login/LoginForm.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "support/NotBuiltGate.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
@@ -31,23 +30,6 @@
 namespace {
 
 using NotBuiltRun = TDemoServerClient;
-
-// The places docs/limits.md allows on the road: the lines "- `area`: what" of its
-// section "## Not built on the demo's main road", as "area: what".
-std::set<std::string> AllowedOnTheRoad() {
-  const char* root = std::getenv("WB_TEST_SOURCE_DIR");
-  std::ifstream limits(std::string(root ? root : ".") + "/docs/limits.md");
-  EXPECT_TRUE(limits.good()) << "docs/limits.md";
-  std::set<std::string> allowed;
-  bool inSection = false;
-  for (std::string line; std::getline(limits, line);) {
-    if (line.rfind("## ", 0) == 0) inSection = line == "## Not built on the demo's main road";
-    if (!inSection || line.rfind("- `", 0) != 0) continue;
-    const size_t close = line.find("`: ", 3);
-    if (close != std::string::npos) allowed.insert(line.substr(3, close - 3) + ": " + line.substr(close + 3));
-  }
-  return allowed;
-}
 
 TEST_F(NotBuiltRun, TheDemoMainRoadListsWhatIsNotBuilt) {
   ToLoginWindow();
@@ -71,7 +53,10 @@ TEST_F(NotBuiltRun, TheDemoMainRoadListsWhatIsNotBuilt) {
   // lands there); the other places only when the run reached them, and those are the
   // gate.
   std::map<std::string, std::set<std::string>> byArea;
-  for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries()) byArea[e.Area].insert(e.What);
+  for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries()) {
+    byArea[e.Area].insert(e.What);
+    EXPECT_TRUE(NotBuiltAreaIsAFolder(e.Area)) << "the area of " << e.What << " is no folder: " << e.Area;
+  }
   std::set<std::string> reached;
   for (const TNotBuiltSite& s : NotBuiltSites()) {
     byArea[s.Area].insert(s.What);
@@ -83,7 +68,9 @@ TEST_F(NotBuiltRun, TheDemoMainRoadListsWhatIsNotBuilt) {
     for (const std::string& what : whats) std::printf("  %s\n", what.c_str());
     sites += whats.size();
   }
-  const std::set<std::string> allowed = AllowedOnTheRoad();
+  bool found = false;
+  const std::set<std::string> allowed = NotBuiltAllowedOnTheRoads(found);
+  ASSERT_TRUE(found) << "docs/limits.md";
   for (const std::string& place : reached)
     EXPECT_TRUE(allowed.count(place)) << "reached, not built and not in docs/limits.md: " << place;
   std::printf("not built: %zu sites\n", sites);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,7 @@
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
 #include "support/DemoFolder.h"
+#include "support/NotBuiltGate.h"
 #include "support/TestLogs.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
@@ -64,8 +66,13 @@
 struct TDemoServerClient : TDevServerTest {
   TTempFolder tmp;
 
+  // The register's counts at the start: a road fails at its end on any place not
+  // built that it reached and docs/limits.md does not list.
+  TNotBuiltMark FNotBuiltMark;
+
   void SetUp() override {
     TDevServerTest::SetUp();
+    FNotBuiltMark = TNotBuiltMark();
     std::string why;
     ASSERT_TRUE(CopyDemoGame(tmp.Real(), why)) << why;
     FindResourceFolders(tmp.Client());
@@ -93,10 +100,22 @@ struct TDemoServerClient : TDevServerTest {
   }
   void TearDown() override {
     app->DestroyForms();
+    CheckNotBuiltReached();
     CloseScenePicArchive();
     FreeScreenPictures();
     FinalizeTextUnit();
     TDevServerTest::TearDown();
+  }
+
+  void CheckNotBuiltReached() const {
+    bool found = false;
+    const std::set<std::string> allowed = NotBuiltAllowedOnTheRoads(found);
+    EXPECT_TRUE(found) << "docs/limits.md";
+    for (const TNotBuiltSite& s : FNotBuiltMark.ReachedSince()) {
+      EXPECT_TRUE(allowed.count(s.Area + ": " + s.What)) << "reached, not built and not in docs/limits.md: " << s.Area
+                                                         << ": " << s.What;
+      EXPECT_TRUE(NotBuiltAreaIsAFolder(s.Area)) << "the not-built area of " << s.What << " is no folder: " << s.Area;
+    }
   }
 
   // A test may change the demo scenario before the server starts.

@@ -1,9 +1,8 @@
 // demogame FOLDER [--patterned-fonts]: writes a small game folder the client can start
-// from, made only of our own fixture data (no original game data exists in this
-// project), with fonts rendered from the system's free outline fonts so that Chinese
-// reads properly, and the placeholder pictures' words drawn from them. Without those
-// fonts (or with --patterned-fonts) the folder keeps fonts that draw every glyph as a
-// pattern.
+// from, made only of the project's own fixture data, with fonts rendered from the
+// system's free outline fonts so that Chinese reads properly, and the placeholder
+// pictures' words drawn from them. Without those fonts (or with --patterned-fonts) the
+// folder keeps fonts that draw every glyph as a pattern.
 #include <cstdio>
 #include <cstring>
 #include <string>

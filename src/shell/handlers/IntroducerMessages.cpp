@@ -9,6 +9,7 @@
 #include "shell/handlers/Introducer.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "world/Editions.h"
 
 std::string IntroducerAccountPrefix(bool a, bool b, bool c, bool d) {
   // One row a region and one for none.
@@ -22,8 +23,7 @@ namespace {
 void OnIntroducerPrompt(TStageContext&, TPayloadReader& r) {
   if (BonusWindowOpen()) return;
   if (r.CurrentSubCode() == 20)
-    AskReferrerAccount(Form1 ? IntroducerAccountPrefix(Form1->FEditionA, Form1->FEditionB, Form1->FEditionC,
-                                                       Form1->FEditionD)
+    AskReferrerAccount(Form1 ? IntroducerAccountPrefix(Editions().A, Editions().B, Editions().C, Editions().D)
                              : IntroducerAccountPrefix(false, false, false, false));
   else
     AskReferrerName();

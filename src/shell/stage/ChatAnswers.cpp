@@ -5,6 +5,7 @@
 #include "shell/MainForm.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
+#include "world/Editions.h"
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
@@ -40,7 +41,7 @@ TPublicLineAsked& SpareLine() {
 }
 
 void ChatSettings(TChatSettingsAsked& e) {
-  e.EditionLimits = Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC);
+  e.EditionLimits = Editions().A || Editions().B || Editions().C;
   if (!wb_GameSet) return;
   const auto& options = wb_GameSet->FOptions;
   e.WhisperOpen = options[kWhisperOption] != 0;

@@ -7,6 +7,7 @@
 #include "features/contests/StitchQA.h"
 #include "features/mall/shop/PointMallModule.h"
 #include "shell/stage/StageContext.h"
+#include "world/Editions.h"
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "shell/handlers/MountValues.h"
@@ -90,9 +91,6 @@ void RegisterItemListAnswers(TGameModule& m) {
     else if (e.Kind == 2) e.Lines = wb_GameSet->FKillNotes;
   });
   m.On<TReconnectedAsked>([](TReconnectedAsked& e) { e.Resumed = Form1 && Form1->FReconnected; });
-  m.On<TEditionFlagsAsked>([](TEditionFlagsAsked& e) {
-    e.Any = Form1 && (Form1->FEditionA || Form1->FEditionB || Form1->FEditionC || Form1->FEditionD);
-  });
   m.On<TServerNameAsked>([](TServerNameAsked& e) { e.Name = wb_ServerName; });
   // As the server's message 50 would come: the activities' receiver takes it.
   m.On<TLocalActivityMessage>([](TLocalActivityMessage& e) {
@@ -149,7 +147,7 @@ void RegisterStageAnswers(TGameModule& m) {
     if (StageContext()) StageContext()->ExitGame();
   });
   m.On<TPracticeSettingsAsked>([](TPracticeSettingsAsked& e) {
-    e.FirstServerMode = Form1 && Form1->FEditionA;
+    e.FirstServerMode = Editions().A;
     e.WugonOpen = wb_SpWugonOpen != 0;
     e.WugonTime = wb_SpWugonTime;
   });

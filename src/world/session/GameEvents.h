@@ -506,7 +506,7 @@ using TGameEvents = std::tuple<
     TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
     TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked, TWeaponListAsked, TGuardianSlotAsked,
     TGuardianDeityAsked, TSelectedGuardianSlotAsked, TGuardianSlotSelected, TFriendNamesAsked, TDeathNoticesAsked,
-    TReconnectedAsked, TEditionFlagsAsked, TServerNameAsked, TLocalActivityMessage, TPendingNameInputAsked,
+    TReconnectedAsked, TServerNameAsked, TLocalActivityMessage, TPendingNameInputAsked,
     TPendingNameInputSet, TNameInputAnswered, TShipEquipNameAsked, TShipStillOfferedAsked, TBoughtShipNamed,
     TShipyardReturnAsked, TConfessionLetterAsked,
     // The ship control window's buttons and keys (world/session/HookEvents.h).

@@ -93,13 +93,10 @@ struct TDeathNoticesAsked {
   int32_t Kind = 0;
   std::vector<std::string> Lines;  // the answer
 };
-// Whether this game was resumed by the automatic reconnection; any of the main form's
-// four edition flags; the server's name (the answers).
+// Whether this game was resumed by the automatic reconnection; the server's name (the
+// answers).
 struct TReconnectedAsked {
   bool Resumed = false;  // the answer
-};
-struct TEditionFlagsAsked {
-  bool Any = false;  // the answer
 };
 struct TServerNameAsked {
   std::string Name;  // the answer

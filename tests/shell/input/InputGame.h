@@ -61,7 +61,7 @@ struct TInputGame {
     wb_Role1 = nullptr;
   }
 
-  // The place of that name that is not built yet was reached.
+  // The place of that name in the register of places not built was reached.
   bool Reaches(const std::string& what) const { return std::find(Reached.begin(), Reached.end(), what) != Reached.end(); }
   // The goals handed to the walk since the test began, and the last of them.
   int32_t Walks() const { return ClientUiInput().FGoalCount - FGoalsBefore; }
