@@ -1,9 +1,9 @@
 #pragma once
 // The item families of the bag's right button: which item numbers each family claims
 // and what it does with them. The dispatcher asks the rows in order (their step, then
-// their place in the table); the first row that claims the number acts. A row without
-// a use belongs to a family not built yet: the dispatcher reports it through NotBuilt
-// and ends there, so that an item is never used past checks its family would make.
+// their place in the table); the first row that claims the number acts. Every row has
+// its use; a row's use that ends the dispatch keeps an item from being used past the
+// checks of its family.
 #include <cstdint>
 #include <functional>
 #include <span>

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -644,6 +645,32 @@ struct WindowRows : AtOnce {
     AtOnce::TearDown();
   }
 };
+
+// Every number the window family claims ends at a rule when the player uses it from
+// the bag: an earlier row's, or one of the family's windows, prompts and lists. A number
+// added to the family's ranges without its rule lands in the family's catch-all.
+TEST_F(WindowRows, EveryItemOfTheWindowFamilyEndsAtARule) {
+  const TItemFamily* family = nullptr;
+  for (const TItemFamily& f : ItemFamilies())
+    if (std::string_view(f.Name) == "items that open windows, dialogs and lists") family = &f;
+  ASSERT_NE(family, nullptr);
+  std::vector<uint16_t> unruled;
+  uint16_t current = 0;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) {
+    if (what.rfind("item family:", 0) == 0) unruled.push_back(current);
+  });
+  size_t used = 0;
+  for (const TItemRange& r : family->Items)
+    for (uint32_t n = r.First; n <= r.Last; ++n) {
+      current = static_cast<uint16_t>(n);
+      UseWith(current, {});
+      if (wb_OzmForm && wb_OzmForm->FShown) wb_OzmForm->CloseList();
+      ++used;
+    }
+  SetNotBuiltSink(saved);
+  EXPECT_GT(used, 2000u);
+  EXPECT_EQ(unruled, std::vector<uint16_t>{});
+}
 
 // The checks a row makes before its window, list or prompt: the player reads the
 // refusal and nothing is used or asked.
