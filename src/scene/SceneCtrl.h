@@ -477,8 +477,6 @@ class Twb_SceneCtrl : public TSceneState {
   // Under a composite start at the head, moves the composite replies (kind 34) queued
   // behind it into the composite effect: waiting behind the start they would never run.
   void CollectCompositeReplies();
-  // Ends the head effect when the window that would complete it is not built yet.
-  void EndUnbuiltWait(const char* area, const char* window);
   // Plays effect E's text lines as the scripted dialogue between Source and the own
   // character; the effect stays at the head until the last line is said.
   void StartTalk(const TFep_Effect& E, TObject* Source);

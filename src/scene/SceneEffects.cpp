@@ -109,11 +109,6 @@ void Twb_SceneCtrl::CollectCompositeReplies() {
   FEffectCount = static_cast<int32_t>(FEffects.size());
 }
 
-void Twb_SceneCtrl::EndUnbuiltWait(const char* area, const char* window) {
-  NotBuilt(area, window);
-  PopEffect();
-}
-
 void Twb_SceneCtrl::RunEffect() {
   FEffectRunning = 1;
   if (FEffects.empty()) {
@@ -235,10 +230,8 @@ void Twb_SceneCtrl::RunEffect() {
     case 27:
       if (RunSpecialService(e, Restricted())) return;
       break;
-    case 28:
-      if (pack) pack->FTalkShown = 1;
-      EndUnbuiltWait("hud", "talk window");
-      return;
+    case 28:  // a choice list: no box draws its entries or answers a pick (docs/limits.md)
+      break;
     case 32: {  // composite talk start
       const std::vector<int32_t> events = e.FEvents;  // the events may queue effects behind it
       if (pack) {

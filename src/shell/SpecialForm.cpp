@@ -143,11 +143,14 @@ void Twb_SpecialForm::MouseDown(TShiftState, int x, int y) {
   s = s ? 0 : 1;
   if (n == 21 && s && wb_TextInputForm) {
     Twb_TextInputForm* prompt = wb_TextInputForm;
-    prompt->AskText("请输入密码", [this, prompt](bool ok, const std::string& text) {
+    prompt->AskText("请输入密码", [this, prompt](bool ok, const std::string&) {
+      // Typed into the masked editor: the prompt's answer is the open one's, which the
+      // prompt's showing makes visible again.
+      const std::string typed = prompt->PasswordEditor->Text;
       // The prompt types in the open again for the next caller.
       prompt->Editor->SetVisible(true);
       prompt->PasswordEditor->SetVisible(false);
-      PasswordEntered(ok, text);
+      PasswordEntered(ok, typed);
     });
     // Typed masked.
     prompt->Editor->SetVisible(false);

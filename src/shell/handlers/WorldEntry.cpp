@@ -8,7 +8,6 @@
 #include "features/mall/topup/TopUpModule.h"
 #include "shell/MainForm.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
 #include "net/Commute.h"
 #include "net/requests/MovementRequests.h"
 #include "net/requests/NpcRequests.h"
@@ -123,10 +122,8 @@ void OnWorldLoaded(TStageContext& Stage) {
     if (wb_MsgSender) SendSceneEvent(*wb_MsgSender, 3);
     Stage.SendWalk(own->GetX(), own->GetY(), own->FDir);
   }
-  // An activity recorded before an automatic exit is taken up again here. Nothing
-  // records one yet (the client's process ends with the exit), so a login has none.
-  if (const uint8_t kind = Stage.FResume[TStageContext::kResumeKind]; kind >= 2 && kind <= 8)
-    NotBuilt("shell", "the restore of an interrupted activity (FResume kind " + std::to_string(kind) + ")");
+  // No activity is taken up here: the one an automatic exit records stays in this
+  // process, which the exit ends (docs/limits.md).
 }
 
 void RegisterWorldEntryHandlers(TDispatch& d) {

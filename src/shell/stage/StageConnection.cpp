@@ -9,7 +9,6 @@
 
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/NotBuilt.h"
 #include "features/mall/slots/BoxModule.h"
 #include "net/Commute.h"
 #include "net/requests/AccountRequests.h"
@@ -177,12 +176,6 @@ void Twb_StageCtrl::ClearCredentials() {
   FPassword = "qzmxwncbev";
   FNewPassword = "plokmijnuh";
   FAccount = "ytrgbfvedc";
-}
-
-bool Twb_StageCtrl::RecordActivityForRestore() {
-  if (FResumeRecorder) return FResumeRecorder(*this);
-  NotBuilt("shell", "the activity snapshot of an automatic exit (FResumeRecorder)");
-  return false;
 }
 
 bool Twb_StageCtrl::AutoReconnectOn() const { return !ResumeText(kResumePassword, 16).empty(); }

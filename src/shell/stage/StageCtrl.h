@@ -120,8 +120,8 @@ class Twb_StageCtrl : public TStageContext {
   // Overwrites the typed secrets (FSecondPassword stays).
   void ClearCredentials();
   // Records the activity in progress (kind byte and data) in FResume; true when there
-  // is one to take up again after an automatic exit. The activities that can be
-  // resumed hand in their recorder through FResumeRecorder; without one there is none.
+  // is one to take up again after an automatic exit (ActivitySnapshot.cpp). A recorder
+  // handed in through FResumeRecorder answers in its place.
   bool RecordActivityForRestore();
   std::function<bool(Twb_StageCtrl&)> FResumeRecorder;
 

@@ -124,4 +124,20 @@ TEST_F(TalkEffects, WithoutABoxTheEffectEndsAtOnce) {
   EXPECT_EQ(Pack().FTalkShown, 0);
 }
 
+TEST_F(TalkEffects, AChoiceListEndsAtOnceWithNothingShownOrHeldOpen) {
+  std::vector<std::string> seen;
+  TNotBuiltSink old = SetNotBuiltSink([&](const std::string& what) { seen.push_back(what); });
+  TFep_Effect& list = Push(28);
+  list.FChoiceList = {{7, 13}, {0, -1}};
+  Push(14).FP1 = 11;  // queued behind it, it runs next
+  Scene->RunEffect();
+  SetNotBuiltSink(old);
+  EXPECT_EQ(Box.Talks + Box.Questions, 0);
+  EXPECT_EQ(Pack().FTalkShown, 0);
+  EXPECT_EQ(Scene->FEffectRunning, 0);
+  ASSERT_EQ(Scene->FEffectCount, 1);
+  EXPECT_EQ(Scene->FEffects[0]->FKind, 14);
+  EXPECT_TRUE(seen.empty());
+}
+
 }  // namespace
