@@ -156,8 +156,12 @@ TEST_F(WorkPicture, DrawsWhatItsExpansionDraws) {
     for (int round = 0; round < 400; ++round) {
       const int w = 1 + pick(round % 4 == 0 ? 420 : 70), h = 1 + pick(40);
       std::vector<uint8_t> px(static_cast<size_t>(w) * h);
+      // Indexes of a few colours of the palette, as most figure layers use, low or
+      // high in it or across its halves, and of all of them.
+      constexpr int kIndexes[][2] = {{0, 256}, {0, 5}, {0, 16}, {1, 17}, {0, 128}, {128, 140}, {120, 136}, {0, 256}};
+      const auto [lowest, end] = kIndexes[round % 8];
       for (size_t i = 0; i < px.size();) {  // runs of one index, many of them 0
-        const uint8_t v = pick(3) == 0 ? 0 : static_cast<uint8_t>(pick(256));
+        const uint8_t v = pick(3) == 0 ? 0 : static_cast<uint8_t>(lowest + pick(end - lowest));
         for (int run = 1 + pick(12); run > 0 && i < px.size(); --run) px[i++] = v;
       }
       // A clear band, as around a figure: whole steps of index 0 that are passed over.

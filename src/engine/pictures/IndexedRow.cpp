@@ -5,8 +5,9 @@
 // colours widened to 32 bits, and a blend with the target where a step mixes drawn
 // and transparent pixels; or 32 a step (24 at three-quarter size, the last columns
 // of a three-quarter row too) by byte shuffles from the colours split into
-// sixteen-entry tables (the AVX2 path in use: see LookUp32). Elsewhere eight transparent indexes in a row are passed over at once and
-// the rest go one by one.
+// sixteen-entry tables (the AVX2 path in use: see LookUp32), only as many of them as
+// the indexes of a column of steps reach. Elsewhere eight transparent indexes in a row
+// are passed over at once and the rest go one by one.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -259,24 +260,83 @@ WB_AVX2 void SplitColours(const uint16_t* colours, TShuffleColours& t) {
   }
 }
 
+// The tables a column of steps needs: an index whose low seven bits are below 16k
+// meets its own table within the first k of its half, and the upper half's tables
+// only serve indexes with their top bit set. A figure layer mostly uses a few colours
+// of its palette: a step of them needs a few of the sixteen shuffles of each half.
+struct TTablesUsed {
+  int Count = 8;  // of each half, 1 to 8
+  bool Upper = true;
+};
+
+// The tables of the indexes in `ors` (their bits ORed) and `lows` (the highest low
+// seven bits of each byte lane).
+WB_AVX2 inline TTablesUsed TablesOf(__m256i ors, __m256i lows) {
+  __m128i m = _mm_max_epu8(_mm256_castsi256_si128(lows), _mm256_extracti128_si256(lows, 1));
+  m = _mm_max_epu8(m, _mm_srli_si128(m, 8));
+  m = _mm_max_epu8(m, _mm_srli_si128(m, 4));
+  m = _mm_max_epu8(m, _mm_srli_si128(m, 2));
+  m = _mm_max_epu8(m, _mm_srli_si128(m, 1));
+  return {((_mm_cvtsi128_si32(m) & 0x7F) >> 4) + 1, _mm256_movemask_epi8(ors) != 0};
+}
+
 // The colours of 32 indexes, arranged with indexes 0-7 and 16-23 in the low 128-bit
 // half and 8-15 and 24-31 in the high one: v0 gets the colours of indexes 0-15, v1 of
-// 16-31, in order (the byte interleaves work within the halves).
-WB_AVX2 inline __attribute__((always_inline)) void LookUp32(__m256i a, const TShuffleColours& t, __m256i& v0,
-                                                           __m256i& v1) {
-  __m256i b = _mm256_xor_si256(a, _mm256_set1_epi8(static_cast<char>(0x80)));
-  __m256i low = _mm256_xor_si256(_mm256_shuffle_epi8(t.Low[0], a), _mm256_shuffle_epi8(t.Low[8], b));
-  __m256i high = _mm256_xor_si256(_mm256_shuffle_epi8(t.High[0], a), _mm256_shuffle_epi8(t.High[8], b));
-  const __m256i sixteen = _mm256_set1_epi8(16);
-  for (int h = 1; h < 8; ++h) {
-    a = _mm256_subs_epi8(a, sixteen);
-    b = _mm256_subs_epi8(b, sixteen);
-    low = _mm256_xor_si256(low, _mm256_xor_si256(_mm256_shuffle_epi8(t.Low[h], a), _mm256_shuffle_epi8(t.Low[8 + h], b)));
-    high = _mm256_xor_si256(high,
-                            _mm256_xor_si256(_mm256_shuffle_epi8(t.High[h], a), _mm256_shuffle_epi8(t.High[8 + h], b)));
+// 16-31, in order (the byte interleaves work within the halves). Only the tables
+// `used` are met: each goes down from the index by 16 times its number at once (the
+// subtractions saturate at -128, which stays below 0), so that any first few serve.
+template <bool Upper>
+WB_AVX2 inline __attribute__((always_inline)) void MeetTable(int h, __m256i a, __m256i b, const TShuffleColours& t,
+                                                            __m256i& low, __m256i& high) {
+  const __m256i down = _mm256_set1_epi8(static_cast<char>(16 * h));
+  const __m256i ah = _mm256_subs_epi8(a, down);
+  low = _mm256_xor_si256(low, _mm256_shuffle_epi8(t.Low[h], ah));
+  high = _mm256_xor_si256(high, _mm256_shuffle_epi8(t.High[h], ah));
+  if constexpr (Upper) {
+    const __m256i bh = _mm256_subs_epi8(b, down);
+    low = _mm256_xor_si256(low, _mm256_shuffle_epi8(t.Low[8 + h], bh));
+    high = _mm256_xor_si256(high, _mm256_shuffle_epi8(t.High[8 + h], bh));
+  }
+}
+template <bool Upper>
+WB_AVX2 inline __attribute__((always_inline)) void LookUpTables(__m256i a, const TShuffleColours& t, int count,
+                                                               __m256i& v0, __m256i& v1) {
+  const __m256i b = _mm256_xor_si256(a, _mm256_set1_epi8(static_cast<char>(0x80)));
+  __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
+  switch (count) {
+    default:
+      MeetTable<Upper>(7, a, b, t, low, high);
+      [[fallthrough]];
+    case 7:
+      MeetTable<Upper>(6, a, b, t, low, high);
+      [[fallthrough]];
+    case 6:
+      MeetTable<Upper>(5, a, b, t, low, high);
+      [[fallthrough]];
+    case 5:
+      MeetTable<Upper>(4, a, b, t, low, high);
+      [[fallthrough]];
+    case 4:
+      MeetTable<Upper>(3, a, b, t, low, high);
+      [[fallthrough]];
+    case 3:
+      MeetTable<Upper>(2, a, b, t, low, high);
+      [[fallthrough]];
+    case 2:
+      MeetTable<Upper>(1, a, b, t, low, high);
+      [[fallthrough]];
+    case 1:
+      MeetTable<Upper>(0, a, b, t, low, high);
   }
   v0 = _mm256_unpacklo_epi8(low, high);
   v1 = _mm256_unpackhi_epi8(low, high);
+}
+WB_AVX2 inline __attribute__((always_inline)) void LookUp32(__m256i a, const TShuffleColours& t,
+                                                           const TTablesUsed& used, __m256i& v0, __m256i& v1) {
+  if (used.Upper)
+    LookUpTables<true>(a, t, used.Count, v0, v1);
+  else
+    LookUpTables<false>(a, t, used.Count, v0, v1);
 }
 
 // Sixteen colours v put at d where they are not 0 and `drawn` allows.
@@ -290,12 +350,12 @@ WB_AVX2 inline __attribute__((always_inline)) void Put16(__m256i v, uint16_t* d,
 
 // Thirty-two indexes at s drawn at d, d + 16, in the lanes `drawn` allows.
 WB_AVX2 inline __attribute__((always_inline)) void ShuffleStep(const uint8_t* s, uint16_t* d, const TShuffleColours& t,
-                                                              bool clearZero, __m256i drawn) {
+                                                              const TTablesUsed& used, bool clearZero, __m256i drawn) {
   const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
   // A step of transparent indexes only (the space around a figure) draws nothing.
   if (clearZero && _mm256_testz_si256(in, in)) return;
   __m256i v0, v1;
-  LookUp32(_mm256_permute4x64_epi64(in, 0xD8), t, v0, v1);
+  LookUp32(_mm256_permute4x64_epi64(in, 0xD8), t, used, v0, v1);
   Put16(v0, d, drawn);
   Put16(v1, d + 16, drawn);
 }
@@ -305,14 +365,14 @@ WB_AVX2 inline __attribute__((always_inline)) void ShuffleStep(const uint8_t* s,
 // arrangement LookUp32 takes (pick: the kept column's byte in the first half, or 0x80;
 // pickHigh: in the second). The last eight lanes are not stored.
 WB_AVX2 inline __attribute__((always_inline)) void KeptStep(const uint8_t* s, __m256i pick, __m256i pickHigh,
-                                                           uint16_t* d, const TShuffleColours& t, bool clearZero,
-                                                           __m256i drawn) {
+                                                           uint16_t* d, const TShuffleColours& t,
+                                                           const TTablesUsed& used, bool clearZero, __m256i drawn) {
   const __m256i first = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s)));
   const __m256i second = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16)));
   const __m256i in = _mm256_or_si256(_mm256_shuffle_epi8(first, pick), _mm256_shuffle_epi8(second, pickHigh));
   if (clearZero && _mm256_testz_si256(in, in)) return;
   __m256i v0, v1;
-  LookUp32(in, t, v0, v1);
+  LookUp32(in, t, used, v0, v1);
   Put16(v0, d, drawn);
   const __m128i v8 = _mm256_castsi256_si128(v1);
   const __m128i draw = _mm_andnot_si128(_mm_cmpeq_epi16(v8, _mm_setzero_si128()), _mm256_castsi256_si128(drawn));
@@ -372,7 +432,7 @@ WB_AVX2 void KeptTail(const TIndexedPicture& p, const TRect& part, int first, ui
       in = row;
     }
     std::memcpy(near, d, bytes);
-    KeptStep(in, pick, pickHigh, near, t, clearZero, drawn);
+    KeptStep(in, pick, pickHigh, near, t, TTablesUsed{}, clearZero, drawn);
     std::memcpy(d, near, bytes);
     // Kept row y is source row y + y / 3 + 1: after every third one a row is dropped.
     s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (y % 3 == 2 ? 2 : 1);
@@ -404,13 +464,27 @@ WB_AVX2 void ShuffleRows(const TIndexedPicture& p, const TRect& part, uint16_t* 
     __m256i drawn = DrawnLanes(SkipOf(p, c, part.Top));
     const uint8_t* s = p.SourceRow(part.Top) + (p.Reduced ? from : at);
     uint16_t* d = rowblit::RowAt(dst, dstY, pitch) + dstX + i;
+    // The tables the column's 32 source bytes a row need (a three-quarter step's kept
+    // bytes are among them).
+    TTablesUsed used;
+    {
+      __m256i ors = _mm256_setzero_si256(), lows = _mm256_setzero_si256();
+      const uint8_t* r = s;
+      for (int y = part.Top; y < part.Bottom; ++y) {
+        const __m256i in = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(r));
+        ors = _mm256_or_si256(ors, in);
+        lows = _mm256_max_epu8(lows, _mm256_and_si256(in, _mm256_set1_epi8(0x7F)));
+        r += static_cast<std::ptrdiff_t>(p.SourceWidth) * (p.Reduced && y % 3 == 2 ? 2 : 1);
+      }
+      used = TablesOf(ors, lows);
+    }
     for (int y = part.Top; y < part.Bottom; ++y) {
       if (p.Reduced) {
-        KeptStep(s, pick, pickHigh, d, t, clearZero, drawn);
+        KeptStep(s, pick, pickHigh, d, t, used, clearZero, drawn);
         // Kept row y is source row y + y / 3 + 1: after every third one a row is dropped.
         s += static_cast<std::ptrdiff_t>(p.SourceWidth) * (y % 3 == 2 ? 2 : 1);
       } else {
-        ShuffleStep(s, d, t, clearZero, drawn);
+        ShuffleStep(s, d, t, used, clearZero, drawn);
         s += p.SourceWidth;
       }
       drawn = _mm256_xor_si256(drawn, flip);

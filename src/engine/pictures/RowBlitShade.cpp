@@ -162,16 +162,20 @@ WB_AVX2 inline __m256i Light16(const uint8_t* l) {
   return _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l)));
 }
 
+// Runs are whole 32-pixel steps: two vectors a turn, one prefetch a cache line of
+// each picture (a prefetch a vector was a tenth of the steps of a read row).
 template <bool To555, bool Even, typename TL>
 WB_AVX2 void ShadeRow16(const uint16_t* s, const TL* l, uint16_t even, uint16_t* d, const TTintSums& k,
                         int from, int to) {
   const __m256i kr = Splat16(k.R), kg = Splat16(k.G), kb = Splat16(k.B), le = Splat16(even);
-  for (int c = from; c < to; c += 16) {
+  for (int c = from; c < to; c += 32) {
     Prefetch(s, c);
-    if (!Even) Prefetch(l, c);
-    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
-    const __m256i lv = Even ? le : Light16(l + c);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), Shade16<To555>(sv, lv, kr, kg, kb));
+    if (!Even && (sizeof(TL) == 2 || (c & 63) == 0)) Prefetch(l, c);
+    for (int h = 0; h < 32; h += 16) {
+      const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c + h));
+      const __m256i lv = Even ? le : Light16(l + c + h);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c + h), Shade16<To555>(sv, lv, kr, kg, kb));
+    }
   }
 }
 
@@ -215,20 +219,25 @@ WB_AVX2 void DimRow16(const uint16_t* s, uint16_t* d, uint16_t light, uint16_t t
 // saturate in their bytes and green has room up to (62 + 63) * 32 + 31. 15 steps for
 // 16 pixels where the general form takes 18 (a tenth of a frame of pools).
 constexpr uint8_t kHalfLightMax = 127;
+WB_AVX2 inline __m256i Half16(const uint16_t* s, const uint8_t* l, __m256i krb, __m256i kg) {
+  const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+  const __m256i lv = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l)));
+  const __m256i m10 = _mm256_slli_epi16(lv, 10), q = _mm256_cmpgt_epi16(lv, Splat16(kDimLightMax));
+  const __m256i srb = _mm256_and_si256(sv, Splat16(0xF81F)), sg = _mm256_and_si256(sv, Splat16(0x07E0));
+  __m256i rb = _mm256_or_si256(_mm256_mulhi_epu16(srb, m10), Splat16(0x07E0));
+  rb = _mm256_adds_epu8(_mm256_adds_epu8(rb, _mm256_and_si256(srb, q)), krb);
+  __m256i g = _mm256_add_epi16(_mm256_mulhi_epu16(sg, m10), _mm256_and_si256(sg, q));
+  g = _mm256_or_si256(_mm256_adds_epu16(g, kg), Splat16(0x001F));
+  return _mm256_and_si256(rb, g);
+}
 WB_AVX2 void HalfRow16(const uint16_t* s, const uint8_t* l, uint16_t* d, uint16_t tint, int from, int to) {
   const __m256i krb = Splat16((Red(tint) << 11) | Blue(tint)), kg = Splat16(0xF800u + (Green(tint) << 5));
-  for (int c = from; c < to; c += 16) {
+  // Runs are whole 32-pixel steps: one prefetch a cache line, as in ShadeRow16.
+  for (int c = from; c < to; c += 32) {
     Prefetch(s, c);
-    Prefetch(l, c);
-    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + c));
-    const __m256i lv = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(l + c)));
-    const __m256i m10 = _mm256_slli_epi16(lv, 10), q = _mm256_cmpgt_epi16(lv, Splat16(kDimLightMax));
-    const __m256i srb = _mm256_and_si256(sv, Splat16(0xF81F)), sg = _mm256_and_si256(sv, Splat16(0x07E0));
-    __m256i rb = _mm256_or_si256(_mm256_mulhi_epu16(srb, m10), Splat16(0x07E0));
-    rb = _mm256_adds_epu8(_mm256_adds_epu8(rb, _mm256_and_si256(srb, q)), krb);
-    __m256i g = _mm256_add_epi16(_mm256_mulhi_epu16(sg, m10), _mm256_and_si256(sg, q));
-    g = _mm256_or_si256(_mm256_adds_epu16(g, kg), Splat16(0x001F));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), _mm256_and_si256(rb, g));
+    if ((c & 63) == 0) Prefetch(l, c);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c), Half16(s + c, l + c, krb, kg));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + c + 16), Half16(s + c + 16, l + c + 16, krb, kg));
   }
 }
 
