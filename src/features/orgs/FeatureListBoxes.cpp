@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/orgs/ZoneStoreForm.h"
 #include "net/requests/OrgRequests.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"

@@ -8,6 +8,8 @@
 
 #include "ui/ListBox.h"
 
+class TFep_BoxSelectMenu;
+
 // What a paged list reads of its window.
 class IListPageOwner {
  public:
@@ -38,18 +40,6 @@ class IWorkListOwner : public IListPageOwner {
   virtual uint8_t FollowState() const = 0;
   virtual void SetFollowState(uint8_t value) = 0;
   virtual void SelectWorkPlace(int16_t index) = 0;
-};
-
-// The headquarters box menu.
-class IBoxMenuOwner {
- public:
-  virtual ~IBoxMenuOwner() = default;
-  // Makes the bank item window, keeps it in its global and puts it on the stack, shown.
-  virtual void OpenBankItemWindow() = 0;
-  // The headquarters view's box-kind flag.
-  virtual uint8_t BoxKindFlag() const = 0;
-  // Queues the menu for freeing and clears its global.
-  virtual void CloseMenu() = 0;
 };
 
 // The recipe list (14 rows a page): the row under the mouse opens the item
@@ -114,7 +104,7 @@ class TFep_ListBox6 : public TFep_ListBox3 {
 class TFep_ListBox7 : public TFep_ListBox3 {
  public:
   using TFep_ListBox3::TFep_ListBox3;
-  IBoxMenuOwner* MenuOwner = nullptr;
+  TFep_BoxSelectMenu* MenuOwner = nullptr;
   void Draw(Twb_MenuHandler& handler) override;
   void MouseDown(TShiftState shift, int x, int y) override;
 };

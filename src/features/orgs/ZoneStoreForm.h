@@ -52,15 +52,18 @@ class TFep_ZoneStoreForm : public Twb_Form, public IListPageOwner {
 };
 
 // The cabinet's menu: store items, take items, cancel; any click ends it.
-class TFep_BoxSelectMenu : public Twb_Form, public IBoxMenuOwner {
+class TFep_BoxSelectMenu : public Twb_Form {
  public:
   // At the mouse position the headquarters view holds.
   TFep_BoxSelectMenu();
   ~TFep_BoxSelectMenu() override;
 
-  void OpenBankItemWindow() override;
-  uint8_t BoxKindFlag() const override;
-  void CloseMenu() override;
+  // The bank's item window, through the bank's service 2.
+  void OpenBankItemWindow();
+  // The headquarters view's box-kind flag.
+  uint8_t BoxKindFlag() const;
+  // Queues the menu for freeing and clears its slot.
+  void CloseMenu();
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;

@@ -5,11 +5,20 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/orgs/FeatureListBoxes.h"
+#include "features/orgs/OrgsState.h"
+#include "features/orgs/ZoneStoreForm.h"
+#include "scene/Fep_KDraw.h"
+#include "support/EventAnswer.h"
+#include "support/ModuleSession.h"
 #include "ui/DialogDriver.h"
 #include "ui/FakeGridGame.h"
+#include "world/session/GameEvents.h"
+
+void RegisterOrgs(TGameModule& m);
 
 namespace {
 
@@ -227,43 +236,45 @@ TEST_F(ListBoxesTest, AStoreListShowsItsPageUnderTheHeaderAndIsNeverPicked) {
   EXPECT_NE(H->Hover, box);
 }
 
-struct TFakeBoxMenu final : IBoxMenuOwner {
-  uint8_t Flag = 0;
-  int Banks = 0, Closes = 0;
-  void OpenBankItemWindow() override { ++Banks; }
-  uint8_t BoxKindFlag() const override { return Flag; }
-  void CloseMenu() override { ++Closes; }
-};
-
+// The cabinet's menu as the session opens it, afresh for each click since any click
+// ends it; the bank's services it asks for are counted.
 TEST_F(ListBoxesTest, TheBoxMenuActsOnItsRowAndEndsWithAnyClick) {
-  TFakeBoxMenu menu;
+  TModuleSession world{{RegisterOrgs}};
+  std::vector<int32_t> services;
+  TEventAnswer<TBankServiceAsked> bank(world.Modules, [&](TBankServiceAsked& e) { services.push_back(e.Service); });
+  TFep_KDraw view;
+  view.FMouseX = 150;
+  view.FMouseY = 120;
+  TFep_KDraw* const savedView = std::exchange(wb_KDraw, &view);
   std::vector<int32_t> picks;
-  auto make = [&] {
-    auto* box = new TFep_ListBox7(W);
-    box->MenuOwner = &menu;
-    box->SetBounds(20, 20, 50, 50);
-    for (const char* row : {"储存物品", "领取物品", "取消"}) box->AddItem(row);
-    box->OnSelect = [&](int32_t r) { picks.push_back(r); };
-    W->SetVisible(true);
+  // Clicks X from the list's origin, at the height of row Row of a new menu; true when
+  // the menu ended.
+  auto click = [&](int x, int row) {
+    OpenCabinetMenu(false);
+    TFep_BoxSelectMenu* menu = SessionSlot(&TOrgsState::wb_BoxSelectMenu);
+    if (!menu) return false;
+    menu->FList->OnSelect = [&](int32_t r) { picks.push_back(r); };
     Frame();
-    return box;
+    const TPoint o = menu->FList->ScreenOrigin();
+    Click(o.X + x, o.Y + 10 + row * menu->FList->CellHeight + 3);
+    const bool ended = SessionSlot(&TOrgsState::wb_BoxSelectMenu) == nullptr;
+    Frame();
+    return ended;
   };
-  TFep_ListBox7* box = make();
-  const TPoint o = box->ScreenOrigin();
   // Beside the last row: nothing is picked, the menu still ends.
-  Click(o.X + 70, o.Y + 10 + 2 * 15 + 3);
+  EXPECT_TRUE(click(70, 2));
   EXPECT_EQ(picks, std::vector<int32_t>{-1});
-  EXPECT_EQ(menu.Closes, 1);
-  menu.Flag = 1;
-  Click(o.X + 5, o.Y + 10 + 15 + 3);
+  view.FCabinetKind = 1;
+  EXPECT_TRUE(click(5, 1));
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{Hex("93 0A 01")});
-  menu.Flag = 0;
-  Click(o.X + 5, o.Y + 10 + 15 + 3);
+  view.FCabinetKind = 0;
+  EXPECT_TRUE(click(5, 1));
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{Hex("93 0A 00")});
-  Click(o.X + 5, o.Y + 10 + 3);
-  EXPECT_EQ(menu.Banks, 1);
+  EXPECT_TRUE(services.empty());
+  EXPECT_TRUE(click(5, 0));
+  EXPECT_EQ(services, std::vector<int32_t>{2});
   EXPECT_EQ(picks, (std::vector<int32_t>{-1, 1, 1, 0}));
-  EXPECT_EQ(menu.Closes, 4);
+  wb_KDraw = savedView;
 }
 
 TEST_F(ListBoxesTest, TheHouseBaseListPicksRowsFromTheTop) {
