@@ -298,36 +298,21 @@ WB_AVX2 inline __attribute__((always_inline)) void MeetTable(int h, __m256i a, _
     high = _mm256_xor_si256(high, _mm256_shuffle_epi8(t.High[8 + h], bh));
   }
 }
+// Tables H down to 0 of those below count.
+template <bool Upper, int H>
+WB_AVX2 inline __attribute__((always_inline)) void MeetTables(int count, __m256i a, __m256i b,
+                                                             const TShuffleColours& t, __m256i& low, __m256i& high) {
+  if constexpr (H >= 0) {
+    if (H < count) MeetTable<Upper>(H, a, b, t, low, high);
+    MeetTables<Upper, H - 1>(count, a, b, t, low, high);
+  }
+}
 template <bool Upper>
 WB_AVX2 inline __attribute__((always_inline)) void LookUpTables(__m256i a, const TShuffleColours& t, int count,
                                                                __m256i& v0, __m256i& v1) {
   const __m256i b = _mm256_xor_si256(a, _mm256_set1_epi8(static_cast<char>(0x80)));
   __m256i low = _mm256_setzero_si256(), high = _mm256_setzero_si256();
-  switch (count) {
-    default:
-      MeetTable<Upper>(7, a, b, t, low, high);
-      [[fallthrough]];
-    case 7:
-      MeetTable<Upper>(6, a, b, t, low, high);
-      [[fallthrough]];
-    case 6:
-      MeetTable<Upper>(5, a, b, t, low, high);
-      [[fallthrough]];
-    case 5:
-      MeetTable<Upper>(4, a, b, t, low, high);
-      [[fallthrough]];
-    case 4:
-      MeetTable<Upper>(3, a, b, t, low, high);
-      [[fallthrough]];
-    case 3:
-      MeetTable<Upper>(2, a, b, t, low, high);
-      [[fallthrough]];
-    case 2:
-      MeetTable<Upper>(1, a, b, t, low, high);
-      [[fallthrough]];
-    case 1:
-      MeetTable<Upper>(0, a, b, t, low, high);
-  }
+  MeetTables<Upper, 7>(count, a, b, t, low, high);
   v0 = _mm256_unpacklo_epi8(low, high);
   v1 = _mm256_unpackhi_epi8(low, high);
 }
