@@ -152,7 +152,8 @@ TEST_F(LoginTopUpRoad, AnOtherAccountCodeAndThePromotionChoice) {
   ASSERT_TRUE(Until([&] { return wb_SaveMonthCardForm && wb_SaveMonthCardForm->Visible; }));
   EXPECT_EQ(wb_MonthCardForm2, nullptr);
 
-  // A "GF" code asks thirty days or points.
+  // A "GF" code asks thirty days or points; with the client's edition switches on,
+  // before the world as in it, the choice offers the points alone.
   Type("GF5");
   Key(VK_TAB);
   Type("pw");
@@ -163,6 +164,8 @@ TEST_F(LoginTopUpRoad, AnOtherAccountCodeAndThePromotionChoice) {
   ASSERT_GE(wb_OzmForm->FRowTexts.size(), 2u);
   EXPECT_EQ(wb_OzmForm->FRowTexts[0], "GF00000005");
   EXPECT_EQ(wb_OzmForm->FRowTexts[1], "pw        ");
+  ASSERT_EQ(wb_OzmForm->FRows.size(), 1u);
+  EXPECT_EQ(wb_OzmForm->FRows[0].Text, "1.『储值点数』");
 }
 
 TEST_F(LoginTopUpRoad, TheTopUpWindowsCancelEndsTheGame) {
