@@ -34,6 +34,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "features/martial/MartialState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -299,8 +300,8 @@ TEST_F(CommandGroups, CastrationWaitsForTheFilmOnlyWithTheTraditionalDisplay) {
 TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {
   Role.FInnerForceRatio = 30;
   Twb_CommandForm::RunMartialCommand(3002);
-  ASSERT_NE(wb_InpowerForm, nullptr);
-  Twb_InpowerForm& form = *wb_InpowerForm;
+  ASSERT_NE(SessionSlot(&THudState::wb_InpowerForm), nullptr);
+  Twb_InpowerForm& form = *SessionSlot(&THudState::wb_InpowerForm);
   EXPECT_EQ(form.FPowerRatio, 30);
   // Step k's rectangle: 96 x 16 from (20 + 110 * ((k - 1) mod 2), 45 + 20 * ((k - 1) div 2)).
   struct TCase {
@@ -329,7 +330,7 @@ TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {
   form.MouseDown(TShiftState{}, 0, 0);
   EXPECT_EQ(form.FPowerRatio, 100);
   Twb_CommandForm::RunMartialCommand(3002);
-  EXPECT_EQ(wb_InpowerForm, &form);
+  EXPECT_EQ(SessionSlot(&THudState::wb_InpowerForm), &form);
   EXPECT_EQ(form.FPowerRatio, 50);
 }
 
