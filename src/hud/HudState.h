@@ -6,6 +6,9 @@
 
 class TFep_GroupPicForm;
 class TOzm_ChannelHotKey;
+class Twix_CastrateInfo;
+class TOzm_SelectColor;
+class TOzm_SetNoteColor;
 class Twb_InpowerForm;
 class Twb_TalkerPop;
 
@@ -18,4 +21,10 @@ struct THudState : TFeatureState {
   TOzm_ChannelHotKey* wb_ChannelHotKey = nullptr;
   // The inner-power window, made at its first opening.
   Twb_InpowerForm* wb_InpowerForm = nullptr;
+  // The warning before the castration, while open.
+  Twix_CastrateInfo* wb_CastrateInfo = nullptr;
+  // The colour pick of one channel, while open.
+  TOzm_SelectColor* wb_SelectColor = nullptr;
+  // The channel colours list, while open.
+  TOzm_SetNoteColor* wb_SetNoteColor = nullptr;
 };

@@ -44,10 +44,10 @@ void RegisterHud(TGameModule& m) {
   m.Window(wb_MapForm);
   m.Window(&THudState::wb_GroupPicForm);
   m.Window(&THudState::wb_ChannelHotKey);
-  m.Window(wb_SetNoteColor);
-  m.Window(wb_SelectColor);
+  m.Window(&THudState::wb_SetNoteColor);
+  m.Window(&THudState::wb_SelectColor);
   m.Window(&THudState::wb_InpowerForm);
-  m.Window(wb_CastrateInfo);
+  m.Window(&THudState::wb_CastrateInfo);
   // The control panel's part in the world: the camp battles' stations, the event
   // maps' NPC shuffle and the arena's event maps.
   m.On<TCampNpcAttacked>([](TCampNpcAttacked& e) {
