@@ -7,6 +7,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "hud/HudState.h"
 
 namespace {
 // The password window's action kind for castration.
@@ -30,7 +31,7 @@ Twix_CastrateInfo::Twix_CastrateInfo() {
 }
 
 Twix_CastrateInfo::~Twix_CastrateInfo() {
-  if (wb_CastrateInfo == this) wb_CastrateInfo = nullptr;
+  ForgetSessionSlot(&THudState::wb_CastrateInfo, this);
 }
 
 void Twix_CastrateInfo::Open() {
@@ -46,7 +47,7 @@ void Twix_CastrateInfo::ConfirmClick() {
 }
 
 void Twix_CastrateInfo::Close() {
-  if (wb_CastrateInfo == this) wb_CastrateInfo = nullptr;
+  ForgetSessionSlot(&THudState::wb_CastrateInfo, this);
   if (!wb_MenuHandler) return;
   wb_MenuHandler->SetModal(0, this);
   // Freed by the stack's queue: the button that asked is still on the call stack.
@@ -68,5 +69,5 @@ void Twix_CastrateInfo::Draw(Twb_MenuHandler& handler) {
 
 void OpenCastrateInfo() {
   if (!wb_MenuHandler) return;
-  if (Twix_CastrateInfo* w = OpenSessionWindow(wb_CastrateInfo)) w->Open();
+  if (Twix_CastrateInfo* w = OpenSessionWindow(&THudState::wb_CastrateInfo)) w->Open();
 }

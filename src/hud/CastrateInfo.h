@@ -25,8 +25,6 @@ class Twix_CastrateInfo : public Twb_Form {
   Twb_Button* FCancelButton = nullptr;
 };
 
-// The warning while it is on screen, else null.
-inline Twix_CastrateInfo* wb_CastrateInfo = nullptr;
 
 // Makes the warning when none is open, puts it on the window stack and opens it.
 void OpenCastrateInfo();

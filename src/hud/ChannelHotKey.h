@@ -32,6 +32,3 @@ class TOzm_ChannelHotKey : public Twb_Form {
  private:
   int32_t FBackground = -1;
 };
-
-// The open window, or null.
-inline TOzm_ChannelHotKey* wb_ChannelHotKey = nullptr;

@@ -30,6 +30,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void RunChannelCommand(int32_t code) {
     case 1009: BuildOzmListPop(255, 101, std::string()); break;
     case 1010: NextChannel(); break;
     case 1011:
-      if (TOzm_ChannelHotKey* keys = OpenSessionWindow(wb_ChannelHotKey)) keys->Open();
+      if (TOzm_ChannelHotKey* keys = OpenSessionWindow(&THudState::wb_ChannelHotKey)) keys->Open();
       break;
     case 1012:
       if (!wb_Role1 || wb_Role1->FId >= 1100) break;

@@ -25,6 +25,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void DispelTalisman(uint16_t artA, uint16_t artB, const char* tooLow, TClick cli
 // Made once and kept on the window stack; every opening starts from the role's ratio.
 void OpenInpowerForm() {
   if (!wb_MenuHandler) return;
-  Twb_InpowerForm* w = OpenSessionWindow(wb_InpowerForm);
+  Twb_InpowerForm* w = OpenSessionWindow(&THudState::wb_InpowerForm);
   if (!w) return;
   w->LoadRatio();
   wb_MenuHandler->ShowLater(w);

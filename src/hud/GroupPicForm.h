@@ -56,6 +56,3 @@ class TFep_GroupPicForm : public Twb_Form {
   void DrawBattleMarks(int32_t Slot, int32_t Id);
   int32_t FMouseX = 0, FMouseY = 0;
 };
-
-// The live window, or null.
-inline TFep_GroupPicForm* wb_GroupPicForm = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ Twb_InpowerForm::Twb_InpowerForm() {
 }
 
 Twb_InpowerForm::~Twb_InpowerForm() {
-  if (wb_InpowerForm == this) wb_InpowerForm = nullptr;
+  ForgetSessionSlot(&THudState::wb_InpowerForm, this);
 }
 
 std::string Twb_InpowerForm::StepLabel(int32_t step) {

@@ -40,6 +40,3 @@ class Twb_InpowerForm : public Twb_Form {
  private:
   int32_t FMouseX = -1, FMouseY = -1;
 };
-
-// The window once the internal-power command made it, else null.
-inline Twb_InpowerForm* wb_InpowerForm = nullptr;

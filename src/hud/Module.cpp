@@ -25,6 +25,7 @@
 #include "hud/TalkerPop.h"
 #include "hud/MapForm.h"
 #include "hud/GroupPicForm.h"
+#include "hud/HudState.h"
 
 void RegisterHudSceneAnswers(TGameModule& m);
 
@@ -39,14 +40,14 @@ void RegisterHud(TGameModule& m) {
   m.Window(wb_WugonForm);
   m.Window(wb_TalkForm);
   m.Window(wb_SelectTalkerForm);
-  m.Window(wb_TalkerPop);
+  m.Window(&THudState::wb_TalkerPop);
   m.Window(wb_MapForm);
-  m.Window(wb_GroupPicForm);
-  m.Window(wb_ChannelHotKey);
-  m.Window(wb_SetNoteColor);
-  m.Window(wb_SelectColor);
-  m.Window(wb_InpowerForm);
-  m.Window(wb_CastrateInfo);
+  m.Window(&THudState::wb_GroupPicForm);
+  m.Window(&THudState::wb_ChannelHotKey);
+  m.Window(&THudState::wb_SetNoteColor);
+  m.Window(&THudState::wb_SelectColor);
+  m.Window(&THudState::wb_InpowerForm);
+  m.Window(&THudState::wb_CastrateInfo);
   // The control panel's part in the world: the camp battles' stations, the event
   // maps' NPC shuffle and the arena's event maps.
   m.On<TCampNpcAttacked>([](TCampNpcAttacked& e) {

@@ -10,6 +10,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "hud/HudState.h"
 
 const std::array<const char*, 8> ChannelColourNames = {"千里传音", "传音入密", "轻声细语", "门派交谈",
                                                        "组织交谈", "队伍交谈", "好友交谈", "拍卖资讯"};
@@ -51,11 +52,11 @@ TOzm_SetNoteColor::TOzm_SetNoteColor() {
 }
 
 TOzm_SetNoteColor::~TOzm_SetNoteColor() {
-  if (wb_SetNoteColor == this) wb_SetNoteColor = nullptr;
+  ForgetSessionSlot(&THudState::wb_SetNoteColor, this);
 }
 
 void OpenSetNoteColor() {
-  if (TOzm_SetNoteColor* w = OpenSessionWindow(wb_SetNoteColor)) w->Open();
+  if (TOzm_SetNoteColor* w = OpenSessionWindow(&THudState::wb_SetNoteColor)) w->Open();
 }
 
 void TOzm_SetNoteColor::Open() {
@@ -66,7 +67,7 @@ void TOzm_SetNoteColor::Open() {
 }
 
 void TOzm_SetNoteColor::Close() {
-  if (wb_SetNoteColor == this) wb_SetNoteColor = nullptr;
+  ForgetSessionSlot(&THudState::wb_SetNoteColor, this);
   DismissForm(this);
 }
 
@@ -109,7 +110,7 @@ void TOzm_SetNoteColor::MouseDown(TShiftState, int x, int y) {
   const int row = RowAt(x, y);
   if (row >= 0) {
     FEditedChannel = row;
-    if (TOzm_SelectColor* w = OpenSessionWindow(wb_SelectColor)) w->Open(row);
+    if (TOzm_SelectColor* w = OpenSessionWindow(&THudState::wb_SelectColor)) w->Open(row);
     return;
   }
   if (!OnReset(x, y) || !wb_NoteSettings) return;
@@ -146,7 +147,7 @@ TOzm_SelectColor::TOzm_SelectColor() {
 }
 
 TOzm_SelectColor::~TOzm_SelectColor() {
-  if (wb_SelectColor == this) wb_SelectColor = nullptr;
+  ForgetSessionSlot(&THudState::wb_SelectColor, this);
 }
 
 void TOzm_SelectColor::Open(int channel) {
@@ -189,9 +190,11 @@ void TOzm_SelectColor::OkClick() {
 void TOzm_SelectColor::CancelClick() { Close(); }
 
 void TOzm_SelectColor::Close() {
-  if (wb_SelectColor == this) wb_SelectColor = nullptr;
+  ForgetSessionSlot(&THudState::wb_SelectColor, this);
   DismissForm(this);
-  if (wb_SetNoteColor && wb_MenuHandler) wb_MenuHandler->SetModal(1, wb_SetNoteColor);
+  if (TOzm_SetNoteColor* list = SessionSlot(&THudState::wb_SetNoteColor); list && wb_MenuHandler) {
+    wb_MenuHandler->SetModal(1, list);
+  }
 }
 
 bool TOzm_SelectColor::OnPalette(int x, int y) const {

@@ -72,9 +72,6 @@ class TOzm_SelectColor : public Twb_Form {
   Twb_Button* FCancelButton = nullptr;
 };
 
-// The live windows, or null.
-inline TOzm_SetNoteColor* wb_SetNoteColor = nullptr;
-inline TOzm_SelectColor* wb_SelectColor = nullptr;
 
 // The name pop-up's entry: the list window, made and put on the stack when there is
 // none, then opened.

@@ -12,6 +12,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "hud/HudState.h"
 
 Twb_SelectTalkerForm::Twb_SelectTalkerForm() {
   SetBounds(300, 150, 205, 142);
@@ -61,7 +62,7 @@ void Twb_SelectTalkerForm::EditorEnter() {
 }
 
 void Twb_SelectTalkerForm::ShowPartners() {
-  if (wb_TalkerPop) wb_TalkerPop->PopupAt(0, 0);
+  if (Twb_TalkerPop* pop = SessionSlot(&THudState::wb_TalkerPop)) pop->PopupAt(0, 0);
 }
 
 void Twb_SelectTalkerForm::Paint() {

@@ -32,6 +32,3 @@ class Twb_TalkerPop : public Twb_PopForm {
 
   std::vector<TTalker> FTalkers;  // oldest first
 };
-
-// The live window, or null.
-inline Twb_TalkerPop* wb_TalkerPop = nullptr;

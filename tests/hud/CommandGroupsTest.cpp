@@ -34,6 +34,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "features/martial/MartialState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -236,14 +237,14 @@ TEST_F(CommandGroups, CastrationStepRefusesWomenAndTheCastratedElseWarns) {
     Log.FMessages.clear();
     Twb_CommandForm::RunMartialCommand(3011);
     EXPECT_EQ(LastNotice(), c.Notice);
-    EXPECT_EQ(wb_CastrateInfo != nullptr, c.Notice.empty());
+    EXPECT_EQ(SessionSlot(&THudState::wb_CastrateInfo) != nullptr, c.Notice.empty());
   }
   // The short-cut bar's question: Cancel does nothing, OK runs the command (the open
   // warning is kept, not doubled).
-  Twix_CastrateInfo* first = wb_CastrateInfo;
+  Twix_CastrateInfo* first = SessionSlot(&THudState::wb_CastrateInfo);
   Twb_CommandForm::ConfirmCastration(false);
   Twb_CommandForm::ConfirmCastration(true);
-  EXPECT_EQ(wb_CastrateInfo, first);
+  EXPECT_EQ(SessionSlot(&THudState::wb_CastrateInfo), first);
 }
 
 TEST_F(CommandGroups, CastrationWarningCancelEndsItAndOkAsksForThePassword) {
@@ -252,16 +253,16 @@ TEST_F(CommandGroups, CastrationWarningCancelEndsItAndOkAsksForThePassword) {
   const TEventAnswer<TPasswordConfirmAsked> password(World.Modules, [&kinds](TPasswordConfirmAsked& e) { kinds.push_back(e.Kind); });
   Role.FSex = 1;
   Twb_CommandForm::RunMartialCommand(3011);
-  ASSERT_NE(wb_CastrateInfo, nullptr);
-  Twix_CastrateInfo* first = wb_CastrateInfo;
+  ASSERT_NE(SessionSlot(&THudState::wb_CastrateInfo), nullptr);
+  Twix_CastrateInfo* first = SessionSlot(&THudState::wb_CastrateInfo);
   EXPECT_TRUE(first->Visible);
   first->FCancelButton->OnPress(TShiftState{}, 0);
-  EXPECT_EQ(wb_CastrateInfo, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_CastrateInfo), nullptr);
   EXPECT_TRUE(kinds.empty());
   Twb_CommandForm::RunMartialCommand(3011);
-  ASSERT_NE(wb_CastrateInfo, nullptr);
-  wb_CastrateInfo->FOkButton->OnPress(TShiftState{}, 0);
-  EXPECT_EQ(wb_CastrateInfo, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_CastrateInfo), nullptr);
+  SessionSlot(&THudState::wb_CastrateInfo)->FOkButton->OnPress(TShiftState{}, 0);
+  EXPECT_EQ(SessionSlot(&THudState::wb_CastrateInfo), nullptr);
   EXPECT_EQ(kinds, std::vector<uint32_t>{4});
 }
 
@@ -283,24 +284,24 @@ TEST_F(CommandGroups, CastrationWaitsForTheFilmOnlyWithTheTraditionalDisplay) {
   wb_ChineseType = 1;
   Twb_CommandForm::RunMartialCommand(3011);
   EXPECT_EQ(link.Films, std::vector<int32_t>{0});
-  EXPECT_EQ(wb_CastrateInfo, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_CastrateInfo), nullptr);
   ASSERT_TRUE(link.Then);
   link.Then();
-  EXPECT_NE(wb_CastrateInfo, nullptr);
-  wb_CastrateInfo->FCancelButton->OnPress(TShiftState{}, 0);
+  EXPECT_NE(SessionSlot(&THudState::wb_CastrateInfo), nullptr);
+  SessionSlot(&THudState::wb_CastrateInfo)->FCancelButton->OnPress(TShiftState{}, 0);
   // Simplified characters: no film, the warning at once.
   wb_ChineseType = 0;
   Twb_CommandForm::RunMartialCommand(3011);
   EXPECT_EQ(link.Films.size(), 1u);
-  EXPECT_NE(wb_CastrateInfo, nullptr);
+  EXPECT_NE(SessionSlot(&THudState::wb_CastrateInfo), nullptr);
   wb_ChineseType = savedType;
 }
 
 TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {
   Role.FInnerForceRatio = 30;
   Twb_CommandForm::RunMartialCommand(3002);
-  ASSERT_NE(wb_InpowerForm, nullptr);
-  Twb_InpowerForm& form = *wb_InpowerForm;
+  ASSERT_NE(SessionSlot(&THudState::wb_InpowerForm), nullptr);
+  Twb_InpowerForm& form = *SessionSlot(&THudState::wb_InpowerForm);
   EXPECT_EQ(form.FPowerRatio, 30);
   // Step k's rectangle: 96 x 16 from (20 + 110 * ((k - 1) mod 2), 45 + 20 * ((k - 1) div 2)).
   struct TCase {
@@ -329,7 +330,7 @@ TEST_F(CommandGroups, InternalPowerWindowSendsOnlyAChangedRatio) {
   form.MouseDown(TShiftState{}, 0, 0);
   EXPECT_EQ(form.FPowerRatio, 100);
   Twb_CommandForm::RunMartialCommand(3002);
-  EXPECT_EQ(wb_InpowerForm, &form);
+  EXPECT_EQ(SessionSlot(&THudState::wb_InpowerForm), &form);
   EXPECT_EQ(form.FPowerRatio, 50);
 }
 

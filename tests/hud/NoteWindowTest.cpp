@@ -32,6 +32,7 @@
 #include "world/SceneState.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "support/ModuleSession.h"
+#include "hud/HudState.h"
 
 void RegisterHud(TGameModule& m);
 
@@ -122,8 +123,8 @@ class NoteWindowTest : public ::testing::Test {
   void TearDown() override {
     wb_NoteForm = nullptr;
     delete Log;
-    delete wb_SelectColor;
-    delete wb_SetNoteColor;
+    delete SessionSlot(&THudState::wb_SelectColor);
+    delete SessionSlot(&THudState::wb_SetNoteColor);
     SetHost(FSavedHost);
     SetUiGame(FSavedUi);
     wb_Commute = FSaved.Commute;
@@ -459,8 +460,8 @@ TEST_F(NoteWindowTest, CopyPutsTheRowsLineOnTheClipboardAsItIs) {
 
 TEST_F(NoteWindowTest, TheResetWritesAllEightColoursAtOnce) {
   OpenSetNoteColor();
-  ASSERT_NE(wb_SetNoteColor, nullptr);
-  TOzm_SetNoteColor& list = *wb_SetNoteColor;
+  ASSERT_NE(SessionSlot(&THudState::wb_SetNoteColor), nullptr);
+  TOzm_SetNoteColor& list = *SessionSlot(&THudState::wb_SetNoteColor);
   list.MouseDown(0, list.Left + 250, list.Top + 60);
   for (size_t i = 0; i < 8; ++i) EXPECT_EQ(Settings.Colours[i], ChannelColourResetValues[i]) << i;
 }
@@ -468,9 +469,9 @@ TEST_F(NoteWindowTest, TheResetWritesAllEightColoursAtOnce) {
 TEST_F(NoteWindowTest, ColourFieldsEmptyAtTheirLimitAndRecomposeOnChange) {
   Settings.Colours[3] = 0x9FE0;  // red 19, green 63, blue 0
   OpenSetNoteColor();
-  wb_SetNoteColor->MouseDown(0, wb_SetNoteColor->Left + 120, wb_SetNoteColor->Top + 72 + 60 + 5);
-  ASSERT_NE(wb_SelectColor, nullptr);
-  TOzm_SelectColor& pick = *wb_SelectColor;
+  SessionSlot(&THudState::wb_SetNoteColor)->MouseDown(0, SessionSlot(&THudState::wb_SetNoteColor)->Left + 120, SessionSlot(&THudState::wb_SetNoteColor)->Top + 72 + 60 + 5);
+  ASSERT_NE(SessionSlot(&THudState::wb_SelectColor), nullptr);
+  TOzm_SelectColor& pick = *SessionSlot(&THudState::wb_SelectColor);
   EXPECT_EQ(pick.FChannel, 3);
   EXPECT_EQ(pick.FFields[0]->Text, "19");
   EXPECT_EQ(pick.FFields[1]->Text, "63");
@@ -489,9 +490,9 @@ TEST_F(NoteWindowTest, ColourFieldsEmptyAtTheirLimitAndRecomposeOnChange) {
 
 TEST_F(NoteWindowTest, APaletteClickTakesThePixelAndOkStoresIt) {
   OpenSetNoteColor();
-  wb_SetNoteColor->MouseDown(0, wb_SetNoteColor->Left + 120, wb_SetNoteColor->Top + 72 + 5);
-  ASSERT_NE(wb_SelectColor, nullptr);
-  TOzm_SelectColor& pick = *wb_SelectColor;
+  SessionSlot(&THudState::wb_SetNoteColor)->MouseDown(0, SessionSlot(&THudState::wb_SetNoteColor)->Left + 120, SessionSlot(&THudState::wb_SetNoteColor)->Top + 72 + 5);
+  ASSERT_NE(SessionSlot(&THudState::wb_SelectColor), nullptr);
+  TOzm_SelectColor& pick = *SessionSlot(&THudState::wb_SelectColor);
   pick.MouseDown(0, pick.Left + 100, pick.Top + 80);  // the palette
   EXPECT_EQ(pick.FColour, 100 * 100 + 80);
   EXPECT_EQ(pick.FFields[0]->Text, std::to_string((100 * 100 + 80) >> 11));

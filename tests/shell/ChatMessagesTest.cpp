@@ -20,6 +20,7 @@
 #include "world/Man.h"
 #include "world/Role.h"
 #include "OthersFixture.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -127,8 +128,8 @@ TEST_F(ChatMessages, LinesByChannel) {
   }
   // The whisperer is remembered, the friend channel heard once it is on, and the
   // rumour names its speaker to the low ids.
-  ASSERT_NE(wb_TalkerPop, nullptr);
-  EXPECT_EQ(wb_TalkerPop->FTalkers.back().Name, "张三");
+  ASSERT_NE(SessionSlot(&THudState::wb_TalkerPop), nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_TalkerPop)->FTalkers.back().Name, "张三");
   settings.FFriendChannel = 1;
   Ctrl().FRoleId = 1099;
   wb_NoteForm->FChatLines.clear();

@@ -16,6 +16,7 @@
 #include "ui/MenuHandler.h"
 #include "world/ManManager.h"
 #include "features/minigames/MinigamesState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(CommandFilmRoad, TheCastrationCommandPlaysTheFilmThenWarns) {
   TB_JPGAnim* film = SessionSlot(&TMinigamesState::wb_JPGAnim);
   EXPECT_EQ(film->FFilm, 0);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, film);
-  EXPECT_EQ(wb_CastrateInfo, nullptr) << "the warning waits for the film";
+  EXPECT_EQ(SessionSlot(&THudState::wb_CastrateInfo), nullptr) << "the warning waits for the film";
   // The frames go by at their own pace; the warning follows the last one.
   const int first = film->FShownEntry;
   LongFrames(10, 140);
@@ -66,8 +67,8 @@ TEST_F(CommandFilmRoad, TheCastrationCommandPlaysTheFilmThenWarns) {
     return SessionSlot(&TMinigamesState::wb_JPGAnim) == nullptr;
   }());
   Frames(2);
-  ASSERT_NE(wb_CastrateInfo, nullptr);
-  EXPECT_TRUE(wb_CastrateInfo->Visible);
+  ASSERT_NE(SessionSlot(&THudState::wb_CastrateInfo), nullptr);
+  EXPECT_TRUE(SessionSlot(&THudState::wb_CastrateInfo)->Visible);
   EXPECT_NE(wb_MenuHandler->ModalOwner, static_cast<TObject*>(film));
   EXPECT_EQ(logs.Text(), "");
 }

@@ -14,7 +14,7 @@
 #include "OthersFixture.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
-#include "features/houses/EstateValues.h"
+#include "features/minigames/MinigamesState.h"
 #include "features/houses/JewelBox.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/WishMessages.h"
@@ -739,7 +739,7 @@ TEST_F(HouseServices, TheJewelBoxListsItsStonesAndClosesAfterAResult) {
 
 TEST_F(HouseServices, PeriodPointsAndTheRefiningCursor) {
   Dispatch(188, U8(78) + U16(0x1234));
-  EXPECT_EQ(wb_LotteryPeriod, 0x1234);
+  EXPECT_EQ(LotteryPeriod(), 0x1234);
   Dispatch(188, U8(92) + U16(700));
   EXPECT_EQ(wb_Role1->FPlayCoins, 700u);
   ASSERT_NE(wb_Cursor, nullptr);

@@ -16,6 +16,7 @@
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -112,14 +113,14 @@ TEST_F(NoteLogStage, ADoubleClickOnASpeakersRowNamesTheTalkTarget) {
 
 TEST_F(NoteLogStage, TheNamePopUpOpensTheColourWindowsWhichGoWithTheStage) {
   wb_NoteForm->FNotePop->RunEntry(3);
-  ASSERT_NE(wb_SetNoteColor, nullptr);
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_SetNoteColor);
-  wb_SetNoteColor->MouseDown(0, wb_SetNoteColor->Left + 120, wb_SetNoteColor->Top + 72 + 5);
-  ASSERT_NE(wb_SelectColor, nullptr);
-  EXPECT_EQ(wb_MenuHandler->ModalOwner, wb_SelectColor);
+  ASSERT_NE(SessionSlot(&THudState::wb_SetNoteColor), nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&THudState::wb_SetNoteColor));
+  SessionSlot(&THudState::wb_SetNoteColor)->MouseDown(0, SessionSlot(&THudState::wb_SetNoteColor)->Left + 120, SessionSlot(&THudState::wb_SetNoteColor)->Top + 72 + 5);
+  ASSERT_NE(SessionSlot(&THudState::wb_SelectColor), nullptr);
+  EXPECT_EQ(wb_MenuHandler->ModalOwner, SessionSlot(&THudState::wb_SelectColor));
   GoTo(4);
-  EXPECT_EQ(wb_SelectColor, nullptr);
-  EXPECT_EQ(wb_SetNoteColor, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_SelectColor), nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_SetNoteColor), nullptr);
 }
 
 }  // namespace

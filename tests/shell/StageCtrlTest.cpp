@@ -33,6 +33,7 @@
 #include "shell/stage/StageCtrl.h"
 #include "features/trade/TradeState.h"
 #include "features/contests/ContestsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   // The inner-force window, made by the world's session at its first opening and kept
   // on the stack.
   ASSERT_NE(wb_GameSession, nullptr);
-  Twb_InpowerForm* const inpower = &wb_GameSession->Open(wb_InpowerForm);
+  Twb_InpowerForm* const inpower = &wb_GameSession->Open(&THudState::wb_InpowerForm);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), inpower), 1);
   // A dice table the player sits at when the game ends.
   Ctrl().DispatchServerMessage(154, std::string("\x01", 1));
@@ -236,7 +237,7 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   // left behind).
   GoTo(4);
   EXPECT_EQ(wb_NewInfoForm, nullptr);
-  EXPECT_EQ(wb_InpowerForm, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_InpowerForm), nullptr);
   EXPECT_EQ(wb_DiceHandle, nullptr);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 0);
   EXPECT_EQ(wb_GameSession, nullptr);

@@ -2,6 +2,8 @@
 // The windows of the minigames for one stay in the world, each lent to its slot
 // while it lives. The game session makes the state at world entry and frees it at leave,
 // after the windows.
+#include <cstdint>
+
 #include "features/minigames/Lotteries.h"
 #include "world/session/GameSession.h"
 
@@ -50,6 +52,9 @@ struct TMinigamesState : TFeatureState {
   TB_GoBang* wb_GoBangGame = nullptr;
   // What the server put into the lottery windows during the stay.
   TLotteryWindows wb_Lotteries;
+  // The number lottery's current period, as the estate messages last gave it; the
+  // lottery's own window compares its period with it.
+  uint16_t wb_LotteryPeriod = 0;
 };
 
 // The state of the current session; null outside the world.
@@ -63,3 +68,10 @@ inline TTol_ChessMJ* ChessMJGame() { return SessionSlot(&TMinigamesState::wb_Che
 inline Twix_ChessMan* ChessManGame() { return SessionSlot(&TMinigamesState::wb_ChessMan); }
 inline TB_GoGame* GoGame() { return SessionSlot(&TMinigamesState::wb_GoGame); }
 inline TB_GoBang* GoBangGame() { return SessionSlot(&TMinigamesState::wb_GoBangGame); }
+
+// The number lottery's period of the current stay; 0 before the estate messages give it
+// and outside the world.
+inline uint16_t LotteryPeriod() {
+  const TMinigamesState* state = MinigamesState();
+  return state ? state->wb_LotteryPeriod : 0;
+}

@@ -2,7 +2,6 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
-#include "features/houses/EstateValues.h"
 #include "features/minigames/Qor_Lotto2.h"
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/TB_SelectNumForm.h"
@@ -210,7 +209,7 @@ void TB_Num_Gift_Form::ShowPrizeSummary(uint16_t Issue, std::string_view Data) {
   TPrizePools pools;
   if (!ReadPrizePools(Data, pools)) return;
   TLines lines;
-  PrizeSummaryLines(pools, FTotals, Issue == wb_LotteryPeriod, lines);
+  PrizeSummaryLines(pools, FTotals, Issue == LotteryPeriod(), lines);
   AddLines(lines);
 }
 

@@ -28,6 +28,7 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ void OnChatMessage(TStageContext& Stage, TPayloadReader& r) {
 
   const std::string line = Stage.BuildChatLine(channel, target, name, text);
   if (line.empty()) return;
-  if (channel == kChannelWhisper && wb_TalkerPop) wb_TalkerPop->AddTalker(speaker, name);
+  if (Twb_TalkerPop* pop = SessionSlot(&THudState::wb_TalkerPop); pop && channel == kChannelWhisper) pop->AddTalker(speaker, name);
   if (channel == kChannelNear) ShowSpeech(ManOnMap(speaker), text);
   std::string tagged;
   if (Stage.WarSideLine(speaker, text, tagged)) {

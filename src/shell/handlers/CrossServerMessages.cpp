@@ -25,6 +25,7 @@
 #include "world/SceneState.h"
 #include "world/ServerTag.h"
 #include "features/contests/ContestsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -357,7 +358,7 @@ void OnCrossChat(TStageContext& Stage, TPayloadReader& r) {
   const std::string text = Twb_ControlForm::FilterChatText(rest, UpperCaseLatin(rest), Stage.HasDirtyWord(rest));
   if (channel < 1 || channel > std::size(kChannels)) return;
   const TChannelLook& look = kChannels[channel - 1];
-  if (channel == kWhisper && wb_TalkerPop) wb_TalkerPop->AddTalker(speaker, name);
+  if (Twb_TalkerPop* pop = SessionSlot(&THudState::wb_TalkerPop); pop && channel == kWhisper) pop->AddTalker(speaker, name);
   std::string line;
   if (gm) {
     line = std::string(look.GmTag) + shown + ": " + text;

@@ -15,7 +15,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "features/contests/GuessLight.h"
-#include "features/houses/EstateValues.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/HousesState.h"
 #include "features/houses/HouseListForms.h"
@@ -44,6 +43,7 @@
 #include "world/Man.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/minigames/MinigamesState.h"
 
 using handlers::KnownName;
 using handlers::KnownPlayer;
@@ -493,7 +493,10 @@ void OnWishLight(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnEstateValue78(TStageContext&, TPayloadReader& r) { wb_LotteryPeriod = r.U16("the period"); }
+void OnEstateValue78(TStageContext&, TPayloadReader& r) {
+  const uint16_t period = r.U16("the period");
+  if (TMinigamesState* state = MinigamesState()) state->wb_LotteryPeriod = period;
+}
 
 void OnItemPlaced(TStageContext&, TPayloadReader& r) { JewelBoxResult(r, "已成功放置"); }
 void OnItemWithdrawn(TStageContext&, TPayloadReader& r) { JewelBoxResult(r, "已成功提领"); }

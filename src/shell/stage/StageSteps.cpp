@@ -95,6 +95,7 @@
 #include "world/SharkRecord.h"
 #include "world/StallControl.h"
 #include "features/contests/ContestsState.h"
+#include "hud/HudState.h"
 
 int32_t wb_Vendor03Pic = -1;
 int32_t wb_Vendor04Pic = -1;
@@ -418,9 +419,9 @@ void Twb_StageCtrl::CreateGameHud() {
   SessionWindow(wb_TalkForm, false);
   if (!wb_ChannelPop) AddWindow(wb_ChannelPop, false);
   SessionWindow(wb_SelectTalkerForm, false);
-  SessionWindow(wb_TalkerPop, false);
+  wb_GameSession->Open(&THudState::wb_TalkerPop);
   SessionWindow(wb_MapForm, false);
-  SessionWindow(wb_GroupPicForm, false);
+  wb_GameSession->Open(&THudState::wb_GroupPicForm);
 
   // Speak to the characters around.
   wb_ControlForm->SelectChannel(2);

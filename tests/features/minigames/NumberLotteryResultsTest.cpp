@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/util/GameNotice.h"
-#include "features/houses/EstateValues.h"
 #include "features/minigames/Lotteries.h"
 #include "features/minigames/LotteryListing.h"
 #include "features/minigames/TB_LotteryAnim.h"
@@ -86,7 +85,6 @@ struct NumberLotteryResults : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
     ResetLotteries();
-    wb_LotteryPeriod = 0;
     SetNoticeSink(SavedNotices);
     TCommandTest::TearDown();
   }
@@ -309,7 +307,7 @@ TEST_F(NumberLotteryResults, TheSummarySharesEachPoolAmongItsGroups) {
 
 TEST_F(NumberLotteryResults, AQueriedIssueListsResultsPicksAndSummary) {
   Sale(12, false);
-  wb_LotteryPeriod = 11;
+  MinigamesState()->wb_LotteryPeriod = 11;
   TB_Num_Gift_Form& w = *TB_Num_Gift_Form::EnsureOpen();
   std::string draws;
   for (int i = 0; i < 3; ++i) draws += Bytes({3, 15, 22, 31, 40, 45, 7});

@@ -1,0 +1,30 @@
+#pragma once
+// The hud's windows of one stay that only the world shows, each lent to its slot while it
+// lives. The game session makes the state at world entry and frees it at leave, after
+// the windows.
+#include "world/session/GameSession.h"
+
+class TFep_GroupPicForm;
+class TOzm_ChannelHotKey;
+class Twix_CastrateInfo;
+class TOzm_SelectColor;
+class TOzm_SetNoteColor;
+class Twb_InpowerForm;
+class Twb_TalkerPop;
+
+struct THudState : TFeatureState {
+  // The recent whisperers' pop-up of the control panel.
+  Twb_TalkerPop* wb_TalkerPop = nullptr;
+  // The party's portraits.
+  TFep_GroupPicForm* wb_GroupPicForm = nullptr;
+  // The channel hotkeys' window, made at its first opening.
+  TOzm_ChannelHotKey* wb_ChannelHotKey = nullptr;
+  // The inner-power window, made at its first opening.
+  Twb_InpowerForm* wb_InpowerForm = nullptr;
+  // The warning before the castration, while open.
+  Twix_CastrateInfo* wb_CastrateInfo = nullptr;
+  // The colour pick of one channel, while open.
+  TOzm_SelectColor* wb_SelectColor = nullptr;
+  // The channel colours list, while open.
+  TOzm_SetNoteColor* wb_SetNoteColor = nullptr;
+};
