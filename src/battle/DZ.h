@@ -429,9 +429,6 @@ class TDZ : public TFightStartState, public TDZCells {
   TOverlayTexts FTexts;
   // The own character's item-poison level and poison degree (status lines 13, 14).
   int32_t FItemPoisonLevel = 0, FPoisonDegree = 0;
-  // Battle kind 19: whether participant slot Slot (1..14) of the battle zone has the
-  // effect Number active (the game fills it; unset: none).
-  std::function<bool(uint8_t Slot, int32_t Number)> FWarParticipants;
   // ---- The figures of the field (DZ_DrawPlayers.cpp, DZ_DrawNpcs.cpp,
   // DZ_DrawGiants.cpp, DZ_FigureCanvas.cpp) ----
   // Where the figures go: tests put a recording canvas here; null draws onto the

@@ -15,6 +15,7 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "engine/util/StrUtils.h"
 #include "platform/Clock.h"
@@ -141,13 +142,14 @@ uint16_t TDZ::SideColour(uint8_t Side) const {
 
 int32_t TDZ::ChargeBarWidth(int32_t Seconds) { return 7 * Seconds < 36 ? 7 * Seconds + 5 : 40; }
 
-bool TDZ::HasWarEffect(int32_t Index, int32_t Effect) const {
+bool TDZ::HasWarEffect(int32_t Index, [[maybe_unused]] int32_t Effect) const {
   const TDZ_Fight* f = wb_DZ_Fight;
   if (!f || f->FBattleKind != 19 || Index < 0 || Index >= 2 * TDZ_Fight::kUnits) return false;
   const uint8_t slot = f->FUnits[Index].ContestSlot;
   if (slot == 0 || slot > 14) return false;
-  if (!FWarParticipants) return false;
-  return FWarParticipants(slot, Effect);
+  // The effects of the battle zone's participants are not kept anywhere yet.
+  NotBuilt("features/contests", "the battle zone participants' effects");
+  return false;
 }
 
 // ---- The line helpers ----

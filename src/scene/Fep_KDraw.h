@@ -176,7 +176,6 @@ class TFep_KDraw : public TLayoutGrid {
   // Confirm sends the layout; cancel sends 93 07 and shows the slot again.
   void ConfirmEdit();
   void CancelEdit();
-  std::function<void()> FStockChanged;
   uint8_t FEditMode = kPlace;
 
   TFep_KBuildingNPC& Layouts() { return *FLayouts; }

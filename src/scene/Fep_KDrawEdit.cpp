@@ -2,8 +2,8 @@
 // organisation's stock, choosing, turning, placing, removing and picking up objects
 // on the editing table, the editor's cursor and mouse, the undo, and the layout sent
 // to the server when the editor closes. The editor's window (features/orgs) shows the
-// catalogue and passes its buttons on; it learns of stock changes through
-// FStockChanged.
+// catalogue and passes its buttons on; it learns of stock changes through the
+// session's TZoneStockChanged.
 #include <algorithm>
 
 #include "engine/pictures/PlainPic.h"
@@ -15,6 +15,7 @@
 #include "scene/KFep_CachePic.h"
 #include "ui/Cursor.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void TFep_KDraw::SetStock(int32_t Code, int32_t Stock) {
   for (std::vector<TCatalogueEntry>& table : FCatalogues)
     for (TCatalogueEntry& e : table)
       if (e.Base != 0 && e.Base == Code) e.Stock = static_cast<int16_t>(Stock);
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(TZoneStockChanged{});
 }
 
 bool TFep_KDraw::TakeFromStock(int32_t Base) {
@@ -140,7 +141,7 @@ bool TFep_KDraw::TakeFromStock(int32_t Base) {
     --e->Stock;
     taken = true;
   }
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(TZoneStockChanged{});
   return taken;
 }
 
@@ -148,7 +149,7 @@ void TFep_KDraw::ReturnToStock(int32_t Base) {
   std::vector<TCatalogueEntry>& table = FCatalogues[CurrentCatalogue()];
   const auto e = std::find_if(table.begin(), table.end(), [Base](const TCatalogueEntry& x) { return x.Base == Base; });
   if (Base != 0 && e != table.end()) ++e->Stock;
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(TZoneStockChanged{});
 }
 
 void TFep_KDraw::SelectCatalogueEntry(int32_t Entry) {
@@ -296,7 +297,7 @@ void TFep_KDraw::SwapUndo() {
   for (size_t t = 0; t < FCatalogues.size(); ++t)
     for (size_t i = 0; i < FCatalogues[t].size(); ++i) std::swap(FUndoStock[t][i], FCatalogues[t][i].Stock);
   if (FShowOverlay) RebuildEditWalkMask();
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(TZoneStockChanged{});
 }
 
 void TFep_KDraw::ToggleOverlay() {

@@ -4,7 +4,7 @@
 
 #include "engine/MrgFile.h"
 #include "engine/pictures/ScreenPics.h"
-#include "engine/util/NotBuilt.h"
+#include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
 #include "world/SceneState.h"
 #include "world/Zaumem8bit.h"
@@ -104,11 +104,7 @@ int32_t TKQOR_CachePic::DrawAtCell(int32_t ViewX, int32_t ViewY, int32_t PieceIn
     DrawTintMode(*screen, x, y, pic, Family, Shade);
     return -1;
   }
-  TObject* owner = nullptr;
-  if (FView.FPieceObject)
-    owner = FView.FPieceObject(PieceIndex);
-  else
-    NotBuilt("scene", "the furniture pieces under the mouse");
+  TObject* owner = FView.Layouts().PieceObject(PieceIndex);
   if (TLayoutGrid::DrawSeeThrough(FSeeThroughPiece, FSeeThrough, owner, ViewX, ViewY, x, y, pic, Layer, PieceIndex,
                                   r.BaseHeight))
     return PieceIndex;

@@ -13,6 +13,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -85,13 +86,12 @@ int32_t TQOR_KBuildingNPC::TLayout::Pieces() const {
 
 TQOR_KBuildingNPC::TQOR_KBuildingNPC(TQOR_KDraw& View) : FView(View), FKinds(kKindTable) {
   for (int32_t i = 0; i < kPieces; ++i) FModules[static_cast<size_t>(i)].FPieceIndex = static_cast<uint16_t>(i);
-  FView.FCanPlaceAt = [this](int32_t c, int32_t r) { return CanPlaceAt(c, r); };
-  FView.FKindBaseOf = [this](uint16_t m) { return KindBaseOf(m); };
-  FView.FPieceObject = [this](int32_t piece) -> TObject* {
-    if (piece < 0 || piece >= kPieces) return nullptr;
-    TQOR_NPCModule& m = FModules[static_cast<size_t>(piece)];
-    return m.FClickable ? &m : nullptr;
-  };
+}
+
+TObject* TQOR_KBuildingNPC::PieceObject(int32_t Piece) {
+  if (Piece < 0 || Piece >= kPieces) return nullptr;
+  TQOR_NPCModule& m = FModules[static_cast<size_t>(Piece)];
+  return m.FClickable ? &m : nullptr;
 }
 
 // ---- Maps and slots ----
@@ -146,19 +146,19 @@ void TQOR_KBuildingNPC::AddStock(int32_t Kind, int32_t Amount) {
   if (Kind < 1 || Kind > kKinds) return;
   uint16_t& stock = FKinds[static_cast<size_t>(Kind - 1)].Stock;
   stock = static_cast<uint16_t>(std::clamp<int32_t>(stock + Amount, 0, 0xFFFF));
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(THouseStockChanged{});
 }
 
 bool TQOR_KBuildingNPC::TakeFromStock(uint16_t Model) {
   const int32_t k = KindOf(Model);
   if (k < 0) {
-    if (FStockChanged) FStockChanged();
+    RaiseGameEvent(THouseStockChanged{});
     return false;
   }
   uint16_t& stock = FKinds[static_cast<size_t>(k)].Stock;
   if (stock == 0) return false;
   --stock;
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(THouseStockChanged{});
   return true;
 }
 
@@ -166,7 +166,7 @@ void TQOR_KBuildingNPC::ReturnToStock(uint16_t Base) {
   if (IsHouseMap(OwnMap()))
     for (TKind& kind : FKinds)
       if (Base != 0 && kind.Base == Base && kind.Stock < 0xFFFF) ++kind.Stock;
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(THouseStockChanged{});
 }
 
 void TQOR_KBuildingNPC::RecountStock() {
@@ -428,7 +428,7 @@ void TQOR_KBuildingNPC::UndoLastStep() {
   std::swap(FSellStalls, FUndoSellStalls);
   ShowWorkingLayout();
   RebuildWorkingMaskIfShown();
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(THouseStockChanged{});
 }
 
 void TQOR_KBuildingNPC::RotateModel() {
@@ -491,7 +491,7 @@ void TQOR_KBuildingNPC::StartFurnishing(const std::vector<std::pair<uint8_t, uin
   SetSceneKind(9);
   FView.SelectModel(0);
   DuplicateLayout();
-  if (FStockChanged) FStockChanged();
+  RaiseGameEvent(THouseStockChanged{});
   AddNotice("警告!重新布置或搬移,家俱授权使用名单需重新设定");
 }
 

@@ -12,7 +12,7 @@
 // stall counters and the list of pieces that still hold items. The rules of where a
 // piece may stand are here too, so that they work without the editor's window; the
 // window (features/houses) reaches them through this object and learns of stock
-// changes through FStockChanged.
+// changes through the session's THouseStockChanged.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -96,7 +96,6 @@ class TQOR_KBuildingNPC {
   bool TakeFromStock(uint16_t Model);
   void ReturnToStock(uint16_t Base);
   void RecountStock();
-  std::function<void()> FStockChanged;
 
   // ---- The stored layouts ----
   // Entering a house map: the slot's pieces placed again from their models, the
@@ -116,6 +115,9 @@ class TQOR_KBuildingNPC {
   // The model of piece Index (0..119) of the current slot; 0 for none.
   uint16_t StoredModel(int32_t Index) const;
   TQOR_NPCModule& Module(int32_t Index) { return FModules[static_cast<size_t>(Index)]; }
+  // The object a piece's pictures report to the mouse pick: null for a piece that is
+  // not clickable.
+  TObject* PieceObject(int32_t Piece);
   const std::vector<TSpot>& Replacing() const { return FReplacing; }
 
   // ---- The working layout of the editor ----

@@ -11,7 +11,6 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
-#include "engine/util/NotBuilt.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "scene/KQOR_CachePic.h"
@@ -278,7 +277,7 @@ void TQOR_KDraw::DrawCursor(int32_t ViewX, int32_t ViewY) {
     return;
   }
   if (FModel.Id == 0) return;
-  FLastPlaceable = FCanPlaceAt ? FCanPlaceAt(c, r) : (NotBuilt("scene", "house placement rules"), false);
+  FLastPlaceable = FLayouts->CanPlaceAt(c, r);
   for (int32_t i = 0; i < FModel.PartCount; ++i) {
     const TModelPart& p = FModel.Parts[static_cast<size_t>(i)];
     FCache->DrawAtCell(ViewX, ViewY, 0, 0, FLastPlaceable ? 0 : 1, p.Picture, 2, r + p.Row, c + p.Column);

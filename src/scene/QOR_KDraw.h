@@ -85,13 +85,6 @@ class TQOR_KDraw : public TLayoutGrid {
   // picture (index into FDecorations) and its map position; false for none.
   static bool DecorationOf(uint16_t MapNumber, uint8_t Grade, uint8_t Kind, int32_t& Index, int32_t& X, int32_t& Y);
 
-  // What the furnishing of houses fills in: whether the model in hand fits at a cell,
-  // the base id of the furniture kind holding a model, and the object a piece's
-  // pictures report to the mouse pick (null for a piece that is not clickable).
-  std::function<bool(int32_t Column, int32_t Row)> FCanPlaceAt;
-  std::function<uint16_t(uint16_t Model)> FKindBaseOf;
-  std::function<TObject*(int32_t Piece)> FPieceObject;
-
   TKQOR_CachePic& Cache() { return *FCache; }
   // The furniture layouts of the houses (scene/QOR_KBuildingNPC.h).
   TQOR_KBuildingNPC& Layouts() { return *FLayouts; }

@@ -4,7 +4,7 @@
 
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
-#include "engine/util/NotBuilt.h"
+#include "scene/QOR_KBuildingNPC.h"
 #include "platform/Files.h"
 #include "scene/KQOR_CachePic.h"
 #include "scene/QOR_KDraw.h"
@@ -31,12 +31,7 @@ void TQOR_KDraw::CorrectPart(TModelPart& Part) {
 
 void TQOR_KDraw::SelectModel(uint16_t Id) {
   FModel.Id = Id;
-  if (FKindBaseOf) {
-    FModel.KindBase = FKindBaseOf(Id);
-  } else {
-    NotBuilt("scene", "the furniture kinds of models");
-    FModel.KindBase = 0;
-  }
+  FModel.KindBase = FLayouts->KindBaseOf(Id);
   ReadModel(Id);
 }
 

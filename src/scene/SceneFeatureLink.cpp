@@ -1,19 +1,7 @@
 #include "scene/SceneFeatureLink.h"
 
-#include <utility>
-
 #include "engine/util/NotBuilt.h"
 #include "world/session/GameEvents.h"
-
-namespace {
-TSceneFeatureLink& SceneFeatureLinkRef() {
-  static TSceneFeatureLink link;
-  return link;
-}
-}  // namespace
-
-TSceneFeatureLink SetSceneFeatureLink(TSceneFeatureLink link) { return std::exchange(SceneFeatureLinkRef(), std::move(link)); }
-const TSceneFeatureLink& SceneFeatureLink() { return SceneFeatureLinkRef(); }
 
 bool BoatManagerExists() {
   TBoatManagerAsked ask;
@@ -30,7 +18,8 @@ bool GardenPracticeOpen() {
 }
 
 std::unique_ptr<TWorldPart> MakeHomeHandle() {
-  if (SceneFeatureLinkRef().MakeHomeHandle) return SceneFeatureLinkRef().MakeHomeHandle();
+  THomeHandleAsked ask;
+  if (RaiseGameEvent(ask) && ask.Part) return std::move(ask.Part);
   NotBuilt("features/houses", "the land plots and houses");
   return nullptr;
 }

@@ -144,10 +144,10 @@ TEST_F(HouseLayouts, ThePiecesOfAHouseStayWithItsMapAndArePlacedAgainOnEntering)
   EXPECT_TRUE(FView->IsBlockedCell(19, 19)) << "the cabinet's footprint reaches back from its anchor";
   EXPECT_FALSE(FView->IsBlockedCell(20, 22)) << "a rug blocks nothing";
   // Only standing pieces answer the mouse pick.
-  EXPECT_EQ(FView->FPieceObject(0), &L().Module(0));
-  EXPECT_EQ(FView->FPieceObject(1), nullptr);
-  EXPECT_EQ(FView->FPieceObject(2), &L().Module(2));
-  EXPECT_EQ(FView->FPieceObject(120), nullptr);
+  EXPECT_EQ(L().PieceObject(0), &L().Module(0));
+  EXPECT_EQ(L().PieceObject(1), nullptr);
+  EXPECT_EQ(L().PieceObject(2), &L().Module(2));
+  EXPECT_EQ(L().PieceObject(120), nullptr);
 
   // Another house shows its own (none), and coming back shows this one again.
   Enter(kSecondFloor);

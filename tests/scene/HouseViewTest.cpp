@@ -19,6 +19,7 @@
 #include "fixtures/MrgWriter.h"
 #include "fixtures/PictureWriter.h"
 #include "scene/KQOR_CachePic.h"
+#include "scene/QOR_KBuildingNPC.h"
 #include "scene/QOR_KDraw.h"
 #include "support/TempFolder.h"
 #include "world/Zaumem8bit.h"
@@ -523,12 +524,9 @@ TEST_F(HouseView, APieceInFrontOfTheOwnFigureIsDrawnChequeredAndStillPicked) {
   Write({{90, 1, 0, 4}}, {}, {{90, 40, 40, 0x07E0}});
   TQOR_KDraw& v = Make();
   FScene->FSceneKind = 8;
-  TObject piece;
-  int32_t asked = -1;
-  v.FPieceObject = [&](int32_t index) {
-    asked = index;
-    return &piece;
-  };
+  // Piece 7 of the layouts answers the mouse pick.
+  TQOR_NPCModule& piece = v.Layouts().Module(7);
+  piece.FClickable = true;
   TObject* picked = nullptr;
   SetPickHoverSink([&](TObject* o) { picked = o; });
   // Cell (0, 0) at view origin (-400, -300): the picture covers (352..391, 292..331);
@@ -555,7 +553,6 @@ TEST_F(HouseView, APieceInFrontOfTheOwnFigureIsDrawnChequeredAndStillPicked) {
     // The chequer leaves every other pixel of the picture untouched.
     const bool gaps = FScreen.At(370, 300) == 0 || FScreen.At(371, 300) == 0;
     EXPECT_EQ(gaps, c.SeeThrough);
-    EXPECT_EQ(asked, 7);
     EXPECT_EQ(picked, &piece) << "the mouse stands on the piece";
   }
   // Once drawn see-through, the same piece's other pictures follow at once.

@@ -1,17 +1,25 @@
 #pragma once
-// The link from the scene to the feature families, as the client installs it at
-// start-up (it reads the live globals), for as long as the guard lives; the one
-// installed before comes back after. The game tier's tests only.
-#include "scene/SceneFeatureLink.h"
-#include "shell/stage/GameSeams.h"
+// The answers of the feature families the scene's world needs as the client's session
+// gives them (the land plots and houses object made with the world), for as long as
+// the guard lives: on the test's own session when one is in force (so that its answers
+// stay), else on a session of the guard's own. The game tier's tests only.
+#include <memory>
+
+#include "support/ModuleSession.h"
+
+void RegisterHomeHandle(TGameModule& m);
 
 class TClientFeatureLinks {
  public:
-  TClientFeatureLinks() : FScene(SceneFeatureLink()) { InstallSceneFeatureLink(); }
-  ~TClientFeatureLinks() { SetSceneFeatureLink(FScene); }
+  TClientFeatureLinks() {
+    if (TModuleSession* s = TModuleSession::InForce())
+      RegisterHomeHandle(s->Modules);
+    else
+      FSession = std::make_unique<TModuleSession>(std::initializer_list<TModuleSession::TRegister>{RegisterHomeHandle});
+  }
   TClientFeatureLinks(const TClientFeatureLinks&) = delete;
   TClientFeatureLinks& operator=(const TClientFeatureLinks&) = delete;
 
  private:
-  TSceneFeatureLink FScene;
+  std::unique_ptr<TModuleSession> FSession;
 };

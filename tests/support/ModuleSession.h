@@ -32,12 +32,27 @@ struct TModuleSession {
   void Enter() {
     Leave();
     Saved = wb_GameSession;
+    SavedInForce = InForceRef();
     Session = std::make_unique<TGameSession>(Modules, &Context);
     wb_GameSession = Session.get();
+    InForceRef() = this;
   }
   void Leave() {
     if (!Session) return;
     if (wb_GameSession == Session.get()) wb_GameSession = Saved;
+    if (InForceRef() == this) InForceRef() = SavedInForce;
     Session.reset();
+  }
+  // The test session the world is in now; null when it is in none of them.
+  static TModuleSession* InForce() {
+    TModuleSession* s = InForceRef();
+    return s && s->Session && wb_GameSession == s->Session.get() ? s : nullptr;
+  }
+
+ private:
+  TModuleSession* SavedInForce = nullptr;
+  static TModuleSession*& InForceRef() {
+    static TModuleSession* current = nullptr;
+    return current;
   }
 };

@@ -21,12 +21,12 @@
 #include "world/Man.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 
 namespace {
 
-TGMShellLink gShell;
 std::function<std::string()> gAddressProbe;
 
 constexpr std::array<int32_t, 9> kGroupX = {81, 82, 86, 89, 90, 96, 157, 158, 159};
@@ -53,8 +53,9 @@ std::vector<std::string> ListOf(const std::array<const char*, 22>& list) {
 
 int32_t OwnId() { return GameContext().Role() ? GameContext().Role()->FId : 0; }
 
+// The monitor switch that row 16 sets is the main form's, which the shell owns.
 void MonitorOn() {
-  if (gShell.MonitorOn) return gShell.MonitorOn();
+  if (RaiseGameEvent(TGMMonitorStarted{})) return;
   NotBuilt("shell", "the game master's monitor switch");
 }
 
@@ -89,7 +90,6 @@ void AskText(int dialog, const std::string& prompt, std::function<void(bool, con
 
 }  // namespace
 
-void SetGMShellLink(TGMShellLink Link) { gShell = std::move(Link); }
 void SetGMAddressProbe(std::function<std::string()> Probe) { gAddressProbe = std::move(Probe); }
 
 std::vector<std::string> GMCommandList(int32_t OwnId, bool InHouse) {

@@ -27,12 +27,6 @@ TGMRowAccess GMRowAccess(int32_t OwnId, bool InHouse, int32_t Row);
 // The command number of row Row (1-based): row 6 is 22, rows 7..22 are row - 1.
 uint8_t GMCommandOfRow(int32_t Row);
 
-// What the window reaches of the main form, which the shell owns and links at
-// start-up: the monitor switch that row 16 sets.
-struct TGMShellLink {
-  std::function<void()> MonitorOn;
-};
-void SetGMShellLink(TGMShellLink Link);
 // Where a new window reads the machine's IPv4 address (the platform's probe; tests
 // give their own, none puts the probe back).
 void SetGMAddressProbe(std::function<std::string()> Probe);

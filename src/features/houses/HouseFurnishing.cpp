@@ -59,13 +59,11 @@ TQOR_HomeWorkForm::TQOR_HomeWorkForm() {
   FClose = EditorCloseButton(this, 123, 0, [this] { Cancel(); });
   // Shown with every child: the buttons are made hidden.
   SetVisible(true);
-  if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = [this] { RefreshList(); };
   RefreshList();
 }
 
 TQOR_HomeWorkForm::~TQOR_HomeWorkForm() {
   ForgetSessionSlot(&THousesState::wb_HomeWorkForm, this);
-  if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = nullptr;
 }
 
 void TQOR_HomeWorkForm::RefreshList() {
@@ -101,7 +99,6 @@ void TQOR_HomeWorkForm::AskFinish() {
 
 void TQOR_HomeWorkForm::End() {
   ForgetSessionSlot(&THousesState::wb_HomeWorkForm, this);
-  if (TQOR_KBuildingNPC* l = Layouts()) l->FStockChanged = nullptr;
   DismissForm(this);
 }
 

@@ -2,6 +2,8 @@
 // crystal furnace, gun loading) with their state, the house service windows, the
 // housing windows and the house stalls. Each part registers in its own file; this is
 // the family's one entry.
+#include <memory>
+
 #include "features/houses/GoldStoveForm.h"
 #include "features/houses/HouseListForms.h"
 #include "features/houses/PortableMenus.h"
@@ -21,7 +23,34 @@ void RegisterHouseServiceWindows(TGameModule& m);
 void RegisterHousing(TGameModule& m);
 void RegisterHouseStalls(TGameModule& m);
 
+namespace {
+
+// The land plots and houses, lent to wb_HomeHandle for as long as the world holds them.
+class THomeHandlePart final : public TWorldPart {
+ public:
+  THomeHandlePart() { wb_HomeHandle = &FHandle; }
+  ~THomeHandlePart() override {
+    if (wb_HomeHandle == &FHandle) wb_HomeHandle = nullptr;
+  }
+
+ private:
+  Twix_homeHandle FHandle;
+};
+
+}  // namespace
+
+void RegisterHomeHandle(TGameModule& m) {
+  m.On<THomeHandleAsked>([](THomeHandleAsked& e) {
+    if (!e.Part) e.Part = std::make_unique<THomeHandlePart>();
+  });
+}
+
 void RegisterHouses(TGameModule& m) {
+  RegisterHomeHandle(m);
+  // The furnishing editor's window on show lists the changed stock again.
+  m.On<THouseStockChanged>([](THouseStockChanged&) {
+    if (TQOR_HomeWorkForm* w = SessionSlot(&THousesState::wb_HomeWorkForm)) w->RefreshList();
+  });
   // The land plots on their maps and the houses of a plot.
   m.On<THouseOfMapAsked>([](THouseOfMapAsked& e) {
     // The plot's house kind, and its upper door for the grade the house view opens

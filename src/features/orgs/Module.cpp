@@ -33,6 +33,10 @@ void RegisterHeadquartersHandlers(TDispatch& d);
 
 void RegisterOrgs(TGameModule& m) {
   m.On<TSummitFightOffered>([](TSummitFightOffered& e) { OfferSummitTalk(e.Npc); });
+  // The headquarters editor's window on show lists the changed stock again.
+  m.On<TZoneStockChanged>([](TZoneStockChanged&) {
+    if (TFep_ZoneWorkForm* w = SessionSlot(&TOrgsState::wb_ZoneWorkForm)) w->FillCatalogueList();
+  });
   m.On<TZoneWorkFormAsked>([](TZoneWorkFormAsked& e) { e.Shown = SessionSlot(&TOrgsState::wb_ZoneWorkForm) != nullptr; });
   m.On<TExpelWindowAsked>([](TExpelWindowAsked&) { OpenExpelWindow(); });
   // The rank editor answers the organisation table: a rank (mode 2) or a title (mode 1).

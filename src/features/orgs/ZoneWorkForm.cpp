@@ -59,13 +59,11 @@ TFep_ZoneWorkForm::TFep_ZoneWorkForm() {
   // Shown with every child: the buttons are made hidden.
   SetVisible(true);
   FSchemes.Load(SchemeFile());
-  if (TFep_KDraw* v = View()) v->FStockChanged = [this] { FillCatalogueList(); };
   FillCatalogueList();
 }
 
 TFep_ZoneWorkForm::~TFep_ZoneWorkForm() {
   ForgetSessionSlot(&TOrgsState::wb_ZoneWorkForm, this);
-  if (TFep_KDraw* v = View()) v->FStockChanged = nullptr;
 }
 
 const char* TFep_ZoneWorkForm::GroundName(int32_t Row) {
@@ -129,7 +127,6 @@ void TFep_ZoneWorkForm::SelectWorkPlace(int16_t Index) {
 
 void TFep_ZoneWorkForm::End() {
   ForgetSessionSlot(&TOrgsState::wb_ZoneWorkForm, this);
-  if (TFep_KDraw* v = View()) v->FStockChanged = nullptr;
   DismissForm(this);
 }
 

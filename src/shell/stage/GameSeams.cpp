@@ -337,7 +337,6 @@ void InstallGameSeams() {
   SetEffectGameLink(TEffectGameLink{
       [] { return StageContext() ? static_cast<int64_t>(StageContext()->FServerPlayTime) : int64_t{0}; },
       []() -> int32_t* { return wb_Role1 ? &wb_Role1->FEffectFlags : nullptr; }});
-  InstallSceneFeatureLink();
   InstallCartSeams();
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);

@@ -14,9 +14,6 @@ void OpenBagFromButton();
 // The command panel button's press: the command panel over the other main windows
 // (CommandSeams.cpp).
 void OpenCommandPanelFromButton();
-// What the scene asks of the feature families: the boat manager, the garden practice
-// window, the land plots object made with the world (SceneFeatureSeams.cpp).
-void InstallSceneFeatureLink();
 // The cart manager's links (CartSeams.cpp); the ride buttons' clicks, once the HUD
 // made them: the switch button leaves the inside view, the get-off button asks.
 void InstallCartSeams();

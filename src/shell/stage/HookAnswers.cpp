@@ -88,6 +88,10 @@ void RegisterHookAnswers(TGameModule& m) {
   });
   // The sect tables: the listed ids hold no honour title.
   m.On<TListedIdAsked>([](TListedIdAsked& e) { e.Listed = StageContext() && StageContext()->IsListedId(e.Id); });
+  // The game master's attribute command starts the main form's monitor.
+  m.On<TGMMonitorStarted>([](TGMMonitorStarted&) {
+    if (Form1) Form1->FGMRepeat = true;
+  });
   // The hud's panels: the main form's input method and the shell's system menu.
   m.On<TInputMethodNameAsked>([](TInputMethodNameAsked& e) {
     if (Form1) e.Name = Form1->FImeName;

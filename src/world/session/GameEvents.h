@@ -458,7 +458,7 @@ using TGameEvents = std::tuple<
     TSeaDepotAsked, TVoyageEndAsked, TLearnedPointConverterUsed, TSectRaceAsked, TConferenceAsked, TBattleEntering,
     TBattleLeaving, TArtHotkeyAsked, TArtNameAsked, TSlotPrizeChooserAsked, TEventSlotMachineAsked,
     TFamousWarWindowAsked, TPrizeHunterCounterAsked, TWishReadAsked, TSkillChoiceListAsked,
-    TBoatManagerAsked, TNpcStudyAsked,
+    TBoatManagerAsked, THomeHandleAsked, TNpcStudyAsked,
     TTeamContestAsked, TStagedDuelAsked, TInnerPillAsked, TStatueItemsAsked, TInlayAsked, TLogoutStudyAsked,
     TSharkMenuAsked, TSharkRaceLobbyAsked, TBoxPictureAsked, TSpecialBoxStarted, TZodiacPickAsked,
     TLotteryTicketAsked, TNumberLotteryAsked, TNumberLotteryResultsAsked, TPrisonListAsked,
@@ -501,7 +501,8 @@ using TGameEvents = std::tuple<
     TServerSecondAsked, TJadeEffectAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
     TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
     TListedIdAsked, TOrgRankEditorAsked, TDrillWindowAsked, TTagPagesAsked, TBattleMemoryLowAsked, TItemBarPagesAsked,
-    TShownItemBarPageSet, TRoleOptionAsked, TStallStoreChanged,
+    TShownItemBarPageSet, TRoleOptionAsked, TStallStoreChanged, TGMMonitorStarted,
+    THouseStockChanged, TZoneStockChanged,
     // What the item family asks of the windows above it (world/session/ItemEvents.h).
     TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
     TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked, TWeaponListAsked, TGuardianSlotAsked,

@@ -67,6 +67,13 @@ struct TBattleEffectShown {
   int32_t X = 0, Y = 0;
   int32_t Unit = 0;
 };
+// ---- The furnishing editors ----
+
+// The furniture stock of the house editor, or the building stock of the headquarters
+// editor, changed: the editor's window on show lists it again.
+struct THouseStockChanged {};
+struct TZoneStockChanged {};
+
 // ---- The own stall ----
 
 // A record of the own stall store changed: the stocking windows on show redraw its
@@ -89,6 +96,11 @@ struct TBattleNumberSettingsAsked {
   uint8_t HitNumbers = 0;  // the answers
   uint8_t PictureDigits = 0;
 };
+
+// ---- The game master's window ----
+
+// The attribute command's watch starts the main form's monitor of the game master.
+struct TGMMonitorStarted {};
 
 // ---- The control panel ----
 

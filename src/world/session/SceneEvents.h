@@ -4,11 +4,24 @@
 // feature families' windows (the houses, the ships, the boards). Included by
 // GameEvents.h, which lists them in TGameEvents.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class TMapObject;
 class TObject;
+
+// An object of a feature family that lives exactly as long as the world: made with
+// it, lent to its family's global while it lives, and freed in the world's order.
+class TWorldPart {
+ public:
+  virtual ~TWorldPart() = default;
+};
+
+// The world is made: the land plots and houses object that lives with it (the answer).
+struct THomeHandleAsked {
+  std::unique_ptr<TWorldPart> Part;  // the answer
+};
 
 // ---- The stage ----
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/EventAnswer.h"
 #include "support/LeBytes.h"
 #include "features/gm/GMForm.h"
 #include "features/gm/GMResultForms.h"
@@ -19,6 +20,7 @@
 #include "ui/TextInputForm.h"
 #include "world/NPCManager.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
@@ -36,6 +38,8 @@ struct GMWindow : TCommandTest {
   std::unique_ptr<TGameSession> Session;
   std::string Address = kOutside;
   int MonitorOns = 0;
+  // The main form's monitor switch, which the shell answers in the game.
+  TEventAnswer<TGMMonitorStarted> Monitor{Modules, [this](TGMMonitorStarted&) { ++MonitorOns; }};
   std::vector<std::string> Notices;
   TNoticeSink SavedNotices;
 
@@ -43,7 +47,6 @@ struct GMWindow : TCommandTest {
     TCommandTest::SetUp();
     RegisterGM(Modules);
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
-    SetGMShellLink({[this] { ++MonitorOns; }});
     SetGMAddressProbe([this] { return Address; });
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
@@ -52,7 +55,6 @@ struct GMWindow : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
     SetGMAddressProbe({});
-    SetGMShellLink({});
     SetNoticeSink(SavedNotices);
     wb_LabelsAtFeet = 0;
     wb_HideNpc41 = 0;

@@ -29,7 +29,6 @@ void RegisterHud(TGameModule& m);
 namespace {
 
 TEST(FeatureLinks, WithoutTheClientsFillEachReportsItselfAndCountsAsAbsent) {
-  const TSceneFeatureLink savedScene = SetSceneFeatureLink({});
   std::vector<std::string> reported;
   const TNotBuiltSink savedSink = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
 
@@ -48,7 +47,6 @@ TEST(FeatureLinks, WithoutTheClientsFillEachReportsItselfAndCountsAsAbsent) {
   EXPECT_EQ(reported, (std::vector<std::string>{"the boat manager", "the garden practice window",
                                                 "the land plots and houses", "the list pop-up"}));
   SetNotBuiltSink(savedSink);
-  SetSceneFeatureLink(savedScene);
 }
 
 TEST(FeatureLinks, TheClientsFillReadsAndChangesTheLiveObjects) {
@@ -70,6 +68,13 @@ TEST(FeatureLinks, TheClientsFillReadsAndChangesTheLiveObjects) {
   ShowPanelMapName("town");  // no panel: nowhere to show it
   wb_ControlForm = savedPanel;
 
+  // The land plots are lent to their global exactly as long as the world holds them.
+  std::unique_ptr<TWorldPart> plots = MakeHomeHandle();
+  ASSERT_NE(plots, nullptr);
+  EXPECT_NE(wb_HomeHandle, nullptr);
+  plots.reset();
+  EXPECT_EQ(wb_HomeHandle, nullptr);
+
   TModuleSession ships{{RegisterShips}};  // the ships' module answers for the boat manager
   TOzm_BoatManager boat;
   TOzm_BoatManager* const savedBoat = wb_BoatManager;
@@ -78,13 +83,6 @@ TEST(FeatureLinks, TheClientsFillReadsAndChangesTheLiveObjects) {
   wb_BoatManager = &boat;
   EXPECT_TRUE(BoatManagerExists());
   wb_BoatManager = savedBoat;
-
-  // The land plots are lent to their global exactly as long as the world holds them.
-  std::unique_ptr<TWorldPart> plots = MakeHomeHandle();
-  ASSERT_NE(plots, nullptr);
-  EXPECT_NE(wb_HomeHandle, nullptr);
-  plots.reset();
-  EXPECT_EQ(wb_HomeHandle, nullptr);
 }
 
 // A station NPC selected on the map attacks through the control panel: only the

@@ -134,7 +134,8 @@ class NpcService : public TEffectWorld<TServiceLinks> {
   Twb_Man& Own() { return *wb_ManManager->FOwnMan; }
 
   std::vector<std::string> Opened;
-  TModuleSession World;
+  // The test's own answers, with the land plots the world is made with.
+  TModuleSession World{{RegisterHomeHandle}};
   const TEventAnswer<TOnlineUnitsAsked> OnlineAnswer{World.Modules,
                                                      [this](TOnlineUnitsAsked& e) { e.Units = Links.Online; }};
   const TEventAnswer<TWarFlagsAsked> WarAnswer{World.Modules, [this](TWarFlagsAsked& e) { e.SeaWar = Links.SeaWar; }};
