@@ -9,6 +9,7 @@ class TOzm_ChannelHotKey;
 class Twix_CastrateInfo;
 class TOzm_SelectColor;
 class TOzm_SetNoteColor;
+class TTol_MapForm;
 class Twb_InpowerForm;
 class Twb_TalkerPop;
 
@@ -27,4 +28,6 @@ struct THudState : TFeatureState {
   TOzm_SelectColor* wb_SelectColor = nullptr;
   // The channel colours list, while open.
   TOzm_SetNoteColor* wb_SetNoteColor = nullptr;
+  // The region map, made when a place on a region picture first shows it.
+  TTol_MapForm* wb_TolMapForm = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "hud/HudState.h"
 
 using worldmap::TPoint2;
 
@@ -151,10 +152,10 @@ void TFep_MapForm::CheckLocalMap(const TWorldMapInputs& In) {
   // Some element scenes have a place on a region picture: the region map is shown
   // instead, and this window draws nothing while it stays the top one.
   if (In.SceneKind != kElementScene || !HasLocalMapGroup(In.OwnMap)) return;
-  if (!wb_TolMapForm && wb_GameSession) wb_GameSession->Open(wb_TolMapForm);
-  if (!wb_TolMapForm || !regionmap::IsOnRegionMap(In.OwnMap)) return;
+  TTol_MapForm* region = OpenSessionWindow(&THudState::wb_TolMapForm);
+  if (!region || !regionmap::IsOnRegionMap(In.OwnMap)) return;
   FOpenState = 2;
-  wb_TolMapForm->Open();
+  region->Open();
 }
 
 void TFep_MapForm::DrawSheets() {
@@ -211,7 +212,9 @@ void TFep_MapForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) {
     FScrolled = false;
     FOpenState = 0;
-    if (wb_TolMapForm && wb_TolMapForm->Visible) handler.HideLater(wb_TolMapForm);
+    if (TTol_MapForm* region = SessionSlot(&THudState::wb_TolMapForm); region && region->Visible) {
+      handler.HideLater(region);
+    }
     return;
   }
   const TWorldMapInputs in = WorldMapSource().Read();

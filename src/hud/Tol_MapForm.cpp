@@ -6,6 +6,7 @@
 #include "ui/WidgetPaint.h"
 #include "ui/kits/Tol_Widgets.h"
 #include "world/session/GameModule.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TTol_MapForm::TTol_MapForm() {
 }
 
 TTol_MapForm::~TTol_MapForm() {
-  if (wb_TolMapForm == this) wb_TolMapForm = nullptr;
+  ForgetSessionSlot(&THudState::wb_TolMapForm, this);
 }
 
 TTol_MapForm::TPoint2 TTol_MapForm::PlaceOwn(bool Open, uint16_t Map, int32_t X, int32_t Y) {
@@ -122,4 +123,4 @@ void TTol_MapForm::Draw(Twb_MenuHandler& handler) {
   DrawChildren(handler);
 }
 
-void RegisterRegionMap(TGameModule& m) { m.Window(wb_TolMapForm); }
+void RegisterRegionMap(TGameModule& m) { m.Window(&THudState::wb_TolMapForm); }

@@ -51,8 +51,6 @@ class TTol_MapForm : public Twb_Form {
   TRandom FBlink;
 };
 
-// The window, or null while it has not been made.
-inline TTol_MapForm* wb_TolMapForm = nullptr;
 
 // The window's factory, for the game session.
 void RegisterRegionMap(TGameModule& m);

@@ -29,6 +29,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "features/chance/ChanceState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -92,8 +93,8 @@ TEST_F(FestivalRoad, TheVillageSceneShowsTheRegionMap) {
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   KeyWith(THostEventKind::KeyDown, 'M', ssCtrl);
-  ASSERT_TRUE(Until([] { return wb_TolMapForm && wb_TolMapForm->Visible; }, 20));
-  TTol_MapForm* region = wb_TolMapForm;
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TolMapForm) && SessionSlot(&THudState::wb_TolMapForm)->Visible; }, 20));
+  TTol_MapForm* region = SessionSlot(&THudState::wb_TolMapForm);
   EXPECT_EQ(region->FRegion, 1);
   EXPECT_EQ(wb_MapForm->FOpenState, 2);
   ASSERT_TRUE(Until([] { return wb_MapForm->FMarkCount == 6; }));

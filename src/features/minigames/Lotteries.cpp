@@ -2,13 +2,9 @@
 
 #include "features/minigames/MinigamesState.h"
 #include "features/minigames/TB_SelectNumForm.h"
+#include "world/session/SessionSlots.h"
 
-TLotteryWindows& Lotteries() {
-  if (TMinigamesState* state = MinigamesState()) return state->wb_Lotteries;
-  static thread_local TLotteryWindows none;
-  none = TLotteryWindows{};
-  return none;
-}
+TLotteryWindows& Lotteries() { return SessionValue(&TMinigamesState::wb_Lotteries); }
 
 TNumberPurchase& TLotteryWindows::EnsurePurchase() {
   if (!Purchase) Purchase.emplace();

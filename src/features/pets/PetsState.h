@@ -6,6 +6,7 @@
 
 #include "features/pets/PrisonList.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionSlots.h"
 
 class TB_DevilForm;
 class Tcs_ItemSelectForm;
@@ -68,9 +69,4 @@ inline TPetsState* PetsState() { return SessionState<TPetsState>(); }
 
 // The prison list of the current stay; outside the world a blank record of its own,
 // which keeps nothing.
-inline TPrisonList& PrisonList() {
-  if (TPetsState* state = PetsState()) return state->wb_PrisonList;
-  static thread_local TPrisonList none;
-  none = TPrisonList{};
-  return none;
-}
+inline TPrisonList& PrisonList() { return SessionValue(&TPetsState::wb_PrisonList); }

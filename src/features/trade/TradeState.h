@@ -9,6 +9,7 @@
 #include "features/trade/SC_BankHandle.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionSlots.h"
 
 class TB_InputPriceForm;
 class TB_SetHawkString;
@@ -118,9 +119,4 @@ inline TTradeState* TradeState() { return SessionState<TTradeState>(); }
 
 // The money house's kept values of the current stay; outside the world a blank record
 // of its own, which keeps nothing.
-inline TBankState& BankState() {
-  if (TTradeState* state = TradeState()) return state->wb_BankState;
-  static thread_local TBankState none;
-  none = TBankState{};
-  return none;
-}
+inline TBankState& BankState() { return SessionValue(&TTradeState::wb_BankState); }

@@ -8,6 +8,7 @@
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ void OnMapFormData(TStageContext&, TPayloadReader& r) {
   const std::string data = r.Rest();
   if (!wb_MapForm) return;
   wb_MapForm->SetMarks(reinterpret_cast<const uint8_t*>(data.data()), data.size());
-  if (wb_TolMapForm) wb_TolMapForm->RefreshMarks();
+  if (TTol_MapForm* region = SessionSlot(&THudState::wb_TolMapForm)) region->RefreshMarks();
 }
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include "features/gm/GMState.h"
 #include "features/crafting/CraftingState.h"
 #include "features/contests/ContestsState.h"
+#include "hud/HudState.h"
 
 namespace {
 // Status effects of the role record that stop a walk.
@@ -122,7 +123,7 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
     case TUiPart::NoteForm: return wb_NoteForm;
     case TUiPart::TalkerSelection: return wb_SelectTalkerForm;
     case TUiPart::WorldMap: return wb_MapForm;
-    case TUiPart::SmallMap: return wb_TolMapForm;
+    case TUiPart::SmallMap: return SessionSlot(&THudState::wb_TolMapForm);
     case TUiPart::ShowMap: return SessionSlot(&TContestsState::wb_ShowMap);
     case TUiPart::GardenPractice: return SessionSlot(&TMartialState::wb_DrillWugon);
     case TUiPart::RecipeChooser: return SessionSlot(&TCraftingState::wb_ComChooseForm2);
