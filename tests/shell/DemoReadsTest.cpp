@@ -112,6 +112,7 @@ TEST_F(DemoReads, TheDemoCharacterHasNamePlatesOn) {
 // box whose OK leaves the window ready for another try. (The resolver is the test's:
 // no name lookup leaves the machine.)
 TEST_F(DemoReads, TheGatewayByNameAndANameThatDoesNotResolve) {
+  FErrorLinesExpected = true;
   int asked = 0;
   SetHostResolver([&](const std::string& host, std::string& dotted, std::string& why) {
     ++asked;

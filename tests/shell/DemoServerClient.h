@@ -18,6 +18,7 @@
 
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
+#include "engine/util/ErrorLines.h"
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/ScreenPics.h"
 #include "features/minigames/Ozm_Casino.h"
@@ -69,10 +70,15 @@ struct TDemoServerClient : TDevServerTest {
   // The register's counts at the start: a road fails at its end on any place not
   // built that it reached and docs/limits.md does not list.
   TNotBuiltMark FNotBuiltMark;
+  // The error log's line count at the start: a road writes none, unless the test
+  // drives a failure that the log is to tell (it sets FErrorLinesExpected).
+  uint64_t FErrorLinesAtStart = 0;
+  bool FErrorLinesExpected = false;
 
   void SetUp() override {
     TDevServerTest::SetUp();
     FNotBuiltMark = TNotBuiltMark();
+    FErrorLinesAtStart = ErrorLinesWritten();
     std::string why;
     ASSERT_TRUE(CopyDemoGame(tmp.Real(), why)) << why;
     FindResourceFolders(tmp.Client());
@@ -101,6 +107,8 @@ struct TDemoServerClient : TDevServerTest {
   void TearDown() override {
     app->DestroyForms();
     CheckNotBuiltReached();
+    if (!FErrorLinesExpected)
+      EXPECT_EQ(ErrorLinesWritten(), FErrorLinesAtStart) << "the road wrote lines to the error log";
     CloseScenePicArchive();
     FreeScreenPictures();
     FinalizeTextUnit();

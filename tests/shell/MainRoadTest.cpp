@@ -109,6 +109,7 @@ TEST_F(MainRoad, LeavingThroughTheSystemMenuTellsTheServer) {
 // A gateway nobody listens on: the login ends at once in the broken connection's box,
 // the error log names the gateway and the reason, and the box's OK ends the client.
 TEST_F(MainRoad, AnUnreachableGatewayShowsTheFailureAndLogsIt) {
+  FErrorLinesExpected = true;
   const int port = TLoopbackListener::UnusedPort();
   wb_GatewayPort = port;
   Login("demo", "demo1");

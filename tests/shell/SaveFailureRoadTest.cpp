@@ -24,6 +24,7 @@ struct SaveFailureRoad : TLoggedDemoServerClient {
 };
 
 TEST_F(SaveFailureRoad, APictureOnAFullDiskIsToldInTheMessageBox) {
+  FErrorLinesExpected = true;
   EnterWorldAs("demo", "demo1");
   tmp.Put("bmp10001.psf", "earlier side file");
   InjectFileWriteFailure(TFileWriteStep::Write, ENOSPC);

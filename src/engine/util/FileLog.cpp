@@ -1,5 +1,7 @@
 #include "engine/util/FileLog.h"
 
+#include "engine/util/ErrorLines.h"
+
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Streams.h"
@@ -60,7 +62,14 @@ void TFileLog::WriteLine(const std::string& line) {
   if (FFile) FFile->WriteLine(line);
 }
 
+namespace {
+uint64_t gErrorLines = 0;
+}  // namespace
+
+uint64_t ErrorLinesWritten() { return gErrorLines; }
+
 void WriteErrorLog(const std::string& text) {
+  ++gErrorLines;
   if (wb_ErrorLog) wb_ErrorLog->WriteError(text);
 }
 
