@@ -95,7 +95,7 @@ void BM_Baseline_PresentBlank(benchmark::State& state) {
   SteadyLoop(state, host, [&] {
     clock.Advance(kFrameMs);
     host.Present(pixels.data(), kScreenPicWidth, kScreenPicHeight, kScreenPicWidth * 2,
-                 Bounds(0, 0, kScreenPicWidth, kScreenPicHeight));
+                 Bounds(0, 0, kScreenPicWidth, kScreenPicHeight), {});
   });
   SetHost(nullptr);
   SetClock(nullptr);

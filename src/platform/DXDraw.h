@@ -9,7 +9,8 @@
 // whole once the window may have lost its picture (the host says so) or the display
 // was stopped. A still picture then costs one comparison a tick instead of an upload
 // and a draw of the window, and a walking figure or a blinking caret uploads its own
-// part of the frame, not all of it.
+// part of the frame, not all of it; scattered changes (snow) go up as the few parts of
+// the frame they touch.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -52,4 +53,7 @@ class TDXDraw {
   TDirectDrawSurface FBackBuffer;
   // The frame presented last; empty when there is none to compare with.
   std::vector<uint16_t> FShown;
+  // The parts of the frame presented last that changed, and the scratch of their search.
+  std::vector<TRect> FParts;
+  std::vector<uint8_t> FSteps;
 };

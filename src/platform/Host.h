@@ -70,8 +70,12 @@ class IHost {
   // Shows a finished RGB565 frame; pitch in bytes. Only the pixels inside changed
   // differ from the frame presented before (changed is the whole frame the first time
   // and whenever FrameKept was false), so a host that keeps the last frame copies only
-  // that part; pixels is the whole frame all the same.
-  virtual void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) = 0;
+  // that part; pixels is the whole frame all the same. parts, when not empty, narrows
+  // it further: rectangles inside changed that do not overlap and hold every pixel
+  // that differs (falling snow changes a few pixels all over the frame: the box around
+  // them is nearly the frame, the parts are a small share of it).
+  virtual void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed,
+                       const std::vector<TRect>& parts) = 0;
   // Whether the window still shows the frame presented last: false before the first
   // and once the window system may have lost it (exposed, resized, restored, another
   // mode), so that the next frame is presented even when it is the same.

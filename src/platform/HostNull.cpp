@@ -30,20 +30,30 @@ bool THostNull::OpenWindow(int width, int height, bool fullScreen) {
   return true;
 }
 
-void THostNull::Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) {
+void THostNull::Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed,
+                        const std::vector<TRect>& parts) {
   TRect copy = IntersectRect(changed, Bounds(0, 0, width, height));
+  FPresentedParts.clear();
   if (FFront.size() != static_cast<size_t>(width) * height || width != FFrontW) {
     // A new size holds nothing of the frames before.
     FFront.assign(static_cast<size_t>(width) * height, 0);
     copy = Bounds(0, 0, width, height);
+  } else {
+    for (const TRect& part : parts) {
+      const TRect inside = IntersectRect(part, copy);
+      if (!inside.IsEmpty()) FPresentedParts.push_back(inside);
+    }
   }
+  if (FPresentedParts.empty() && !copy.IsEmpty()) FPresentedParts.push_back(copy);
   FFrontW = width;
   FFrontH = height;
-  for (int y = copy.Top; y < copy.Bottom; ++y) {
-    const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
-                                                        static_cast<size_t>(y) * pitchBytes);
-    std::memcpy(&FFront[static_cast<size_t>(y) * width + copy.Left], row + copy.Left,
-                static_cast<size_t>(copy.Width()) * 2);
+  for (const TRect& part : FPresentedParts) {
+    for (int y = part.Top; y < part.Bottom; ++y) {
+      const auto* row = reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) +
+                                                          static_cast<size_t>(y) * pitchBytes);
+      std::memcpy(&FFront[static_cast<size_t>(y) * width + part.Left], row + part.Left,
+                  static_cast<size_t>(part.Width()) * 2);
+    }
   }
   FPresentedRect = copy;
   ++FPresents;

@@ -27,7 +27,8 @@ class THostNull : public IHost {
   }
   bool FullScreen() const override { return FFullScreen; }
   bool CanDraw() const override { return FWindowOpen && !FMinimized; }
-  void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) override;
+  void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed,
+               const std::vector<TRect>& parts) override;
   bool FrameKept() const override { return FKept; }
 
   bool PollEvent(THostEvent& event) override;
@@ -86,6 +87,9 @@ class THostNull : public IHost {
   // The part the last present copied into the front buffer, as a window's texture
   // would take it: what lies outside it stays from the frames before.
   const TRect& PresentedRect() const { return FPresentedRect; }
+  // The rectangles inside it that the last present copied; only PresentedRect when the
+  // present came without parts.
+  const std::vector<TRect>& PresentedParts() const { return FPresentedParts; }
   const std::vector<int16_t>& AudioSink() const { return FAudio; }
   void ClearAudioSink() { FAudio.clear(); }
   int CursorSlot() const { return FCursorSlot; }
@@ -116,6 +120,7 @@ class THostNull : public IHost {
   int FFrontW = 0, FFrontH = 0;
   uint64_t FPresents = 0;
   TRect FPresentedRect{};
+  std::vector<TRect> FPresentedParts;
   std::vector<int16_t> FAudio;
   std::vector<std::string> FOpenedUrls;
 };

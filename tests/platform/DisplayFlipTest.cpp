@@ -1,10 +1,15 @@
 // The display's flip on the headless host: a frame equal to the one the window shows
 // is not presented again; a changed frame is, with the rectangle around what changed
 // (the headless host copies only that part, as a window's texture does), and any
-// frame whole once the window lost its picture or the display was stopped.
+// frame whole once the window lost its picture or the display was stopped. Scattered
+// changes go as the parts of the frame they touch, and the window built from those
+// parts alone shows every frame as it was drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
+#include <random>
 #include <vector>
 
 #include "platform/DXDraw.h"
@@ -93,6 +98,88 @@ TEST_F(DisplayFlip, AChangedAreaIsPresentedWithItsRectangle) {
   EXPECT_EQ(Flip(), 1u);
   EXPECT_EQ(host.PresentedRect(), Bounds(0, 0, 1, 1));
   EXPECT_EQ(host.FrontBuffer()[0], 0x1234);
+}
+
+// Changes far apart are presented as parts of their own rather than the box around
+// them: bands of 8 rows, steps of 32 columns, each part narrowed to what changed in it.
+TEST_F(DisplayFlip, ScatteredChangesArePresentedAsTheirParts) {
+  TDirectDrawSurface& frame = display.Surface();
+  frame.Fill(0x1234);
+  ASSERT_EQ(Flip(), 1u);
+  struct TCase {
+    const char* what;
+    std::vector<TRect> painted;
+    std::vector<TRect> parts;
+  };
+  const std::vector<TCase> cases = {
+      {"two apart", {Bounds(10, 17, 5, 5), Bounds(700, 500, 30, 2)}, {Bounds(10, 17, 5, 5), Bounds(700, 500, 30, 2)}},
+      // The parts of a band keep to whole steps between the band's first and last
+      // changed columns.
+      {"three flakes on one row",
+       {Bounds(5, 300, 1, 1), Bounds(400, 300, 1, 1), Bounds(790, 300, 1, 1)},
+       {Rect(5, 300, 32, 301), Rect(384, 300, 416, 301), Rect(768, 300, 791, 301)}},
+      {"two flakes of one band in one step: one part", {Bounds(66, 401, 1, 1), Bounds(90, 406, 1, 1)},
+       {Rect(66, 401, 91, 407)}},
+      {"neighbouring steps join", {Bounds(60, 9, 10, 1)}, {Bounds(60, 9, 10, 1)}},
+      {"a figure over three bands", {Bounds(100, 14, 20, 12)},
+       {Rect(100, 14, 120, 16), Rect(100, 16, 120, 24), Rect(100, 24, 120, 26)}},
+  };
+  uint16_t colour = 0x2000;
+  for (const TCase& c : cases) {
+    for (const TRect& r : c.painted) frame.FillRect(r, ++colour);
+    EXPECT_EQ(Flip(), 1u) << c.what;
+    EXPECT_EQ(host.PresentedParts(), c.parts) << c.what;
+    const std::vector<uint16_t> back(frame.Bits(), frame.Bits() + 800 * 600);
+    EXPECT_TRUE(host.FrontBuffer() == back) << c.what << ": the window does not show the frame";
+  }
+}
+
+// A scene drawn whole every frame, as the client draws it: a patterned ground, snow
+// falling and drifting, two figures walking, a window opening and closing. The window
+// the parts alone are copied into shows each of the frames exactly, and on the frames
+// where only snow and figures move the parts are a small share of the box around them.
+TEST_F(DisplayFlip, TheWindowBuiltFromThePartsShowsEveryFrame) {
+  struct TFlake {
+    int x, y, drift;
+  };
+  std::mt19937 random(289);
+  std::vector<TFlake> flakes(200);
+  for (TFlake& f : flakes)
+    f = {static_cast<int>(random() % 800), static_cast<int>(random() % 600), static_cast<int>(random() % 3) - 1};
+  std::vector<uint16_t> ground(800 * 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ground[y * 800 + x] = ((x / 16 + y / 16) & 1) ? 0x3186 : 0x2104;
+  TDirectDrawSurface& frame = display.Surface();
+  int snowFrames = 0;
+  for (int tick = 0; tick < 240; ++tick) {
+    std::copy(ground.begin(), ground.end(), frame.Bits());
+    frame.FillRect(Bounds(100 + tick, 300, 24, 48), 0xF800);        // walks right
+    frame.FillRect(Bounds(600, 500 - tick / 2, 20, 40), 0x07E0);    // walks up, every other frame
+    const bool windowOpen = tick >= 80 && tick < 160;
+    if (windowOpen) frame.FillRect(Bounds(250, 150, 300, 200), 0x8410);
+    for (TFlake& f : flakes) {
+      frame.FillRect(Bounds(f.x, f.y, 2, 2), 0xFFFF);
+      f.y = (f.y + 2) % 598;
+      f.x = (f.x + f.drift + 798) % 798;
+    }
+    ASSERT_EQ(Flip(), 1u) << "frame " << tick;
+    const std::vector<uint16_t> back(frame.Bits(), frame.Bits() + 800 * 600);
+    ASSERT_TRUE(host.FrontBuffer() == back) << "frame " << tick << ": the window does not show the frame";
+    const TRect box = host.PresentedRect();
+    int64_t area = 0;
+    const std::vector<TRect>& parts = host.PresentedParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
+      EXPECT_EQ(IntersectRect(parts[i], box), parts[i]) << "frame " << tick << ": a part outside the box";
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_TRUE(IntersectRect(parts[i], parts[j]).IsEmpty()) << "frame " << tick << ": parts overlap";
+      area += static_cast<int64_t>(parts[i].Width()) * parts[i].Height();
+    }
+    const bool windowChanges = tick == 0 || tick == 80 || tick == 160;
+    if (windowChanges) continue;
+    ++snowFrames;
+    EXPECT_LT(area * 2, static_cast<int64_t>(box.Width()) * box.Height()) << "frame " << tick;
+  }
+  EXPECT_EQ(snowFrames, 237);
 }
 
 TEST_F(DisplayFlip, TheSameFrameIsPresentedAgainOnceTheWindowMayHaveLostIt) {

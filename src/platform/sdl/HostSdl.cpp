@@ -106,6 +106,7 @@ class THostSdl final : public IHost {
     if (!MakeTexture(width, height)) return Failed("texture");
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(FRenderer, &info) == 0) std::fprintf(stderr, "sdl: renderer %s\n", info.name);
+    FKeepsTarget = info.name && std::strcmp(info.name, "software") == 0;
     SDL_StartTextInput();
     return true;
   }
@@ -131,24 +132,57 @@ class THostSdl final : public IHost {
   bool CanDraw() const override {
     return FWindow && !(SDL_GetWindowFlags(FWindow) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
   }
-  void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed) override {
+  void Present(const uint16_t* pixels, int width, int height, int pitchBytes, const TRect& changed,
+               const std::vector<TRect>& parts) override {
     if (!FRenderer || !pixels || width <= 0 || height <= 0) return;
-    TRect part = IntersectRect(changed, Bounds(0, 0, width, height));
+    const TRect whole = Bounds(0, 0, width, height);
+    TRect part = IntersectRect(changed, whole);
+    bool fresh = !FKept;
     if (width != FTextureW || height != FTextureH) {
       if (!MakeTexture(width, height)) return;
-      part = Bounds(0, 0, width, height);  // a new texture holds nothing yet
+      part = whole;  // a new texture holds nothing yet
+      fresh = true;
+    }
+    auto upload = [&](const TRect& r) {
+      if (r.IsEmpty()) return;
+      const SDL_Rect at{r.Left, r.Top, r.Width(), r.Height()};
+      const auto* first = reinterpret_cast<const uint8_t*>(pixels) + static_cast<size_t>(r.Top) * pitchBytes +
+                          static_cast<size_t>(r.Left) * 2;
+      SDL_UpdateTexture(FTexture, &at, first, pitchBytes);
+    };
+    // SDL's software renderer draws into the window system's image of the window,
+    // which keeps the frame before: at one window pixel a frame pixel, only the parts
+    // that changed are converted to the window's format and drawn again. Any other
+    // renderer's picture is gone after a present: the whole texture goes each time.
+    if (!fresh && FKeepsTarget && OneToOne(width, height)) {
+      auto redraw = [&](const TRect& r) {
+        const TRect inside = IntersectRect(r, part);
+        if (inside.IsEmpty()) return;
+        upload(inside);
+        const SDL_Rect at{inside.Left, inside.Top, inside.Width(), inside.Height()};
+        SDL_RenderCopy(FRenderer, FTexture, &at, &at);
+      };
+      if (parts.empty()) redraw(part);
+      for (const TRect& r : parts) redraw(r);
+      SDL_RenderPresent(FRenderer);
+      FKept = true;
+      return;
     }
     // The texture keeps the frame before: only the changed part goes up to it.
-    if (!part.IsEmpty()) {
-      const SDL_Rect at{part.Left, part.Top, part.Width(), part.Height()};
-      const auto* first = reinterpret_cast<const uint8_t*>(pixels) + static_cast<size_t>(part.Top) * pitchBytes +
-                          static_cast<size_t>(part.Left) * 2;
-      SDL_UpdateTexture(FTexture, &at, first, pitchBytes);
+    if (fresh || parts.empty()) {
+      upload(part);
+    } else {
+      for (const TRect& r : parts) upload(IntersectRect(r, part));
     }
     SDL_RenderClear(FRenderer);
     SDL_RenderCopy(FRenderer, FTexture, nullptr, nullptr);
     SDL_RenderPresent(FRenderer);
     FKept = true;
+  }
+  // The window's pixels are the frame's, without scaling.
+  bool OneToOne(int width, int height) const {
+    int w = 0, h = 0;
+    return SDL_GetRendererOutputSize(FRenderer, &w, &h) == 0 && w == width && h == height;
   }
   bool FrameKept() const override { return FKept; }
 
@@ -478,6 +512,7 @@ class THostSdl final : public IHost {
   int FTextureW = 0, FTextureH = 0;
   bool FFullScreen = false;
   bool FKept = false;  // the window shows the frame presented last
+  bool FKeepsTarget = false;  // the renderer's picture lasts from one present to the next
   std::string FCaption;
   TSdlInputTranslator FInput;
   std::deque<THostEvent> FPending;
