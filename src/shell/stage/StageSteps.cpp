@@ -95,9 +95,7 @@
 #include "world/SharkRecord.h"
 #include "world/StallControl.h"
 #include "features/contests/ContestsState.h"
-
-int32_t wb_Vendor03Pic = -1;
-int32_t wb_Vendor04Pic = -1;
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -378,7 +376,7 @@ void Twb_StageCtrl::CreateGameHud() {
         // The first opens the point mall, the second the top-up menu (no permission
         // asked).
         b->OnClick = [](int32_t tag) {
-          if (tag == 0) return OpenPointMall(wb_MountValues.FMallRecommended);
+          if (tag == 0) return OpenPointMall(SessionValue(&TShellState::wb_MountValues).FMallRecommended);
           OpenTopUpMenu(true);
         };
         // Dropped somewhere new: both places are kept for the next game.
@@ -424,8 +422,8 @@ void Twb_StageCtrl::CreateGameHud() {
 
   // Speak to the characters around.
   wb_ControlForm->SelectChannel(2);
-  wb_Vendor03Pic = PictureNo("vendor03");
-  wb_Vendor04Pic = PictureNo("vendor04");
+  SessionValue(&TShellState::wb_Vendor03Pic) = PictureNo("vendor03");
+  SessionValue(&TShellState::wb_Vendor04Pic) = PictureNo("vendor04");
 
   if (!transfer) {
     if (TContestsState* state = SessionState<TContestsState>()) SessionWindow(state->wb_ShowMap, false);

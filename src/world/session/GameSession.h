@@ -139,6 +139,16 @@ P* SessionSlot(P* S::*Slot) {
   return s ? s->*Slot : nullptr;
 }
 
+// The plain value kept in the slot Slot of the current session's state S; outside the
+// world a blank one of its own (as a new state holds it), which keeps nothing.
+template <class S, class V>
+V& SessionValue(V S::*Slot) {
+  if (S* s = SessionState<S>()) return s->*Slot;
+  static thread_local V none;
+  none = S().*Slot;
+  return none;
+}
+
 // Clears the slot Slot of the current session's state S when it still points at Object
 // (a window or handle that goes by another hand).
 template <class S, class P>
