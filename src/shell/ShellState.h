@@ -1,14 +1,20 @@
 #pragma once
-// What the shell keeps of one stay in the world: the values its messages leave for the
-// next ones and the pictures the stage looks up at entry. The stage's module registers
-// it, so each world entry starts from a blank one.
+// What the shell keeps of one stay in the world: its own windows, the values its
+// messages leave for the next ones and the pictures the stage looks up at entry. The
+// stage's module registers it, so each world entry starts from a blank one.
 #include <cstdint>
 
 #include "shell/handlers/MountValues.h"
 #include "shell/handlers/ServiceState.h"
 #include "world/session/GameSession.h"
 
+class Twb_NewInfoForm;
+class Twb_SysForm;
+
 struct TShellState : TFeatureState {
+  // The shell's own windows of the stay: the system menu and the newcomers' guide.
+  Twb_SysForm* wb_SysForm = nullptr;
+  Twb_NewInfoForm* wb_NewInfoForm = nullptr;
   TServiceState wb_ServiceState;
   TMountValues wb_MountValues;
   // The pending mark of the own character while it waits for a guess.

@@ -106,8 +106,8 @@ void RegisterStageAnswers(TGameModule& m) {
   RegisterChatAnswers(m);
   RegisterItemListAnswers(m);
   m.State<TShellState>();
-  m.Window(wb_SysForm);
-  m.Window(wb_NewInfoForm);
+  m.Window(&TShellState::wb_SysForm);
+  m.Window(&TShellState::wb_NewInfoForm);
   m.On<TItemUnstorableAsked>([](TItemUnstorableAsked& e) {
     e.Unstorable = wb_GameSet && wb_GameSet->IsUnstorableItem(e.Flag, e.Item);
   });

@@ -358,8 +358,8 @@ void Twb_StageCtrl::CreateGameHud() {
       }
       // The foot of the column opens the system menu.
       wb_SysButtons[4]->OnPress = [](TShiftState, int) {
-        if (wb_SysForm && wb_MenuHandler) wb_MenuHandler->SetFocus(wb_SysForm);
-        HideMainWindowsBut(wb_SysForm);
+        if (SessionSlot(&TShellState::wb_SysForm) && wb_MenuHandler) wb_MenuHandler->SetFocus(SessionSlot(&TShellState::wb_SysForm));
+        HideMainWindowsBut(SessionSlot(&TShellState::wb_SysForm));
       };
       Twb_SysButton* slide = AddWindow(wb_SysButtons[5], true);
       slide->SetBounds(767, 315, 24, 24);
@@ -409,7 +409,7 @@ void Twb_StageCtrl::CreateGameHud() {
   SessionWindow(wb_CommandForm, false);
   SessionWindow(wb_InfoForm, false);
   SessionWindow(wb_InfoForm2, false);
-  SessionWindow(wb_SysForm, false);
+  wb_GameSession->Open(&TShellState::wb_SysForm);
   SessionWindow(wb_WugonForm, false);
   SessionWindow(wb_ItemForm, false);
   SessionWindow(wb_ItemInfoForm, false);
