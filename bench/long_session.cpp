@@ -45,6 +45,7 @@
 #include "ui/OKCancelForm_Big.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ struct TSession : TDemoClientHost {
     }
     Frames(20);
     ClickOn(wb_SysButtons[4]);
-    if (!wb_SysForm || !wb_SysForm->Visible) return Fail("the system menu did not open");
-    ClickOn(wb_SysForm->FButtons[9]);
+    if (!SessionSlot(&TShellState::wb_SysForm) || !SessionSlot(&TShellState::wb_SysForm)->Visible) return Fail("the system menu did not open");
+    ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[9]);
     ClickOn(wb_OKCancelForm->OKButton);
     if (!app->Terminated()) return Fail("the client did not end");
     for (int i = 0; i < 50; ++i) server->Step(0);

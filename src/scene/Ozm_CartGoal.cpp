@@ -17,6 +17,7 @@
 #include "world/session/GameSession.h"
 #include "scene/Ozm_CartSchedule.h"
 #include "scene/Ozm_CartTicket.h"
+#include "scene/CartWindowsState.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TOzm_CartGoal::TOzm_CartGoal() {
 
 TOzm_CartGoal::~TOzm_CartGoal() {
   delete FPicker;
-  if (wb_CartGoal == this) wb_CartGoal = nullptr;
+  ForgetSessionSlot(&TCartWindowsState::wb_CartGoal, this);
 }
 
 void TOzm_CartGoal::Open(int32_t CartId, int32_t Route, int32_t Station) {
@@ -177,7 +178,7 @@ void TOzm_CartGoal::Close() {
   FPicker = nullptr;
   FDestinations.clear();
   FPositions.clear();
-  if (wb_CartGoal == this) wb_CartGoal = nullptr;
+  ForgetSessionSlot(&TCartWindowsState::wb_CartGoal, this);
   DismissForm(this);
 }
 
@@ -197,12 +198,12 @@ void TOzm_CartGoal::Paint() {
 
 void OpenCartGoal(int32_t CartId, int32_t Route, int32_t Station) {
   // The window lives on the window stack; without one there is nowhere to show it.
-  if (wb_CartGoal || !wb_MenuHandler) return;
-  if (TOzm_CartGoal* w = OpenSessionWindow(wb_CartGoal)) w->Open(CartId, Route, Station);
+  if (SessionSlot(&TCartWindowsState::wb_CartGoal) || !wb_MenuHandler) return;
+  if (TOzm_CartGoal* w = OpenSessionWindow(&TCartWindowsState::wb_CartGoal)) w->Open(CartId, Route, Station);
 }
 
 void RegisterCartWindows(TGameModule& m) {
-  m.Window(wb_CartGoal);
-  m.Window(wb_CartSchedule);
-  m.Window(wb_CartTicket);
+  m.Window(&TCartWindowsState::wb_CartGoal);
+  m.Window(&TCartWindowsState::wb_CartSchedule);
+  m.Window(&TCartWindowsState::wb_CartTicket);
 }

@@ -2,7 +2,8 @@
 // The boarding destination window: opened by a press on a docked vehicle while the
 // player holds a ticket for it, it lists the stops ahead on the route; OK picks the
 // bag ticket (or pass) that pays for the trip, alone or for the party, and sends the
-// boarding request. One window at a time lives in wb_CartGoal.
+// boarding request. One window at a time lives in the
+// stay's slot wb_CartGoal (scene/CartWindowsState.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,7 +79,6 @@ class TOzm_CartGoal : public Twb_Form {
 };
 
 // The open window, or null.
-inline TOzm_CartGoal* wb_CartGoal = nullptr;
 // The vehicle press's opener: creates the window unless one is open.
 void OpenCartGoal(int32_t CartId, int32_t Route, int32_t Station);
 

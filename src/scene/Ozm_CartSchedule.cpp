@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
+#include "scene/CartWindowsState.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TOzm_CartSchedule::TOzm_CartSchedule() {
 
 TOzm_CartSchedule::~TOzm_CartSchedule() {
   delete FList;
-  if (wb_CartSchedule == this) wb_CartSchedule = nullptr;
+  ForgetSessionSlot(&TCartWindowsState::wb_CartSchedule, this);
 }
 
 void TOzm_CartSchedule::Open(int32_t Station) {
@@ -274,7 +275,7 @@ void TOzm_CartSchedule::Close() {
   FClosed = true;
   DismissForm(FList);
   FList = nullptr;
-  if (wb_CartSchedule == this) wb_CartSchedule = nullptr;
+  ForgetSessionSlot(&TCartWindowsState::wb_CartSchedule, this);
   DismissForm(this);
 }
 
@@ -303,6 +304,6 @@ void TOzm_CartSchedule::Paint() {
 
 void OpenCartSchedule(int32_t Station) {
   // The window lives on the window stack; without one there is nowhere to show it.
-  if (wb_CartSchedule || !wb_MenuHandler) return;
-  if (TOzm_CartSchedule* w = OpenSessionWindow(wb_CartSchedule)) w->Open(Station);
+  if (SessionSlot(&TCartWindowsState::wb_CartSchedule) || !wb_MenuHandler) return;
+  if (TOzm_CartSchedule* w = OpenSessionWindow(&TCartWindowsState::wb_CartSchedule)) w->Open(Station);
 }

@@ -2,7 +2,8 @@
 // The carriage and ferry timetable of a station or port: a list of lines and runs to
 // choose from and, for the chosen one, each stop with the double-hour and quarter at
 // which the vehicle is due. Everything comes from fixed tables and the game clock.
-// One window at a time lives in wb_CartSchedule.
+// One window at a time lives in the stay's slot wb_CartSchedule
+// (scene/CartWindowsState.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,6 +87,5 @@ class TOzm_CartSchedule : public Twb_Form {
 };
 
 // The open window, or null.
-inline TOzm_CartSchedule* wb_CartSchedule = nullptr;
 // The event effect's opener: creates the window unless one is open.
 void OpenCartSchedule(int32_t Station);

@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "scene/CartWindowsState.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TOzm_CartTicket::~TOzm_CartTicket() {
   delete FRoutePop;
   delete FDestinationPop;
   delete FKindPop;
-  if (wb_CartTicket == this) wb_CartTicket = nullptr;
+  ForgetSessionSlot(&TCartWindowsState::wb_CartTicket, this);
 }
 
 void TOzm_CartTicket::Open(int32_t Station) {
@@ -256,7 +257,7 @@ void TOzm_CartTicket::Close() {
   FRoutePop = nullptr;
   FDestinationPop = nullptr;
   FKindPop = nullptr;
-  if (wb_CartTicket == this) wb_CartTicket = nullptr;
+  ForgetSessionSlot(&TCartWindowsState::wb_CartTicket, this);
   DismissForm(this);
 }
 
@@ -289,6 +290,6 @@ void TOzm_CartTicket::Paint() {
 
 void OpenCartTicket(int32_t Station) {
   // The window lives on the window stack; without one there is nowhere to show it.
-  if (wb_CartTicket || !wb_MenuHandler) return;
-  if (TOzm_CartTicket* w = OpenSessionWindow(wb_CartTicket)) w->Open(Station);
+  if (SessionSlot(&TCartWindowsState::wb_CartTicket) || !wb_MenuHandler) return;
+  if (TOzm_CartTicket* w = OpenSessionWindow(&TCartWindowsState::wb_CartTicket)) w->Open(Station);
 }

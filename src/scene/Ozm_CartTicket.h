@@ -2,7 +2,8 @@
 // The ticket office of a carriage station or ferry port: a modal window with three
 // drop-down pickers (route, destination, ticket kind), the price and the buy and
 // cancel buttons. Buying sends the purchase request; the tickets come back as bag
-// items from the server. One office at a time lives in wb_CartTicket.
+// items from the server. One office at a time lives in the
+// stay's slot wb_CartTicket (scene/CartWindowsState.h).
 //
 // The station tables of the office (routes on sale, the names beyond a station) are
 // shared with the destination window and the timetable.
@@ -138,6 +139,5 @@ class TOzm_CartTicket : public Twb_Form {
 };
 
 // The open office, or null.
-inline TOzm_CartTicket* wb_CartTicket = nullptr;
 // The event effect's opener: creates the office unless one is open.
 void OpenCartTicket(int32_t Station);

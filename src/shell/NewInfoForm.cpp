@@ -7,6 +7,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
+#include "shell/ShellState.h"
 
 namespace {
 const char* const kTopicLabels[Twb_NewInfoForm::kTopics] = {"注意事项", "新手说明", "门派介绍", "武功介面", "装备介面",
@@ -40,7 +41,7 @@ void Twb_NewInfoForm::Open() {
 
 void OpenNewInfoForm() {
   if (!wb_MenuHandler) return;
-  if (Twb_NewInfoForm* w = OpenSessionWindow(wb_NewInfoForm)) w->Open();
+  if (Twb_NewInfoForm* w = OpenSessionWindow(&TShellState::wb_NewInfoForm)) w->Open();
 }
 
 std::string Twb_NewInfoForm::TopicKey(int32_t topic, int32_t page, bool simplified) {

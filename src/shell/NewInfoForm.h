@@ -42,7 +42,6 @@ class Twb_NewInfoForm : public Twb_Form {
 };
 
 // The viewer, or null.
-inline Twb_NewInfoForm* wb_NewInfoForm = nullptr;
 // Opens the guide: made at its first opening and put on the window stack, where it
 // stays until the game stage frees it.
 void OpenNewInfoForm();

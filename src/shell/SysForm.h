@@ -42,4 +42,3 @@ class Twb_SysForm : public Twb_Form {
 };
 
 // The live window, or null.
-inline Twb_SysForm* wb_SysForm = nullptr;

@@ -26,6 +26,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "features/boards/BoardsState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ struct BoardsRoad : TDemoServerClient {
   }
 
   void SwitchMusicOn() {
-    ASSERT_NE(wb_SysForm, nullptr);
-    wb_SysForm->ToggleMusic();
+    ASSERT_NE(SessionSlot(&TShellState::wb_SysForm), nullptr);
+    SessionSlot(&TShellState::wb_SysForm)->ToggleMusic();
     MapMusic = Twb_SceneCtrl::MusicNameOfKind(wb_SceneCtrl->FMusicKind);
     ASSERT_EQ(PlayingMusicName, MapMusic);
   }

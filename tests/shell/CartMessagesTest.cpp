@@ -21,6 +21,7 @@
 #include "engine/util/NotBuilt.h"
 #include "world/Group.h"
 #include "world/Role.h"
+#include "scene/CartWindowsState.h"
 
 namespace {
 
@@ -243,13 +244,13 @@ TEST_F(CartMessages, APressOnAVehicleFollowsTheFirstRuleThatHolds) {
     c.Arrange(*this, cart);
     PressCart(cart);
     EXPECT_EQ(Notices(), c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
-    const bool goal = wb_CartGoal != nullptr;
+    const bool goal = SessionSlot(&TCartWindowsState::wb_CartGoal) != nullptr;
     if (goal) {
       EXPECT_EQ(c.Opens, "boarding destination window");
-      EXPECT_EQ(wb_CartGoal->FCartId, 103);
-      EXPECT_EQ(wb_CartGoal->FRoute, 1);
-      EXPECT_EQ(wb_CartGoal->FStationId, 1);
-      wb_CartGoal->Close();
+      EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartGoal)->FCartId, 103);
+      EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartGoal)->FRoute, 1);
+      EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartGoal)->FStationId, 1);
+      SessionSlot(&TCartWindowsState::wb_CartGoal)->Close();
     }
     const bool opened = !c.Opens.empty() && (goal || std::find(notBuilt.begin(), notBuilt.end(), c.Opens) != notBuilt.end() ||
                         (wb_OKCancelForm && wb_OKCancelForm->Prompt == c.Opens));

@@ -19,6 +19,7 @@
 #include "scene/SceneCtrl.h"
 #include "ui/MenuHandler.h"
 #include "world/SceneState.h"
+#include "scene/CartWindowsState.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ void InWorld(CartWindowsFrame& t) {
 TEST_F(CartWindowsFrame, TheTicketOfficeWithATicketChosen) {
   ASSERT_NO_FATAL_FAILURE(InWorld(*this));
   OpenCartTicket(1);
-  ASSERT_NE(wb_CartTicket, nullptr);
-  TOzm_CartTicket& t = *wb_CartTicket;
+  ASSERT_NE(SessionSlot(&TCartWindowsState::wb_CartTicket), nullptr);
+  TOzm_CartTicket& t = *SessionSlot(&TCartWindowsState::wb_CartTicket);
   t.FRoutePop->Chosen = 0;
   t.ChooseRoute(1);
   t.FKindPop->Chosen = 0;
@@ -89,9 +90,9 @@ TEST_F(CartWindowsFrame, TheTicketOfficeWithATicketChosen) {
 TEST_F(CartWindowsFrame, TheBoardingWindowWithADestination) {
   ASSERT_NO_FATAL_FAILURE(InWorld(*this));
   OpenCartGoal(103, 1, 1);
-  ASSERT_NE(wb_CartGoal, nullptr);
-  wb_CartGoal->FPicker->Selected = 2;
-  wb_CartGoal->ShowPicker();
+  ASSERT_NE(SessionSlot(&TCartWindowsState::wb_CartGoal), nullptr);
+  SessionSlot(&TCartWindowsState::wb_CartGoal)->FPicker->Selected = 2;
+  SessionSlot(&TCartWindowsState::wb_CartGoal)->ShowPicker();
   Frames(3);
   MaybeSaveFrame("WB_SCREENSHOT_GOAL");
   // The window at (290, 110): the start in the large font, the route, the prompt, the
@@ -103,15 +104,15 @@ TEST_F(CartWindowsFrame, TheBoardingWindowWithADestination) {
                                    {"大 理 站", left + 60, top + 114, 0xFFFF},
                                    {"扬 州 站", left + 52 + 15, top + 130 + 10, 0x001F},
                                    {"衡 山 站", left + 52 + 15, top + 130 + 30, 0x001F}});
-  wb_CartGoal->Close();
+  SessionSlot(&TCartWindowsState::wb_CartGoal)->Close();
   Frames(1);
 }
 
 TEST_F(CartWindowsFrame, TheTimetableOfARun) {
   ASSERT_NO_FATAL_FAILURE(InWorld(*this));
   OpenCartSchedule(1);
-  ASSERT_NE(wb_CartSchedule, nullptr);
-  wb_CartSchedule->ShowDeparture(8);
+  ASSERT_NE(SessionSlot(&TCartWindowsState::wb_CartSchedule), nullptr);
+  SessionSlot(&TCartWindowsState::wb_CartSchedule)->ShowDeparture(8);
   Frames(2);
   // The run of the first line leaving at the ninth double-hour: its stops 25 pixels
   // apart with the quarter each reaches, the capital's own stop in red.
@@ -128,11 +129,11 @@ TEST_F(CartWindowsFrame, TheTimetableOfARun) {
                                    {"约 戌时 2 刻", left + 135, top + 310, 0x07FF}});
   // The list dropped down at (94, 73) in the window, its first entry the first line's
   // run at the second double-hour.
-  wb_CartSchedule->ShowList();
+  SessionSlot(&TCartWindowsState::wb_CartSchedule)->ShowList();
   Frames(3);
   MaybeSaveFrame("WB_SCREENSHOT_TIMETABLE");
   ExpectShown(host.FrontBuffer(), {{"京华上行线(丑)", left + 94 + 5, top + 73 + 10, 0x001F}});
-  wb_CartSchedule->Close();
+  SessionSlot(&TCartWindowsState::wb_CartSchedule)->Close();
   Frames(1);
 }
 
@@ -149,8 +150,8 @@ void PressAt(CartWindowsFrame& t, int32_t x, int32_t y) {
 TEST_F(CartWindowsFrame, TheOfficeIsWorkedByTheMouse) {
   ASSERT_NO_FATAL_FAILURE(InWorld(*this));
   OpenCartTicket(1);
-  ASSERT_NE(wb_CartTicket, nullptr);
-  TOzm_CartTicket& t = *wb_CartTicket;
+  ASSERT_NE(SessionSlot(&TCartWindowsState::wb_CartTicket), nullptr);
+  TOzm_CartTicket& t = *SessionSlot(&TCartWindowsState::wb_CartTicket);
   Frames(1);
   // Each drop button opens its picker in place; a press on a row chooses it.
   PressAt(*this, 35 + 203 + 10, 80 + 148 + 10);
@@ -168,7 +169,7 @@ TEST_F(CartWindowsFrame, TheOfficeIsWorkedByTheMouse) {
   EXPECT_EQ(t.FPrice, 700);
   // Cancel closes it.
   PressAt(*this, 35 + 425 + 10, 80 + 285 + 10);
-  EXPECT_EQ(wb_CartTicket, nullptr);
+  EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartTicket), nullptr);
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
 }
 

@@ -19,6 +19,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/SysForm.h"
 #include "shell/login/NewRoleForm.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ TEST_F(DemoPictures, TheGameStagesPanelsAndTheSystemMenu) {
   Frames(5);
   ASSERT_NE(wb_SysButtons[4], nullptr);
   ClickOn(wb_SysButtons[4]);  // the system menu
-  ASSERT_NE(wb_SysForm, nullptr);
-  EXPECT_TRUE(wb_SysForm->Visible);
+  ASSERT_NE(SessionSlot(&TShellState::wb_SysForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TShellState::wb_SysForm)->Visible);
   ClickOn(wb_SysButtons[3]);  // the command panel, each of its tabs in turn
   ASSERT_NE(wb_CommandForm, nullptr);
   for (int t = 1; t <= Twb_CommandForm::kTabs; ++t) ClickOn(wb_CommandForm->FTabButtons[t]);

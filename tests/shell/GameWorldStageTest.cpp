@@ -17,6 +17,7 @@
 #include "features/orgs/OrgsState.h"
 #include "features/martial/MartialState.h"
 #include "features/pets/PetsState.h"
+#include "scene/CartWindowsState.h"
 
 namespace {
 
@@ -66,9 +67,9 @@ TEST_F(GameWorldStageTest, WindowsStillOpenWhenTheGameEndsGoWithIt) {
   session.Open(&TMartialState::wb_DrillWugon);
   session.Open(&TOrgsState::wb_ZoneWorkForm);
   session.Open(&TPetsState::wb_MercenaryForm);
-  session.Open(wb_CartTicket);
+  session.Open(&TCartWindowsState::wb_CartTicket);
   for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{SessionSlot(&TMartialState::wb_StudyWugon), SessionSlot(&TMartialState::wb_DrillWugon), SessionSlot(&TOrgsState::wb_ZoneWorkForm),
-                                                           SessionSlot(&TPetsState::wb_MercenaryForm), wb_CartTicket}) {
+                                                           SessionSlot(&TPetsState::wb_MercenaryForm), SessionSlot(&TCartWindowsState::wb_CartTicket)}) {
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(wb_MenuHandler->OnStack(w));
   }
@@ -78,7 +79,7 @@ TEST_F(GameWorldStageTest, WindowsStillOpenWhenTheGameEndsGoWithIt) {
   EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon), nullptr);
   EXPECT_EQ(SessionSlot(&TOrgsState::wb_ZoneWorkForm), nullptr);
   EXPECT_EQ(SessionSlot(&TPetsState::wb_MercenaryForm), nullptr);
-  EXPECT_EQ(wb_CartTicket, nullptr);
+  EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartTicket), nullptr);
 }
 
 }  // namespace

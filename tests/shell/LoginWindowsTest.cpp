@@ -95,6 +95,7 @@
 #include "world/Ozm_ChildManager.h"
 #include "features/crafting/CraftingState.h"
 #include "features/children/ChildrenState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -759,17 +760,17 @@ TEST_F(LoginWindows, TheSystemMenuFromItsButton) {
   Frames(5);
   ASSERT_NE(wb_SysButtons[4], nullptr);
   ClickOn(wb_SysButtons[4]);
-  ASSERT_NE(wb_SysForm, nullptr);
-  ASSERT_TRUE(wb_SysForm->Visible);
+  ASSERT_NE(SessionSlot(&TShellState::wb_SysForm), nullptr);
+  ASSERT_TRUE(SessionSlot(&TShellState::wb_SysForm)->Visible);
   EXPECT_NE(Shot("system-menu", kScreenRect), 0u);
-  ClickOn(wb_SysForm->FButtons[0]);
+  ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[0]);
   Frames(20);
-  EXPECT_FALSE(wb_SysForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TShellState::wb_SysForm)->Visible);
   ASSERT_TRUE(wb_MessageForm->Visible);
   EXPECT_EQ(wb_MessageForm->Caption, "累计上线时间：0小时0分");
   CloseBox();
   ClickOn(wb_SysButtons[4]);
-  ClickOn(wb_SysForm->FButtons[7]);
+  ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[7]);
   Frames(20);
   ASSERT_NE(wb_SpecialForm, nullptr);
   ASSERT_TRUE(wb_SpecialForm->Visible);
@@ -778,13 +779,13 @@ TEST_F(LoginWindows, TheSystemMenuFromItsButton) {
   ClickOn(wb_SpecialForm->FOkButton);
   ASSERT_TRUE(Until([&] { return Seen("SendSpecialSwitches") > before; }));
   ClickOn(wb_SysButtons[4]);
-  ClickOn(wb_SysForm->FButtons[2]);
+  ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[2]);
   Frames(20);
-  ASSERT_NE(wb_NewInfoForm, nullptr);
-  ClickOn(wb_NewInfoForm->FOkButton);
+  ASSERT_NE(SessionSlot(&TShellState::wb_NewInfoForm), nullptr);
+  ClickOn(SessionSlot(&TShellState::wb_NewInfoForm)->FOkButton);
   Frames(5);
-  EXPECT_TRUE(wb_NewInfoForm->FShowing);
-  EXPECT_GE(wb_NewInfoForm->FPictureNo, 0);
+  EXPECT_TRUE(SessionSlot(&TShellState::wb_NewInfoForm)->FShowing);
+  EXPECT_GE(SessionSlot(&TShellState::wb_NewInfoForm)->FPictureNo, 0);
   EXPECT_NE(Shot("news", kScreenRect), 0u);
 }
 

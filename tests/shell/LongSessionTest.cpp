@@ -19,6 +19,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "shell/ShellState.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -43,8 +44,8 @@ struct LongSession : TLoggedDemoServerClient {
     if (!TalkTo("店小二")) return "the waiter did not answer";
     Frames(20);
     ClickOn(wb_SysButtons[4]);
-    if (!wb_SysForm || !wb_SysForm->Visible) return "the system menu did not open";
-    ClickOn(wb_SysForm->FButtons[9]);
+    if (!SessionSlot(&TShellState::wb_SysForm) || !SessionSlot(&TShellState::wb_SysForm)->Visible) return "the system menu did not open";
+    ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[9]);
     if (!wb_OKCancelForm->Visible) return "leaving asked nothing";
     ClickOn(wb_OKCancelForm->OKButton);
     if (!app->Terminated()) return "the client did not end";

@@ -24,6 +24,7 @@
 #include "world/ManManager.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Button.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -95,9 +96,9 @@ TEST_F(MainRoad, LeavingThroughTheSystemMenuTellsTheServer) {
   Frames(50);  // the server's timed messages are under way
   ASSERT_NE(wb_SysButtons[4], nullptr);
   ClickOn(wb_SysButtons[4]);
-  ASSERT_NE(wb_SysForm, nullptr);
-  ASSERT_TRUE(wb_SysForm->Visible);
-  ClickOn(wb_SysForm->FButtons[9]);
+  ASSERT_NE(SessionSlot(&TShellState::wb_SysForm), nullptr);
+  ASSERT_TRUE(SessionSlot(&TShellState::wb_SysForm)->Visible);
+  ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[9]);
   ASSERT_TRUE(wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要离开游戏？");
   ClickOn(wb_OKCancelForm->OKButton);

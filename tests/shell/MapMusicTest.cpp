@@ -15,6 +15,7 @@
 #include "shell/SysForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TEST_F(MapMusic, TheMapsPieceFollowsTheMapChanges) {
   const int32_t meadowKind = wb_SceneCtrl->FMusicKind;
   ASSERT_TRUE(meadowKind == 1 || meadowKind == 4) << meadowKind;
   EXPECT_EQ(PlayingMusicName, "") << "music starts switched off";
-  ASSERT_NE(wb_SysForm, nullptr);
-  wb_SysForm->ToggleMusic();
+  ASSERT_NE(SessionSlot(&TShellState::wb_SysForm), nullptr);
+  SessionSlot(&TShellState::wb_SysForm)->ToggleMusic();
   EXPECT_EQ(PlayingMusicName, meadowKind == 1 ? "BAK001" : "SCENE2");
   ASSERT_NE(wb_SoundPlayer->MusicStream(), nullptr) << "the demo's sound files hold the piece";
   EXPECT_FALSE(Silent(HeardOver(20)));

@@ -12,6 +12,7 @@
 #include "ui/Button.h"
 #include "world/ManManager.h"
 #include "features/mall/MallState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(PassCodeRoad, ThreeWrongTriesCloseIt) {
   EnterAsStores();
   for (int i = 0; i < 3; ++i) Answer("????");
   EXPECT_EQ(SessionSlot(&TMallState::wb_TolPassForm), nullptr);
-  EXPECT_FALSE(wb_ServiceState.PassCodeOpen);
+  EXPECT_FALSE(SessionValue(&TShellState::wb_ServiceState).PassCodeOpen);
   Frames(5);
   EXPECT_FALSE(Logged("pass code passed"));
 }
@@ -73,7 +74,7 @@ TEST_F(PassCodeRoad, CancelTellsTheOwnerNothingWasTyped) {
   // The window is kept for the next challenge, no longer modal.
   EXPECT_EQ(SessionSlot(&TMallState::wb_TolPassForm), &form);
   EXPECT_NE(wb_MenuHandler->ModalOwner, &form);
-  EXPECT_FALSE(wb_ServiceState.PassCodeOpen);
+  EXPECT_FALSE(SessionValue(&TShellState::wb_ServiceState).PassCodeOpen);
 }
 
 // The cells as bits: each row of the large font's glyph six columns in and shifted by

@@ -29,6 +29,7 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "features/martial/MartialState.h"
 #include "features/mall/MallState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ struct Service : OthersFixture {
   TNotBuiltSink savedSink;
   void SetUp() override {
     OthersFixture::SetUp();
-    wb_ServiceState.Clear();
+    SessionValue(&TShellState::wb_ServiceState).Clear();
     wb_ConfessionBoard = {};
     savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
   }
   void TearDown() override {
     SetNotBuiltSink(savedSink);
-    wb_ServiceState.Clear();
+    SessionValue(&TShellState::wb_ServiceState).Clear();
     wb_ConfessionBoard = {};
     OthersFixture::TearDown();
   }
@@ -93,8 +94,8 @@ TEST_F(Service, TheRankingRecordsNameTheVacantPlacesAndDressTheRankingNpcs) {
   EXPECT_EQ(npcs[0]->GetFigure(), 41388);
   EXPECT_EQ(npcs[1]->GetFigure(), 41386);
   EXPECT_EQ(npcs[2]->GetFigure(), 41378);
-  EXPECT_EQ(wb_ServiceState.RankRecords[2][29], 4) << "the vacant place is named";
-  EXPECT_EQ(wb_ServiceState.RankRecords[2][8], 0);
+  EXPECT_EQ(SessionValue(&TShellState::wb_ServiceState).RankRecords[2][29], 4) << "the vacant place is named";
+  EXPECT_EQ(SessionValue(&TShellState::wb_ServiceState).RankRecords[2][8], 0);
   Send189(67, records(1, 2, 2));
   EXPECT_EQ(npcs[0]->GetFigure(), 41385);
   EXPECT_EQ(npcs[1]->GetFigure(), 41389);
@@ -182,12 +183,12 @@ TEST_F(Service, ConfessionListIsStoredLastFirst) {
 
 TEST_F(Service, PassCodeChallenge) {
   Send189(64, U8(1) + U16(0x0100));
-  EXPECT_FALSE(wb_ServiceState.PassCodeOpen) << "column 0 is outside the table";
+  EXPECT_FALSE(SessionValue(&TShellState::wb_ServiceState).PassCodeOpen) << "column 0 is outside the table";
   Send189(64, U8(1) + U16(0x6465));
-  EXPECT_FALSE(wb_ServiceState.PassCodeOpen) << "column 101 is outside the table";
+  EXPECT_FALSE(SessionValue(&TShellState::wb_ServiceState).PassCodeOpen) << "column 101 is outside the table";
   Send189(64, U8(1) + U16(0x0101));
-  EXPECT_TRUE(wb_ServiceState.PassCodeOpen);
-  EXPECT_EQ(wb_ServiceState.PassCodeIndex, 0x0101);
+  EXPECT_TRUE(SessionValue(&TShellState::wb_ServiceState).PassCodeOpen);
+  EXPECT_EQ(SessionValue(&TShellState::wb_ServiceState).PassCodeIndex, 0x0101);
 
   const std::string code = PassCodeAt(1, 1);
   ASSERT_EQ(code.size(), 4u);
@@ -260,7 +261,7 @@ TEST_F(Service, ServantAlchemyStopsForMoney) {
   };
   for (const auto& c : cases) {
     wb_NoteForm->FMessages.clear();
-    TServiceState& s = wb_ServiceState;
+    TServiceState& s = SessionValue(&TShellState::wb_ServiceState);
     s.ServantAlchemy = true;
     s.ServantMode = c.mode;
     wb_HighLevelSkill->FRefineCount = 4;
@@ -274,7 +275,7 @@ TEST_F(Service, ServantAlchemyStopsForMoney) {
         << int{c.mode} << "/" << int{c.kind} << "/" << c.money;
     EXPECT_EQ(s.FurnaceResult, !c.stops);
   }
-  wb_ServiceState.ServantAlchemy = false;
+  SessionValue(&TShellState::wb_ServiceState).ServantAlchemy = false;
   wb_HighLevelSkill->FRefineCount = 1;
   for (int i = 0; i < 2; ++i) Send189(36, U16(0) + U16(0) + U8(0) + U8(0));
   EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 0) << "the count stops at 0";
@@ -295,12 +296,12 @@ TEST_F(Service, RepairAnswers) {
   };
   for (const auto& c : cases) {
     wb_NoteForm->FMessages.clear();
-    wb_ServiceState.Repairer = c.repairer;
-    wb_ServiceState.RepairActive = true;
+    SessionValue(&TShellState::wb_ServiceState).Repairer = c.repairer;
+    SessionValue(&TShellState::wb_ServiceState).RepairActive = true;
     Send189(17, U32(static_cast<uint32_t>(c.id)) + U8(c.answer));
     EXPECT_EQ(Notices(), c.notices) << c.id << "/" << int{c.answer};
     if (c.answer != 1) {
-      EXPECT_FALSE(wb_ServiceState.RepairActive);
+      EXPECT_FALSE(SessionValue(&TShellState::wb_ServiceState).RepairActive);
     }
   }
 }
@@ -311,12 +312,12 @@ TEST_F(Service, ServantRecordAndTrainingStep) {
   EXPECT_EQ(wb_Role1->FServant.Value, 7);
   EXPECT_EQ(wb_Role1->FServant.Value32, 99u);
   wb_Role1->FPracticeRecords[3] = {5, 6, 1, 10};
-  wb_ServiceState.WorkCode = 9;
+  SessionValue(&TShellState::wb_ServiceState).WorkCode = 9;
   Send189(8, U8(5) + U8(6) + U8(3) + U32(777) + U16(39));
   EXPECT_EQ(wb_Role1->FPracticeRecords[3].Value16, 3);
   EXPECT_EQ(wb_Role1->FPracticeRecords[3].Value32, 777u);
   EXPECT_EQ(wb_Role1->FEssence, 39);
-  EXPECT_EQ(wb_ServiceState.WorkCode, 0u);
+  EXPECT_EQ(SessionValue(&TShellState::wb_ServiceState).WorkCode, 0u);
   EXPECT_EQ(Notices().front(), "精不足 无法修炼");
 }
 

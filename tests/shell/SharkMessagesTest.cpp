@@ -12,6 +12,7 @@
 #include "world/Role.h"
 #include "world/SharkRecord.h"
 #include "features/trade/TradeState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(SharkMessages, AHorseJumpsUnlessItStandsAtTheTarget) {
   Mount(11, U32(20001) + U16(10) + U16(10) + U16(static_cast<uint16_t>(x)) + U16(static_cast<uint16_t>(y)) + U32(5));
   EXPECT_EQ(waiter->GetX(), x);  // already there: not moved to the start point
   Mount(11, U32(kOwn) + U16(1000) + U16(900) + U16(1100) + U16(950) + U32(77));
-  EXPECT_EQ(wb_MountValues.JumpValue, 77u);
+  EXPECT_EQ(SessionValue(&TShellState::wb_MountValues).JumpValue, 77u);
   EXPECT_EQ(Own().GetX(), 1100);
   EXPECT_EQ(Own().GetY(), 950);
 }
@@ -118,8 +119,8 @@ TEST_F(SharkMessages, LooseValuesAndTheTradeCoins) {
   Mount(50, U32(123456));
   EXPECT_EQ(wb_Role1->FPlayCoins, 123456u);  // the own entertainment coins
   Mount(52, U16(1) + U16(2) + U16(3));
-  EXPECT_EQ(wb_MountValues.RoleValue50, 123456u);
-  EXPECT_EQ(wb_MountValues.FMallRecommended, (std::array<uint16_t, 3>{1, 2, 3}));
+  EXPECT_EQ(SessionValue(&TShellState::wb_MountValues).RoleValue50, 123456u);
+  EXPECT_EQ(SessionValue(&TShellState::wb_MountValues).FMallRecommended, (std::array<uint16_t, 3>{1, 2, 3}));
   TSC_PlayerTradeHandle trade;
   TradeState()->wb_PlayerTradeHandle = &trade;
   settings.FOptions[67] = 0;

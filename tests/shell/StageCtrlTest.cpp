@@ -34,6 +34,7 @@
 #include "features/trade/TradeState.h"
 #include "features/contests/ContestsState.h"
 #include "hud/HudState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -216,12 +217,12 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   ASSERT_NE(wb_MailList, nullptr);
   ASSERT_NE(wb_MailRead, nullptr);
   // The newcomer guide is one window, whichever way it is opened.
-  ASSERT_NE(wb_SysForm, nullptr);
-  wb_SysForm->ShowNewInfo();
-  Twb_NewInfoForm* const guide = wb_NewInfoForm;
+  ASSERT_NE(SessionSlot(&TShellState::wb_SysForm), nullptr);
+  SessionSlot(&TShellState::wb_SysForm)->ShowNewInfo();
+  Twb_NewInfoForm* const guide = SessionSlot(&TShellState::wb_NewInfoForm);
   ASSERT_NE(guide, nullptr);
   EXPECT_TRUE(RaiseGameEvent(TNewcomerGuideAsked{}));
-  EXPECT_EQ(wb_NewInfoForm, guide);
+  EXPECT_EQ(SessionSlot(&TShellState::wb_NewInfoForm), guide);
   auto& stack = wb_MenuHandler->FormList.Entries;
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 1);
   // The inner-force window, made by the world's session at its first opening and kept
@@ -236,7 +237,7 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   // state's; the mail objects go with the controller (the leak check sees anything
   // left behind).
   GoTo(4);
-  EXPECT_EQ(wb_NewInfoForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TShellState::wb_NewInfoForm), nullptr);
   EXPECT_EQ(SessionSlot(&THudState::wb_InpowerForm), nullptr);
   EXPECT_EQ(wb_DiceHandle, nullptr);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 0);

@@ -36,6 +36,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "features/trade/TradeState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -166,8 +167,8 @@ TEST_F(WorldTourRoad, LoginWalkTalkShopBattleSmallGameTableGameAndLeave) {
   // Leaving through the system menu.
   const int left = Seen("SendLeaveGame");
   ClickOn(wb_SysButtons[4]);
-  ASSERT_TRUE(wb_SysForm && wb_SysForm->Visible);
-  ClickOn(wb_SysForm->FButtons[9]);
+  ASSERT_TRUE(SessionSlot(&TShellState::wb_SysForm) && SessionSlot(&TShellState::wb_SysForm)->Visible);
+  ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[9]);
   ASSERT_TRUE(wb_OKCancelForm->Visible);
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要离开游戏？");
   ClickOn(wb_OKCancelForm->OKButton);

@@ -22,6 +22,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "features/trade/TradeState.h"
 #include "features/houses/HousesState.h"
+#include "shell/ShellState.h"
 
 using handlers::KnownName;
 
@@ -75,7 +76,7 @@ void OnAdvancedSkillTraining(TStageContext&, TPayloadReader& r) {
   }
   role->SetAttribute(kEssence, energy);
   if (role->FEssence < 40) {
-    wb_ServiceState.WorkCode = 0;
+    SessionValue(&TShellState::wb_ServiceState).WorkCode = 0;
     Say("精不足 无法修炼");
   }
   if (wb_Cursor && wb_Cursor->Kind != 0) Say("进阶技能 修练中...");
@@ -100,12 +101,12 @@ void OnRestoreResult(TStageContext&, TPayloadReader& r) {
 
 // The repairer's side: this character started the repair.
 bool RepairerSide() {
-  return wb_ServiceState.Repairer || (wb_HighLevelSkill && wb_HighLevelSkill->FRepairInvited != 0);
+  return SessionValue(&TShellState::wb_ServiceState).Repairer || (wb_HighLevelSkill && wb_HighLevelSkill->FRepairInvited != 0);
 }
 
 void ClearRepairFlags() {
-  wb_ServiceState.Repairer = false;
-  wb_ServiceState.RepairActive = false;
+  SessionValue(&TShellState::wb_ServiceState).Repairer = false;
+  SessionValue(&TShellState::wb_ServiceState).RepairActive = false;
   if (wb_HighLevelSkill) {
     wb_HighLevelSkill->FRepairInvited = 0;
     wb_HighLevelSkill->FRepairSelf = 0;
@@ -126,7 +127,7 @@ void OnRepairRequest(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   r.U32("the value");
   if (id != Stage.OwnId()) Say(KnownName(id) + "要修复你的物品");
-  wb_ServiceState.RepairActive = true;
+  SessionValue(&TShellState::wb_ServiceState).RepairActive = true;
   OpenAdvancedRepair();
 }
 
@@ -222,7 +223,7 @@ void OnAlchemyResult(TStageContext&, TPayloadReader& r) {
   const uint8_t pieces = r.U8("the pieces");
   if (wb_Role1)
     for (uint8_t i = 0; i < pieces; ++i) wb_Role1->AddBagItem(item, value, 0, state);
-  TServiceState& s = wb_ServiceState;
+  TServiceState& s = SessionValue(&TShellState::wb_ServiceState);
   int32_t* repeats = wb_HighLevelSkill ? &wb_HighLevelSkill->FRefineCount : nullptr;
   if (!s.ServantAlchemy) {
     if (repeats) *repeats = std::max(*repeats - 1, 0);

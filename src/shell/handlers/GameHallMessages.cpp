@@ -42,6 +42,7 @@
 #include "world/Role.h"
 #include "world/session/GameSession.h"
 #include "features/minigames/MinigamesState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -319,9 +320,6 @@ void ShowStateMark(Twb_Man& man, uint16_t code) {
   man.FStateMarkCode = code;
 }
 
-// The stage's pending mark of the own character while it waits for a guess.
-uint16_t wb_PendingMarkCode = 0;
-
 // State marks of characters; a record for the own character with the flag 1 is a guess
 // whose wrong answer shows after five seconds and ends the list.
 void OnStateMarkAndGuess(TStageContext&, TPayloadReader& r) {
@@ -331,10 +329,10 @@ void OnStateMarkAndGuess(TStageContext&, TPayloadReader& r) {
     const uint16_t code = MarkCodeOf(r.U16("the state value"));
     const uint8_t flag = r.Left() == 1 ? r.U8("the flag") : 0;
     if (IsOwnRoleId(id) && flag == 1) {
-      wb_PendingMarkCode = code;
+      SessionValue(&TShellState::wb_PendingMarkCode) = code;
       if (wb_Cursor)
         wb_Cursor->StartTimedAction(kGuessWait, [id] {
-          if (Twb_Man* own = handlers::ManOnMap(id)) ShowStateMark(*own, wb_PendingMarkCode);
+          if (Twb_Man* own = handlers::ManOnMap(id)) ShowStateMark(*own, SessionValue(&TShellState::wb_PendingMarkCode));
           Notice("猜错了");
         });
       return;

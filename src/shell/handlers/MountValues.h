@@ -14,5 +14,4 @@ struct TMountValues {
   uint32_t JumpValue = 0;
 };
 
-extern TMountValues wb_MountValues;
 void ResetMountValues();

@@ -17,6 +17,7 @@
 #include "shell/stage/Dispatch.h"
 #include "ui/Cursor.h"
 #include "features/martial/MartialState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void EndStudy() {
 }
 
 void OnPassCodeChallenge(TStageContext&, TPayloadReader& r) {
-  TServiceState& s = wb_ServiceState;
+  TServiceState& s = SessionValue(&TShellState::wb_ServiceState);
   switch (r.U8("the kind")) {
     case 1: {
       const uint16_t index = r.U16("the challenge index");
@@ -139,7 +140,7 @@ void OnPassCodeChallenge(TStageContext&, TPayloadReader& r) {
 }  // namespace
 
 bool OnPassCodeEntered(bool Ok, bool LastTry, const std::string& Typed) {
-  TServiceState& s = wb_ServiceState;
+  TServiceState& s = SessionValue(&TShellState::wb_ServiceState);
   if (!Ok) {
     s.PassCodeOpen = false;
     return false;

@@ -42,6 +42,7 @@
 #include "ui/OKCancelForm_Big.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Role.h"
+#include "shell/ShellState.h"
 
 // The answer to a sparring invitation (the inviter's id as the box's tag): refused on
 // the maps where nobody spars, and by a merchant answering his own id.
@@ -345,7 +346,7 @@ void OnServerList(uint8_t kind, const std::string& rest) {
     Twb_CommandForm::ShowPointExchangeList();
   } else if (kind == 2) {
     if (sync) sync->ParseMallCatalogue(rest);
-    PointMallCatalogueArrived(wb_MountValues.FMallRecommended);
+    PointMallCatalogueArrived(SessionValue(&TShellState::wb_MountValues).FMallRecommended);
   }
 }
 

@@ -27,6 +27,7 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
 #include "features/mall/MallState.h"
+#include "shell/ShellState.h"
 
 using handlers::ManOnMap;
 
@@ -119,7 +120,7 @@ void OnQuizQuestion(TStageContext&, TPayloadReader& r) {
 
 void OnRankRecords(TStageContext&, TPayloadReader& r) {
   const std::string bytes = r.Bytes(3 * TServiceState::kRankBytes, "the ranking records");
-  TServiceState& s = wb_ServiceState;
+  TServiceState& s = SessionValue(&TShellState::wb_ServiceState);
   for (size_t i = 0; i < 3; ++i) {
     auto& rec = s.RankRecords[i];
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * rec.size()), rec.size(), rec.begin());

@@ -28,7 +28,6 @@ struct TServiceState {
 
   void Clear() { *this = TServiceState{}; }
 };
-inline TServiceState wb_ServiceState;
 
 // The answer routine of the pass-code form: Ok false is a cancel; LastTry is set when
 // the form's tries are used up. True closes the form.

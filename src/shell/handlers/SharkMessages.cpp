@@ -23,11 +23,10 @@
 #include "world/SharkRecord.h"
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
-
-TMountValues wb_MountValues;
+#include "shell/ShellState.h"
 
 void ResetMountValues() {
-  wb_MountValues = TMountValues{};
+  SessionValue(&TShellState::wb_MountValues) = TMountValues{};
   wb_FShark = TSharkRecord{};
 }
 
@@ -53,7 +52,7 @@ void OnHorseJump(TStageContext& Stage, TPayloadReader& r) {
   const uint32_t value = r.U32("the value");
   Twb_Man* man = ManOnMap(id);
   if (!man) return;
-  if (static_cast<uint32_t>(id) == Stage.FRoleId) wb_MountValues.JumpValue = value;
+  if (static_cast<uint32_t>(id) == Stage.FRoleId) SessionValue(&TShellState::wb_MountValues).JumpValue = value;
   if (man->GetX() == tx && man->GetY() == ty) return;
   man->PlaceAt(x, y, man->FDir);
   man->JumpTo(tx, ty);
@@ -149,8 +148,9 @@ void OnSharkMenuMessage(TStageContext&, TPayloadReader& r) {
 
 // The own entertainment coins.
 void OnRoleValue50(TStageContext&, TPayloadReader& r) {
-  wb_MountValues.RoleValue50 = r.U32("the value");
-  if (wb_Role1) wb_Role1->FPlayCoins = wb_MountValues.RoleValue50;
+  TMountValues& values = SessionValue(&TShellState::wb_MountValues);
+  values.RoleValue50 = r.U32("the value");
+  if (wb_Role1) wb_Role1->FPlayCoins = values.RoleValue50;
 }
 
 // Entertainment coins someone put on the secure trade's table.
@@ -161,7 +161,7 @@ void OnTradeMoney(TStageContext&, TPayloadReader& r) {
 }
 
 void OnMallRecommended(TStageContext&, TPayloadReader& r) {
-  for (uint16_t& v : wb_MountValues.FMallRecommended) v = r.U16("a recommended item");
+  for (uint16_t& v : SessionValue(&TShellState::wb_MountValues).FMallRecommended) v = r.U16("a recommended item");
 }
 
 // 0, 41-49 and 54 and above carry nothing the client uses.

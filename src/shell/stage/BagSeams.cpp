@@ -19,6 +19,7 @@
 #include "shell/stage/StageContext.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "shell/ShellState.h"
 
 void OpenBagFromButton() {
   if (!wb_ItemForm) return;
@@ -31,7 +32,7 @@ void OpenBagFromButton() {
   // Open compacts the bag, counts the pages and chooses the layout and pouch flag.
   wb_ItemForm->Open();
   if (wb_MenuHandler) {
-    Twb_GrBasic* const others[] = {wb_CommandForm, wb_InfoForm, wb_InfoForm2, wb_SysForm, wb_WugonForm};
+    Twb_GrBasic* const others[] = {wb_CommandForm, wb_InfoForm, wb_InfoForm2, SessionSlot(&TShellState::wb_SysForm), wb_WugonForm};
     for (Twb_GrBasic* w : others)
       if (w) wb_MenuHandler->HideLater(w);
   }

@@ -13,6 +13,7 @@
 #include "shell/stage/StageCtrl.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "shell/ShellState.h"
 
 void RegisterHookAnswers(TGameModule& m) {
   // The command panel's groups past its general refusals; the action commands
@@ -96,7 +97,7 @@ void RegisterHookAnswers(TGameModule& m) {
   m.On<TInputMethodNameAsked>([](TInputMethodNameAsked& e) {
     if (Form1) e.Name = Form1->FImeName;
   });
-  m.On<TSysMenuAsked>([](TSysMenuAsked& e) { e.Window = wb_SysForm; });
+  m.On<TSysMenuAsked>([](TSysMenuAsked& e) { e.Window = SessionSlot(&TShellState::wb_SysForm); });
   // The bag's drop while the stage forbids it.
   m.On<TNoDropAsked>([](TNoDropAsked& e) { e.NoDrop = StageContext() && StageContext()->FNoDrop != 0; });
   // The own character's walk reports and its stop.

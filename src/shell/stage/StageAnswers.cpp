@@ -22,6 +22,7 @@
 #include "shell/handlers/WorldEntry.h"
 #include "shell/stage/StageContext.h"
 #include "shell/NewInfoForm.h"
+#include "shell/ShellState.h"
 
 namespace {
 // The special options' switches "安全交易" (switch 8 of the options window) and the
@@ -102,8 +103,9 @@ void RegisterItemListAnswers(TGameModule& m) {
 void RegisterStageAnswers(TGameModule& m) {
   RegisterChatAnswers(m);
   RegisterItemListAnswers(m);
-  m.Window(wb_SysForm);
-  m.Window(wb_NewInfoForm);
+  m.State<TShellState>();
+  m.Window(&TShellState::wb_SysForm);
+  m.Window(&TShellState::wb_NewInfoForm);
   m.On<TItemUnstorableAsked>([](TItemUnstorableAsked& e) {
     e.Unstorable = wb_GameSet && wb_GameSet->IsUnstorableItem(e.Flag, e.Item);
   });
@@ -132,7 +134,7 @@ void RegisterStageAnswers(TGameModule& m) {
   });
   m.On<TPasswordConfirmAsked>([](TPasswordConfirmAsked& e) { OpenDeleteRoleWindow(e.Kind); });
   m.On<TNewcomerGuideAsked>([](TNewcomerGuideAsked&) { OpenNewInfoForm(); });
-  m.On<TPointMallAsked>([](TPointMallAsked&) { OpenPointMall(wb_MountValues.FMallRecommended); });
+  m.On<TPointMallAsked>([](TPointMallAsked&) { OpenPointMall(SessionValue(&TShellState::wb_MountValues).FMallRecommended); });
   // The scene's frame: the stage's requests, its values and the settings.
   m.On<TEntryConfirmAsked>([](TEntryConfirmAsked&) {
     if (StageContext()) OnWorldLoaded(*StageContext());

@@ -167,11 +167,5 @@ class Twb_StageCtrl : public TStageContext {
 // The one stage controller, created by the main form's first surface initialisation.
 extern Twb_StageCtrl* wb_StageCtrl;
 
-// The interface picture numbers of the stall signs' speech bubbles ("vendor03" for a
-// stall on the right half of the screen, "vendor04" on the left), looked up when the
-// game stage starts; -1 before.
-extern int32_t wb_Vendor03Pic;
-extern int32_t wb_Vendor04Pic;
-
 // Saved passwords in the resume record are scrambled with one XOR per byte.
 std::string DescrambleSavedPassword(const std::string& text);

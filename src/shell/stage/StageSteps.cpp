@@ -96,9 +96,7 @@
 #include "world/StallControl.h"
 #include "features/contests/ContestsState.h"
 #include "hud/HudState.h"
-
-int32_t wb_Vendor03Pic = -1;
-int32_t wb_Vendor04Pic = -1;
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -361,8 +359,8 @@ void Twb_StageCtrl::CreateGameHud() {
       }
       // The foot of the column opens the system menu.
       wb_SysButtons[4]->OnPress = [](TShiftState, int) {
-        if (wb_SysForm && wb_MenuHandler) wb_MenuHandler->SetFocus(wb_SysForm);
-        HideMainWindowsBut(wb_SysForm);
+        if (SessionSlot(&TShellState::wb_SysForm) && wb_MenuHandler) wb_MenuHandler->SetFocus(SessionSlot(&TShellState::wb_SysForm));
+        HideMainWindowsBut(SessionSlot(&TShellState::wb_SysForm));
       };
       Twb_SysButton* slide = AddWindow(wb_SysButtons[5], true);
       slide->SetBounds(767, 315, 24, 24);
@@ -379,7 +377,7 @@ void Twb_StageCtrl::CreateGameHud() {
         // The first opens the point mall, the second the top-up menu (no permission
         // asked).
         b->OnClick = [](int32_t tag) {
-          if (tag == 0) return OpenPointMall(wb_MountValues.FMallRecommended);
+          if (tag == 0) return OpenPointMall(SessionValue(&TShellState::wb_MountValues).FMallRecommended);
           OpenTopUpMenu(true);
         };
         // Dropped somewhere new: both places are kept for the next game.
@@ -412,7 +410,7 @@ void Twb_StageCtrl::CreateGameHud() {
   SessionWindow(wb_CommandForm, false);
   SessionWindow(wb_InfoForm, false);
   SessionWindow(wb_InfoForm2, false);
-  SessionWindow(wb_SysForm, false);
+  wb_GameSession->Open(&TShellState::wb_SysForm);
   SessionWindow(wb_WugonForm, false);
   SessionWindow(wb_ItemForm, false);
   SessionWindow(wb_ItemInfoForm, false);
@@ -425,8 +423,8 @@ void Twb_StageCtrl::CreateGameHud() {
 
   // Speak to the characters around.
   wb_ControlForm->SelectChannel(2);
-  wb_Vendor03Pic = PictureNo("vendor03");
-  wb_Vendor04Pic = PictureNo("vendor04");
+  SessionValue(&TShellState::wb_Vendor03Pic) = PictureNo("vendor03");
+  SessionValue(&TShellState::wb_Vendor04Pic) = PictureNo("vendor04");
 
   if (!transfer) {
     if (TContestsState* state = SessionState<TContestsState>()) SessionWindow(state->wb_ShowMap, false);

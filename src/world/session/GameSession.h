@@ -139,6 +139,18 @@ P* SessionSlot(P* S::*Slot) {
   return s ? s->*Slot : nullptr;
 }
 
+// The plain value kept in the slot Slot of the current session's state S (a record the
+// server's messages fill, a period); outside the world a blank value of its own, which
+// keeps nothing of what is written to it. The blank is the value's own, not a whole new
+// state's: a state may own windows and controllers that have no business being made here.
+template <class S, class V>
+V& SessionValue(V S::*Slot) {
+  if (S* s = SessionState<S>()) return s->*Slot;
+  static thread_local V none;
+  none = V{};
+  return none;
+}
+
 // Clears the slot Slot of the current session's state S when it still points at Object
 // (a window or handle that goes by another hand).
 template <class S, class P>

@@ -12,14 +12,3 @@ P*& SessionSlotRef(P* S::*Slot) {
   none = nullptr;
   return none;
 }
-
-// A plain value kept on the current session's feature state S (a record the server's
-// messages fill, a period): outside the world a blank value of its own, which keeps
-// nothing of what is written to it.
-template <class S, class V>
-V& SessionValue(V S::*Value) {
-  if (S* s = SessionState<S>()) return s->*Value;
-  static thread_local V none;
-  none = V{};
-  return none;
-}

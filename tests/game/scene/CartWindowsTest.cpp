@@ -24,6 +24,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "support/ModuleSession.h"
+#include "scene/CartWindowsState.h"
 
 namespace {
 
@@ -45,9 +46,9 @@ struct CartWindows : TEffectWorld<TNoLinks> {
     wb_Role1->FMoney = 1'000'000;
   }
   void TearDown() override {
-    if (wb_CartTicket) wb_CartTicket->Close();
-    if (wb_CartGoal) wb_CartGoal->Close();
-    if (wb_CartSchedule) wb_CartSchedule->Close();
+    if (SessionSlot(&TCartWindowsState::wb_CartTicket)) SessionSlot(&TCartWindowsState::wb_CartTicket)->Close();
+    if (SessionSlot(&TCartWindowsState::wb_CartGoal)) SessionSlot(&TCartWindowsState::wb_CartGoal)->Close();
+    if (SessionSlot(&TCartWindowsState::wb_CartSchedule)) SessionSlot(&TCartWindowsState::wb_CartSchedule)->Close();
     Menu.ProcessQueues();
     wb_MenuHandler = nullptr;
     TEffectWorld::TearDown();
@@ -67,8 +68,8 @@ struct CartWindows : TEffectWorld<TNoLinks> {
   }
   TOzm_CartTicket& Office(int32_t Station) {
     StationService(5, Station);
-    EXPECT_NE(wb_CartTicket, nullptr);
-    return *wb_CartTicket;
+    EXPECT_NE(SessionSlot(&TCartWindowsState::wb_CartTicket), nullptr);
+    return *SessionSlot(&TCartWindowsState::wb_CartTicket);
   }
   // A click on row J of a picker, as the player makes it.
   static void Click(Twb_GrBasic& Picker, int32_t J) { Picker.MouseDown(0, Picker.Left + 30, Picker.Top + 12 + 20 * J); }
@@ -105,7 +106,7 @@ TEST_F(CartWindows, EachStationSellsItsRoutes) {
     EXPECT_EQ(t.FStationName, CartStationIdName(c.Station));
     EXPECT_EQ(Menu.ModalOwner, &t);
     t.Close();
-    EXPECT_EQ(wb_CartTicket, nullptr);
+    EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartTicket), nullptr);
     EXPECT_EQ(Menu.ModalOwner, nullptr);
     Menu.ProcessQueues();
   }
@@ -170,7 +171,7 @@ TEST_F(CartWindows, APurchaseSendsTheTripAndCostsTheFarePerStop) {
     EXPECT_EQ(t.FPrice, c.Price);
     t.Buy();
     EXPECT_EQ(Sent(), std::vector<std::string>{c.Sent});
-    EXPECT_EQ(wb_CartTicket, nullptr);
+    EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartTicket), nullptr);
     EXPECT_TRUE(TakeNotices().empty());
     Menu.ProcessQueues();
   }
@@ -200,7 +201,7 @@ TEST_F(CartWindows, ARefusedPurchaseSaysWhyClosesAndSendsNothing) {
     t.FBuyButton->MouseDown(0, 0, 0);
     EXPECT_EQ(TakeNotices(), c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
     EXPECT_EQ(Sent().size(), c.Notice.empty() ? 1u : 0u);
-    EXPECT_EQ(wb_CartTicket, nullptr);
+    EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartTicket), nullptr);
     Menu.ProcessQueues();
   }
 }
@@ -345,8 +346,8 @@ TEST_F(CartWindows, OkSendsTheBoardingRequestAloneOrForTheParty) {
       own.FGroupLead = c.Flag ? 1 : 0;
     }
     OpenCartGoal(103, 1, 10);
-    ASSERT_NE(wb_CartGoal, nullptr);
-    TOzm_CartGoal& goal = *wb_CartGoal;
+    ASSERT_NE(SessionSlot(&TCartWindowsState::wb_CartGoal), nullptr);
+    TOzm_CartGoal& goal = *SessionSlot(&TCartWindowsState::wb_CartGoal);
     EXPECT_EQ(goal.FStartName, "扬 州 站");
     EXPECT_EQ(goal.FDestinations.size(), 8u);
     if (c.Row >= 0) Click(*goal.FPicker, c.Row);
@@ -355,7 +356,7 @@ TEST_F(CartWindows, OkSendsTheBoardingRequestAloneOrForTheParty) {
     EXPECT_EQ(sent, c.Sent.empty() ? std::vector<std::string>{} : std::vector<std::string>{ToHex(c.Sent)});
     EXPECT_EQ(carts.FBoardingPending, !c.Sent.empty());
     EXPECT_EQ(TakeNotices(), c.Notice.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
-    EXPECT_EQ(wb_CartGoal, nullptr);
+    EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartGoal), nullptr);
     Menu.ProcessQueues();
     own.FGroup = nullptr;
     wb_GroupManager->RemoveGroup(static_cast<int32_t>(ownId));
@@ -365,20 +366,20 @@ TEST_F(CartWindows, OkSendsTheBoardingRequestAloneOrForTheParty) {
 
 TEST_F(CartWindows, AStationOffTheRouteListsNoDestination) {
   OpenCartGoal(103, 1, 6);
-  ASSERT_NE(wb_CartGoal, nullptr);
-  EXPECT_TRUE(wb_CartGoal->FDestinations.empty());
-  EXPECT_EQ(wb_CartGoal->FStartName, "");
-  wb_CartGoal->FOkButton->MouseDown(0, 0, 0);
+  ASSERT_NE(SessionSlot(&TCartWindowsState::wb_CartGoal), nullptr);
+  EXPECT_TRUE(SessionSlot(&TCartWindowsState::wb_CartGoal)->FDestinations.empty());
+  EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartGoal)->FStartName, "");
+  SessionSlot(&TCartWindowsState::wb_CartGoal)->FOkButton->MouseDown(0, 0, 0);
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(wb_CartGoal, nullptr);
+  EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartGoal), nullptr);
 }
 
 // ---- The timetable ----
 
 TEST_F(CartWindows, TheTimetableOpensOnTheListOrTheFirstFerry) {
   StationService(6, 1);
-  ASSERT_NE(wb_CartSchedule, nullptr);
-  TOzm_CartSchedule& s = *wb_CartSchedule;
+  ASSERT_NE(SessionSlot(&TCartWindowsState::wb_CartSchedule), nullptr);
+  TOzm_CartSchedule& s = *SessionSlot(&TCartWindowsState::wb_CartSchedule);
   EXPECT_EQ(s.FRowCount, 0);
   EXPECT_EQ(s.FArrivalHeader, 0);
   ASSERT_EQ(s.FList->FEntries.size(), 20u);
@@ -406,8 +407,8 @@ TEST_F(CartWindows, TheTimetableOpensOnTheListOrTheFirstFerry) {
   Menu.ProcessQueues();
 
   StationService(6, 15);
-  ASSERT_NE(wb_CartSchedule, nullptr);
-  TOzm_CartSchedule& port = *wb_CartSchedule;
+  ASSERT_NE(SessionSlot(&TCartWindowsState::wb_CartSchedule), nullptr);
+  TOzm_CartSchedule& port = *SessionSlot(&TCartWindowsState::wb_CartSchedule);
   EXPECT_EQ(port.FTitle, "扬州艋舯线");
   EXPECT_EQ(port.FHighlight, 2);
   EXPECT_EQ(port.FStops, (std::vector<std::string>{"1.扬州港", "2.艋舯港", ""}));
@@ -419,7 +420,7 @@ TEST_F(CartWindows, TheTimetableOpensOnTheListOrTheFirstFerry) {
 
 TEST_F(CartWindows, ARunOfLinesOneAndTwoFromItsDeparture) {
   StationService(6, 3);
-  TOzm_CartSchedule& s = *wb_CartSchedule;
+  TOzm_CartSchedule& s = *SessionSlot(&TCartWindowsState::wb_CartSchedule);
   s.ShowDeparture(8);  // line 1 leaving at 酉
   EXPECT_EQ(s.FTitle, "京华上行(酉)");
   EXPECT_EQ(s.FHighlight, 4);
@@ -468,7 +469,7 @@ TEST_F(CartWindows, RouteAndFerryTimesAtEachDoubleHour) {
       {"约 戌时 2 刻", "约 亥时 0 刻", "约 丑时 2 刻", "约 戌时 2 刻", "约 丑时0,4刻", "约 丑时3,6刻"},  // 亥
   };
   StationService(6, 1);
-  TOzm_CartSchedule& capital = *wb_CartSchedule;
+  TOzm_CartSchedule& capital = *SessionSlot(&TCartWindowsState::wb_CartSchedule);
   for (int32_t h = 0; h < 12; ++h) {
     SCOPED_TRACE(CartDoubleHourName(h));
     const Row& want = reference[static_cast<size_t>(h)];
