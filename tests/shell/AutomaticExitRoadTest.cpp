@@ -12,6 +12,7 @@
 #include "hud/SysButton.h"
 #include "items/Ozm_Form.h"
 #include "shell/DemoServerClient.h"
+#include "shell/ShellState.h"
 #include "shell/SpecialForm.h"
 #include "shell/SysForm.h"
 #include "ui/Button.h"
@@ -30,8 +31,9 @@ TEST_F(AutomaticExitRoad, ABreakWhileTheFurnaceRefinesEndsTheGameWithoutItsBox) 
 
   // The system menu's special options: switch 21 asks for the password, then warns.
   ClickOn(wb_SysButtons[4]);
-  ASSERT_NE(wb_SysForm, nullptr);
-  ClickOn(wb_SysForm->FButtons[7]);
+  Twb_SysForm* sys = SessionSlot(&TShellState::wb_SysForm);
+  ASSERT_NE(sys, nullptr);
+  ClickOn(sys->FButtons[7]);
   ASSERT_TRUE(Until([] { return wb_SpecialForm && wb_SpecialForm->Visible; }, 20));
   int x = -1, y = -1;
   for (int py = wb_SpecialForm->Top; py < wb_SpecialForm->Top + wb_SpecialForm->Height && x < 0; ++py)

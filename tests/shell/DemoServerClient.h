@@ -107,8 +107,9 @@ struct TDemoServerClient : TDevServerTest {
   void TearDown() override {
     app->DestroyForms();
     CheckNotBuiltReached();
-    if (!FErrorLinesExpected)
+    if (!FErrorLinesExpected) {
       EXPECT_EQ(ErrorLinesWritten(), FErrorLinesAtStart) << "the road wrote lines to the error log";
+    }
     CloseScenePicArchive();
     FreeScreenPictures();
     FinalizeTextUnit();
