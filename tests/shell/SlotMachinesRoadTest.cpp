@@ -56,8 +56,9 @@ struct SlotMachinesRoad : TDemoServerClient {
     const TPrizeColumn& c = w.FColumns[C];
     Click(w.Left + c.RowX + 20, w.Top + c.RowY + 21 * R + 8);
   }
-  TOzm_Laba& OpenEventMachine() {
-    EXPECT_TRUE(Choose(1));
+  // The machine of the host's reply Reply (1: the event machine).
+  TOzm_Laba& OpenEventMachine(int Reply = 1) {
+    EXPECT_TRUE(Choose(Reply));
     EXPECT_TRUE(Until([] { return SessionSlot(&TMallState::wb_OzmLaba) && SessionSlot(&TMallState::wb_OzmLaba)->Visible; }, 100));
     return *SessionSlot(&TMallState::wb_OzmLaba);
   }
@@ -173,9 +174,7 @@ TEST_F(LuckySlotRoad, TheLuckyMachinePaysAPlayerWithTheMoney) {
   const uint16_t prize = fixtures::DemoSlotLuckyLinePrize;
   ASSERT_EQ(wb_Role1->FMoney, fixtures::DemoSlotLuckyMoney);
   const int held = wb_Role1->CountBagItem(prize);
-  ASSERT_TRUE(Choose(3));
-  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_OzmLaba) && SessionSlot(&TMallState::wb_OzmLaba)->Visible; }, 100));
-  TOzm_Laba& machine = *SessionSlot(&TMallState::wb_OzmLaba);
+  TOzm_Laba& machine = OpenEventMachine(3);
   EXPECT_EQ(machine.FVariant, 9);
   EXPECT_EQ(machine.FTitle, "一路发拉霸");
   ClickRect(machine.LeverRect());
