@@ -17,7 +17,12 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 48u);
+  EXPECT_EQ(s.Accounts.size(), 49u);
+  // The lucky slot player: the slot player's things and the lucky machine's money.
+  const auto lucky = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "lucky"; });
+  ASSERT_NE(lucky, s.Accounts.end());
+  EXPECT_TRUE(lucky->Slots);
+  EXPECT_TRUE(lucky->LuckySlots);
   // The traveller: the items put last in his bag, the gift his login offers and the
   // ancient sword whose burst attribute waits for its art.
   const auto traveller =

@@ -7,7 +7,8 @@
 // second reply opens the event machine of the first ticket: its lever uses a ticket,
 // the server pays a line prize, and on the next opening a prize shown mixed. The third
 // reply opens the old machine on its own ticket, the fourth refuses a player short of
-// the lucky machine's money.
+// the lucky machine's money and opens it for the lucky slot player, whose lever is
+// paid with the machine's line prize.
 // The ring's light and the reels run their full course in 20 ms frames (up to twelve
 // and twenty seconds of game time), which makes these tests run long.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "FrameText.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/NotBuilt.h"
 #include "engine/util/WireBytes.h"
@@ -39,10 +41,12 @@ struct SlotMachinesRoad : TDemoServerClient {
   TErrorLogCapture logs;
   std::vector<std::string> notBuilt;
   TNotBuiltSink savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.push_back(What); });
+  const char* account = "slots";
+  const char* password = "slots1";
   ~SlotMachinesRoad() override { SetNotBuiltSink(savedSink); }
   void SetUp() override {
     TDemoServerClient::SetUp();
-    ASSERT_NO_FATAL_FAILURE(EnterWorldAs("slots", "slots1"));
+    ASSERT_NO_FATAL_FAILURE(EnterWorldAs(account, password));
   }
   // Beside the host (west of him: the contest host stands east).
   bool Choose(int Reply) { return ChooseReply("拉霸管事", Reply, -96); }
@@ -52,8 +56,9 @@ struct SlotMachinesRoad : TDemoServerClient {
     const TPrizeColumn& c = w.FColumns[C];
     Click(w.Left + c.RowX + 20, w.Top + c.RowY + 21 * R + 8);
   }
-  TOzm_Laba& OpenEventMachine() {
-    EXPECT_TRUE(Choose(1));
+  // The machine of the host's reply Reply (1: the event machine).
+  TOzm_Laba& OpenEventMachine(int Reply = 1) {
+    EXPECT_TRUE(Choose(Reply));
     EXPECT_TRUE(Until([] { return SessionSlot(&TMallState::wb_OzmLaba) && SessionSlot(&TMallState::wb_OzmLaba)->Visible; }, 100));
     return *SessionSlot(&TMallState::wb_OzmLaba);
   }
@@ -152,6 +157,48 @@ TEST_F(SlotMachinesRoad, TheOldMachineTakesItsTicketAndTheLuckyOneWantsMoney) {
   ASSERT_TRUE(Choose(3));
   EXPECT_TRUE(Until([] { return Noticed("金钱不足"); }, 20));
   EXPECT_EQ(SessionSlot(&TMallState::wb_OzmLaba), nullptr);
+  EXPECT_EQ(logs.Text(), "");
+  EXPECT_EQ(notBuilt, std::vector<std::string>{});
+}
+
+struct LuckySlotRoad : SlotMachinesRoad {
+  LuckySlotRoad() {
+    account = "lucky";
+    password = "lucky1";
+  }
+};
+
+// The lucky machine wants no ticket: a player with the money opens it, pulls the lever
+// once and reads his prize on the machine, under the reels and among the prize cells.
+TEST_F(LuckySlotRoad, TheLuckyMachinePaysAPlayerWithTheMoney) {
+  const uint16_t prize = fixtures::DemoSlotLuckyLinePrize;
+  ASSERT_EQ(wb_Role1->FMoney, fixtures::DemoSlotLuckyMoney);
+  const int held = wb_Role1->CountBagItem(prize);
+  TOzm_Laba& machine = OpenEventMachine(3);
+  EXPECT_EQ(machine.FVariant, 9);
+  EXPECT_EQ(machine.FTitle, "一路发拉霸");
+  ClickRect(machine.LeverRect());
+  ASSERT_TRUE(Until([&] { return machine.FSpinning; }, 100)) << "the start is answered";
+  EXPECT_EQ(SentCount("\x31\xB7"), 1);
+  ASSERT_TRUE(Until([&] { return machine.FAnnounced; }, 2'000));
+  const std::string won = "获得" + KnownItemName(prize);
+  EXPECT_EQ(won, "获得聚宝盆");
+  EXPECT_TRUE(Noticed(won));
+  for (const TLabaReel& reel : machine.FReels) EXPECT_EQ(machine.FCells[reel.Cell()].Item, prize);
+  Frames(2);
+  const std::vector<uint16_t>& frame = host.FrontBuffer();
+  // The result under the reels, centred in the window.
+  EXPECT_TRUE(ProbeText(frame, machine.Left + (622 - 8 * static_cast<int>(won.size())) / 2, machine.Top + 236, won, 0xffe0)
+                  .Shown());
+  // The prize is the last of the nine cells (column 2, row 2), its name in white.
+  EXPECT_EQ(machine.FCells[8].Item, prize);
+  EXPECT_TRUE(ProbeText(frame, machine.Left + 75 + 400, machine.Top + 288 + 112, KnownItemName(prize), 0xffff).Shown());
+  EXPECT_EQ(wb_Role1->CountBagItem(prize), held + 1);
+  EXPECT_EQ(wb_Role1->FMoney, fixtures::DemoSlotLuckyMoney) << "the machine takes no money";
+  ClickRect(machine.LeverRect());
+  EXPECT_EQ(SentCount("\x31\xB7"), 1) << "one start an opening";
+  ClickOn(machine.FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_OzmLaba) == nullptr; }, 20));
   EXPECT_EQ(logs.Text(), "");
   EXPECT_EQ(notBuilt, std::vector<std::string>{});
 }

@@ -265,8 +265,9 @@ struct TScenarioAccount {
   // (features/ships/Sharks.cpp).
   bool Shark = false;
   // The slot-machine host's player: two tickets of the event slot machine in the bag
-  // (DevSessionSlots.cpp).
+  // (features/mall/Slots.cpp); "lucky" gives him the lucky machine's money as well.
   bool Slots = false;
+  bool LuckySlots = false;
   // The play assistant's user: permitted, with life pills, scrolls and wood in the bag;
   // its move requests are answered with the map change, its crafts with a success and
   // then the refusal that ends the automatic craft (DevSessionAssistant.cpp).

@@ -140,8 +140,9 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
     ok = value == "yes" || value == "no";
     a.Festival = value == "yes";
   } else if (key == "slots") {
-    ok = value == "yes" || value == "no";
-    a.Slots = value == "yes";
+    ok = value == "yes" || value == "no" || value == "lucky";
+    a.Slots = value != "no";
+    a.LuckySlots = value == "lucky";
   } else if (key == "inlay") {
     ok = value == "yes" || value == "no";
     a.Inlay = value == "yes";

@@ -4,12 +4,15 @@
 // group's history; the query window's entries bring the schedule and the top eight;
 // the sect contest window of the player's school brings her results; the sign-up
 // reply shows the contest account until OK, and the prize reply opens the prize form,
-// where a rank dragged away is refused until it is filled again.
+// where a rank dragged away is refused until it is filled again; the ceremony
+// master's prize exchange opens the pop-up on the three boards' prizes, whose row asks
+// for them.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "shell/ErrorLogCapture.h"
+#include "shell/FrameText.h"
 #include "features/contests/FactionRaceForm.h"
 #include "features/contests/JoinRaceForm.h"
 #include "features/contests/PrizeForm.h"
@@ -112,6 +115,23 @@ TEST_F(ContestsRoad, ThePastHeroesAskTheHistoryAndAnEditionTooLateIsRefused) {
   Answer("5");
   ASSERT_TRUE(Until([&] { return Noticed("欲查询届数尚未举办"); }));
   EXPECT_EQ(SeenRequest(std::string("\x9B\x04\x05\x00\x02", 5)), 1);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(ContestsRoad, ThePrizeExchangeShowsTheThreeBoardsAndAsksForTheOneChosen) {
+  ASSERT_TRUE(ChooseReply("比武司仪", 3, -96));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Pop5) != nullptr && SessionSlot(&TContestsState::wb_Pop5)->Visible && SessionSlot(&TContestsState::wb_Pop5)->FSub == 2; }));
+  const Tqor_Pop_5& pop = *SessionSlot(&TContestsState::wb_Pop5);
+  MoveTo(2, 300);
+  Frames(2);
+  const std::vector<uint16_t>& frame = host.FrontBuffer();
+  EXPECT_TRUE(ProbeText(frame, pop.Left + 60, pop.Top + 20, "兑换武林盟主奖项", 0x001F).Shown());
+  const char* rows[3] = {"兑换《武林盟主》奖项", "兑换《武林霸主》奖项", "兑换《武林少主》奖项"};
+  for (int r = 0; r < 3; ++r) EXPECT_TRUE(ProbeText(frame, pop.Left + 18, pop.Top + 45 + 25 * r, rows[r], 0x0841).Shown()) << r;
+  // The second board: the overlords'.
+  Click(pop.Left + 30, pop.Top + 45 + 25 + 6);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_Pop5) == nullptr; }));
+  EXPECT_EQ(SeenRequest(std::string("\x9B\x05\x02", 3)), 1);
   EXPECT_EQ(logs.Text(), "");
 }
 

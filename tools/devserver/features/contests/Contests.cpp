@@ -16,8 +16,8 @@
 namespace dev_contests {
 
 constexpr uint8_t kContestMessage = 169;
-constexpr uint8_t kQueryRequest = 3, kHistoryRequest = 4, kPrizeRanksRequest = 6, kSectQueryRequest = 7,
-                  kSectHallRequest = 8;
+constexpr uint8_t kQueryRequest = 3, kHistoryRequest = 4, kPrizeExchangeRequest = 5, kPrizeRanksRequest = 6,
+                  kSectQueryRequest = 7, kSectHallRequest = 8;
 constexpr uint8_t kSignUpSub = 1, kWugonAnswerSub = 5, kWugonHistorySub = 6, kPrizeSub = 7, kSectAnswerSub = 8,
                   kSectHallSub = 9;
 constexpr uint16_t kEditionsHeld = 3;
@@ -102,6 +102,10 @@ bool TDevContests::OnContestRequest(const std::string& m) {
     Send(kContestMessage, devbytes::Byte(kSectHallSub) + devbytes::Le(school, 2) + devbytes::Le(kEditionsHeld, 2) +
                               devbytes::Le(edition, 2) + Name("慕容云") + Name("花无缺"));
     Log("   the hall of fame of school " + std::to_string(school) + " is shown");
+    return true;
+  }
+  if (kind == kPrizeExchangeRequest && m.size() >= 3) {
+    Log("   the prizes of hero board " + std::to_string(static_cast<uint8_t>(m[2])) + " are asked for");
     return true;
   }
   if (kind == kPrizeRanksRequest && m.size() >= 8) {

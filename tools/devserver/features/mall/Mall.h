@@ -41,6 +41,9 @@ class TDevMall final : public TDevFeature {
   bool OnSlotRequest(const std::string& message);
   void SendSlotTicketPrize(uint16_t item);
   void SetSlotRole(const TScenarioAccount& a, TEnterWorldSpec& spec);
+  // The lucky slot player has more than the lucky machine's 88,887 in money, and the
+  // server keeps it; his start (31 B7) is paid with DemoSlotLuckyLinePrize (190/16).
+  void SetLuckySlotMoney(const TScenarioAccount& a, TEnterWorldSpec& spec);
   // The slot player has been on line long enough for the prize chooser (137/1).
   void SendSlotOnlineTime(const TScenarioAccount& a);
   // The play assistant's move (C1 03 02) and craft (C1 03 03) requests.

@@ -6,6 +6,7 @@ void RegisterDevMall(TDevModules& m) {
   m.State<TDevMall>();
   m.Role(&TDevMall::SetPointsRole);
   m.Role(&TDevMall::SetSlotRole);
+  m.Role(&TDevMall::SetLuckySlotMoney);
   // The prize chooser's online time follows the known-player records.
   m.EntryBefore("values", &TDevMall::SendSlotOnlineTime);
   m.ItemUse(&TDevMall::NoteMallCoupon);
@@ -17,6 +18,6 @@ void RegisterDevMall(TDevModules& m) {
   m.Request(0x9F, 0x33, &TDevMall::OnMallPurchase);
   m.Request(0x31, 0x77, &TDevMall::OnMallOpened);
   m.Request(0x31, 0xC5, &TDevMall::OnExchangeRequest);
-  for (uint8_t sub : {0x3F, 0x40, 0x41, 0x42}) m.Request(0x31, sub, &TDevMall::OnSlotRequest);
+  for (uint8_t sub : {0x3F, 0x40, 0x41, 0x42, 0xB7}) m.Request(0x31, sub, &TDevMall::OnSlotRequest);
   m.Request(0xA2, 0x32, &TDevMall::OnSlotRequest);
 }

@@ -1,7 +1,8 @@
 // The local server's slot machines (see DevSession.h): the ring machine opened for a
 // prize choice, its spin drawing the first chosen prize and one double-up won; the
 // event machine's ticket answered with a line prize (190/16), then with a mixed one
-// (169/184), the old machine's with its line prize; an
+// (169/184), the old machine's with its line prize, the lucky machine's start with
+// its line prize; an
 // item-defined machine's start answered through the contest values.
 #include <string>
 
@@ -46,6 +47,12 @@ bool TDevMall::OnSlotRequest(const std::string& m) {
       }
       return true;
     case 0x42: Log("   the ring slot machine is left"); return true;
+    case 0xB7:
+      // The lucky machine asks no ticket: its start is answered with the won item as
+      // the feature message's win.
+      Send(190, devbytes::Byte(16) + WordToBytes(fixtures::DemoSlotLuckyLinePrize));
+      Log("   the lucky slot machine pays " + std::to_string(fixtures::DemoSlotLuckyLinePrize));
+      return true;
     default: return false;
   }
 }
@@ -70,6 +77,11 @@ void TDevMall::SetSlotRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
   if (a.Slots)
     spec.Bag.insert(spec.Bag.end(),
                     {{fixtures::DemoSlotTicket, 0, 1}, {fixtures::DemoSlotTicket, 0, 1}, {fixtures::DemoSlotOldTicket, 0, 1}});
+}
+
+void TDevMall::SetLuckySlotMoney(const TScenarioAccount& a, TEnterWorldSpec& spec) {
+  if (!a.LuckySlots) return;
+  spec.Money = RoleMoney() = fixtures::DemoSlotLuckyMoney;
 }
 
 void TDevMall::SendSlotOnlineTime(const TScenarioAccount& a) {
