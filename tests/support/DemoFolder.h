@@ -17,8 +17,11 @@
 #include <string_view>
 
 #include "fixtures/DemoGame.h"
+#include "support/ProcessId.h"
 
 namespace demo_folder {
+
+using ::ProcessId;
 
 // Copies the folder tree From into To (which may exist); a block of zeros is skipped,
 // and the file's length set at the end, so sparse files stay sparse.
@@ -79,12 +82,6 @@ inline void SweepOrphanMasters(const std::filesystem::path& Temp) {
     std::error_code gone;
     fs::remove_all(it->path(), gone);
   }
-}
-
-inline std::string ProcessId() {
-  std::error_code ec;
-  const auto self = std::filesystem::read_symlink("/proc/self", ec);
-  return ec ? std::string("0") : self.filename().string();
 }
 
 // The folder written once, removed when the process ends.
