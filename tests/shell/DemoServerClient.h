@@ -346,17 +346,21 @@ struct TDemoServerClient : TDevServerTest {
     const TPoint from = cell->ScreenOrigin(), to = target->ScreenOrigin();
     const int x0 = from.X + cell->Width / 2, y0 = from.Y + cell->Height / 2;
     const int x1 = to.X + target->Width / 2, y1 = to.Y + target->Height / 2;
-    MoveTo(x0, y0);
-    Push(THostEventKind::MouseDown, x0, y0);
-    Frames(1);
-    for (int step = 1; step <= 4; ++step) MoveTo(x0 + (x1 - x0) * step / 4, y0 + (y1 - y0) * step / 4);
-    Push(THostEventKind::MouseUp, x1, y1);
+    DragAcross(x0, y0, x1, y1);
     ASSERT_TRUE(Until([&] { return wb_Role1->FItemBar[static_cast<size_t>(free)].Item == Item; }, 30))
         << "item " << Item << " dragged onto the item bar";
     // The bag window closed by its close button, as the player leaves it before using
     // the bar (the bag's system button only opens it again).
     if (wb_ItemForm && wb_ItemForm->Visible) ClickOn(wb_ItemForm->CloseButton);
     ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20)) << "the bag window closed";
+  }
+  // A press at (x0, y0), the mouse carried in four moves to (x1, y1) and let go there.
+  void DragAcross(int x0, int y0, int x1, int y1) {
+    MoveTo(x0, y0);
+    Push(THostEventKind::MouseDown, x0, y0);
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) MoveTo(x0 + (x1 - x0) * step / 4, y0 + (y1 - y0) * step / 4);
+    Push(THostEventKind::MouseUp, x1, y1);
   }
   // The item's cell of the bag window's page Page, the window opened, the page's tab
   // pressed and the page scrolled until the cell shows; null (with a failure) when the

@@ -3,7 +3,8 @@
 // the conference pop-up, whose hero boards open the query window of a group and ask a
 // group's history; the query window's entries bring the schedule and the top eight;
 // the sect contest window of the player's school brings her results; the sign-up
-// reply shows the contest account until OK, and the prize reply opens the prize form,
+// reply shows the contest account until OK and puts her in the contest, where the
+// barred commands and the drop are refused, and the prize reply opens the prize form,
 // where a rank dragged away is refused until it is filled again; the ceremony
 // master's prize exchange opens the pop-up on the three boards' prizes, whose row asks
 // for them.
@@ -27,6 +28,7 @@
 #include "ui/FixedLabel.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
+#include "world/Ozm_ItemNpcManager.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
@@ -161,6 +163,45 @@ TEST_F(ContestsRoad, TheSignUpShowsTheAccountUntilOk) {
   Click(o.X + 64 + 24, o.Y + 100 + 10);
   ASSERT_TRUE(Until([] { return !SessionSlot(&TContestsState::wb_JoinRaceForm)->Visible; }));
   EXPECT_EQ(wb_MenuHandler->ModalOwner, nullptr);
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The sign-up puts her in the contest: from then on the commands a contest bars are
+// refused with their notice, and an item dragged out of the bag onto the map stays.
+TEST_F(ContestsRoad, OnceSignedUpTheContestRefusesTheBarredCommandsAndKeepsTheBag) {
+  constexpr const char* kBarred = "比赛中无法使用本指令";
+  EXPECT_FALSE(Noticed(kBarred));
+  AskTheHost(4);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_JoinRaceForm) != nullptr && SessionSlot(&TContestsState::wb_JoinRaceForm)->Visible; }));
+  const TPoint o = SessionSlot(&TContestsState::wb_JoinRaceForm)->GetClientOrigin();
+  Click(o.X + 64 + 24, o.Y + 100 + 10);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TContestsState::wb_JoinRaceForm)->Visible; }));
+  ASSERT_TRUE(Until([&] { return Logged("the contest runs"); }));
+  struct TCase {
+    int32_t Command;
+    const char* What;
+  };
+  for (const TCase& c : {TCase{8002, "the auction"}, TCase{8004, "the safe trade"}}) {
+    wb_NoteForm->FMessages.clear();
+    ASSERT_NO_FATAL_FAILURE(RunCommand(c.Command));
+    EXPECT_TRUE(Until([&] { return Noticed(kBarred); }, 20)) << c.What;
+    if (wb_CommandForm->Visible) ClickOn(wb_SysButtons[3]);
+    Frames(2);
+  }
+  // Off the placed object beside the host, on which nothing is ever dropped.
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  for (int guard = 0; guard < 20 && wb_ItemNpcManager->HasObjectAt(own.GetX(), own.GetY()); ++guard)
+    own.PlaceAt(own.GetX(), own.GetY() + 24, own.FDir);
+  ASSERT_FALSE(wb_ItemNpcManager->HasObjectAt(own.GetX(), own.GetY()));
+  const TOzm_GridImage* cell = BagCell(28062, 2);
+  ASSERT_NE(cell, nullptr);
+  const TPoint from = cell->ScreenOrigin();
+  // An open spot of the map, clear of the windows and of the figures.
+  constexpr int kMapX = 700, kMapY = 150;
+  DragAcross(from.X + cell->Width / 2, from.Y + cell->Height / 2, kMapX, kMapY);
+  EXPECT_TRUE(Until([&] { return Noticed("比赛中无法丢弃物品"); }, 30));
+  Frames(10);
+  ASSERT_NE(BagCell(28062, 2), nullptr) << "the medicine stays in the bag";
   EXPECT_EQ(logs.Text(), "");
 }
 

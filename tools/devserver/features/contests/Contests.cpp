@@ -1,5 +1,7 @@
 // The contests of a "contests = yes" account (school 12): the contest host's sign-up
-// reply brings the contest account and password (169/1), his prize reply the prize
+// reply brings the contest account and password (169/1) and puts the character in the
+// contest (153/3: from then on the bag keeps its items and the contest-barred commands
+// are refused), his prize reply the prize
 // choice of the second place (169/7, kind 2, nothing chosen yet). The martial-arts
 // query window's requests (9B 03) are answered with the schedule, the next match, the
 // top eight and the results (169/5 kinds 1-4), the history (9B 04) with three editions
@@ -16,6 +18,7 @@
 namespace dev_contests {
 
 constexpr uint8_t kContestMessage = 169;
+constexpr uint8_t kTimedEffectMessage = 153, kInContestSub = 3;
 constexpr uint8_t kQueryRequest = 3, kHistoryRequest = 4, kPrizeExchangeRequest = 5, kPrizeRanksRequest = 6,
                   kSectQueryRequest = 7, kSectHallRequest = 8;
 constexpr uint8_t kSignUpSub = 1, kWugonAnswerSub = 5, kWugonHistorySub = 6, kPrizeSub = 7, kSectAnswerSub = 8,
@@ -56,7 +59,8 @@ bool TDevContests::OnContestEvent(int event) {
   if (!a || !a->Contests) return false;
   if (event == fixtures::DemoContestSignUpEvent) {
     Send(kContestMessage, devbytes::Byte(kSignUpSub) + "WL00012345" + "pass88    ");
-    Log("   the contest sign-up is accepted with its account and password");
+    Send(kTimedEffectMessage, devbytes::Byte(kInContestSub));
+    Log("   the contest sign-up is accepted with its account and password; the contest runs");
     return true;
   }
   if (event == fixtures::DemoContestPrizeEvent) {
