@@ -16,8 +16,9 @@
 #include "shell/ShellState.h"
 
 void RegisterHookAnswers(TGameModule& m) {
-  // The command panel's groups past its general refusals; the action commands
-  // beyond the fight and companion ones have no handler yet.
+  // The command panel's groups past its general refusals: group 2 holds the fight
+  // commands (2000-2016) and the companion ones (2017-2037); a code outside them is
+  // not run.
   m.On<TCommandGroupRun>([](TCommandGroupRun& e) {
     const int32_t code = e.Code;
     e.Ran = true;
