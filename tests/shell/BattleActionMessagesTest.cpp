@@ -12,6 +12,7 @@
 #include "battle/BattleGrids.h"
 #include "battle/DZ_Fight.h"
 #include "battle/FightCommandFixture.h"
+#include "engine/util/GameNotice.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "hud/NoteForm.h"
@@ -30,9 +31,15 @@ struct BattleActions : ::testing::Test {
   Twb_Role role;
   Twb_NoteForm notes;
   const int32_t npc = NpcUnitId(3, 44);
+  TNoticeSink savedNotices;
 
   void SetUp() override {
     InstallBattleCases();
+    // The notices go to this test's log whatever sink an earlier test left installed.
+    savedNotices = SetNoticeSink({[this](const std::string& text, int colour) {
+                                    notes.AddMessage(text, static_cast<uint8_t>(colour));
+                                  },
+                                  nullptr});
     wb_DZ_Fight = fight.get();
     wb_Role1 = &role;
     wb_NoteForm = &notes;
@@ -48,6 +55,7 @@ struct BattleActions : ::testing::Test {
     f.MergeUnitLists();
   }
   void TearDown() override {
+    SetNoticeSink(savedNotices);
     wb_DZ_Fight = nullptr;
     wb_Role1 = nullptr;
     wb_NoteForm = nullptr;
