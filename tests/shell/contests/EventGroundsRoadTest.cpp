@@ -3,12 +3,21 @@
 // the contest arena (map 2806), where the server's stage of the event shows the one
 // guard of its pair of NPC number and variant, and to the quiz hall (map 1300), where
 // the quiz event he takes part in holds the system buttons until he closes the quiz
-// window. Each ground's guide leads back to the meadow.
+// window. The arena guard's challenge is the contest's battle (kind 14 on battle map
+// 211400), which keeps all but two commands from the player. Each ground's guide leads
+// back to the meadow.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battle/DZ.h"
+#include "battle/DZ_Fight.h"
+#include "engine/pictures/Rgb565.h"
+#include "hud/ControlForm.h"
 #include "shell/ErrorLogCapture.h"
+#include "shell/FrameText.h"
 #include "features/contests/ContestsState.h"
 #include "features/contests/StitchQA.h"
 #include "fixtures/DemoTileMap.h"
@@ -121,6 +130,52 @@ TEST_F(EventGroundsRoad, TheQuizHallHoldsTheSystemButtonsUntilTheQuizWindowClose
   ClickOn(wb_ItemForm->CloseButton);
   ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
   ASSERT_NO_FATAL_FAILURE(BackToMeadow("会场接引使"));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(EventGroundsRoad, TheGuardsBattleOffersOnlyTheMoveAndTheSystemCommands) {
+  ASSERT_NO_FATAL_FAILURE(ToGround(0, fixtures::kDemoArenaMap));
+  // What the battle draws: its command buttons (cells) and their names, at their places.
+  std::vector<std::pair<std::string, TPoint>> drawn;
+  wb_DZ->FOverlaySink = [&](const std::string& What, int32_t X, int32_t Y, int32_t) {
+    drawn.push_back({What, TPoint{X, Y}});
+  };
+  ASSERT_TRUE(ChooseReply(fixtures::DemoStageGuards[2].Name, 0));
+  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }, 100));
+  TDZ_Fight& f = *wb_DZ_Fight;
+  EXPECT_EQ(f.FBattleKind, 14);
+  EXPECT_EQ(f.FMapId, static_cast<int32_t>(fixtures::DemoContestBattleMap));
+  ASSERT_TRUE(Until([&] { return f.FCmdState.Level == 1; }, 300)) << "the command buttons open for the turn";
+  drawn.clear();
+  Frames(1);
+  const auto buttonAt = [&](int Code) {
+    const TableStructure& c = f.FCommands[Code];
+    for (const auto& [what, at] : drawn)
+      if (what.rfind("cell ", 0) == 0 && at.X == c.ButtonX && at.Y == c.ButtonY) return true;
+    return false;
+  };
+  const struct {
+    int Code;
+    bool Offered;
+  } cases[] = {{1, true}, {2, false}, {3, false}, {7, false}, {10, false}, {13, false}, {14, true}, {17, false}};
+  for (const auto& c : cases) EXPECT_EQ(buttonAt(c.Code), c.Offered) << "command " << c.Code;
+  // Resting on the move command names it.
+  const TableStructure& move = f.FCommands[1];
+  MoveTo(move.ButtonX + 20, move.ButtonY + 20);
+  ASSERT_TRUE(Until([&] {
+    for (const auto& d : drawn)
+      if (d.first == "移动(W)") return true;
+    return false;
+  }, 60));
+  // The contest's score stands on the control panel.
+  const TPoint score = FindText(host.FrontBuffer(), TRect{440, 0, 480, 30}, "累积分数:0 ≥0", rgb565::kOrange, 2);
+  EXPECT_NE(score.X, -1) << "the score line on the panel";
+
+  // Twenty seconds on, the battle ends in the arena.
+  ASSERT_TRUE(Until([] { return wb_DZ_Fight == nullptr && wb_SceneCtrl->FMapNo == fixtures::kDemoArenaMap &&
+                                wb_SceneCtrl->FAwaitingPlacement == 0; }, 1200));
+  wb_DZ->FOverlaySink = nullptr;
+  ASSERT_NO_FATAL_FAILURE(BackToMeadow("擂台接引使"));
   EXPECT_EQ(logs.Text(), "");
 }
 
