@@ -2,10 +2,10 @@
 // host against the demo's local game server: the event guide on the meadow sends him to
 // the contest arena (map 2806), where the server's stage of the event shows the one
 // guard of its pair of NPC number and variant, and to the quiz hall (map 1300), where
-// the quiz event he takes part in holds the system buttons until he closes the quiz
-// window. The arena guard's challenge is the contest's battle (kind 14 on battle map
-// 211400), which keeps all but two commands from the player. Each ground's guide leads
-// back to the meadow.
+// the quiz event he takes part in holds the system buttons and the item bar until he
+// closes the quiz window. The arena guard's challenge is the contest's battle (kind 14
+// on battle map 211400), which keeps all but two commands from the player. Each
+// ground's guide leads back to the meadow.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +22,7 @@
 #include "features/contests/StitchQA.h"
 #include "fixtures/DemoTileMap.h"
 #include "fixtures/demo/contests/ContestsDemo.h"
+#include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "hud/TalkForm.h"
 #include "items/ItemForm.h"
@@ -65,6 +66,18 @@ struct EventGroundsRoad : TDemoServerClient {
       }
     return false;
   }
+  static int Notices(const std::string& Text) {
+    int n = 0;
+    for (const auto& m : wb_NoteForm->FMessages) n += m.Text == Text ? 1 : 0;
+    return n;
+  }
+  int ItemUsesSeen() const {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen()) n += r.Name == "SendUseItem" ? 1 : 0;
+    return n;
+  }
+  // The bun the demo character's item bar holds in its first slot.
+  static constexpr uint16_t kBarBun = 10004;
   // The ground's guide clicked: back on the meadow.
   void BackToMeadow(const char* Guide) {
     const Twb_NPC* guide = Npc(Guide);
@@ -103,7 +116,7 @@ TEST_F(EventGroundsRoad, TheArenaShowsTheGuardOfItsStageAlone) {
   EXPECT_EQ(logs.Text(), "");
 }
 
-TEST_F(EventGroundsRoad, TheQuizHallHoldsTheSystemButtonsUntilTheQuizWindowCloses) {
+TEST_F(EventGroundsRoad, TheQuizHallHoldsTheButtonsAndTheItemBarUntilTheQuizWindowCloses) {
   // On the meadow the bag's button opens the bag.
   ASSERT_NE(wb_SysButtons[2], nullptr);
   ClickOnPicture(wb_SysButtons[2]);
@@ -115,11 +128,15 @@ TEST_F(EventGroundsRoad, TheQuizHallHoldsTheSystemButtonsUntilTheQuizWindowClose
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_QorStitchQA) && SessionSlot(&TContestsState::wb_QorStitchQA)->Visible; }, 50));
   Tqor_StitchQA& quiz = *SessionSlot(&TContestsState::wb_QorStitchQA);
   EXPECT_EQ(quiz.FQuestion.Question, "华山论剑在哪一座山？");
-  // The quiz event holds the bag's button, with the notice.
+  // The quiz event holds the bag's button and the item bar, each with the notice.
   ClickOnPicture(wb_SysButtons[2]);
   Frames(3);
-  EXPECT_TRUE(Noticed("「智力大挑战活动尚未结束」"));
+  EXPECT_EQ(Notices("「智力大挑战活动尚未结束」"), 1);
   EXPECT_FALSE(wb_ItemForm->Visible);
+  ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(kBarBun));
+  Frames(3);
+  EXPECT_EQ(Notices("「智力大挑战活动尚未结束」"), 2);
+  EXPECT_EQ(ItemUsesSeen(), 0);
 
   // Closed by its close box, the quiz ends and the button opens the bag again.
   ClickOn(quiz.FCloseButton);
@@ -129,6 +146,8 @@ TEST_F(EventGroundsRoad, TheQuizHallHoldsTheSystemButtonsUntilTheQuizWindowClose
   ASSERT_TRUE(Until([] { return wb_ItemForm->Visible; }, 20));
   ClickOn(wb_ItemForm->CloseButton);
   ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
+  ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(kBarBun));
+  EXPECT_TRUE(Until([this] { return ItemUsesSeen() == 1; }, 30)) << "the bun used from the bar";
   ASSERT_NO_FATAL_FAILURE(BackToMeadow("会场接引使"));
   EXPECT_EQ(logs.Text(), "");
 }
