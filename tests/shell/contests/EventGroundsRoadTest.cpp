@@ -19,9 +19,11 @@
 #include "shell/ErrorLogCapture.h"
 #include "shell/FrameText.h"
 #include "features/contests/ContestsState.h"
+#include "features/contests/QuizScore.h"
 #include "features/contests/StitchQA.h"
 #include "fixtures/DemoTileMap.h"
 #include "fixtures/demo/contests/ContestsDemo.h"
+#include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "hud/TalkForm.h"
@@ -128,14 +130,19 @@ TEST_F(EventGroundsRoad, TheQuizHallHoldsTheButtonsAndTheItemBarUntilTheQuizWind
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_QorStitchQA) && SessionSlot(&TContestsState::wb_QorStitchQA)->Visible; }, 50));
   Tqor_StitchQA& quiz = *SessionSlot(&TContestsState::wb_QorStitchQA);
   EXPECT_EQ(quiz.FQuestion.Question, "华山论剑在哪一座山？");
-  // The quiz event holds the bag's button and the item bar, each with the notice.
+  // The quiz event holds the bag's and the command panel's buttons and the item bar,
+  // each with the notice.
   ClickOnPicture(wb_SysButtons[2]);
   Frames(3);
   EXPECT_EQ(Notices("「智力大挑战活动尚未结束」"), 1);
   EXPECT_FALSE(wb_ItemForm->Visible);
-  ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(kBarBun));
+  ClickOnPicture(wb_SysButtons[3]);
   Frames(3);
   EXPECT_EQ(Notices("「智力大挑战活动尚未结束」"), 2);
+  EXPECT_FALSE(wb_CommandForm->Visible);
+  ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(kBarBun));
+  Frames(3);
+  EXPECT_EQ(Notices("「智力大挑战活动尚未结束」"), 3);
   EXPECT_EQ(ItemUsesSeen(), 0);
 
   // Closed by its close box, the quiz ends and the button opens the bag again.
@@ -148,6 +155,12 @@ TEST_F(EventGroundsRoad, TheQuizHallHoldsTheButtonsAndTheItemBarUntilTheQuizWind
   ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
   ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(kBarBun));
   EXPECT_TRUE(Until([this] { return ItemUsesSeen() == 1; }, 30)) << "the bun used from the bar";
+  // The command panel's score exchange (积分兑奖) asks the server for the points.
+  ASSERT_NO_FATAL_FAILURE(RunCommand(8021));
+  EXPECT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_QorInquireQA) && SessionSlot(&TContestsState::wb_QorInquireQA)->Visible; }, 50));
+  EXPECT_EQ(SentCount(std::string("\x31\x0A", 2)), 1);
+  ClickOn(SessionSlot(&TContestsState::wb_QorInquireQA)->FCloseButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_QorInquireQA) == nullptr; }, 30));
   ASSERT_NO_FATAL_FAILURE(BackToMeadow("会场接引使"));
   EXPECT_EQ(logs.Text(), "");
 }
