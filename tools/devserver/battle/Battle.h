@@ -69,6 +69,22 @@ class TDevBattle : public TDevFeature {
   // its two hints; twenty seconds on the map change ends it.
   bool OnGuidedBattleRequest(const std::string& message);
   void TickGuidedBattle(uint64_t elapsedMs);
+  // The contest battle of kind 14 (ContestBattle.cpp): an attack asking for kind 3 on
+  // the contest's battle map 211400 (true: taken, as is any attack while it runs)
+  // brings its entry, both rosters and start; twenty seconds on the map change back
+  // ends it.
+  bool OnContestBattleRequest(const std::string& message);
+  void TickContestBattle(uint64_t elapsedMs);
+  struct TContestBattle {
+    bool Requested = false;
+    uint64_t StartedAt = 0;  // elapsed ms, 0 none
+  } FContest;
+  // The battle map an attack request asks for (its 32 bits after the kind).
+  static uint32_t AttackMap(const std::string& message) {
+    uint32_t map = 0;
+    for (size_t i = 0; i < 4; ++i) map |= static_cast<uint32_t>(static_cast<uint8_t>(message[11 + i])) << (8 * i);
+    return map;
+  }
   // The demo battle's walks (BattleWalks.cpp): from six seconds after the
   // entry, every two seconds, the three NPCs walk (212) and the walker walks, then
   // leaps (211). Since: the milliseconds since the entry.

@@ -34,7 +34,7 @@ constexpr uint8_t kWeaponSlot = 6;
 }  // namespace
 
 void TDevBattle::OnAttackRequest(const std::string& m) {
-  if (OnGuidedBattleRequest(m)) return;
+  if (OnGuidedBattleRequest(m) || OnContestBattleRequest(m)) return;
   if (FBattleRequested || FBattleStartedAt != 0) return;
   FBattleRequested = true;
   FTrialFight = IsTrialRequest(m);

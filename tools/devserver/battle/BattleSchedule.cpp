@@ -21,7 +21,7 @@ bool TDevBattle::Busy(uint64_t elapsedMs) const {
   if (FDuelChallenger != 0 && elapsedMs < FDuelAt + kQuestionHoldMs) return true;
   return FBattleRequested || FBattleStartedAt != 0 || (FSiegeStartedAt != 0 && !FSiegeOver) ||
          (FHqSiegeStartedAt != 0 && !FHqSiegeOver) || (FShips.StartedAt != 0 && !FShips.Over) || FGuidedRequested ||
-         FGuidedStartedAt != 0;
+         FGuidedStartedAt != 0 || FContest.Requested || FContest.StartedAt != 0;
 }
 
 uint64_t TDevBattle::PendingTakeover() const {

@@ -21,19 +21,13 @@ constexpr size_t kAskedKindAt = 8, kAskedMapAt = 11;
 // Where the foes step up to, a few cells before the own unit's start (57, 60).
 constexpr uint8_t kFoesRow = 53, kFoesColumn = 57;
 
-uint32_t AskedMap(const std::string& m) {
-  uint32_t map = 0;
-  for (size_t i = 0; i < 4; ++i) map |= static_cast<uint32_t>(static_cast<uint8_t>(m[kAskedMapAt + i])) << (8 * i);
-  return map;
-}
-
 }  // namespace
 
 bool TDevBattle::OnGuidedBattleRequest(const std::string& m) {
   // While the guided battle runs no other attack begins a battle.
   if (FGuidedRequested || FGuidedStartedAt != 0) return true;
   if (m.size() < kAskedMapAt + 4 || static_cast<uint8_t>(m[kAskedKindAt]) != kGuidedKind ||
-      AskedMap(m) != fixtures::DemoGuidedMap)
+      AttackMap(m) != fixtures::DemoGuidedMap)
     return false;
   if (FBattleRequested || FBattleStartedAt != 0) return true;
   FGuidedRequested = true;

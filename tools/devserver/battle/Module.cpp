@@ -10,11 +10,12 @@ void RegisterDevBattle(TDevModules& m) {
   m.Request(0x30, &TDevBattle::OnAttackRequest);
   m.Request(0x31, &TDevBattle::OnAuraEnded);
   m.Request(0x31, &TDevBattle::OnDuelAnswer);
-  // The demo battle, the headquarters battle and the guided battle come after the
+  // The demo battle, the headquarters battle, the guided and the contest battle come after the
   // hall's maze; the ship battle after the item choices.
   m.TickBefore("battle", &TDevBattle::TickBattle);
   m.TickBefore("battle", &TDevBattle::TickSiege);
   m.TickBefore("battle", &TDevBattle::TickGuidedBattle);
+  m.TickBefore("battle", &TDevBattle::TickContestBattle);
   m.TickBefore("duel", &TDevBattle::TickDuel);
   m.TickBefore("ships", &TDevBattle::TickShips);
   m.Busy(&TDevBattle::Busy);

@@ -1,7 +1,7 @@
 #pragma once
 // The contests on the local server: the contest host and the contest windows, the
 // champion-king contest, the team contest, the arena steward's events, the famous-sect
-// war and the bounty master.
+// war, the bounty master and the event grounds.
 #include <array>
 #include <string>
 #include <vector>
@@ -45,6 +45,10 @@ class TDevContests final : public TDevFeature {
   // permit once and refused after; a posting (64) is logged.
   bool OnBountyEvent(int event);
   void OnBountyRequest(const std::string& message);
+  // The event grounds (EventGrounds.cpp): arriving in the contest arena brings its
+  // stage (169/174), arriving in the quiz hall the quiz event (50/45 with 1) and its
+  // first question (50/12).
+  void OnEventGroundEntered(int map);
 
  private:
   std::array<std::vector<std::string>, 20> FKingTeams;

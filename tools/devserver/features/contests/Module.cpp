@@ -12,6 +12,7 @@ void RegisterDevContests(TDevModules& m) {
   m.Event(&TDevContests::OnEventContestsEvent);
   m.Event(&TDevContests::OnBountyEvent);
   m.Tick(&TDevContests::TickEventBattle);
+  m.MapChange(&TDevContests::OnEventGroundEntered);
   for (auto fn : {&TDevContests::OnContestRequest, &TDevContests::OnTeamContestRequest, &TDevContests::OnInvitationAnswer,
                   &TDevContests::OnPrologueAnswer})
     m.Request(0x9B, fn);
