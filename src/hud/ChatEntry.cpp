@@ -77,8 +77,10 @@ bool OnCharacter(const std::string& s, size_t p) {
   return i == p;
 }
 
-bool TableServer() { return wb_Commute && wb_Commute->FTableServer; }
-bool ContestServer() { return wb_Commute && wb_Commute->FContestServer; }
+// The chat's table-server mode is the connection's guest-server flag, its
+// contest-server mode the cross-server mode flag.
+bool TableServer() { return wb_Commute && wb_Commute->FGuestServer != 0; }
+bool ContestServer() { return wb_Commute && wb_Commute->FCrossServerMode != 0; }
 
 bool OnTableMaps() {
   const int32_t map = CurrentMapNo();

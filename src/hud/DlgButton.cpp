@@ -4,6 +4,7 @@
 #include "hud/ControlForm.h"
 #include "hud/PanelStandIn.h"
 #include "net/Commute.h"
+#include "ui/MenuHandler.h"
 #include "world/SceneState.h"
 
 Twb_DlgButton::Twb_DlgButton(Twb_GrBasic* parent, bool tableList, bool gameMaster) : Twb_Button(parent), FTableList(tableList) {
@@ -22,6 +23,13 @@ void Twb_DlgButton::SetIndex(int32_t index) {
   FIndex = index;
   SetCaption(index >= 0 && static_cast<size_t>(index) < FNames.size() ? FNames[static_cast<size_t>(index)]
                                                                        : std::string());
+}
+
+void Twb_DlgButton::Draw(Twb_MenuHandler& handler) {
+  if (!Visible) return;
+  Paint();
+  TPoint at;
+  if (MouseInside(handler, at)) handler.Hover = this;
 }
 
 bool Twb_DlgButton::GuestMode() { return wb_Commute && wb_Commute->FGuestServer && !wb_Commute->FCrossServerMode; }

@@ -18,6 +18,8 @@ class Twb_DlgButton : public Twb_Button {
   // The index and the caption of its name (empty past the names).
   void SetIndex(int32_t index);
   void MouseDown(TShiftState shift, int x, int y) override;
+  // A text button without a picture: it takes the mouse over its whole bounds.
+  void Draw(Twb_MenuHandler& handler) override;
   // The channel after INDEX: past 7 (past 8 for a game master) back to 0; with three
   // entries past 2; under the edition flags past 6.
   static int32_t NextIndex(int32_t index, bool gameMaster, bool threeEntries, bool editionLimit);

@@ -42,9 +42,13 @@ class Twb_Commute {
   Twb_Commute(const Twb_Commute&) = delete;
   Twb_Commute& operator=(const Twb_Commute&) = delete;
 
-  // Set while the client plays on another server (the cross-server battle server),
-  // and while the cross-server contest mode is on; many item uses and commands are
-  // restricted under them. Nothing in the wire work reads them.
+  // The two server flags. The guest-server flag is set when the main timer carries
+  // out a move to another server (the cross-server battle server, or the table-game
+  // server) and by the activity message that turns the connection to the battle
+  // server (50/66); the cross-server mode flag by the contest message 169/195. Both
+  // only ever go on: a new connection object starts with them clear. Guest-server
+  // mode is the first set and the second clear; many item uses, commands and the
+  // chat channels follow them. Nothing in the wire work reads them.
   uint8_t FGuestServer = 0;
   uint8_t FCrossServerMode = 0;
 
@@ -98,9 +102,6 @@ class Twb_Commute {
   bool FConnected = false;
   bool FTransferPending = false;
   bool FSecondServerReady = false;
-  bool FContestServer = false;
-  // The client has moved to the table-game server.
-  bool FTableServer = false;
   bool FHandshakePending = true;
   // Set by the contest message while a contest restricts the player (the message log
   // then ignores double and right clicks).

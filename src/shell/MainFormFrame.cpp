@@ -71,9 +71,11 @@ void TForm1::DXTimer1Timer(int) {
 
   // The reconnection after a server transfer: once the connection is in transfer mode
   // and its second socket idle, reset the per-connection state and log in again with
-  // the character's id. At most once per run.
+  // the character's id. At most once per run. The client is a guest on that server
+  // from then on.
   Twb_Commute* c = wb_Commute;
   if (c && c->FUseSecondSocket && !FReconnected && !c->SocketInUse().Active()) {
+    c->FGuestServer = 1;
     c->ResetForReconnect();
     if (wb_MsgSender) {
       wb_MsgSender->SetSerial(0);

@@ -307,7 +307,7 @@ TEST_F(ChatEntryTest, ChannelPopRowsAndClick) {
   EXPECT_EQ(Panel->FChannel, 6);
   Twb_Commute commute;
   Twb_Commute* saved = std::exchange(wb_Commute, &commute);
-  commute.FTableServer = true;
+  commute.FGuestServer = 1;
   EXPECT_EQ(pop.RowCount(), 3);
   EXPECT_EQ(pop.RowTop(0), 412 + 114);
   Scene.FMapNo = 17335;  // the table maps keep the normal list

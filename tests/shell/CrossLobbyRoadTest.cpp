@@ -5,15 +5,26 @@
 // name, the camp window's clicks and the start ask the server, the start takes him to
 // the battle ground (map 15049), whose marshal only asks the server (31 61) and so leads
 // back to the hall; the hall's west spot leads back to the meadow. The herald's lookup
-// reply brings 200 records and the ranking window's lookup of one player.
+// reply brings 200 records and the ranking window's lookup of one player. In the hall
+// the player is the battle server's guest: the channel button wraps after its third
+// channel, the channel list offers the table's channels and the command panel's
+// casino, coin exchange and point mall say nothing; once the battle has started the
+// contest masks a nearby line.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ErrorLogCapture.h"
 #include "FrameShot.h"
 #include "features/contests/CrossBattle.h"
 #include "features/contests/Qor_WCGForm.h"
+#include "features/mall/MallState.h"
+#include "features/minigames/MinigamesState.h"
+#include "hud/ChannelPop.h"
+#include "hud/ControlForm.h"
+#include "hud/DlgButton.h"
+#include "hud/NoteForm.h"
 #include "fixtures/DemoCrossLobby.h"
 #include "fixtures/DemoGame.h"
 #include "net/Commute.h"
@@ -24,6 +35,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
+#include "world/Role.h"
 #include "features/contests/ContestsState.h"
 
 namespace {
@@ -44,6 +56,28 @@ struct CrossLobbyRoad : TDemoServerClient {
     const bool there = Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoCrossLobbyMap && wb_SceneCtrl->FAwaitingPlacement == 0; }, 100);
     ASSERT_TRUE(there);
     Frames(5);
+  }
+  // The channel button's captions after N clicks.
+  static std::vector<std::string> ChannelButtonCaptions(TDemoServerClient& Road, int N) {
+    std::vector<std::string> captions;
+    for (int i = 0; i < N; ++i) {
+      Road.ClickOn(wb_ControlForm->FChannelButton);
+      captions.push_back(wb_ControlForm->FChannelButton->Caption);
+    }
+    return captions;
+  }
+  // Text typed into the chat editor and sent; lines leave at most every two seconds.
+  void Say(const std::string& Text) {
+    ClickOn(wb_ControlForm->FChatEditor);
+    Type(Text);
+    Key(VK_RETURN);
+    clock.Advance(2'000);
+    Frames(2);
+  }
+  static bool ChatShows(const std::string& Line) {
+    for (const std::string& copy : wb_NoteForm->Copies())
+      if (copy == Line) return true;
+    return false;
   }
 };
 
@@ -94,6 +128,16 @@ TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTh
   ClickOn(SessionSlot(&TContestsState::wb_WCGForm)->FCloseButton);
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_WCGForm) == nullptr; }, 20));
   Frames(5);
+  // The contest's rules hold on the battle ground: the button steps past the third
+  // channel again, and a nearby line goes out under a mask.
+  ASSERT_EQ(wb_ControlForm->FChannelButton->Caption, "轻声细语");
+  EXPECT_EQ(ChannelButtonCaptions(*this, 1), std::vector<std::string>{"门派交谈"});
+  ClickOn(wb_ControlForm->FChannelListButton);
+  ASSERT_TRUE(Until([] { return wb_ChannelPop && wb_ChannelPop->Visible; }, 20));
+  Click(180, wb_ChannelPop->RowTop(2) + 3);
+  ASSERT_EQ(wb_ControlForm->FChannel, 2);
+  ASSERT_NO_FATAL_FAILURE(Say("列阵迎敌"));
+  EXPECT_TRUE(ChatShows("<轻>蒙面人: 列阵迎敌"));
   const Twb_NPC* marshal = Npc("战场司令");
   ASSERT_NE(marshal, nullptr);
   ASSERT_TRUE(ClickNpc(*marshal));
@@ -108,6 +152,35 @@ TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTh
   Frames(5);
   ClickMap(fixtures::kDemoCrossLobbyDoorX - wb_MapCtrl->FViewX, fixtures::kDemoCrossLobbyDoorY - wb_MapCtrl->FViewY);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == 1000 && wb_SceneCtrl->FAwaitingPlacement == 0; }, 600));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+TEST_F(CrossLobbyRoad, TheHallsGuestTalksOnTheTableChannelsAndTheMallAndTheCasinoSayNothing) {
+  ASSERT_NO_FATAL_FAILURE(ToLobbyHall());
+  // The button keeps the meadow's names but wraps after the third, where the panel
+  // stands since the world's entry.
+  ASSERT_EQ(wb_ControlForm->FChannelButton->Caption, "轻声细语");
+  EXPECT_EQ(ChannelButtonCaptions(*this, 3), (std::vector<std::string>{"千里传音", "传音入密", "轻声细语"}));
+
+  // The channel list holds the table's three channels; the second talks at the table.
+  ClickOn(wb_ControlForm->FChannelListButton);
+  ASSERT_TRUE(Until([] { return wb_ChannelPop && wb_ChannelPop->Visible; }, 20));
+  EXPECT_EQ(wb_ChannelPop->RowCount(), 3);
+  Click(180, wb_ChannelPop->RowTop(1) + 3);
+  ASSERT_EQ(wb_ControlForm->FChannel, 1);
+  ASSERT_NO_FATAL_FAILURE(Say("各位好"));
+  EXPECT_TRUE(ChatShows("<桌>" + wb_Role1->GetName() + ": 各位好"));
+  EXPECT_EQ(SentCount("1.\x02各位好"), 1);
+
+  // The casino, the coin exchange and the point mall stay shut and ask nothing.
+  ASSERT_NO_FATAL_FAILURE(RunCommand(2024));
+  ASSERT_NO_FATAL_FAILURE(RunCommand(8022));
+  ASSERT_NO_FATAL_FAILURE(RunCommand(8023));
+  Frames(10);
+  EXPECT_EQ(SessionSlot(&TMinigamesState::wb_CasinoMenu), nullptr);
+  EXPECT_EQ(SessionSlot(&TMallState::wb_TolStore), nullptr);
+  EXPECT_EQ(SentCount(std::string("\xC1\x06\x01", 3)), 0);
+  EXPECT_EQ(SentCount(std::string("\xC1\x06\x02", 3)), 0);
   EXPECT_EQ(logs.Text(), "");
 }
 

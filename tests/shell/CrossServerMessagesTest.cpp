@@ -26,7 +26,10 @@ struct CrossServer : OthersFixture {
     if (SessionSlot(&TContestsState::wb_WCGSelParty)) SessionSlot(&TContestsState::wb_WCGSelParty)->Close();
     if (SessionSlot(&TContestsState::wb_WCGForm)) SessionSlot(&TContestsState::wb_WCGForm)->Close();
     if (SessionSlot(&TContestsState::wb_WCGHistoryForm)) SessionSlot(&TContestsState::wb_WCGHistoryForm)->Close();
-    if (wb_Commute) wb_Commute->FUseSecondSocket = false;
+    if (wb_Commute) {
+      wb_Commute->FUseSecondSocket = false;
+      wb_Commute->FGuestServer = 0;
+    }
     OthersFixture::TearDown();
   }
   static std::string Field(const std::string& text, size_t size) {
@@ -204,8 +207,11 @@ TEST_F(CrossServer, ChatLinesShowGameMastersAndPlayersOnTheMapButNotTheIgnored) 
 }
 
 TEST_F(CrossServer, TheMoveTakesOnlyADottedAddressAndBlocksInputUntilItIsDone) {
+  ASSERT_EQ(wb_Commute->FGuestServer, 0);
   Dispatch(50, U8(66));
   EXPECT_TRUE(wb_Commute->FUseSecondSocket);
+  EXPECT_EQ(wb_Commute->FGuestServer, 1) << "the battle server's guest";
+  EXPECT_EQ(wb_Commute->FCrossServerMode, 0);
   TForm1* savedForm = std::exchange(Form1, nullptr);
   const std::string address = Ctrl().FServerAddress;
   for (const char* none : {"game.example", "127.0.0", "127.0.0.256", "1.2.3.4.5", ""}) {

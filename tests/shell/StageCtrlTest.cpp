@@ -9,6 +9,7 @@
 #include "items/ItemUseChecks.h"
 #include "hud/NoteForm2.h"
 #include "world/session/GameEvents.h"
+#include "net/Commute.h"
 #include "net/requests/MsgSender.h"
 #include "hud/InpowerForm.h"
 #include "hud/SysButton.h"
@@ -26,6 +27,7 @@
 #include "features/trade/Fep_Store.h"
 #include "features/contests/ShowMap.h"
 #include "support/TempFolder.h"
+#include "ui/DragButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 #include "world/session/GameSession.h"
@@ -208,6 +210,14 @@ TEST_F(StageFixture, GameStageEnteredAgainAfterATransferKeepsOneOfEachWindow) {
   EXPECT_EQ(wb_MsgSender, nullptr);
   EXPECT_EQ(wb_SceneCtrl, nullptr);
   EXPECT_EQ(wb_NoteForm, nullptr);
+}
+
+TEST_F(StageFixture, AGuestOnAnotherServerEntersTheGameWithoutTheMainButtons) {
+  GoTo(1);
+  wb_Commute->FGuestServer = 1;
+  GoTo(3);
+  for (const Twb_SysButton* b : wb_SysButtons) EXPECT_EQ(b, nullptr);
+  EXPECT_NE(wb_MoneyButtons[0], nullptr) << "only the main buttons stay away";
 }
 
 TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {

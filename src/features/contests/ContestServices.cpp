@@ -291,9 +291,9 @@ void OnArtTable(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-// 195: the connection belongs to a contest server.
-void OnContestServer(TSessionContext&, TPayloadReader&) {
-  if (wb_Commute) wb_Commute->FContestServer = true;
+// 195: the connection turns to cross-server mode.
+void OnCrossServerMode(TSessionContext&, TPayloadReader&) {
+  if (wb_Commute) wb_Commute->FCrossServerMode = 1;
 }
 
 // 208: values appended to the list.
@@ -462,7 +462,7 @@ void RegisterContestServices(TGameModule& m) {
   add(190, OnPairTable);
   add(193, OnPlayerNames);
   add(194, OnArtTable);
-  add(195, OnContestServer);
+  add(195, OnCrossServerMode);
   add(208, OnListedValues);
   add(209, OnEquipStones);
   add(214, OnOwnRanking);

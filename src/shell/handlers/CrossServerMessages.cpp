@@ -370,8 +370,11 @@ void OnCrossChat(TStageContext& Stage, TPayloadReader& r) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(line, look.Colour, true, speaker);
 }
 
+// 66: the connection turns to the battle server; the client is its guest.
 void OnCrossMode(TStageContext&, TPayloadReader&) {
-  if (wb_Commute) wb_Commute->FUseSecondSocket = true;
+  if (!wb_Commute) return;
+  wb_Commute->FUseSecondSocket = true;
+  wb_Commute->FGuestServer = 1;
 }
 
 // Four decimal numbers 0..255 between dots.

@@ -342,7 +342,8 @@ void Twb_StageCtrl::CreateGameHud() {
   SessionWindow(wb_ControlForm, true);
 
   if (!transfer) {
-    if (!wb_SysButtons[0]) {
+    // A guest on another server has no main buttons.
+    if (!wb_SysButtons[0] && !(wb_Commute && wb_Commute->FGuestServer)) {
       // The column is 44 wide at the screen's right edge; the fifth button is taller.
       static const int kTops[5] = {0, 61, 122, 183, 244};
       const bool simplified = IsSimplifiedChinese(false);

@@ -222,7 +222,7 @@ TEST_F(ContestServicesTest, KeptValuesGoToTheirPlaces) {
   Handle(169, SB({190, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
   EXPECT_EQ(S().PairTables[0][0][0], 0);
   Handle(169, SB({195}));
-  EXPECT_TRUE(wb_Commute->FContestServer);
+  EXPECT_EQ(wb_Commute->FCrossServerMode, 1);
   for (uint32_t v = 0; v < 200; ++v) Handle(169, SB({208}) + U32(v));
   Handle(169, SB({208}) + U32(999));  // the 201st is a fault
   EXPECT_EQ(S().Listed.size(), 200u);

@@ -3,8 +3,9 @@
 // record 50/47), a joined one (50/47 with the own character in slot 2), camp, slot,
 // removal, confirmation and mode changes (50/51, 50/50, 50/52, 50/60, 50/61, 50/53),
 // leaving (50/49) and the battle closed or started (50/55); a started battle takes the
-// player onto the battle ground (map 15049), whose marshal (31 61) leads back to the
-// lobby hall (map 15044), whose west spot leads back to the meadow.
+// player onto the battle ground (map 15049) and turns the connection to cross-server
+// mode (169/195); the ground's marshal (31 61) leads back to the lobby hall (map
+// 15044), whose west spot leads back to the meadow.
 #include <cstdlib>
 #include <string>
 
@@ -16,7 +17,7 @@
 
 namespace dev_cross {
 
-constexpr uint8_t kActivity = 50;
+constexpr uint8_t kActivity = 50, kContest = 169, kCrossModeSub = 195;
 constexpr uint8_t kRecordSub = 47, kLeftSub = 49, kSlotOpenSub = 50, kCampSub = 51, kRemovedSub = 52, kModeSub = 53,
                   kCreatedSub = 54, kClosedSub = 55, kReadySub = 60, kUnreadySub = 61;
 
@@ -75,10 +76,13 @@ bool TDevCrossBattle::OnCrossBattleRequest(const std::string& m) {
     case 0x25: Send(kActivity, devbytes::Byte(kRemovedSub) + m.substr(2)); break;
     case 0x26: Send(kActivity, devbytes::Byte(kModeSub) + devbytes::Byte(at(2))); break;
     case 0x28: Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(OwnId(), 4)); break;
-    // The battle starts: its table closes and the players stand on the battle ground.
+    // The battle starts: its table closes, the players stand on the battle ground and
+    // the contest's rules hold on the connection from then on (169/195, the
+    // cross-server mode).
     case 0x29:
       Send(kActivity, devbytes::Byte(kClosedSub) + devbytes::Le(OwnId(), 4));
       SendMapChange(fixtures::kDemoCrossGroundMap, fixtures::kDemoCrossGroundX, fixtures::kDemoCrossGroundY, 4);
+      Send(kContest, devbytes::Byte(kCrossModeSub));
       break;
     case 0x2C: Send(kActivity, devbytes::Byte(kReadySub) + devbytes::Le(0, 4) + slotByte); break;
     case 0x2D: Send(kActivity, devbytes::Byte(kUnreadySub) + devbytes::Le(0, 4) + slotByte); break;
