@@ -25,6 +25,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -371,7 +372,7 @@ void Twb_ControlForm::SetChannel(int32_t index) {
   FChannel = index;
   if (FChannelButton) FChannelButton->SetIndex(index);
   if (FChatEditor && wb_MenuHandler) wb_MenuHandler->SetFocus(FChatEditor);
-  if (index == 1 && !TableServer() && wb_SelectTalkerForm) wb_SelectTalkerForm->FocusEditor();
+  if (index == 1 && !TableServer() && SessionSlot(&THudState::wb_SelectTalkerForm)) SessionSlot(&THudState::wb_SelectTalkerForm)->FocusEditor();
 }
 
 void Twb_ControlForm::SetTalkTargetByName(bool accepted, const std::string& name) {

@@ -5,15 +5,29 @@
 #include "world/session/GameSession.h"
 
 class TFep_GroupPicForm;
+class TFep_MapForm;
 class TOzm_ChannelHotKey;
 class Twix_CastrateInfo;
 class TOzm_SelectColor;
 class TOzm_SetNoteColor;
 class TTol_MapForm;
+class Twb_InfoForm;
+class Twb_InfoForm2;
 class Twb_InpowerForm;
+class Twb_SelectTalkerForm;
 class Twb_TalkerPop;
+class Twb_WugonForm;
 
 struct THudState : TFeatureState {
+  // The character sheet and the merchant's sheet.
+  Twb_InfoForm* wb_InfoForm = nullptr;
+  Twb_InfoForm2* wb_InfoForm2 = nullptr;
+  // The martial arts window.
+  Twb_WugonForm* wb_WugonForm = nullptr;
+  // The whisper target's name entry.
+  Twb_SelectTalkerForm* wb_SelectTalkerForm = nullptr;
+  // The world map.
+  TFep_MapForm* wb_MapForm = nullptr;
   // The recent whisperers' pop-up of the control panel.
   Twb_TalkerPop* wb_TalkerPop = nullptr;
   // The party's portraits.

@@ -35,13 +35,13 @@ void RegisterHud(TGameModule& m) {
   m.Window(wb_NoteForm);
   m.Window(wb_ControlForm);
   m.Window(wb_CommandForm);
-  m.Window(wb_InfoForm);
-  m.Window(wb_InfoForm2);
-  m.Window(wb_WugonForm);
+  m.Window(&THudState::wb_InfoForm);
+  m.Window(&THudState::wb_InfoForm2);
+  m.Window(&THudState::wb_WugonForm);
   m.Window(wb_TalkForm);
-  m.Window(wb_SelectTalkerForm);
+  m.Window(&THudState::wb_SelectTalkerForm);
   m.Window(&THudState::wb_TalkerPop);
-  m.Window(wb_MapForm);
+  m.Window(&THudState::wb_MapForm);
   m.Window(&THudState::wb_GroupPicForm);
   m.Window(&THudState::wb_ChannelHotKey);
   m.Window(&THudState::wb_SetNoteColor);
@@ -100,7 +100,7 @@ void RegisterHud(TGameModule& m) {
   m.On<TBattleEntering>([](TBattleEntering&) {
     // The message log stops taking clicks over a fight in its full-size mode.
     if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
-    if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
+    if (SessionSlot(&THudState::wb_WugonForm)) SessionSlot(&THudState::wb_WugonForm)->RebuildSkillLists();
   });
   m.On<TBattleLeaving>([](TBattleLeaving&) {
     if (Twb_MenuHandler* stack = wb_MenuHandler) {
@@ -110,7 +110,7 @@ void RegisterHud(TGameModule& m) {
   });
   static_assert(TArtHotkeyAsked::kUniquePage == Twb_WugonForm::kUnique);
   m.On<TArtHotkeyAsked>([](TArtHotkeyAsked& e) {
-    const Twb_WugonForm* form = wb_WugonForm;
+    const Twb_WugonForm* form = SessionSlot(&THudState::wb_WugonForm);
     if (form && e.Page >= 0 && e.Page < Twb_WugonForm::kCategories && e.Slot >= 0 && e.Slot < Twb_WugonForm::kListCap)
       e.Art = form->FLists[static_cast<size_t>(e.Page)][static_cast<size_t>(e.Slot)];
   });

@@ -24,6 +24,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/GameEvents.h"
+#include "hud/HudState.h"
 
 const std::array<const char*, TOzm_CtrlBoat::kCommands> TOzm_CtrlBoat::kCommandHints = {
     "肉搏", "停泊", "收帆", "援助", "分配", "用水手划", "修复", "登岸"};
@@ -247,7 +248,7 @@ void TOzm_CtrlBoat::SetChannel(int32_t Index) {
 void TOzm_CtrlBoat::SelectChannel(int32_t Index) {
   if (Index < 0 || Index > 8) return;
   SetChannel(Index);
-  if (Index == 1 && wb_SelectTalkerForm) wb_SelectTalkerForm->FocusEditor();
+  if (Index == 1 && SessionSlot(&THudState::wb_SelectTalkerForm)) SessionSlot(&THudState::wb_SelectTalkerForm)->FocusEditor();
 }
 
 void TOzm_CtrlBoat::SetTalkTargetById(int32_t Id) {
