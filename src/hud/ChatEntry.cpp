@@ -403,7 +403,7 @@ void Twb_ControlForm::SetTalkTarget(int32_t id) {
 }
 
 void Twb_ControlForm::OpenChannelPop() {
-  if (wb_ChannelPop) wb_ChannelPop->PopupAt(0, 0);
+  if (SessionSlot(&THudState::wb_ChannelPop)) SessionSlot(&THudState::wb_ChannelPop)->PopupAt(0, 0);
 }
 
 int32_t Twb_ControlForm::NextSwitchChannel(int32_t current, const std::array<uint8_t, 8>& flags) {

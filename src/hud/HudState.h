@@ -7,6 +7,9 @@
 class TFep_GroupPicForm;
 class TFep_MapForm;
 class TOzm_ChannelHotKey;
+class TOzm_StopListen;
+class Twb_ChannelForm;
+class Twb_ChannelPop;
 class Twix_CastrateInfo;
 class TOzm_SelectColor;
 class TOzm_SetNoteColor;
@@ -28,6 +31,12 @@ struct THudState : TFeatureState {
   Twb_SelectTalkerForm* wb_SelectTalkerForm = nullptr;
   // The world map.
   TFep_MapForm* wb_MapForm = nullptr;
+  // The chat channels' pop-up of the chat line.
+  Twb_ChannelPop* wb_ChannelPop = nullptr;
+  // The system menu's channel settings, made at their first opening.
+  Twb_ChannelForm* wb_ChannelForm = nullptr;
+  // The refuse, friend or blocked-receive list, while open.
+  TOzm_StopListen* wb_StopListen = nullptr;
   // The recent whisperers' pop-up of the control panel.
   Twb_TalkerPop* wb_TalkerPop = nullptr;
   // The party's portraits.

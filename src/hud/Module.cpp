@@ -26,6 +26,9 @@
 #include "hud/MapForm.h"
 #include "hud/GroupPicForm.h"
 #include "hud/HudState.h"
+#include "hud/ChannelForm.h"
+#include "hud/ChannelPop.h"
+#include "hud/Ozm_StopListen.h"
 
 void RegisterHudSceneAnswers(TGameModule& m);
 
@@ -39,6 +42,7 @@ void RegisterHud(TGameModule& m) {
   m.Window(&THudState::wb_InfoForm2);
   m.Window(&THudState::wb_WugonForm);
   m.Window(wb_TalkForm);
+  m.Window(&THudState::wb_ChannelPop);
   m.Window(&THudState::wb_SelectTalkerForm);
   m.Window(&THudState::wb_TalkerPop);
   m.Window(&THudState::wb_MapForm);
@@ -48,6 +52,8 @@ void RegisterHud(TGameModule& m) {
   m.Window(&THudState::wb_SelectColor);
   m.Window(&THudState::wb_InpowerForm);
   m.Window(&THudState::wb_CastrateInfo);
+  m.Window(&THudState::wb_ChannelForm);
+  m.WindowOpenedWith(&THudState::wb_StopListen);
   // The control panel's part in the world: the camp battles' stations, the event
   // maps' NPC shuffle and the arena's event maps.
   m.On<TCampNpcAttacked>([](TCampNpcAttacked& e) {

@@ -288,7 +288,6 @@ void Twb_StageCtrl::EnterLogin() {
 }
 
 void Twb_StageCtrl::LeaveLogin() {
-  FreeWindow(wb_ChannelPop);
   FreeWindow(wb_LoginForm);
   FreeWindow(wb_DarkCodeForm);
   FreeLoginTopUpWindows();
@@ -415,7 +414,7 @@ void Twb_StageCtrl::CreateGameHud() {
   SessionWindow(wb_ItemForm, false);
   SessionWindow(wb_ItemInfoForm, false);
   SessionWindow(wb_TalkForm, false);
-  if (!wb_ChannelPop) AddWindow(wb_ChannelPop, false);
+  SessionWindow(&THudState::wb_ChannelPop, false);
   SessionWindow(&THudState::wb_SelectTalkerForm, false);
   wb_GameSession->Open(&THudState::wb_TalkerPop);
   SessionWindow(&THudState::wb_MapForm, false);
@@ -477,7 +476,6 @@ void Twb_StageCtrl::FreeStageObjects() {
   FreeWindow(wb_DatePop);
   LeaveGame();
   FreeWindow(wb_NoteForm2);
-  FreeWindow(wb_ChannelPop);
   FreeWindow(wb_ImportantMes);
   FreeWindows(wb_SysButtons);
   FreeWindows(wb_MoneyButtons);
