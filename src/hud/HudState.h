@@ -18,6 +18,7 @@ class Twb_InfoForm;
 class Twb_InfoForm2;
 class Twb_InpowerForm;
 class Twb_SelectTalkerForm;
+class Twb_TalkForm;
 class Twb_TalkerPop;
 class Twb_WugonForm;
 
@@ -29,6 +30,8 @@ struct THudState : TFeatureState {
   Twb_WugonForm* wb_WugonForm = nullptr;
   // The whisper target's name entry.
   Twb_SelectTalkerForm* wb_SelectTalkerForm = nullptr;
+  // The talk window of an NPC's or an object's words.
+  Twb_TalkForm* wb_TalkForm = nullptr;
   // The world map.
   TFep_MapForm* wb_MapForm = nullptr;
   // The chat channels' pop-up of the chat line.

@@ -41,7 +41,7 @@ void RegisterHud(TGameModule& m) {
   m.Window(&THudState::wb_InfoForm);
   m.Window(&THudState::wb_InfoForm2);
   m.Window(&THudState::wb_WugonForm);
-  m.Window(wb_TalkForm);
+  m.Window(&THudState::wb_TalkForm);
   m.Window(&THudState::wb_ChannelPop);
   m.Window(&THudState::wb_SelectTalkerForm);
   m.Window(&THudState::wb_TalkerPop);

@@ -30,6 +30,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 struct TAtSeaClient : TDemoServerClient {
   // The harbour pool south-east of the shipwright: open water a ship puts out on.
@@ -80,8 +81,8 @@ struct TAtSeaClient : TDemoServerClient {
   void TakeShipOut() {
     ASSERT_NO_FATAL_FAILURE(WalkToShipwright());
     ASSERT_TRUE(ClickNpc(*NpcNamed("船坞老板")));
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    const TRect harbour = wb_TalkForm->FReplyRects[1];
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+    const TRect harbour = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[1];
     Click(harbour.Left + 4, harbour.Top + 4);
     ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_MainSelForm) != nullptr; }));
     const TOzm_MainSelForm& menu = *SessionSlot(&TShipsState::wb_MainSelForm);

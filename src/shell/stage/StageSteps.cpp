@@ -413,7 +413,7 @@ void Twb_StageCtrl::CreateGameHud() {
   SessionWindow(&THudState::wb_WugonForm, false);
   SessionWindow(wb_ItemForm, false);
   SessionWindow(wb_ItemInfoForm, false);
-  SessionWindow(wb_TalkForm, false);
+  SessionWindow(&THudState::wb_TalkForm, false);
   SessionWindow(&THudState::wb_ChannelPop, false);
   SessionWindow(&THudState::wb_SelectTalkerForm, false);
   wb_GameSession->Open(&THudState::wb_TalkerPop);
