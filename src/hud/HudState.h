@@ -7,6 +7,7 @@
 class TFep_GroupPicForm;
 class TFep_MapForm;
 class TOzm_ChannelHotKey;
+class TOzm_CtrlBoat;
 class TOzm_StopListen;
 class Twb_ChannelForm;
 class Twb_ChannelPop;
@@ -32,6 +33,8 @@ struct THudState : TFeatureState {
   Twb_SelectTalkerForm* wb_SelectTalkerForm = nullptr;
   // The talk window of an NPC's or an object's words.
   Twb_TalkForm* wb_TalkForm = nullptr;
+  // The ship's helm while the player is aboard one; null aboard none.
+  TOzm_CtrlBoat* wb_CtrlBoat = nullptr;
   // The world map.
   TFep_MapForm* wb_MapForm = nullptr;
   // The chat channels' pop-up of the chat line.

@@ -166,7 +166,7 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
 }
 
 TOzm_CtrlBoat::~TOzm_CtrlBoat() {
-  if (wb_CtrlBoat == this) wb_CtrlBoat = nullptr;
+  ForgetSessionSlot(&THudState::wb_CtrlBoat, this);
   if (wb_MenuHandler) {
     if (wb_MenuHandler->Popup == FChannelPop) wb_MenuHandler->Popup = nullptr;
     wb_MenuHandler->RemoveForm(FChannelPop);
@@ -182,7 +182,7 @@ void TOzm_CtrlBoat::Close() {
   UnbindCrew();
   if (Twb_Man* own = OwnMan()) own->FOnShipId = 0;
   if (wb_ControlForm) wb_ControlForm->SetVisible(true);
-  if (wb_CtrlBoat == this) wb_CtrlBoat = nullptr;
+  ForgetSessionSlot(&THudState::wb_CtrlBoat, this);
   SetVisible(false);
   // Close may run inside this window's own message handling: the window leaves the
   // stack now and is freed after the dispatch (DismissForm's free queue).

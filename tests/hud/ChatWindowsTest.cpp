@@ -290,10 +290,10 @@ TEST_F(WhisperTargetTest, EnterWithAnEmptyNamePassesItToThePanel) {
 
 TEST_F(WhisperTargetTest, WithTheShipControlWindowOpenTheNameGoesThereNotToThePanel) {
   TOzm_CtrlBoat boat;
-  wb_CtrlBoat = &boat;
+  SessionState<THudState>()->wb_CtrlBoat = &boat;
   Form->FNameEdit->SetText("Nobody");
   Form->ApplyClick();
-  wb_CtrlBoat = nullptr;
+  if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
   EXPECT_EQ(Notices(), std::vector<std::string>{"Nobody 不在游戏中"}) << "the ship window's own answer";
   EXPECT_TRUE(Reached.empty());
 

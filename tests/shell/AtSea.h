@@ -118,7 +118,7 @@ struct TAtSeaClient : TDemoServerClient {
   // At sea, the posts window (分配, F5) sends the mate to the second mast; the captain
   // keeps the gun deck.
   void MateToSecondMast() {
-    TOzm_CtrlBoat& ship = *wb_CtrlBoat;
+    TOzm_CtrlBoat& ship = *SessionSlot(&THudState::wb_CtrlBoat);
     Key(116);
     ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_AllotWork) && SessionSlot(&TShipsState::wb_AllotWork)->Visible; }, 20));
     TOzm_AllotWork& posts = *SessionSlot(&TShipsState::wb_AllotWork);

@@ -129,8 +129,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   // Only the own ship sails on to another sea map; off the sea the ships are gone.
   if (TOzm_BoatManager* boats = wb_BoatManager) {
     const bool sea = m >= 9800 && m <= 9899;
-    if (!sea && wb_CtrlBoat) {
-      wb_CtrlBoat->Close();
+    if (!sea && SessionSlot(&THudState::wb_CtrlBoat)) {
+      SessionSlot(&THudState::wb_CtrlBoat)->Close();
       FreeShipControl();
     }
     boats->ClearAllButOwn();

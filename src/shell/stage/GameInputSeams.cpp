@@ -127,7 +127,7 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
     case TUiPart::ShowMap: return SessionSlot(&TContestsState::wb_ShowMap);
     case TUiPart::GardenPractice: return SessionSlot(&TMartialState::wb_DrillWugon);
     case TUiPart::RecipeChooser: return SessionSlot(&TCraftingState::wb_ComChooseForm2);
-    case TUiPart::ShipControl: return wb_CtrlBoat;
+    case TUiPart::ShipControl: return SessionSlot(&THudState::wb_CtrlBoat);
     case TUiPart::SystemButton:
       return index >= 1 && index <= static_cast<int>(wb_SysButtons.size()) ? wb_SysButtons[static_cast<size_t>(index - 1)]
                                                                             : nullptr;
