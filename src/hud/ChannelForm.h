@@ -47,5 +47,3 @@ class Twb_ChannelForm : public Twb_Form {
   int32_t FMouseX = -1, FMouseY = -1;
 };
 
-// The window once the system menu made it, else null.
-inline Twb_ChannelForm* wb_ChannelForm = nullptr;

@@ -24,5 +24,3 @@ class Twb_ChannelPop : public Twb_PopForm {
   int32_t FBackground = -1;
 };
 
-// The live window, or null.
-inline Twb_ChannelPop* wb_ChannelPop = nullptr;

@@ -25,6 +25,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -373,7 +374,7 @@ void Twb_ControlForm::SetChannel(int32_t index) {
   FChannel = index;
   if (FChannelButton) FChannelButton->SetIndex(index);
   if (FChatEditor && wb_MenuHandler) wb_MenuHandler->SetFocus(FChatEditor);
-  if (index == 1 && !TableServer() && wb_SelectTalkerForm) wb_SelectTalkerForm->FocusEditor();
+  if (index == 1 && !TableServer() && SessionSlot(&THudState::wb_SelectTalkerForm)) SessionSlot(&THudState::wb_SelectTalkerForm)->FocusEditor();
 }
 
 void Twb_ControlForm::SetTalkTargetByName(bool accepted, const std::string& name) {
@@ -404,7 +405,7 @@ void Twb_ControlForm::SetTalkTarget(int32_t id) {
 }
 
 void Twb_ControlForm::OpenChannelPop() {
-  if (wb_ChannelPop) wb_ChannelPop->PopupAt(0, 0);
+  if (SessionSlot(&THudState::wb_ChannelPop)) SessionSlot(&THudState::wb_ChannelPop)->PopupAt(0, 0);
 }
 
 int32_t Twb_ControlForm::NextSwitchChannel(int32_t current, const std::array<uint8_t, 8>& flags) {

@@ -21,6 +21,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameEvents.h"
+#include "hud/HudState.h"
 
 std::string PanelInputMethodName() {
   TInputMethodNameAsked ask;
@@ -126,7 +127,7 @@ std::string Twb_ControlForm::GetStatusText() const {
   if (const Twb_Role* r = wb_Role1)
     for (int i = 1; i <= 27; ++i)
       if (r->FStatus[static_cast<size_t>(i)] != 0) s += std::string(kStatusNames[i - 1]) + " ";
-  if (const Twb_InfoForm* sheet = wb_InfoForm) {
+  if (const Twb_InfoForm* sheet = SessionSlot(&THudState::wb_InfoForm)) {
     const std::string tail = sheet->FAntidoteText1 + " " + sheet->FAntidoteText2;
     // Two empty texts leave only their separating blank.
     if (tail != " ") s += tail;

@@ -5,15 +5,44 @@
 #include "world/session/GameSession.h"
 
 class TFep_GroupPicForm;
+class TFep_MapForm;
 class TOzm_ChannelHotKey;
+class TOzm_CtrlBoat;
+class TOzm_StopListen;
+class Twb_ChannelForm;
+class Twb_ChannelPop;
 class Twix_CastrateInfo;
 class TOzm_SelectColor;
 class TOzm_SetNoteColor;
 class TTol_MapForm;
+class Twb_InfoForm;
+class Twb_InfoForm2;
 class Twb_InpowerForm;
+class Twb_SelectTalkerForm;
+class Twb_TalkForm;
 class Twb_TalkerPop;
+class Twb_WugonForm;
 
 struct THudState : TFeatureState {
+  // The character sheet and the merchant's sheet.
+  Twb_InfoForm* wb_InfoForm = nullptr;
+  Twb_InfoForm2* wb_InfoForm2 = nullptr;
+  // The martial arts window.
+  Twb_WugonForm* wb_WugonForm = nullptr;
+  // The whisper target's name entry.
+  Twb_SelectTalkerForm* wb_SelectTalkerForm = nullptr;
+  // The talk window of an NPC's or an object's words.
+  Twb_TalkForm* wb_TalkForm = nullptr;
+  // The ship's helm while the player is aboard one; null aboard none.
+  TOzm_CtrlBoat* wb_CtrlBoat = nullptr;
+  // The world map.
+  TFep_MapForm* wb_MapForm = nullptr;
+  // The chat channels' pop-up of the chat line.
+  Twb_ChannelPop* wb_ChannelPop = nullptr;
+  // The system menu's channel settings, made at their first opening.
+  Twb_ChannelForm* wb_ChannelForm = nullptr;
+  // The refuse, friend or blocked-receive list, while open.
+  TOzm_StopListen* wb_StopListen = nullptr;
   // The recent whisperers' pop-up of the control panel.
   Twb_TalkerPop* wb_TalkerPop = nullptr;
   // The party's portraits.

@@ -183,11 +183,7 @@ Twb_InfoForm::Twb_InfoForm() {
   FWalker->Restart();
 }
 
-Twb_InfoForm::~Twb_InfoForm() {
-  // The buttons are children and go with the sheet; the globals must not outlive them.
-  wb_InfoDeductButtons.fill(nullptr);
-  wb_InfoWeaponButton = nullptr;
-}
+Twb_InfoForm::~Twb_InfoForm() = default;
 
 bool Twb_InfoForm::BreaksSectRule(int32_t sect, int32_t kind, int64_t v) {
   switch (sect) {

@@ -148,6 +148,10 @@ class Twb_InfoForm : public Twb_Form {
   std::array<Twb_FixedLabel*, 4> FStatusLines{};
   // Page 10: third-tier rows (name, level, experience).
   std::array<std::array<Twb_FixedLabel*, 3>, 11> FThirdRows{};
+  // The give-back buttons of page 4 (slots 1..5) and the weapon point button of page 3,
+  // children of the sheet.
+  std::array<Twb_AddButton*, 6> wb_InfoDeductButtons{};
+  Twb_AddButton* wb_InfoWeaponButton = nullptr;
 
  private:
   Twb_FixedLabel* AddLabel(int32_t page, int32_t left, int32_t top, int32_t width, const std::string& text,
@@ -157,9 +161,3 @@ class Twb_InfoForm : public Twb_Form {
   void FillStatusLines();
 };
 
-// The give-back buttons of page 4 (slots 1..5) and the weapon point button of page 3.
-inline std::array<Twb_AddButton*, 6> wb_InfoDeductButtons{};
-inline Twb_AddButton* wb_InfoWeaponButton = nullptr;
-
-// The live window, or null.
-inline Twb_InfoForm* wb_InfoForm = nullptr;

@@ -55,5 +55,3 @@ class Twb_InfoForm2 : public Twb_Form {
   }
 };
 
-// The live window, or null.
-inline Twb_InfoForm2* wb_InfoForm2 = nullptr;

@@ -77,8 +77,6 @@ class TFep_MapForm : public Twb_Form {
   int32_t FCityIconPic = -1;
 };
 
-// The live window, or null.
-inline TFep_MapForm* wb_MapForm = nullptr;
 
 // Where the map reads the game: the running game's objects, or a test's own values.
 class IWorldMapSource {

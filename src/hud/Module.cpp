@@ -26,6 +26,9 @@
 #include "hud/MapForm.h"
 #include "hud/GroupPicForm.h"
 #include "hud/HudState.h"
+#include "hud/ChannelForm.h"
+#include "hud/ChannelPop.h"
+#include "hud/Ozm_StopListen.h"
 
 void RegisterHudSceneAnswers(TGameModule& m);
 
@@ -35,19 +38,22 @@ void RegisterHud(TGameModule& m) {
   m.Window(wb_NoteForm);
   m.Window(wb_ControlForm);
   m.Window(wb_CommandForm);
-  m.Window(wb_InfoForm);
-  m.Window(wb_InfoForm2);
-  m.Window(wb_WugonForm);
-  m.Window(wb_TalkForm);
-  m.Window(wb_SelectTalkerForm);
+  m.Window(&THudState::wb_InfoForm);
+  m.Window(&THudState::wb_InfoForm2);
+  m.Window(&THudState::wb_WugonForm);
+  m.Window(&THudState::wb_TalkForm);
+  m.Window(&THudState::wb_ChannelPop);
+  m.Window(&THudState::wb_SelectTalkerForm);
   m.Window(&THudState::wb_TalkerPop);
-  m.Window(wb_MapForm);
+  m.Window(&THudState::wb_MapForm);
   m.Window(&THudState::wb_GroupPicForm);
   m.Window(&THudState::wb_ChannelHotKey);
   m.Window(&THudState::wb_SetNoteColor);
   m.Window(&THudState::wb_SelectColor);
   m.Window(&THudState::wb_InpowerForm);
   m.Window(&THudState::wb_CastrateInfo);
+  m.Window(&THudState::wb_ChannelForm);
+  m.WindowOpenedWith(&THudState::wb_StopListen);
   // The control panel's part in the world: the camp battles' stations, the event
   // maps' NPC shuffle and the arena's event maps.
   m.On<TCampNpcAttacked>([](TCampNpcAttacked& e) {
@@ -100,7 +106,7 @@ void RegisterHud(TGameModule& m) {
   m.On<TBattleEntering>([](TBattleEntering&) {
     // The message log stops taking clicks over a fight in its full-size mode.
     if (Twb_NoteForm* log = wb_NoteForm; log && log->FDisplayMode == 2) log->FInteractive = false;
-    if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
+    if (SessionSlot(&THudState::wb_WugonForm)) SessionSlot(&THudState::wb_WugonForm)->RebuildSkillLists();
   });
   m.On<TBattleLeaving>([](TBattleLeaving&) {
     if (Twb_MenuHandler* stack = wb_MenuHandler) {
@@ -110,7 +116,7 @@ void RegisterHud(TGameModule& m) {
   });
   static_assert(TArtHotkeyAsked::kUniquePage == Twb_WugonForm::kUnique);
   m.On<TArtHotkeyAsked>([](TArtHotkeyAsked& e) {
-    const Twb_WugonForm* form = wb_WugonForm;
+    const Twb_WugonForm* form = SessionSlot(&THudState::wb_WugonForm);
     if (form && e.Page >= 0 && e.Page < Twb_WugonForm::kCategories && e.Slot >= 0 && e.Slot < Twb_WugonForm::kListCap)
       e.Art = form->FLists[static_cast<size_t>(e.Page)][static_cast<size_t>(e.Slot)];
   });

@@ -24,6 +24,7 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -221,8 +222,8 @@ void Twb_NoteForm::DblClick() {
   if (row < 0 || FFirstRow + row >= static_cast<int32_t>(FRows.size())) return;
   const int32_t speaker = FRows[static_cast<size_t>(FFirstRow + row)].Speaker;
   if (speaker < 1) return;
-  if (wb_CtrlBoat) {
-    wb_CtrlBoat->SetTalkTargetById(speaker);
+  if (SessionSlot(&THudState::wb_CtrlBoat)) {
+    SessionSlot(&THudState::wb_CtrlBoat)->SetTalkTargetById(speaker);
   } else if (wb_Warkind19Form && wb_Warkind19Form->Visible && !(wb_ControlForm && wb_ControlForm->Visible)) {
     wb_Warkind19Form->SetTalkTargetById(speaker);
   } else if (wb_ControlForm && wb_ControlForm->Visible) {

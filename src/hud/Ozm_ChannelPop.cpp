@@ -6,6 +6,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/GameEvents.h"
+#include "hud/HudState.h"
 
 TOzm_ChannelPop::TOzm_ChannelPop(uint8_t Kind) : FKind(Kind) {
   if (Kind == 1)
@@ -42,7 +43,7 @@ void TOzm_ChannelPop::MouseDown(TShiftState, int X, int Y) {
   const int32_t row = RowAt(X, Y);
   if (row < 0) return;
   if (FKind == 2) {
-    if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->SelectChannel(row);
+    if (TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat)) ctrl->SelectChannel(row);
   }
   // The warehouse window and the compact menu take their pick, and the warehouse
   // window of a class-1 ship hides its four-cell row buttons again, whatever the kind.

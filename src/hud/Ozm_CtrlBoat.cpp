@@ -24,6 +24,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "world/session/GameEvents.h"
+#include "hud/HudState.h"
 
 const std::array<const char*, TOzm_CtrlBoat::kCommands> TOzm_CtrlBoat::kCommandHints = {
     "肉搏", "停泊", "收帆", "援助", "分配", "用水手划", "修复", "登岸"};
@@ -165,7 +166,7 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
 }
 
 TOzm_CtrlBoat::~TOzm_CtrlBoat() {
-  if (wb_CtrlBoat == this) wb_CtrlBoat = nullptr;
+  ForgetSessionSlot(&THudState::wb_CtrlBoat, this);
   if (wb_MenuHandler) {
     if (wb_MenuHandler->Popup == FChannelPop) wb_MenuHandler->Popup = nullptr;
     wb_MenuHandler->RemoveForm(FChannelPop);
@@ -181,7 +182,7 @@ void TOzm_CtrlBoat::Close() {
   UnbindCrew();
   if (Twb_Man* own = OwnMan()) own->FOnShipId = 0;
   if (wb_ControlForm) wb_ControlForm->SetVisible(true);
-  if (wb_CtrlBoat == this) wb_CtrlBoat = nullptr;
+  ForgetSessionSlot(&THudState::wb_CtrlBoat, this);
   SetVisible(false);
   // Close may run inside this window's own message handling: the window leaves the
   // stack now and is freed after the dispatch (DismissForm's free queue).
@@ -247,7 +248,7 @@ void TOzm_CtrlBoat::SetChannel(int32_t Index) {
 void TOzm_CtrlBoat::SelectChannel(int32_t Index) {
   if (Index < 0 || Index > 8) return;
   SetChannel(Index);
-  if (Index == 1 && wb_SelectTalkerForm) wb_SelectTalkerForm->FocusEditor();
+  if (Index == 1 && SessionSlot(&THudState::wb_SelectTalkerForm)) SessionSlot(&THudState::wb_SelectTalkerForm)->FocusEditor();
 }
 
 void TOzm_CtrlBoat::SetTalkTargetById(int32_t Id) {

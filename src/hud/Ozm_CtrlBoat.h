@@ -249,8 +249,5 @@ class TOzm_CtrlBoat : public Twb_Form {
   bool OwnIsCaptain() const { return FShipId != 0 && OwnId() == FShipId; }
 };
 
-// Null while the player is aboard no ship.
-inline TOzm_CtrlBoat* wb_CtrlBoat = nullptr;
-
 // The compass's hull frame of a direction code 0 to 7 (1, 8, 7, 6, 5, 4, 3, 2).
 uint8_t ShipFrameOfDirection(uint8_t Direction);

@@ -21,6 +21,7 @@
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -82,13 +83,13 @@ TOzm_StopListen::TOzm_StopListen() {
 }
 
 TOzm_StopListen::~TOzm_StopListen() {
-  if (wb_StopListen == this) wb_StopListen = nullptr;
+  ForgetSessionSlot(&THudState::wb_StopListen, this);
 }
 
 TOzm_StopListen* OpenStopListen(uint8_t Mode, std::string_view Text) {
-  auto* window = new TOzm_StopListen();
-  wb_StopListen = window;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(window);
+  // A list of the world's: the session owns it until it closes or the stay ends.
+  if (!wb_GameSession) return nullptr;
+  auto* window = &wb_GameSession->OpenNew(&THudState::wb_StopListen);
   window->OpenList(Mode, Text);
   return window;
 }
@@ -217,7 +218,7 @@ void TOzm_StopListen::NameTyped(bool Ok, const std::string& Text) {
 }
 
 void TOzm_StopListen::AddPickedCharacter() {
-  if (wb_StopListen != this || !wb_MenuHandler) return;
+  if (SessionSlot(&THudState::wb_StopListen) != this || !wb_MenuHandler) return;
   const auto* man = dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover);
   if (!man) return;
   const Twb_Player* player = PlayerById(man->FId);
@@ -299,8 +300,7 @@ void TOzm_StopListen::CloseAndSave() {
   if (wb_Cursor) wb_Cursor->SetKind(0);
   FEntries.clear();
   FFriends.clear();
-  if (wb_StopListen == this) wb_StopListen = nullptr;
-  DismissForm(this);
+  DismissSessionWindow(this, &THudState::wb_StopListen);
 }
 
 // ---- Input ----
@@ -316,7 +316,7 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
         Say("设定人数已满");
       else if (wb_TextInputForm)
         wb_TextInputForm->AskText(texts.Prompt, [](bool ok, const std::string& text) {
-          if (wb_StopListen) wb_StopListen->NameTyped(ok, text);
+          if (SessionSlot(&THudState::wb_StopListen)) SessionSlot(&THudState::wb_StopListen)->NameTyped(ok, text);
         });
       return;
     }
@@ -326,7 +326,7 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
       } else if (wb_Cursor) {
         wb_Cursor->SetKind(kPickCursor);
         wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
-          if (wb_StopListen) wb_StopListen->AddPickedCharacter();
+          if (SessionSlot(&THudState::wb_StopListen)) SessionSlot(&THudState::wb_StopListen)->AddPickedCharacter();
         });
       }
       return;
@@ -344,7 +344,7 @@ void TOzm_StopListen::MouseDown(TShiftState, int x, int y) {
       FSelected = entry;
       if (wb_OKCancelForm)
         wb_OKCancelForm->Confirm(entry, "确定要移除「" + NameAt(entry) + "」", [](bool ok, int32_t) {
-          if (wb_StopListen) wb_StopListen->RemoveAnswered(ok);
+          if (SessionSlot(&THudState::wb_StopListen)) SessionSlot(&THudState::wb_StopListen)->RemoveAnswered(ok);
         });
     }
     return;

@@ -90,5 +90,3 @@ class TOzm_StopListen : public Twb_Form {
 // command panel's commands 1007 and 1008; 3: the server's list, Text).
 TOzm_StopListen* OpenStopListen(uint8_t Mode, std::string_view Text = {});
 
-// The live window, or null.
-inline TOzm_StopListen* wb_StopListen = nullptr;

@@ -44,8 +44,8 @@ void Twb_SelectTalkerForm::ApplyClick() {
   const std::string name = FNameEdit->Text;
   Twb_ControlForm* panel = wb_ControlForm;
   const bool panelShown = panel && panel->Visible;
-  if (wb_CtrlBoat) {
-    wb_CtrlBoat->SetTalkTargetByName(name);
+  if (SessionSlot(&THudState::wb_CtrlBoat)) {
+    SessionSlot(&THudState::wb_CtrlBoat)->SetTalkTargetByName(name);
   } else if (command_asks::ShipChat(TShipChatWindow::Warehouse).Shown) {
     command_asks::SetShipTalkTarget(name);
   } else if (wb_Warkind19Form && wb_Warkind19Form->Visible && !panelShown) {

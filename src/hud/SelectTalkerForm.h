@@ -34,5 +34,3 @@ class Twb_SelectTalkerForm : public Twb_Form {
   Twb_Button* FListButton = nullptr;
 };
 
-// The live window, or null.
-inline Twb_SelectTalkerForm* wb_SelectTalkerForm = nullptr;

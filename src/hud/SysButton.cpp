@@ -21,6 +21,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameEvents.h"
+#include "hud/HudState.h"
 
 namespace {
 constexpr const char* kQuizNotice = "「智力大挑战活动尚未结束」";
@@ -48,7 +49,7 @@ void HideMainWindowsBut(const Twb_GrBasic* keep) {
   TSysMenuAsked ask;
   RaiseGameEvent(ask);
   Twb_GrBasic* const menu = ask.Window;
-  Twb_GrBasic* const windows[] = {wb_WugonForm, wb_InfoForm, wb_InfoForm2, wb_ItemForm, wb_CommandForm, menu};
+  Twb_GrBasic* const windows[] = {SessionSlot(&THudState::wb_WugonForm), SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), wb_ItemForm, wb_CommandForm, menu};
   for (Twb_GrBasic* w : windows)
     if (w && w != keep) w->SetVisible(false);
 }
@@ -152,19 +153,19 @@ void Twb_SysButton::MouseDown(TShiftState shift, int x, int) {
         AddNotice("商人,不能使用此指令");
         return;
       }
-      Focus(wb_WugonForm);
-      if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
-      HideMainWindowsBut(wb_WugonForm);
+      Focus(SessionSlot(&THudState::wb_WugonForm));
+      if (SessionSlot(&THudState::wb_WugonForm)) SessionSlot(&THudState::wb_WugonForm)->RebuildSkillLists();
+      HideMainWindowsBut(SessionSlot(&THudState::wb_WugonForm));
       return;
     case 1:
       if (merchant) {
-        Focus(wb_InfoForm2);
-        if (wb_InfoForm2) wb_InfoForm2->Refresh();
-        HideMainWindowsBut(wb_InfoForm2);
+        Focus(SessionSlot(&THudState::wb_InfoForm2));
+        if (SessionSlot(&THudState::wb_InfoForm2)) SessionSlot(&THudState::wb_InfoForm2)->Refresh();
+        HideMainWindowsBut(SessionSlot(&THudState::wb_InfoForm2));
       } else {
-        Focus(wb_InfoForm);
-        if (wb_InfoForm) wb_InfoForm->Refresh();
-        HideMainWindowsBut(wb_InfoForm);
+        Focus(SessionSlot(&THudState::wb_InfoForm));
+        if (SessionSlot(&THudState::wb_InfoForm)) SessionSlot(&THudState::wb_InfoForm)->Refresh();
+        HideMainWindowsBut(SessionSlot(&THudState::wb_InfoForm));
       }
       return;
     case 5:

@@ -1,4 +1,5 @@
 #include "hud/TalkForm.h"
+#include "hud/HudState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,7 @@ Twb_TalkForm::Twb_TalkForm() {
 
 Twb_TalkForm::~Twb_TalkForm() {
   if (&TalkBox() == this) SetTalkBox(nullptr);
-  if (wb_TalkForm == this) wb_TalkForm = nullptr;
+  ForgetSessionSlot(&THudState::wb_TalkForm, this);
 }
 
 // ---- Building ----

@@ -19,6 +19,7 @@
 #include "platform/Types.h"
 #include "scene/TalkLink.h"
 #include "ui/Form.h"
+#include "hud/HudState.h"
 
 class Twb_Button;
 
@@ -119,10 +120,7 @@ class Twb_TalkForm : public Twb_Form, public ITalkBox {
   bool OnLastPage() const { return FPageIndex == FPageCount - 1; }
 };
 
-// The live window, or null.
-inline Twb_TalkForm* wb_TalkForm = nullptr;
-
 // Hides the talk window while it exists.
 inline void HideTalk() {
-  if (wb_TalkForm) wb_TalkForm->SetVisible(false);
+  if (SessionSlot(&THudState::wb_TalkForm)) SessionSlot(&THudState::wb_TalkForm)->SetVisible(false);
 }

@@ -7,6 +7,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "hud/HudState.h"
 
 namespace {
 constexpr int32_t kTalkerRowLeft = 8, kTalkerRowRight = 96, kTalkerRowTop = 12, kTalkerRowStep = 18, kTalkerRowHeight = 16;
@@ -57,7 +58,7 @@ void Twb_TalkerPop::Draw(Twb_MenuHandler& handler) {
 
 void Twb_TalkerPop::MouseDown(TShiftState, int x, int y) {
   const int32_t entry = EntryAt(x, y);
-  if (entry < 0 || !wb_SelectTalkerForm || !wb_SelectTalkerForm->FNameEdit) return;
-  wb_SelectTalkerForm->FNameEdit->Clear();
-  wb_SelectTalkerForm->FNameEdit->SetText(FTalkers[static_cast<size_t>(entry)].Name);
+  if (entry < 0 || !SessionSlot(&THudState::wb_SelectTalkerForm) || !SessionSlot(&THudState::wb_SelectTalkerForm)->FNameEdit) return;
+  SessionSlot(&THudState::wb_SelectTalkerForm)->FNameEdit->Clear();
+  SessionSlot(&THudState::wb_SelectTalkerForm)->FNameEdit->SetText(FTalkers[static_cast<size_t>(entry)].Name);
 }

@@ -78,7 +78,7 @@ void TTol_MapForm::Open() {
 
 void TTol_MapForm::RefreshMarks() {
   FMarks.fill({});
-  const TFep_MapForm* world = wb_MapForm;
+  const TFep_MapForm* world = SessionSlot(&THudState::wb_MapForm);
   if (!world) return;
   for (size_t i = 0; i < world->FMarkCount && i < FMarks.size(); ++i) {
     const TFep_MapForm::TMark& m = world->FMarks[i];

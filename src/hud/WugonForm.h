@@ -111,5 +111,3 @@ class Twb_WugonForm : public Twb_Form {
   int32_t SelectedCategory() const;
 };
 
-// The live window, or null.
-inline Twb_WugonForm* wb_WugonForm = nullptr;

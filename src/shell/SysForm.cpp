@@ -4,6 +4,7 @@
 
 #include "engine/util/NotBuilt.h"
 #include "hud/ChannelForm.h"
+#include "hud/HudState.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "shell/MainForm.h"
@@ -118,7 +119,9 @@ void Twb_SysForm::OpenChangePassword() {
 
 void Twb_SysForm::OpenSpecial() { OpenOnce(wb_SpecialForm); }
 
-void Twb_SysForm::OpenChannels() { OpenOnce(wb_ChannelForm); }
+void Twb_SysForm::OpenChannels() {
+  if (Twb_ChannelForm* w = OpenSessionWindow(&THudState::wb_ChannelForm)) w->Open();
+}
 
 void Twb_SysForm::AskLeave() {
   if (!wb_OKCancelForm) return;

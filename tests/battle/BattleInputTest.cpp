@@ -17,6 +17,7 @@
 #include "scene/SceneCtrl.h"
 #include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
+#include "hud/HudState.h"
 #include "ui/Editor.h"
 #include "ui/TextInputForm.h"
 #include "world/KTime.h"
@@ -64,7 +65,7 @@ struct BattleInput : FightCommandBench {
   void SetUp() override {
     FightCommandBench::SetUp();
     wb_SceneCtrl = &scene;
-    wb_WugonForm = &arts;
+    SessionState<THudState>()->wb_WugonForm = &arts;
     NameArts(names);
     savedKf = wb_KFManager;
     savedSink = SetNotBuiltSink([this](const std::string& What) { notBuilt.push_back(What); });
@@ -72,7 +73,7 @@ struct BattleInput : FightCommandBench {
   void TearDown() override {
     SetNotBuiltSink(savedSink);
     wb_KFManager = savedKf;
-    wb_WugonForm = nullptr;
+    SessionState<THudState>()->wb_WugonForm = nullptr;
     wb_SceneCtrl = nullptr;
     FightCommandBench::TearDown();
   }

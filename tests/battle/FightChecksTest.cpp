@@ -20,6 +20,7 @@
 #include "support/ModuleSession.h"
 #include "support/NoticesInto.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 void RegisterHud(TGameModule& m);
 
@@ -324,7 +325,7 @@ TEST_F(FightChecks, HotkeyArtsFitTheHeldWeapon) {
   items.Add(12001, 2);  // group 12
   TModuleSession hud{{RegisterHud}};  // the art window's lists reach the fight through it
   Twb_WugonForm form;
-  Twb_WugonForm* saved = std::exchange(wb_WugonForm, &form);
+  Twb_WugonForm* saved = std::exchange(SessionState<THudState>()->wb_WugonForm, &form);
   auto& list = form.FLists[Twb_WugonForm::kUnique];
   list[0] = 0;
   list[1] = 1201;
@@ -349,7 +350,7 @@ TEST_F(FightChecks, HotkeyArtsFitTheHeldWeapon) {
   EXPECT_TRUE(TDZ_Fight::ArtFitsWeapon(-6920));
   EXPECT_FALSE(TDZ_Fight::ArtFitsWeapon(-6930));
   EXPECT_FALSE(TDZ_Fight::ArtFitsWeapon(1200)) << "outside the tabled arts";
-  wb_WugonForm = saved;
+  SessionState<THudState>()->wb_WugonForm = saved;
 }
 
 TEST_F(FightChecks, TheLeapRangeComesFromTheLeapArtsClassAndLevel) {

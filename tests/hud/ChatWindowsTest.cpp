@@ -13,6 +13,7 @@
 #include "hud/ChannelForm.h"
 #include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
+#include "hud/HudState.h"
 #include "world/session/GameEvents.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
@@ -52,6 +53,9 @@ class ChatWindowsTest : public ::testing::Test {
   TEventAnswer<TReceptionSwitchesKept> KeptAnswer{Session.Modules,
                                                   [this](TReceptionSwitchesKept& e) { Link.Stored = e.Switches; }};
   void SetUp() override {
+    // The hud's windows are slots of its state: the world has it too.
+    Session.Modules.State<THudState>();
+    Session.Enter();
     SetHost(&Host);
     World.InstallWorld(Commute);
     SetWidgetPaint(&Paint);
@@ -220,7 +224,7 @@ TEST_F(ChatWindowsTest, LongNamesAreShortenedWithoutSplittingACharacter) {
 
 TEST_F(ChatWindowsTest, AClickOnAPartnerFillsTheNameField) {
   Twb_SelectTalkerForm form;
-  wb_SelectTalkerForm = &form;
+  SessionState<THudState>()->wb_SelectTalkerForm = &form;
   Twb_TalkerPop pop;
   pop.AddTalker(7, "alpha");
   pop.AddTalker(8, "beta");
@@ -229,7 +233,7 @@ TEST_F(ChatWindowsTest, AClickOnAPartnerFillsTheNameField) {
   EXPECT_EQ(form.FNameEdit->Text, "beta");
   pop.MouseDown(0, pop.Left + 10, pop.Top + 12 + 18 * 2 + 2);  // no third entry
   EXPECT_EQ(form.FNameEdit->Text, "beta");
-  wb_SelectTalkerForm = nullptr;
+  SessionState<THudState>()->wb_SelectTalkerForm = nullptr;
 }
 
 // ---- Whisper target ----
@@ -245,12 +249,12 @@ class WhisperTargetTest : public ChatWindowsTest {
     Panel->Visible = true;
     wb_ControlForm = Panel.get();
     Form = std::make_unique<Twb_SelectTalkerForm>();
-    wb_SelectTalkerForm = Form.get();
+    SessionState<THudState>()->wb_SelectTalkerForm = Form.get();
     PreviousSink = SetNotBuiltSink([this](const std::string& what) { Reached.push_back(what); });
   }
   void TearDown() override {
     SetNotBuiltSink(PreviousSink);
-    wb_SelectTalkerForm = nullptr;
+    SessionState<THudState>()->wb_SelectTalkerForm = nullptr;
     wb_ControlForm = nullptr;
     wb_PlayerManager = nullptr;
     wb_SceneState = nullptr;
@@ -286,10 +290,10 @@ TEST_F(WhisperTargetTest, EnterWithAnEmptyNamePassesItToThePanel) {
 
 TEST_F(WhisperTargetTest, WithTheShipControlWindowOpenTheNameGoesThereNotToThePanel) {
   TOzm_CtrlBoat boat;
-  wb_CtrlBoat = &boat;
+  SessionState<THudState>()->wb_CtrlBoat = &boat;
   Form->FNameEdit->SetText("Nobody");
   Form->ApplyClick();
-  wb_CtrlBoat = nullptr;
+  if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
   EXPECT_EQ(Notices(), std::vector<std::string>{"Nobody 不在游戏中"}) << "the ship window's own answer";
   EXPECT_TRUE(Reached.empty());
 

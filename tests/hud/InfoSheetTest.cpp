@@ -155,8 +155,8 @@ TEST_F(InfoSheet, AilmentLinesInTheirOrderAndOnlyFour) {
 TEST_F(InfoSheet, SectlessWeaponButtonMovesDown) {
   Sheet->FPage = 3;
   Frame();
-  EXPECT_EQ(wb_InfoWeaponButton->Top, 307);
-  EXPECT_EQ(wb_InfoWeaponButton->Left, 348);
+  EXPECT_EQ(Sheet->wb_InfoWeaponButton->Top, 307);
+  EXPECT_EQ(Sheet->wb_InfoWeaponButton->Left, 348);
 }
 
 // An attribute weapon in the hand shows the proficiency and points of its record (the
@@ -203,9 +203,9 @@ TEST_F(InfoSheet, TheAttributeWeaponBlockReadsItsRecord) {
     for (const auto& t : Paint.Texts)
       if (t.X == 368 || t.X == 458) block.push_back(std::to_string(t.X) + "," + std::to_string(t.Y) + " " + t.Text);
     EXPECT_EQ(block, c.Texts);
-    EXPECT_EQ(wb_InfoWeaponButton->Visible, c.Button);
+    EXPECT_EQ(Sheet->wb_InfoWeaponButton->Visible, c.Button);
     if (c.Button) {
-      EXPECT_EQ(wb_InfoWeaponButton->Tag, 41);
+      EXPECT_EQ(Sheet->wb_InfoWeaponButton->Tag, 41);
     }
     Own->FPlayer = nullptr;
   }

@@ -8,6 +8,8 @@
 #include "hud/MapForm.h"
 #include "hud/RegionMapRules.h"
 #include "hud/Tol_MapForm.h"
+#include "hud/HudState.h"
+#include "support/ModuleSession.h"
 #include "ui/UiDriver.h"
 #include "ui/kits/Tol_Widgets.h"
 
@@ -76,6 +78,8 @@ struct TFakeRegionSource final : IWorldMapSource {
 
 class RegionMapFormTest : public TUiDriverTest {
  protected:
+  // The world map is a slot of the hud's state, which the region map reads.
+  TModuleSession Hud{[](TGameModule& m) { m.State<THudState>(); }};
   void SetUp() override {
     int n = 100;
     for (const char* k : {"SMap001", "SMap002", "SMap003", "SMap004", "SMap005", "map011", "map012", "map013",
@@ -87,13 +91,13 @@ class RegionMapFormTest : public TUiDriverTest {
     SetWorldMapSource(&Source);
     World = new TFep_MapForm();
     Owned.push_back(World);
-    wb_MapForm = World;
+    SessionState<THudState>()->wb_MapForm = World;
     Region = new TTol_MapForm();
     Owned.push_back(Region);
     H->AddForm(Region);
   }
   void TearDown() override {
-    wb_MapForm = nullptr;
+    SessionState<THudState>()->wb_MapForm = nullptr;
     SetWorldMapSource(nullptr);
     TUiDriverTest::TearDown();
   }

@@ -21,12 +21,16 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
 class SysButtons : public TUiDriverTest {
  protected:
   void SetUp() override {
+    // The hud's windows are slots of its state: the world has it too.
+    World.Modules.State<THudState>();
+    World.Enter();
     TUiDriverTest::SetUp();
     Paint.Numbers["yu013"] = 40;
     Paint.Opaque[40] = {TRect{0, 0, 72, 24}};
@@ -51,16 +55,16 @@ class SysButtons : public TUiDriverTest {
       HideMainWindowsBut(Menu);
     };
     Menu = Window<Twb_Form>(0, 0, 10, 10);
-    wb_InfoForm = Window<Twb_InfoForm>(150, 30, 523, 458);
-    wb_InfoForm2 = Window<Twb_InfoForm2>(150, 30, 523, 458);
-    wb_WugonForm = Window<Twb_WugonForm>(150, 30, 523, 458);
+    SessionState<THudState>()->wb_InfoForm = Window<Twb_InfoForm>(150, 30, 523, 458);
+    SessionState<THudState>()->wb_InfoForm2 = Window<Twb_InfoForm2>(150, 30, 523, 458);
+    SessionState<THudState>()->wb_WugonForm = Window<Twb_WugonForm>(150, 30, 523, 458);
     for (Twb_GrBasic* w : MainWindows()) w->SetVisible(false);
   }
   void TearDown() override {
     wb_SysButtons.fill(nullptr);
-    wb_InfoForm = nullptr;
-    wb_InfoForm2 = nullptr;
-    wb_WugonForm = nullptr;
+    SessionState<THudState>()->wb_InfoForm = nullptr;
+    SessionState<THudState>()->wb_InfoForm2 = nullptr;
+    SessionState<THudState>()->wb_WugonForm = nullptr;
     wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
     wb_SceneState = nullptr;
@@ -68,7 +72,7 @@ class SysButtons : public TUiDriverTest {
     SetNoticeSink(FOldNotices);
     TUiDriverTest::TearDown();
   }
-  std::vector<Twb_GrBasic*> MainWindows() const { return {wb_WugonForm, wb_InfoForm, wb_InfoForm2, Menu}; }
+  std::vector<Twb_GrBasic*> MainWindows() const { return {SessionSlot(&THudState::wb_WugonForm), SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), Menu}; }
   std::vector<bool> Shown() const {
     std::vector<bool> v;
     for (Twb_GrBasic* w : MainWindows()) v.push_back(w->Visible);
@@ -169,7 +173,7 @@ TEST_F(SysButtons, RefusalsByMapAndQuizFlag) {
     wb_SysButtons[static_cast<size_t>(c.Button)]->MouseDown(0, 0, 0);
     EXPECT_EQ(LastNotice(), c.Notice) << c.Name;
     const bool went = c.Button == 5 ? wb_SysButtons[5]->FCollapsed == 1 : c.Button == 4 ? Menu->Visible
-                                                                                         : wb_InfoForm->Visible;
+                                                                                         : SessionSlot(&THudState::wb_InfoForm)->Visible;
     EXPECT_EQ(went, c.Goes) << c.Name;
     if (!c.Goes) { EXPECT_EQ(wb_SysButtons[static_cast<size_t>(c.Button)]->State, 2) << c.Name << ": pressed look"; }
   }
@@ -195,7 +199,7 @@ TEST_F(SysButtons, MerchantGetsTheShortSheetAndNoMartialArts) {
   EXPECT_EQ(Shown(), (std::vector<bool>{false, false, true, false}));
   wb_SysButtons[0]->MouseDown(0, 0, 0);
   EXPECT_EQ(LastNotice(), "商人,不能使用此指令");
-  EXPECT_FALSE(wb_WugonForm->Visible);
+  EXPECT_FALSE(SessionSlot(&THudState::wb_WugonForm)->Visible);
   Own->SetBaseFigure(19);
   wb_SysButtons[1]->MouseDown(0, 0, 0);
   EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false}));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/HudState.h"
+#include "support/ModuleSession.h"
 #include <cstring>
 #include <functional>
 #include <map>
@@ -66,6 +68,8 @@ struct TTalkPaintSpy final : IWidgetPaint {
 
 class TalkForm : public ::testing::Test {
  protected:
+  // The talk window is a slot of the hud's state.
+  TModuleSession Hud{[](TGameModule& m) { m.State<THudState>(); }};
   void SetUp() override {
     wb_NowTime = 1'000'000;
     SetWidgetPaint(&Paint);
@@ -87,7 +91,7 @@ class TalkForm : public ::testing::Test {
     NpcTable[2].Name[0] = 3, std::memcpy(&NpcTable[2].Name[1], "Liu", 3);
     NpcCount = 2;
     Box = new Twb_TalkForm();
-    wb_TalkForm = Box;
+    SessionState<THudState>()->wb_TalkForm = Box;
     Handler.AddForm(Box);
     for (int i = 0; i < 3; ++i) Scene->PushEffect(nullptr);
     wb_EventPack->FTalkShown = 1;

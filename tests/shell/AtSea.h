@@ -30,6 +30,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 struct TAtSeaClient : TDemoServerClient {
   // The harbour pool south-east of the shipwright: open water a ship puts out on.
@@ -80,8 +81,8 @@ struct TAtSeaClient : TDemoServerClient {
   void TakeShipOut() {
     ASSERT_NO_FATAL_FAILURE(WalkToShipwright());
     ASSERT_TRUE(ClickNpc(*NpcNamed("船坞老板")));
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    const TRect harbour = wb_TalkForm->FReplyRects[1];
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+    const TRect harbour = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[1];
     Click(harbour.Left + 4, harbour.Top + 4);
     ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_MainSelForm) != nullptr; }));
     const TOzm_MainSelForm& menu = *SessionSlot(&TShipsState::wb_MainSelForm);
@@ -117,7 +118,7 @@ struct TAtSeaClient : TDemoServerClient {
   // At sea, the posts window (分配, F5) sends the mate to the second mast; the captain
   // keeps the gun deck.
   void MateToSecondMast() {
-    TOzm_CtrlBoat& ship = *wb_CtrlBoat;
+    TOzm_CtrlBoat& ship = *SessionSlot(&THudState::wb_CtrlBoat);
     Key(116);
     ASSERT_TRUE(Until([] { return SessionSlot(&TShipsState::wb_AllotWork) && SessionSlot(&TShipsState::wb_AllotWork)->Visible; }, 20));
     TOzm_AllotWork& posts = *SessionSlot(&TShipsState::wb_AllotWork);

@@ -36,6 +36,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "features/trade/TradeState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ struct BankRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(keeper->FX - wb_MapCtrl->FViewX, keeper->FY - wb_MapCtrl->FViewY - 30);
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    ASSERT_EQ(wb_TalkForm->FReplyCount, 5);
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+    ASSERT_EQ(SessionSlot(&THudState::wb_TalkForm)->FReplyCount, 5);
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
   }
   void Answer(const std::string& Prompt, const std::string& Typed) {

@@ -20,6 +20,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const Twb_NPC* FortuneTeller() {
 
 TEST_F(CompositeTalkRoad, TheFortuneTellersRepliesComeFromTwoEvents) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
-  ASSERT_NE(wb_TalkForm, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_TalkForm), nullptr);
   const Twb_NPC* teller = FortuneTeller();
   ASSERT_NE(teller, nullptr);
   // He stands out of the first view: the own figure is put beside him.
@@ -45,8 +46,8 @@ TEST_F(CompositeTalkRoad, TheFortuneTellersRepliesComeFromTwoEvents) {
   Frames(2);
 
   Click(teller->FX - wb_MapCtrl->FViewX, teller->FY - wb_MapCtrl->FViewY - 30);
-  ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-  Twb_TalkForm& box = *wb_TalkForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+  Twb_TalkForm& box = *SessionSlot(&THudState::wb_TalkForm);
   EXPECT_EQ(Seen("SendEventCheck"), 1);
   EXPECT_EQ(box.FCaption, "算命先生");
   EXPECT_EQ(box.Page(0), "客官，算一卦吗？");

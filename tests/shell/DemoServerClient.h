@@ -63,6 +63,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "features/minigames/MinigamesState.h"
+#include "hud/HudState.h"
 
 struct TDemoServerClient : TDevServerTest {
   TTempFolder tmp;
@@ -457,11 +458,11 @@ struct TDemoServerClient : TDevServerTest {
   // The question of the NPC named Name answered with its reply Reply.
   bool ChooseReply(const std::string& Name, int Reply, int Dx = 96) {
     if (!TalkTo(Name, Dx)) return false;
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) {
-      ADD_FAILURE() << "no question: talk shown " << wb_TalkForm->Visible;
+    if (!Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) {
+      ADD_FAILURE() << "no question: talk shown " << SessionSlot(&THudState::wb_TalkForm)->Visible;
       return false;
     }
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     return true;
   }

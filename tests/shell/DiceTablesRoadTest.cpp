@@ -21,6 +21,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ struct DiceTablesRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    if (!Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) return false;
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     return true;
   }

@@ -14,6 +14,7 @@
 #include "features/minigames/EnemyFight.h"
 #include "features/minigames/FlyStone.h"
 #include "features/minigames/HitLight.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct DuelGamesRoad : TSceneGameRoad {
   void ExpectWord(bool Won) {
     ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
     const char* word = Won ? "好身手！这一关你过了。" : "差了一点，改日再来试吧。";
-    ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && Said(word); }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said(word); }));
     EXPECT_EQ(logs.Text(), "");
   }
 };

@@ -26,6 +26,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "features/trade/EscortState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -50,12 +51,12 @@ struct EscortRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
   }
   void Reply(int32_t index) {
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
     Frames(2);  // the reply rectangles come with the drawing
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(index)];
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(index)];
     Click(r.Left + 4, r.Top + 4);
   }
   // A press and release with keys held.
@@ -103,10 +104,10 @@ TEST_F(EscortRoad, ABunIsConsignedAndTheWaitingGoodsAreReceived) {
   form.FScroll->FirstRow = bun / 5;  // the bun's row at the top
   Frames(2);
   ClickOn(form.FSlots[static_cast<size_t>((bun % 5) * 4)]);
-  ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
   EXPECT_EQ(SessionSlot(&TEscortState::wb_BodyGaurdItemForm), nullptr);
-  EXPECT_EQ(wb_TalkForm->FCaption, "镖局老板");
-  EXPECT_EQ(wb_TalkForm->Page(0), "总共要100元请问您愿意托镖吗?");
+  EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->FCaption, "镖局老板");
+  EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->Page(0), "总共要100元请问您愿意托镖吗?");
   Reply(0);  // 是
   ASSERT_TRUE(Until([] { return wb_OzmTextInputForm != nullptr; }));
   EXPECT_EQ(wb_OzmTextInputForm->Prompt, "请输入对方姓名");
@@ -141,8 +142,8 @@ TEST_F(EscortRoad, EscortAndPostJobsAreTakenAndPaidOnDelivery) {
   const uint32_t money = wb_Role1->FMoney;
   Visit("镖局老板");
   Reply(2);  // 打工
-  ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FReplyCount == 4; }));
-  EXPECT_EQ(wb_TalkForm->FReplies[0], "镖局包裹");
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FReplyCount == 4; }));
+  EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->FReplies[0], "镖局包裹");
   Reply(0);
   ASSERT_TRUE(Until([] { return SessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm) && SessionSlot(&TEscortState::wb_BodyGaurdListCanSendForm)->Visible; }));
   EXPECT_EQ(Seen("SendEscortCommand"), 1);
@@ -172,7 +173,7 @@ TEST_F(EscortRoad, EscortAndPostJobsAreTakenAndPaidOnDelivery) {
   Reply(3);
   ASSERT_TRUE(Until([&] { return Noticed("名声不足100,无法运送贵重镖"); }));
   Frames(5);
-  EXPECT_FALSE(wb_TalkForm->Visible) << "no valuable work offered";
+  EXPECT_FALSE(SessionSlot(&THudState::wb_TalkForm)->Visible) << "no valuable work offered";
 
   Visit("邮局掌柜");
   Reply(0);  // 打工

@@ -29,6 +29,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -52,15 +53,15 @@ struct FairGamesRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return nullptr;
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    if (!Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) return nullptr;
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     if (!Until([] { return GameStarted() != nullptr; })) return nullptr;
     return GameStarted();
   }
   bool Said(const std::string& text) const {
     for (int32_t i = 0; i < 8; ++i)
-      if (wb_TalkForm->Page(i) == text) return true;
+      if (SessionSlot(&THudState::wb_TalkForm)->Page(i) == text) return true;
     return false;
   }
   bool Ends(int Frames = 400) {
@@ -93,7 +94,7 @@ TEST_F(FairGamesRoad, TheCatcherSentAwayLosesThreePeopleAndIsComforted) {
   EXPECT_EQ(g->FinalText(), "闯关失败");
   ASSERT_TRUE(Ends());
   EXPECT_EQ(wb_SmallGameResult, 0);
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("差了一点，再来一回吧。"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("差了一点，再来一回吧。"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -126,7 +127,7 @@ TEST_F(FairGamesRoad, TheToadIsFoundWithTheArrowKeysAlongTheMazeRoad) {
   EXPECT_TRUE(g->FWon);
   ASSERT_TRUE(Ends(250));
   EXPECT_EQ(wb_SmallGameResult, 1);
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好眼力好身手，老身佩服！"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("好眼力好身手，老身佩服！"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -148,7 +149,7 @@ TEST_F(FairGamesRoad, TheNeedleTakenWithTheRightButtonKillsTheWardAndIsComforted
   EXPECT_TRUE(g->FLost);
   ASSERT_TRUE(Ends(250));
   EXPECT_EQ(wb_SmallGameResult, 0);
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("差了一点，再来一回吧。"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("差了一点，再来一回吧。"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -179,7 +180,7 @@ TEST_F(FairGamesRoad, TheJigsawsPiecesDraggedHomeWinThePraise) {
   EXPECT_TRUE(g->FWon);
   ASSERT_TRUE(Ends(300));
   EXPECT_EQ(wb_SmallGameResult, 1);
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好眼力好身手，老身佩服！"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("好眼力好身手，老身佩服！"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -195,7 +196,7 @@ TEST_F(FairGamesRoad, TheJigsawBoxStartsAJigsawThatWonUsesItUp) {
   SolveJigsaw(*this, *g);
   ASSERT_TRUE(Ends(300));
   EXPECT_TRUE(Until([&] { return Seen("SendUseItem") == uses + 1; }, 20)) << "the box is used up";
-  EXPECT_FALSE(wb_TalkForm->Visible) << "the box's game reports to nobody";
+  EXPECT_FALSE(SessionSlot(&THudState::wb_TalkForm)->Visible) << "the box's game reports to nobody";
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -20,6 +20,7 @@
 #include "text/Chinese.h"
 #include "world/RoleSettings.h"
 #include "features/contests/ContestsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ struct FamousWarRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    if (!Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) return false;
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     return true;
   }

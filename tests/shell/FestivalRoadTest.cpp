@@ -96,8 +96,8 @@ TEST_F(FestivalRoad, TheVillageSceneShowsTheRegionMap) {
   ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TolMapForm) && SessionSlot(&THudState::wb_TolMapForm)->Visible; }, 20));
   TTol_MapForm* region = SessionSlot(&THudState::wb_TolMapForm);
   EXPECT_EQ(region->FRegion, 1);
-  EXPECT_EQ(wb_MapForm->FOpenState, 2);
-  ASSERT_TRUE(Until([] { return wb_MapForm->FMarkCount == 6; }));
+  EXPECT_EQ(SessionSlot(&THudState::wb_MapForm)->FOpenState, 2);
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_MapForm)->FMarkCount == 6; }));
   Frames(1);
   EXPECT_EQ(region->FMarks[3].X, 134);
   EXPECT_EQ(region->FMarks[3].Y, 365);
@@ -109,7 +109,7 @@ TEST_F(FestivalRoad, TheVillageSceneShowsTheRegionMap) {
   EXPECT_TRUE(region->Visible);
   Key('A');
   Frames(2);
-  EXPECT_FALSE(wb_MapForm->Visible);
+  EXPECT_FALSE(SessionSlot(&THudState::wb_MapForm)->Visible);
   EXPECT_FALSE(region->Visible);
   EXPECT_EQ(logs.Text(), "");
 }

@@ -29,6 +29,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ struct FirstTenMinutesRoad : TDemoServerClient {
     const Twb_NPC* smith = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(2));
     ASSERT_NE(smith, nullptr);
     ASSERT_TRUE(ClickNpc(*smith));
-    Twb_TalkForm& talk = *wb_TalkForm;
+    Twb_TalkForm& talk = *SessionSlot(&THudState::wb_TalkForm);
     ASSERT_TRUE(Until([&] { return talk.Visible; }));
     for (int page = 0; page < 10 && talk.Visible; ++page) {
       if (talk.FHasReplies) {

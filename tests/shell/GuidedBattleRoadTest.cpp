@@ -18,6 +18,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -42,11 +43,11 @@ TEST_F(GuidedBattle, TheTwoHintsShowInTurnWithThePanelAwayThenThePanelComesBack)
   const Twb_NPC* smith = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(fixtures::DemoGuidedNpcs[1]));
   ASSERT_NE(smith, nullptr);
   ASSERT_TRUE(ClickNpc(*smith));
-  ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible; }));
-  ClickOn(wb_TalkForm->FUpperPageButton);
-  ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-  ASSERT_EQ(wb_TalkForm->FReplies[3], "讨教几招");
-  const TRect r = wb_TalkForm->FReplyRects[3];
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible; }));
+  ClickOn(SessionSlot(&THudState::wb_TalkForm)->FUpperPageButton);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+  ASSERT_EQ(SessionSlot(&THudState::wb_TalkForm)->FReplies[3], "讨教几招");
+  const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[3];
   Click(r.Left + 4, r.Top + 4);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
   TDZ_Fight& f = *wb_DZ_Fight;

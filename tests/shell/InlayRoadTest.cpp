@@ -25,6 +25,7 @@
 #include "ui/kits/Tol_Scroll.h"
 #include "world/Role.h"
 #include "features/mall/MallState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ struct InlayRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    if (!Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) return false;
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     return true;
   }

@@ -23,6 +23,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const std::string kIdle = "话说天下大势，分久必合。";
 TEST_F(MapAreaRoad, TheStorytellerIdlesAndTheFerryCarriesTheCharacterAcross) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   ASSERT_NE(wb_NPCManager, nullptr);
-  ASSERT_NE(wb_TalkForm, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_TalkForm), nullptr);
 
   // Only the storyteller has idle lines: the other figures' first events are on.
   int idlers = 0;
@@ -63,17 +64,17 @@ TEST_F(MapAreaRoad, TheStorytellerIdlesAndTheFerryCarriesTheCharacterAcross) {
 
   // On the landing: the ferryman's line, then the crossing.
   own.PlaceAt(landingX, landingY, 4);
-  ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible; }));
-  EXPECT_EQ(wb_TalkForm->Page(1), kFerryman);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible; }));
+  EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->Page(1), kFerryman);
   EXPECT_EQ(wb_EventPack->FEventPos, 0);
   EXPECT_EQ(wb_EventPack->FEventList, (std::vector<int32_t>{11}));
   Frames(10);
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, 2) << "standing on the landing runs it once while it is queued";
-  ClickOn(wb_TalkForm->FUpperPageButton);
+  ClickOn(SessionSlot(&THudState::wb_TalkForm)->FUpperPageButton);
   ASSERT_TRUE(Until([&] { return own.GetX() == DemoFerryLandX * 48 + 24 && own.GetY() == DemoFerryLandY * 48 + 24; }));
   Frames(10);
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, 0);
-  EXPECT_FALSE(wb_TalkForm->Visible);
+  EXPECT_FALSE(SessionSlot(&THudState::wb_TalkForm)->Visible);
 }
 
 // The storyteller's tale asks for a wooden sword: the client sends the event for
@@ -97,15 +98,15 @@ TEST_F(MapAreaRoad, TheServerConfirmsTheTaleAndPlacesThePeddler) {
     ASSERT_NE(n, nullptr);
     n->DoSelect();
     EXPECT_EQ(wb_EventPack->FWaitingResult, 1);
-    ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible; }));
-    EXPECT_EQ(wb_TalkForm->Page(1), kTale);
+    ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible; }));
+    EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->Page(1), kTale);
     EXPECT_EQ(wb_EventPack->FWaitingResult, 0);
     EXPECT_EQ(wb_EventPack->FBusy, 0);
-    for (int page = 0; page < 4 && wb_TalkForm->Visible; ++page) {
-      ClickOn(wb_TalkForm->FUpperPageButton);
+    for (int page = 0; page < 4 && SessionSlot(&THudState::wb_TalkForm)->Visible; ++page) {
+      ClickOn(SessionSlot(&THudState::wb_TalkForm)->FUpperPageButton);
       Frames(2);
     }
-    ASSERT_FALSE(wb_TalkForm->Visible);
+    ASSERT_FALSE(SessionSlot(&THudState::wb_TalkForm)->Visible);
     Frames(5);
   }
 }

@@ -20,6 +20,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "WorldStageFixture.h"
 #include "features/martial/MartialState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ TEST_F(MapChange, TheOwnMapChangeClearsTheOldMapAndPlacesTheOwnCharacterWithWhat
 }
 
 TEST_F(MapChange, TheArenaMapsCloseBothCharacterSheets) {
-  ASSERT_NE(wb_InfoForm, nullptr);
-  ASSERT_NE(wb_InfoForm2, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_InfoForm), nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_InfoForm2), nullptr);
   struct Case {
     uint16_t Map;
     bool Closed;
@@ -61,15 +62,15 @@ TEST_F(MapChange, TheArenaMapsCloseBothCharacterSheets) {
   for (const Case c : {Case{17010, false}, Case{17011, true}, Case{17050, true}, Case{17090, true},
                        Case{17091, false}, Case{17001, false}, Case{2000, false}}) {
     SCOPED_TRACE(c.Map);
-    wb_InfoForm->SetVisible(true);
-    wb_InfoForm->FPage = 3;
-    wb_InfoForm2->SetVisible(true);
+    SessionSlot(&THudState::wb_InfoForm)->SetVisible(true);
+    SessionSlot(&THudState::wb_InfoForm)->FPage = 3;
+    SessionSlot(&THudState::wb_InfoForm2)->SetVisible(true);
     Handle(8, MapEnter(c.Map, 640, 480, 6));
     ASSERT_EQ(wb_SceneCtrl->FMapNo, c.Map);
-    EXPECT_EQ(wb_InfoForm->Visible, !c.Closed);
-    EXPECT_EQ(wb_InfoForm2->Visible, !c.Closed);
+    EXPECT_EQ(SessionSlot(&THudState::wb_InfoForm)->Visible, !c.Closed);
+    EXPECT_EQ(SessionSlot(&THudState::wb_InfoForm2)->Visible, !c.Closed);
     // The sheet opens on its first page next time.
-    EXPECT_EQ(wb_InfoForm->FPage, c.Closed ? 0 : 3);
+    EXPECT_EQ(SessionSlot(&THudState::wb_InfoForm)->FPage, c.Closed ? 0 : 3);
   }
 }
 

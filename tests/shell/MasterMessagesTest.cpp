@@ -12,6 +12,7 @@
 #include "features/martial/MasterMessages.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -138,18 +139,18 @@ TEST_F(MasterMessages, TheApprenticeRequestIsAnsweredWithTheRequester) {
 }
 
 TEST_F(MasterMessages, AnAntidoteNoticeShowsOnlyWhenItsLineChanges) {
-  ASSERT_NE(wb_InfoForm, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_InfoForm), nullptr);
   Training(45, U8(3) + U8(1));
   Training(45, U8(4) + U8(1));
   EXPECT_EQ(Notices(), std::vector<std::string>{"抗物品毒药效状态"});
-  EXPECT_EQ(wb_InfoForm->FAntidoteText2, "抗4等级物品毒");
+  EXPECT_EQ(SessionSlot(&THudState::wb_InfoForm)->FAntidoteText2, "抗4等级物品毒");
   Training(45, U8(0) + U8(1));
-  EXPECT_EQ(wb_InfoForm->FAntidoteText1, "抗一般毒");
+  EXPECT_EQ(SessionSlot(&THudState::wb_InfoForm)->FAntidoteText1, "抗一般毒");
   Training(45, U8(0) + U8(2));
   Training(45, U8(0) + U8(2));
   EXPECT_EQ(Notices().back(), "抗一般毒药效结束");
   EXPECT_EQ(Notices().size(), 3u);
-  EXPECT_EQ(wb_InfoForm->FAntidoteText2, "抗4等级物品毒");
+  EXPECT_EQ(SessionSlot(&THudState::wb_InfoForm)->FAntidoteText2, "抗4等级物品毒");
 }
 
 TEST_F(MasterMessages, EveryCutOfAMessageKeepsTheClientGoing) {

@@ -22,6 +22,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -75,13 +76,13 @@ TEST_F(MeadowNpcsRoad, TheLowestRowAnswersClicksWithThePanelUp) {
     MoveTo(x, y - 20);
     ASSERT_EQ(wb_MenuHandler->Hover, npc) << name << "'s figure takes the pointer";
     Click(x, y - 20);
-    ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) << name;
-    EXPECT_EQ(wb_TalkForm->FSpeaker, npc);
-    EXPECT_EQ(wb_TalkForm->FCaption, name);
+    ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) << name;
+    EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->FSpeaker, npc);
+    EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->FCaption, name);
     EXPECT_EQ(wb_ControlForm->FCollapsed, 0);
-    const TRect leave = wb_TalkForm->FReplyRects[static_cast<size_t>(wb_TalkForm->FReplyCount - 1)];
+    const TRect leave = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(SessionSlot(&THudState::wb_TalkForm)->FReplyCount - 1)];
     Click(leave.Left + 4, leave.Top + 4);
-    ASSERT_TRUE(Until([] { return !wb_TalkForm->Visible; })) << name;
+    ASSERT_TRUE(Until([] { return !SessionSlot(&THudState::wb_TalkForm)->Visible; })) << name;
   }
 }
 

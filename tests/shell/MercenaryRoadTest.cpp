@@ -26,6 +26,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "features/pets/PetsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ struct MercenaryRoad : TDemoServerClient {
   }
   void AskAgent(int Reply) {
     ClickNpc("佣兵商人");
-    ASSERT_TRUE(Until([] { return wb_TalkForm && wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    ASSERT_EQ(wb_TalkForm->FReplyCount, 3);
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm) && SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+    ASSERT_EQ(SessionSlot(&THudState::wb_TalkForm)->FReplyCount, 3);
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     Frames(2);
   }

@@ -19,6 +19,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "features/weddings/WeddingsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(MoonOldManRoad, TheProposalPicksTheSmithAndTheBookingOpensTheGrid) {
   const std::string proposal = std::string("\x8A\x06", 2) + IntToBytes(static_cast<uint32_t>(kSmith));
   EXPECT_EQ(SentCount(proposal), 0);
   // The talk window goes away first.
-  ASSERT_TRUE(Until([] { return !wb_TalkForm->Visible; }));
+  ASSERT_TRUE(Until([] { return !SessionSlot(&THudState::wb_TalkForm)->Visible; }));
   Frames(20);
 
   // A click on the smith proposes to him.

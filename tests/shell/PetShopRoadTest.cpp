@@ -25,6 +25,7 @@
 #include "world/Role.h"
 #include "features/pets/PetsState.h"
 #include "features/mall/MallState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -58,9 +59,9 @@ struct PetShopRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(keeper->FX - wb_MapCtrl->FViewX, keeper->FY - wb_MapCtrl->FViewY - 30);
-    ASSERT_TRUE(Until([] { return wb_TalkForm && wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    ASSERT_EQ(wb_TalkForm->FReplyCount, 4);
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Index)];
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm) && SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+    ASSERT_EQ(SessionSlot(&THudState::wb_TalkForm)->FReplyCount, 4);
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Index)];
     Click(r.Left + 4, r.Top + 4);
     Frames(2);
   }

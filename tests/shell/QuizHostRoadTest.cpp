@@ -14,6 +14,7 @@
 #include "hud/NoteForm.h"
 #include "net/ServerProbes.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ struct QuizHostRoad : TSceneGameRoad {
       ADD_FAILURE() << "no quiz host among " << wb_NPCManager->FCount;
       return false;
     }
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    if (!Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) return false;
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     return true;
   }

@@ -21,6 +21,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "features/contests/ContestsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ struct QuizRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(npc->FX - wb_MapCtrl->FViewX, npc->FY - wb_MapCtrl->FViewY - 30);
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) {
-      ADD_FAILURE() << "no question: talk shown " << wb_TalkForm->Visible;
+    if (!Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) {
+      ADD_FAILURE() << "no question: talk shown " << SessionSlot(&THudState::wb_TalkForm)->Visible;
       return false;
     }
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
     return true;
   }

@@ -27,6 +27,7 @@
 #include "ui/UiDriver.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ struct RefuseLists : WorldStage {
     Sent();
   }
   void TearDown() override {
-    if (wb_StopListen) wb_StopListen->CloseAndSave();
+    if (SessionSlot(&THudState::wb_StopListen)) SessionSlot(&THudState::wb_StopListen)->CloseAndSave();
     if (FOwnSender) {
       FreeLiveSender();
     }
@@ -80,7 +81,7 @@ struct RefuseLists : WorldStage {
     return out;
   }
   std::vector<std::string> TakeNotices() { return std::exchange(Notices, {}); }
-  TOzm_StopListen& Window() { return *wb_StopListen; }
+  TOzm_StopListen& Window() { return *SessionSlot(&THudState::wb_StopListen); }
   // A click relative to the window's corner.
   void Click(int32_t x, int32_t y) { Window().MouseDown(0, Window().Left + x, Window().Top + y); }
   void Type(const std::string& name) {
@@ -89,7 +90,7 @@ struct RefuseLists : WorldStage {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> out;
-    for (int32_t i = 0; i < wb_StopListen->Count(); ++i) out.push_back(wb_StopListen->NameAt(i));
+    for (int32_t i = 0; i < SessionSlot(&THudState::wb_StopListen)->Count(); ++i) out.push_back(SessionSlot(&THudState::wb_StopListen)->NameAt(i));
     return out;
   }
   static std::string Stp() { return "prlfile/qv0000010001.stp"; }
@@ -148,7 +149,7 @@ TEST_F(RefuseLists, TheLogAddsFriendsAboveTheServiceIds) {
 
 TEST_F(RefuseLists, TypedFriendsAreKeptByWhetherTheyAreKnown) {
   Twb_CommandForm::RunListCommand(1008);
-  ASSERT_NE(wb_StopListen, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_StopListen), nullptr);
   EXPECT_EQ(Window().FMode, 2);
   Type("  ");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"姓名不能空白"});
@@ -166,7 +167,7 @@ TEST_F(RefuseLists, TypedFriendsAreKeptByWhetherTheyAreKnown) {
   EXPECT_EQ(Window().FFriends[0].Mark, "__");
   Click(10, 103);
   Window().CloseAndSave();
-  EXPECT_EQ(wb_StopListen, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_StopListen), nullptr);
   EXPECT_EQ(Set.FFriendNames, (std::vector<std::string>{"远方", "三零一"}));
   EXPECT_EQ(Set.FFriendTags, (std::vector<std::string>{"__", "“"}));
   EXPECT_EQ(Tmp.Get(Frd()), fixtures::FriendFile({{"__", "远方", 0}, {"“", "三零一", 301}}));
@@ -209,7 +210,7 @@ TEST_F(RefuseLists, TheFriendWindowDrawsTheHoveredRowAndTheMarkHint) {
 TEST_F(RefuseLists, TheRefuseListenWindowNeedsThePlayerOnLine) {
   Tmp.Put("prlfile/qv0000010001.txt", "123*甲\r\n");
   Twb_CommandForm::RunListCommand(1007);
-  ASSERT_NE(wb_StopListen, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_StopListen), nullptr);
   Type("不在");
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"此人目前不在线上"});
   Type("乙");
@@ -224,7 +225,7 @@ TEST_F(RefuseLists, TheRefuseListenWindowNeedsThePlayerOnLine) {
   EXPECT_EQ(Names(), std::vector<std::string>{"乙"});
   // The close button saves; the window goes with the next frames.
   Window().FCloseButton->MouseDown(0, 0, 0);
-  EXPECT_EQ(wb_StopListen, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_StopListen), nullptr);
   for (int frame = 0; frame < 20; ++frame) TickAt(wb_NowTime + 50);
   EXPECT_EQ(Set.FIgnoreIds, std::vector<std::string>{"456"});
   EXPECT_EQ(Tmp.Get(Stp()), fixtures::IgnoreFile({{456, "乙"}}));
@@ -275,7 +276,7 @@ TEST_F(RefuseLists, TheServerListTakesThirtyNamesAndStillLetsThemGo) {
   std::string list;
   for (int i = 0; i < 30; ++i) list += Named("p" + std::to_string(i));
   Handle(190, OneByte(4) + list + OneByte(9) + "cut");
-  ASSERT_NE(wb_StopListen, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_StopListen), nullptr);
   EXPECT_EQ(Window().FMode, 3);
   EXPECT_EQ(Window().Count(), 30);
   // A second list while the window is open changes nothing.
@@ -305,7 +306,7 @@ TEST_F(RefuseLists, TheServerListTakesThirtyNamesAndStillLetsThemGo) {
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"新增失败"});
   Window().CloseAndSave();
   EXPECT_EQ(wb_CommandForm->FPendingRefuseName, "");
-  EXPECT_EQ(wb_StopListen, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_StopListen), nullptr);
   // No window, no answer to take.
   Handle(190, OneByte(5) + OneByte(1) + OneByte(1));
 }

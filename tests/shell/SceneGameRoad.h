@@ -13,6 +13,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 struct TSceneGameRoad : TDemoServerClient {
   TErrorLogCapture logs;
@@ -32,7 +33,7 @@ struct TSceneGameRoad : TDemoServerClient {
   // Whether the talk window shows Text on one of its pages.
   bool Said(const std::string& text) const {
     for (int32_t i = 0; i < 8; ++i)
-      if (wb_TalkForm->Page(i) == text) return true;
+      if (SessionSlot(&THudState::wb_TalkForm)->Page(i) == text) return true;
     return false;
   }
 };

@@ -43,6 +43,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ TEST_F(SceneGamesRoad, TheCarvedWordIsDraggedFromMarkToMarkAndPraised) {
   Push(THostEventKind::MouseUp, grab.X, grab.Y);
   // Three seconds later the game ends and the master's praise follows.
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 200));
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("好手艺！针稳手定，佩服佩服。"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("好手艺！针稳手定，佩服佩服。"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -110,7 +111,7 @@ TEST_F(SceneGamesRoad, TheAcupointNeedleLeftOffThePatternLosesEveryLife) {
   }
   EXPECT_EQ(g->FState, Tcs_CarveBee::kFailed);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 200));
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("手还不够稳，再练练吧。"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("手还不够稳，再练练吧。"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -134,7 +135,7 @@ TEST_F(SceneGamesRoad, TheBallDuelIsSteeredWithTheArrowKeysUntilTheWellFills) {
   ASSERT_TRUE(Until([&] { return g->FGamePhase == Tcs_MagicBall::kOver; }, 20));
   EXPECT_EQ(g->Lost(), 1);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 60));
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("胜败乃兵家常事，再来一局吧。"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("胜败乃兵家常事，再来一局吧。"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -149,7 +150,7 @@ TEST_F(SceneGamesRoad, EveryFlyStabbedWinsTheEldersPraise) {
   EXPECT_EQ(g->FAlive, 0);
   EXPECT_EQ(wb_SmallGameResult, 1);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("后生可畏，老夫输得心服口服！"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -167,7 +168,7 @@ TEST_F(SceneGamesRoad, TheQuickBladeIsWonByTypingTheArrowsFiveTimes) {
   EXPECT_EQ(g->FVerdict, 1u);
   EXPECT_EQ(g->FLives, 5);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("后生可畏，老夫输得心服口服！"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -194,7 +195,7 @@ TEST_F(SceneGamesRoad, EveryDifferenceSpottedInFiveRoundsWinsThePraise) {
   EXPECT_EQ(g->FState, TMorvo_FindError::kWon);
   EXPECT_EQ(g->FLifeIndex, 4);
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
-  ASSERT_TRUE(Until([this] { return wb_TalkForm->Visible && Said("后生可畏，老夫输得心服口服！"); }));
+  ASSERT_TRUE(Until([this] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said("后生可畏，老夫输得心服口服！"); }));
   EXPECT_EQ(logs.Text(), "");
 }
 
@@ -225,7 +226,7 @@ struct ChallengeRoad : SceneGamesRoad {
   void ExpectEnd(bool Won) {
     ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 800));
     const char* word = Won ? "好本事，这一关算你过了！" : "功亏一篑，改日再来闯吧。";
-    ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && Said(word); }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said(word); }));
     // The two requests leave the throttled queue one after the other.
     EXPECT_TRUE(Until([&] { return SeenBytes(std::string("\x98\x16\x05\x00", 4)) == 1; }, 100));
     EXPECT_EQ(SeenBytes(std::string("\x98\xBE\x00\x03", 4)), 1);

@@ -17,6 +17,7 @@
 #include "hud/TalkForm.h"
 #include "items/Ozm_Form.h"
 #include "ui/OKCancelForm.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ struct SeaHeraldRoad : TAtSeaClient {
     const Twb_NPC* herald = NpcNamed("海战使者");
     ASSERT_NE(herald, nullptr);
     ASSERT_TRUE(ClickNpc(*herald));
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
   }
 };

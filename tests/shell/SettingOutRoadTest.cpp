@@ -28,6 +28,7 @@
 #include "world/ManManager.h"
 #include "world/MapView.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(SettingOutRoad, InTheVillageTheCaptainStocksHisShipBeforeSailing) {
   size_t from = server->Seen().size();
   ClickOn(supply.FOkButton);
   ASSERT_TRUE(Until([&] { return SeenFrom(from, std::string("\x9C\x15\x01\x32\x00", 5)) == 1; }, 20));
-  ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FSupplies[1] == 250; }, 30));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_CtrlBoat) && SessionSlot(&THudState::wb_CtrlBoat)->FSupplies[1] == 250; }, 30));
   EXPECT_EQ(wb_Role1->FMoney, 4'500u) << "the 5,000 carried less the food";
   EXPECT_EQ(SessionSlot(&TShipsState::wb_SeaSupply), nullptr);
 
@@ -123,7 +124,7 @@ TEST_F(SettingOutRoad, OnTheMapTheCaptainInvitesTheSailorGivesHimAPostAndSails) 
   ASSERT_EQ(SeenFrom(from, std::string("\x9C\x0D\xB7\x4E\x00\x00", 6)), 1);
   ASSERT_TRUE(Until([&] { return invite.FNames.size() == 1; }, 30));
   EXPECT_EQ(invite.FNames[0], "水手");
-  ASSERT_TRUE(Until([&] { return wb_CtrlBoat->FindCrewSlot(kSailor) == 3; }, 10)) << "aboard beside the gunner";
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_CtrlBoat)->FindCrewSlot(kSailor) == 3; }, 10)) << "aboard beside the gunner";
 
   // OK: the crew posts window, the gunner at his first gun deck; the sailor takes the
   // second mast from the drop-down.
@@ -143,7 +144,7 @@ TEST_F(SettingOutRoad, OnTheMapTheCaptainInvitesTheSailorGivesHimAPostAndSails) 
   ClickOn(posts.FOkButton);
   const std::string plan("\x9C\x0F\x21\x4E\x00\x00\x0A\xB7\x4E\x00\x00\x02\xA7\x27\x00\x00\x01\xA7\x27\x00\x00\x14", 22);
   ASSERT_TRUE(Until([&] { return SeenFrom(from, plan) == 1; }, 20));
-  ASSERT_TRUE(Until([&] { return wb_CtrlBoat->Crew(3).Post == 2; }, 30)) << "the server's answer";
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_CtrlBoat)->Crew(3).Post == 2; }, 30)) << "the server's answer";
   ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }, 20));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要出海吗？");
   ClickOn(wb_OKCancelForm->OKButton);

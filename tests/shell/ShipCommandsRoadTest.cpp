@@ -25,6 +25,7 @@
 #include "world/ManManager.h"
 #include "world/MapView.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -68,13 +69,13 @@ struct ShipCommandsRoad : TAtSeaClient {
   void Sail() {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("captain", "captain1", 0));
     ASSERT_NO_FATAL_FAILURE(ToSea());
-    ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FSailsFurled == 0; }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_CtrlBoat) && SessionSlot(&THudState::wb_CtrlBoat)->FSailsFurled == 0; }));
   }
 };
 
 TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
   ASSERT_NO_FATAL_FAILURE(Sail());
-  TOzm_CtrlBoat& ship = *wb_CtrlBoat;
+  TOzm_CtrlBoat& ship = *SessionSlot(&THudState::wb_CtrlBoat);
   ASSERT_TRUE(ship.FOnMast);
   ASSERT_NO_FATAL_FAILURE(MateToSecondMast());
   const int32_t mate = ship.Crew(2).Id;
@@ -149,7 +150,7 @@ TEST_F(ShipCommandsRoad, TheCaptainSteersTheSailByKeysFurlsItAndReadsHisCrew) {
 
 TEST_F(ShipCommandsRoad, AGunnerLoadsAimsAndFiresOutsideTheSafeHarbour) {
   ASSERT_NO_FATAL_FAILURE(Sail());
-  TOzm_CtrlBoat& ship = *wb_CtrlBoat;
+  TOzm_CtrlBoat& ship = *SessionSlot(&THudState::wb_CtrlBoat);
   // Setting sail gave the captain the first mast, gun deck and repair room.
   ASSERT_TRUE(Until([&] { return ship.FOnGun; }));
   EXPECT_EQ(ship.FGunPost, 10);

@@ -21,6 +21,7 @@
 #include "ui/OKCancelForm.h"
 
 #include "OthersFixture.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -35,12 +36,12 @@ struct ShipControlMessages : OthersFixture {
     for (const std::string& m : Sent()) out.push_back(sender_test::ToHex(m));
     return out;
   }
-  TOzm_CtrlBoat& Window() { return *wb_CtrlBoat; }
+  TOzm_CtrlBoat& Window() { return *SessionSlot(&THudState::wb_CtrlBoat); }
   // The own character boards his own ship of the kind, with two gun decks, a mast and
   // a repair room.
   void BoardOwnShip(uint8_t Kind) {
     Ship(30, Boarding(kOwn, Kind, "Gull") + Part(4, 10, 40) + Part(0, 22, 30) + Part(0, 20, 30) + Part(0, 50, 20));
-    ASSERT_NE(wb_CtrlBoat, nullptr);
+    ASSERT_NE(SessionSlot(&THudState::wb_CtrlBoat), nullptr);
   }
 };
 
@@ -137,14 +138,14 @@ TEST_F(ShipControlMessages, AGunPostPastTheShipsGunDecksIsReportedNotIndexed) {
 TEST_F(ShipControlMessages, SentOffTheShipThePlayerLandsAtTheZonesLeavingPoint) {
   Known(7000, "Cap");
   Ship(30, Boarding(7000, 3, "Far") + Part(4, 10, 40));
-  ASSERT_NE(wb_CtrlBoat, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_CtrlBoat), nullptr);
   EXPECT_TRUE(Window().Visible) << "a guest's window shows at once";
   EXPECT_FALSE(wb_ControlForm->Visible);
   Dispatch(8, U16(9804) + U16(1300) + U16(4800) + U8(4));
-  ASSERT_NE(wb_CtrlBoat, nullptr) << "a sea map keeps the window";
+  ASSERT_NE(SessionSlot(&THudState::wb_CtrlBoat), nullptr) << "a sea map keeps the window";
   // The window handles the message that closes it: it is freed only afterwards.
   Ship(19, U32(kOwn));
-  EXPECT_EQ(wb_CtrlBoat, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_CtrlBoat), nullptr);
   EXPECT_TRUE(wb_ControlForm->Visible);
   EXPECT_EQ(Notices(), std::vector<std::string>{"船长请你下船"});
   EXPECT_EQ(wb_SceneCtrl->FMapNo, 66);

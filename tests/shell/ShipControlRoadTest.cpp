@@ -28,6 +28,7 @@
 #include "ui/Editor.h"
 #include "world/ManManager.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -41,8 +42,8 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   // Aboard in the pool: the window comes, hidden until the voyage.
   ASSERT_NO_FATAL_FAILURE(TakeShipOut());
   ASSERT_NO_FATAL_FAILURE(PutOutAt(kPoolX, kPoolY));
-  ASSERT_TRUE(Until([&] { return wb_CtrlBoat && wb_CtrlBoat->FShownFood == 200; }));
-  TOzm_CtrlBoat& ship = *wb_CtrlBoat;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_CtrlBoat) && SessionSlot(&THudState::wb_CtrlBoat)->FShownFood == 200; }));
+  TOzm_CtrlBoat& ship = *SessionSlot(&THudState::wb_CtrlBoat);
   EXPECT_FALSE(ship.Visible);
   EXPECT_TRUE(wb_ControlForm->Visible);
   EXPECT_EQ(ship.FPartCodes, (std::vector<uint8_t>{10, 11, 20, 50}));

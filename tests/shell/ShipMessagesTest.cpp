@@ -18,6 +18,7 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ TEST_F(ShipMessages, TheCaptainOnATileMapBoardsWhereHeStands) {
   EXPECT_EQ(own->FY, 900);
   EXPECT_EQ(own->FSprite, 20602U) << "no maximum yet: the picture of its type";
   EXPECT_EQ(RoleAboardShipId(), kOwn);
-  ASSERT_NE(wb_CtrlBoat, nullptr);
-  EXPECT_EQ(wb_CtrlBoat->FShipKind, 2);
+  ASSERT_NE(SessionSlot(&THudState::wb_CtrlBoat), nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_CtrlBoat)->FShipKind, 2);
   EXPECT_TRUE(Boats().IsCaptain());
 }
 
@@ -141,7 +142,7 @@ TEST_F(ShipMessages, TheShipListSkipsTheMooredShipKeepsKnownShipsAndMadeTheWindo
   const TOzm_Boat* out = Boats().GetBoat(Boats().FindBoatIndex(7001));
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(out->FSprite, 20608U) << "30 %: damaged";
-  EXPECT_NE(wb_CtrlBoat, nullptr);
+  EXPECT_NE(SessionSlot(&THudState::wb_CtrlBoat), nullptr);
   EXPECT_FALSE(Boats().FPutToSea);
 
   Ship(60, Around(7001, 3, "Renamed", 100, 31, 900, 900));
@@ -224,7 +225,7 @@ TEST_F(ShipMessages, TheTokenAnswerAndTheLandingFreeTheManager) {
   EXPECT_NE(Boats().FOwnShip, nullptr);
   Dispatch(8, U16(1000) + U16(1200) + U16(900) + U8(4));
   EXPECT_EQ(wb_BoatManager, nullptr);
-  EXPECT_EQ(wb_CtrlBoat, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_CtrlBoat), nullptr);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -44,9 +45,9 @@ struct SkillGamesRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(master->FX - wb_MapCtrl->FViewX, master->FY - wb_MapCtrl->FViewY - 30);
-    if (!Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; })) return false;
-    EXPECT_EQ(wb_TalkForm->FReplyCount, 5);
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    if (!Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; })) return false;
+    EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->FReplyCount, 5);
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     MoveTo(r.Left + 4, r.Top + 4);
     Push(THostEventKind::MouseDown, r.Left + 4, r.Top + 4);
     Push(THostEventKind::MouseUp, r.Left + 4, r.Top + 4);

@@ -38,6 +38,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/trade/TradeState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ struct StrongBoxRoad : TDemoServerClient {
     wb_MapCtrl->CentreView(own.GetX(), own.GetY());
     Frames(2);
     Click(keeper->FX - wb_MapCtrl->FViewX, keeper->FY - wb_MapCtrl->FViewY - 30);
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    ASSERT_EQ(wb_TalkForm->FReplyCount, 3);
-    const TRect r = wb_TalkForm->FReplyRects[static_cast<size_t>(Reply)];
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+    ASSERT_EQ(SessionSlot(&THudState::wb_TalkForm)->FReplyCount, 3);
+    const TRect r = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[static_cast<size_t>(Reply)];
     Click(r.Left + 4, r.Top + 4);
   }
   // The code window, the code typed and Enter pressed.

@@ -18,6 +18,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -32,14 +33,14 @@ TEST_F(TalkFrame, AQuestionWithTheServersLine) {
   EnterWorld(s);
   Frames(2);
   ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
-  ASSERT_NE(wb_TalkForm, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_TalkForm), nullptr);
   ASSERT_NE(wb_NPCManager, nullptr);
   SetRandSeed(20'240'103);
   Twb_NPC* smith = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(2));
   ASSERT_NE(smith, nullptr);
   ASSERT_TRUE(wb_EventPack->StartEvent(fixtures::DemoSmithTalkEvent, smith));
   Frames(2);
-  Twb_TalkForm& box = *wb_TalkForm;
+  Twb_TalkForm& box = *SessionSlot(&THudState::wb_TalkForm);
   ASSERT_TRUE(box.Visible);
   box.NextPageClick();
   Frames(3);

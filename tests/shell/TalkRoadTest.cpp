@@ -20,6 +20,7 @@
 #include "world/ManManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -32,15 +33,15 @@ const std::string kPromise = "好剑要用好铁，三天后来取。";
 
 TEST_F(TalkRoad, TheSmithsTalkQuestionAndServerLine) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
-  ASSERT_NE(wb_TalkForm, nullptr);
+  ASSERT_NE(SessionSlot(&THudState::wb_TalkForm), nullptr);
   ASSERT_NE(wb_NPCManager, nullptr);
   const Twb_NPC* smith = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(2));
   ASSERT_NE(smith, nullptr);
 
   // His figure's body, where he stands this frame.
   Click(smith->FX - wb_MapCtrl->FViewX, smith->FY - wb_MapCtrl->FViewY - 30);
-  ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible; }));
-  Twb_TalkForm& box = *wb_TalkForm;
+  ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible; }));
+  Twb_TalkForm& box = *SessionSlot(&THudState::wb_TalkForm);
   EXPECT_EQ(box.FPageIndex, 1);
   EXPECT_EQ(box.Page(1), kGreeting);
   EXPECT_EQ(box.FCaption, "老铁匠");

@@ -21,6 +21,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/Ozm_Grid.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ struct TravellerRoad : TDemoServerClient {
     // The channel is picked from the panel's channel list.
     if (wb_ControlForm->FChannel != Channel) ClickOn(wb_ControlForm->FChannelListButton);
     if (wb_ControlForm->FChannel != Channel) {
-      ASSERT_TRUE(Until([] { return wb_ChannelPop && wb_ChannelPop->Visible; }, 20));
-      Click(180, wb_ChannelPop->RowTop(Channel) + 3);
+      ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_ChannelPop) && SessionSlot(&THudState::wb_ChannelPop)->Visible; }, 20));
+      Click(180, SessionSlot(&THudState::wb_ChannelPop)->RowTop(Channel) + 3);
     }
     ASSERT_EQ(wb_ControlForm->FChannel, Channel);
     ClickOn(wb_ControlForm->FChatEditor);

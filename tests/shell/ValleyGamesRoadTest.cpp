@@ -14,6 +14,7 @@
 #include "features/minigames/Bird.h"
 #include "features/minigames/Ozm_Paper.h"
 #include "features/minigames/Poison.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct ValleyGamesRoad : TSceneGameRoad {
   void ExpectWord(bool Won) {
     ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSceneKind != 3; }, 400));
     const char* word = Won ? "好手段！老夫服了。" : "差了一点，改日再来吧。";
-    ASSERT_TRUE(Until([&] { return wb_TalkForm->Visible && Said(word); }));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible && Said(word); }));
     EXPECT_EQ(logs.Text(), "");
   }
 };

@@ -43,6 +43,7 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "ui/CartButton.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST_F(VoyageRoad, FromTheShipwrightToSeaAndBackAshore) {
   ASSERT_NO_FATAL_FAILURE(SetSail());
   TOzm_BoatManager& boats = *wb_BoatManager;
   TOzm_Boat& own = *boats.FOwnShip;
-  TOzm_CtrlBoat& ship = *wb_CtrlBoat;
+  TOzm_CtrlBoat& ship = *SessionSlot(&THudState::wb_CtrlBoat);
 
   // Down to the cabin and along the deck.
   ASSERT_TRUE(ClickShip(own));
@@ -135,7 +136,7 @@ TEST_F(VoyageRoad, FromTheShipwrightToSeaAndBackAshore) {
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoTileMap && wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(3);
   EXPECT_EQ(wb_BoatManager, nullptr);
-  EXPECT_EQ(wb_CtrlBoat, nullptr);
+  EXPECT_EQ(SessionSlot(&THudState::wb_CtrlBoat), nullptr);
   EXPECT_TRUE(wb_ControlForm->Visible);
   EXPECT_EQ(me()->GetX(), fixtures::kDemoPoolShoreX);
   EXPECT_EQ(me()->GetY(), fixtures::kDemoPoolShoreY);

@@ -9,6 +9,7 @@
 #include "hud/TalkForm.h"
 #include "items/Ozm_Form.h"
 #include "shell/DemoServerClient.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ TEST_F(WeaponMasterRoad, EachCounterTellsTheNewcomerWhatHeLacks) {
     ASSERT_FALSE(Noticed(c.Heard));
     ASSERT_TRUE(ChooseReply("兵器师父", c.Reply));
     ASSERT_TRUE(Until([&] { return Noticed(c.Heard); })) << "the counter's word";
-    ASSERT_TRUE(Until([] { return !wb_TalkForm->Visible; }));
+    ASSERT_TRUE(Until([] { return !SessionSlot(&THudState::wb_TalkForm)->Visible; }));
     EXPECT_FALSE(wb_OzmForm && wb_OzmForm->FShown) << "no list behind a refusal";
     Frames(20);
   }

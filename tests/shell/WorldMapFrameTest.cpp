@@ -14,6 +14,7 @@
 #include "hud/MapForm.h"
 #include "platform/Host.h"
 #include "ui/MenuHandler.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -28,24 +29,24 @@ std::string Mark(uint16_t map, uint16_t x, uint16_t y) {
 TEST_F(WorldMapFrame, CtrlMOpensTheMapOnThePlayersPageAndAnyKeyClosesIt) {
   wb_NowTime = 7'000'000;
   EnterPlaced(1000, 560, 700);
-  ASSERT_NE(wb_MapForm, nullptr);
-  wb_MapForm->FMarkCount = 3;  // from an earlier showing
+  ASSERT_NE(SessionSlot(&THudState::wb_MapForm), nullptr);
+  SessionSlot(&THudState::wb_MapForm)->FMarkCount = 3;  // from an earlier showing
   THostEvent key;
   key.Kind = THostEventKind::KeyDown;
   key.Key = 'M';
   key.Shift = ssCtrl;
   host.PushEvent(key);
   Frames(2);
-  ASSERT_TRUE(wb_MapForm->Visible);
-  EXPECT_EQ(wb_MapForm->FMarkCount, 0);
-  EXPECT_EQ(wb_MapForm->FPageCol, 1);
+  ASSERT_TRUE(SessionSlot(&THudState::wb_MapForm)->Visible);
+  EXPECT_EQ(SessionSlot(&THudState::wb_MapForm)->FMarkCount, 0);
+  EXPECT_EQ(SessionSlot(&THudState::wb_MapForm)->FPageCol, 1);
   Receive(149, Mark(1000, 1200, 900) + Mark(13005, 100, 100) + Mark(2450, 300, 200));
   Frames(2);
-  EXPECT_EQ(wb_MapForm->FMarkCount, 3);
-  EXPECT_EQ(wb_MapForm->FMarks[1].Map, 13005);
+  EXPECT_EQ(SessionSlot(&THudState::wb_MapForm)->FMarkCount, 3);
+  EXPECT_EQ(SessionSlot(&THudState::wb_MapForm)->FMarks[1].Map, 13005);
   // A frame with the markers.
-  if (wb_MapForm->FBlink == 0) Frames(1);
-  ASSERT_EQ(wb_MapForm->FBlink, 1);
+  if (SessionSlot(&THudState::wb_MapForm)->FBlink == 0) Frames(1);
+  ASSERT_EQ(SessionSlot(&THudState::wb_MapForm)->FBlink, 1);
   MaybeSaveFrame();
   // The map's page is the second column (400 pixels on, none down). Map 1000 lies
   // 12816 pixels east on the world sheet, scaled by 0.0313 and 6 up and left: the
@@ -66,11 +67,11 @@ TEST_F(WorldMapFrame, CtrlMOpensTheMapOnThePlayersPageAndAnyKeyClosesIt) {
   key.Shift = 0;
   host.PushEvent(key);
   Frames(2);
-  EXPECT_FALSE(wb_MapForm->Visible);
+  EXPECT_FALSE(SessionSlot(&THudState::wb_MapForm)->Visible);
   // Fewer than six bytes hold no record.
   Receive(149, Mark(1000, 1, 1).substr(0, 5));
   Frames(1);
-  EXPECT_EQ(wb_MapForm->FMarkCount, 0);
+  EXPECT_EQ(SessionSlot(&THudState::wb_MapForm)->FMarkCount, 0);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "world/Role.h"
 #include "features/trade/TradeState.h"
 #include "shell/ShellState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ struct WorldTourRoad : TDemoServerClient {
   // The smith's greeting paged on to his question, and his reply Reply.
   void AnswerTheSmith(int Reply) {
     ASSERT_TRUE(TalkTo("老铁匠"));
-    Twb_TalkForm& talk = *wb_TalkForm;
+    Twb_TalkForm& talk = *SessionSlot(&THudState::wb_TalkForm);
     ASSERT_TRUE(Until([&] { return talk.Visible; }));
     ClickOn(talk.FUpperPageButton);
     ASSERT_TRUE(Until([&] { return talk.Visible && talk.FHasReplies; }));
@@ -99,10 +100,10 @@ TEST_F(WorldTourRoad, LoginWalkTalkShopBattleSmallGameTableGameAndLeave) {
 
   // The smith's talk: the second reply brings his promise; its page button ends it.
   ASSERT_NO_FATAL_FAILURE(AnswerTheSmith(1));
-  ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && !wb_TalkForm->FHasReplies; }));
-  EXPECT_EQ(wb_TalkForm->Page(1), "好剑要用好铁，三天后来取。");
-  ClickOn(wb_TalkForm->FUpperPageButton);
-  ASSERT_TRUE(Until([] { return !wb_TalkForm->Visible; }));
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && !SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+  EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->Page(1), "好剑要用好铁，三天后来取。");
+  ClickOn(SessionSlot(&THudState::wb_TalkForm)->FUpperPageButton);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&THudState::wb_TalkForm)->Visible; }));
 
   // The shopkeeper's shop: one ration bought for 30, then closed.
   const Twb_NPC* keeper = wb_NPCManager->FindByKey(fixtures::DemoShopSlot);

@@ -23,6 +23,7 @@
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -303,7 +304,7 @@ void OnStudyWugon2(TSessionContext&, TPayloadReader& r) {
 void OnAntidoteStatus(TSessionContext&, TPayloadReader& r) {
   const uint8_t n = r.U8("the poison grade");
   const uint8_t m = r.U8("the state");
-  Twb_InfoForm* sheet = wb_InfoForm;
+  Twb_InfoForm* sheet = SessionSlot(&THudState::wb_InfoForm);
   if (!sheet || (m != 1 && m != 2)) return;
   std::string& line = n != 0 ? sheet->FAntidoteText2 : sheet->FAntidoteText1;
   if (m == 1) {

@@ -20,6 +20,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/orgs/OrgsState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ void Twb_OrgManOnLine::PickRow(int32_t Row) {
   if (Row < 0 || k > LastRow || k >= static_cast<int32_t>(Names.size())) return;
   const Twb_Player* member = PlayerNamed(Names[static_cast<size_t>(k)]);
   if (!member || (GameContext().Role() && static_cast<uint32_t>(member->FId) == GameContext().Role()->FId)) return;
-  if (wb_CtrlBoat) {
+  if (SessionSlot(&THudState::wb_CtrlBoat)) {
     // The ship's control window takes the talk target while it shows.
-    wb_CtrlBoat->SetTalkTargetById(member->FId);
+    SessionSlot(&THudState::wb_CtrlBoat)->SetTalkTargetById(member->FId);
   } else if (wb_ControlForm && wb_ControlForm->Visible) {
     wb_ControlForm->SetTalkTarget(member->FId);
   }

@@ -29,6 +29,7 @@
 #include "engine/util/FrameClock.h"
 #include "world/session/GameModule.h"
 #include "ui/MenuHandler.h"
+#include "hud/HudState.h"
 
 TShipsState::~TShipsState() {
   wb_AmmuManager.reset();
@@ -67,7 +68,7 @@ void RegisterShips(TGameModule& m) {
   // ship's type.
   m.On<TOwnShipGhostAsked>([](TOwnShipGhostAsked& e) {
     const TOzm_BoatManager* boats = wb_BoatManager;
-    if (const TOzm_CtrlBoat* ctrl = wb_CtrlBoat) e.Ghost = ctrl->FShipKind == 7;
+    if (const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat)) e.Ghost = ctrl->FShipKind == 7;
     else e.Ghost = boats && boats->FOwnShip && boats->FOwnShip->FType == 7;
   });
   m.On<TOwnShipAtSeaAsked>([](TOwnShipAtSeaAsked& e) {
@@ -91,11 +92,11 @@ void RegisterShips(TGameModule& m) {
       e.Channel = stock ? stock->Channel() : 0;
       return;
     }
-    e.Shown = wb_CtrlBoat && wb_CtrlBoat->Visible;
-    e.Channel = wb_CtrlBoat && wb_CtrlBoat->FChannelButton ? wb_CtrlBoat->FChannelButton->FIndex : 0;
+    e.Shown = SessionSlot(&THudState::wb_CtrlBoat) && SessionSlot(&THudState::wb_CtrlBoat)->Visible;
+    e.Channel = SessionSlot(&THudState::wb_CtrlBoat) && SessionSlot(&THudState::wb_CtrlBoat)->FChannelButton ? SessionSlot(&THudState::wb_CtrlBoat)->FChannelButton->FIndex : 0;
   });
   m.On<TShipChatChannelSet>([](TShipChatChannelSet& e) {
-    if (e.Window == TShipChatWindow::Control && wb_CtrlBoat) return wb_CtrlBoat->SelectChannel(e.Channel);
+    if (e.Window == TShipChatWindow::Control && SessionSlot(&THudState::wb_CtrlBoat)) return SessionSlot(&THudState::wb_CtrlBoat)->SelectChannel(e.Channel);
     TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock);
     if (e.Window == TShipChatWindow::Warehouse && stock) stock->PickChannel(e.Channel);
   });
@@ -103,7 +104,7 @@ void RegisterShips(TGameModule& m) {
     if (TOzm_BuildStock* stock = SessionSlot(&TShipsState::wb_BuildStock)) stock->SetTalkTarget(e.Name);
   });
   m.State<TShipsState>();
-  m.Window(wb_CtrlBoat);
+  m.Window(&THudState::wb_CtrlBoat);
   RegisterShipControlHandlers(m.Handlers());
   m.Window(&TShipsState::wb_BuildStock);
   RegisterShipBuildHandlers(m.Handlers());
@@ -158,10 +159,10 @@ void RegisterShips(TGameModule& m) {
       e.Aboard = RoleAboardShipId() != 0;
       e.Control = boats->FOwnShipControl != 0;
     }
-    e.WindowKind = wb_CtrlBoat ? wb_CtrlBoat->FShipKind : 0;
+    e.WindowKind = SessionSlot(&THudState::wb_CtrlBoat) ? SessionSlot(&THudState::wb_CtrlBoat)->FShipKind : 0;
   });
   m.On<TShipWindowShown>([](TShipWindowShown& e) {
-    if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->SetVisible(e.Shown);
+    if (TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat)) ctrl->SetVisible(e.Shown);
     if (wb_ControlForm) wb_ControlForm->SetVisible(!e.Shown);
   });
   m.On<TShipChannelPicked>([](TShipChannelPicked& e) {

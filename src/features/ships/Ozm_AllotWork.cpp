@@ -17,6 +17,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace allot_work {
 
@@ -121,7 +122,7 @@ TOzm_AllotWork::~TOzm_AllotWork() {
 }
 
 bool TOzm_AllotWork::RowHoldsPlayer(int32_t Row) const {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   return ctrl && Row >= 2 && Row <= 7 && ctrl->Crew(Row).Id != 0;
 }
 
@@ -163,13 +164,13 @@ std::vector<std::string> TOzm_AllotWork::PostsOfParts(const std::vector<uint8_t>
 }
 
 std::string TOzm_AllotWork::GunDeckName(int32_t N) {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl || N < 1 || N > static_cast<int32_t>(ctrl->FGunParts.size())) return {};
   return ShipItemTable().GetPartName(ctrl->FGunParts[static_cast<size_t>(N - 1)]);
 }
 
 void TOzm_AllotWork::Open() {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   FAllPosts = PostsOfParts(ctrl ? ctrl->FPartCodes : std::vector<uint8_t>{});
   FFreePosts = FAllPosts;
   for (int32_t row = 2; row <= 7; ++row)
@@ -216,7 +217,7 @@ void TOzm_AllotWork::ResetClick() {
 
 std::string TOzm_AllotWork::BuildCaptainPosts() const {
   const TOzm_BoatManager* boats = wb_BoatManager;
-  const int32_t ship = boats ? boats->FOwnShipId : wb_CtrlBoat ? wb_CtrlBoat->FShipId : 0;
+  const int32_t ship = boats ? boats->FOwnShipId : SessionSlot(&THudState::wb_CtrlBoat) ? SessionSlot(&THudState::wb_CtrlBoat)->FShipId : 0;
   std::string plan;
   bool mast = false, gun = false, repair = false;
   for (const std::string& post : FFreePosts) {
@@ -232,7 +233,7 @@ std::string TOzm_AllotWork::BuildCaptainPosts() const {
 }
 
 std::string TOzm_AllotWork::BuildPlan() const {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   std::string plan;
   for (int32_t row = 2; row <= 7 && ctrl; ++row) {
     if (!RowHoldsPlayer(row)) continue;
@@ -288,7 +289,7 @@ void TOzm_AllotWork::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   Twb_GrBasic::Draw(Handler);
   IWidgetPaint& p = WidgetPaint();
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   for (int32_t row = 2; row <= 7 && ctrl; ++row)
     if (RowHoldsPlayer(row))
       p.DrawText(0, Left + 55, Top + 40 * row + 25, 1, ctrl->Crew(row).Name, 20, 448, 0, 31, 0);
@@ -303,7 +304,7 @@ void OpenAllotWork(uint8_t Mode) {
 }
 
 void OpenCrewPostsAtSea() {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   bool crew = false;
   for (int32_t slot = 2; slot <= 7 && ctrl; ++slot) crew = crew || ctrl->Crew(slot).Id != 0;
   if (!crew) return note_form::Notice("没有船员可以分配工作", 0);

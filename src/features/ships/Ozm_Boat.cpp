@@ -24,6 +24,7 @@
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
 #include "world/session/SessionContext.h"
+#include "hud/HudState.h"
 
 namespace ship_boat {
 
@@ -138,7 +139,7 @@ void TOzm_Boat::SteerTo(int32_t X, int32_t Y) {
   if (std::abs(int32_t{FHeading} - b) < 3) return;
   FHeading = static_cast<uint16_t>(b);
   GameContext().Send(SendShipSteer, b, X, Y, d);
-  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) {
+  if (TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat)) {
     ctrl->FAnchorFlag = 1;
     ctrl->SetAnchorHint(true);
   }
@@ -150,7 +151,7 @@ void TOzm_Boat::OnClick() {
   if (FType == 8 || !boats) return;
   if (wb_CommandForm && wb_CommandForm->FSeaBattleFlag && CurrentMapNo() == kBattleMap) return;
   if (!boats->FPutToSea || boats->FOwnShip != this) return;
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!boats->IsCaptain() && ctrl && (ctrl->FOnMast || ctrl->FOnGun || ctrl->FOnRepair)) {
     note_form::Notice("你不是待命人员，无法到甲板上");
     return;

@@ -19,6 +19,7 @@
 #include "features/ships/ShipTables.h"
 #include "platform/Types.h"
 #include "world/MapObject.h"
+#include "hud/HudState.h"
 
 class Twb_MrgFile;
 class Twb_PlainPic;
@@ -317,7 +318,7 @@ TOzm_BoatManager& EnsureBoatManager();
 // Frees the manager the global holds (nothing when none).
 void FreeBoatManager();
 // The ship control window's state while the player is aboard: made when there is
-// none (wb_CtrlBoat), freed when the ship is left or the world is.
+// none (SessionSlot(&THudState::wb_CtrlBoat)), freed when the ship is left or the world is.
 class TOzm_CtrlBoat;
 TOzm_CtrlBoat& EnsureShipControl();
 void FreeShipControl();

@@ -28,6 +28,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/SessionContext.h"
+#include "hud/HudState.h"
 
 namespace ship_manager {
 
@@ -100,14 +101,14 @@ void FreeBoatManager() {
 TOzm_CtrlBoat& EnsureShipControl() {
   // The game session owns the window (the ships' module registers it).
   if (!wb_GameSession) throw std::logic_error("the ship control window asked for outside the world");
-  const bool made = wb_CtrlBoat == nullptr;
-  TOzm_CtrlBoat& ctrl = wb_GameSession->Open(wb_CtrlBoat);
+  const bool made = SessionSlot(&THudState::wb_CtrlBoat) == nullptr;
+  TOzm_CtrlBoat& ctrl = wb_GameSession->Open(&THudState::wb_CtrlBoat);
   if (made) ctrl.BringToFront();
   return ctrl;
 }
 
 void FreeShipControl() {
-  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->Close();
+  if (TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat)) ctrl->Close();
 }
 
 int32_t RoleAboardShipId() {
@@ -334,7 +335,7 @@ bool TOzm_BoatManager::OnBoatMove(std::string_view P) {
     b->FState = 1;
     b->FLastStepTime = wb_NowTime;
     b->FDirection = dir;
-    if (static_cast<int32_t>(id) == FOwnShipId && wb_CtrlBoat) wb_CtrlBoat->FShipFrame = ShipFrameOfDirection(dir);
+    if (static_cast<int32_t>(id) == FOwnShipId && SessionSlot(&THudState::wb_CtrlBoat)) SessionSlot(&THudState::wb_CtrlBoat)->FShipFrame = ShipFrameOfDirection(dir);
     if (tx != 0 && ty != 0) b->FHeading = static_cast<uint16_t>(CourseBearing(dir, x, y, tx, ty));
     return true;
   }
@@ -362,7 +363,7 @@ void TOzm_BoatManager::SetBoatDurability(uint32_t Id, uint16_t Durability) {
   if (TOzm_Boat* b = GetBoat(FindBoatIndex(Id))) {
     b->FDurability = Durability;
     UpdateBoatPicture(*b, Durability, b->FMaxDurability);
-    if (static_cast<int32_t>(Id) == FOwnShipId && wb_CtrlBoat) wb_CtrlBoat->FDurability = Durability;
+    if (static_cast<int32_t>(Id) == FOwnShipId && SessionSlot(&THudState::wb_CtrlBoat)) SessionSlot(&THudState::wb_CtrlBoat)->FDurability = Durability;
   } else if (TOzm_NpcBoat* n = GetNpcBoat(FindNpcBoatIndex(Id))) {
     n->FDurability = Durability;
     UpdateNpcBoatPicture(*n, Durability, n->FMaxDurability);
@@ -457,7 +458,7 @@ bool TOzm_BoatManager::IsCaptain() const { return FOwnShipId != 0 && FOwnShipId 
 void TOzm_BoatManager::OnMapClick(int32_t X, int32_t Y) {
   if (!FOwnShip || !IsCaptain()) return;
   FOwnShip->SteerTo(X, Y);
-  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl) return;
   ctrl->FLeaveRequested = false;
   if (FSailedDistance >= kSailedDistanceCap) return;
@@ -475,7 +476,7 @@ void TOzm_BoatManager::SendCabinWalkTarget(int32_t X, int32_t Y) {
 }
 
 bool TOzm_BoatManager::TakeLeaveRequest() {
-  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl || ctrl->FLeaveRequested) return false;
   ctrl->FLeaveRequested = true;
   return true;
@@ -507,7 +508,7 @@ void TOzm_BoatManager::StandOnDeck(bool OnDeck) {
 void TOzm_BoatManager::EnterDeckScene(int32_t Scene) {
   if (wb_Cursor) wb_Cursor->SetKind(11);
   FCabinView = true;
-  if (wb_CtrlBoat && FOwnShip) wb_CtrlBoat->PlaceCrewInCabin(FOwnShip->FType);
+  if (SessionSlot(&THudState::wb_CtrlBoat) && FOwnShip) SessionSlot(&THudState::wb_CtrlBoat)->PlaceCrewInCabin(FOwnShip->FType);
   StandOnDeck(true);
   // The cabin opens around the own figure's place on the deck (it stands there now).
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) scene->ReloadElementScene(Scene);
@@ -560,11 +561,11 @@ void TOzm_BoatManager::OnEnterSeaScene() {
     }
     FSeaZoneName = GetSeaZoneName(CurrentMapNo());
   }
-  if (wb_CtrlBoat) wb_CtrlBoat->FLoading = false;
+  if (SessionSlot(&THudState::wb_CtrlBoat)) SessionSlot(&THudState::wb_CtrlBoat)->FLoading = false;
 }
 
 void TOzm_BoatManager::ClearCrewLinks() {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl) return;
   for (const TOzm_CtrlBoat::TCrewSlot& c : ctrl->FCrew)
     if (Twb_Man* man = c.Id != 0 ? ManOfId(c.Id) : nullptr) man->FOnShipId = 0;
@@ -573,9 +574,9 @@ void TOzm_BoatManager::ClearCrewLinks() {
 void TOzm_BoatManager::LeaveSea() {
   LeaveCabin();
   FPutToSea = false;
-  if (wb_CtrlBoat) {
+  if (SessionSlot(&THudState::wb_CtrlBoat)) {
     ClearCrewLinks();
-    wb_CtrlBoat->Close();
+    SessionSlot(&THudState::wb_CtrlBoat)->Close();
     FreeShipControl();
   }
   RemoveBoat(static_cast<uint32_t>(FOwnShipId));
@@ -608,13 +609,13 @@ void TOzm_BoatManager::OnSetSailAnswer(bool Ok) {
   Twb_MsgSender* const rq = GameContext().Requests();
   if (!rq) return;
   if (Ok) {
-    const std::string plan = wb_CtrlBoat ? wb_CtrlBoat->BuildDefaultPosts() : std::string();
+    const std::string plan = SessionSlot(&THudState::wb_CtrlBoat) ? SessionSlot(&THudState::wb_CtrlBoat)->BuildDefaultPosts() : std::string();
     if (!plan.empty()) SendShipPostPlan(*rq, plan);
   }
   SendShipSetSail(*rq, Ok);
 }
 
-void TOzm_BoatManager::StartDeckFires() { FEffects->StartDeckFires(wb_CtrlBoat ? wb_CtrlBoat->FShipKind : 0); }
+void TOzm_BoatManager::StartDeckFires() { FEffects->StartDeckFires(SessionSlot(&THudState::wb_CtrlBoat) ? SessionSlot(&THudState::wb_CtrlBoat)->FShipKind : 0); }
 
 void TOzm_BoatManager::FreeDeckFires() {
   FEffects->FreeDeckFires();

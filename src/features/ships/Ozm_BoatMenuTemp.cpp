@@ -18,6 +18,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameSession.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace ride_menu {
 
@@ -128,7 +129,7 @@ void TOzm_BoatMenuTemp::SetChannel(int32_t Index) {
   FChannelButton->SetIndex(Index);
   MirrorChannel(Index);
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(FEditor);
-  if (Index == 1 && wb_SelectTalkerForm) wb_SelectTalkerForm->FocusEditor();
+  if (Index == 1 && SessionSlot(&THudState::wb_SelectTalkerForm)) SessionSlot(&THudState::wb_SelectTalkerForm)->FocusEditor();
 }
 
 void TOzm_BoatMenuTemp::Paint() {

@@ -28,6 +28,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace build_stock {
 
@@ -474,7 +475,7 @@ void TOzm_BuildStock::SetChannel(int32_t Index) {
 
 void TOzm_BuildStock::PickChannel(int32_t Index) {
   SetChannel(Index);
-  if (Index == 1 && wb_SelectTalkerForm) wb_SelectTalkerForm->FocusEditor();
+  if (Index == 1 && SessionSlot(&THudState::wb_SelectTalkerForm)) SessionSlot(&THudState::wb_SelectTalkerForm)->FocusEditor();
 }
 
 int32_t TOzm_BuildStock::Channel() const { return FChannelButton ? FChannelButton->FIndex : 0; }

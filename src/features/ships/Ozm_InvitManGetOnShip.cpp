@@ -19,6 +19,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace invite_aboard {
 
@@ -69,10 +70,10 @@ TOzm_InvitManGetOnShip::~TOzm_InvitManGetOnShip() {
   ForgetSessionWindow(this, &TShipsState::wb_InvitManGetOnShip);
 }
 
-bool TOzm_InvitManGetOnShip::SailsAlone() const { return wb_CtrlBoat && wb_CtrlBoat->FShipKind == 8; }
+bool TOzm_InvitManGetOnShip::SailsAlone() const { return SessionSlot(&THudState::wb_CtrlBoat) && SessionSlot(&THudState::wb_CtrlBoat)->FShipKind == 8; }
 
 void TOzm_InvitManGetOnShip::Open() {
-  const uint8_t kind = wb_CtrlBoat ? wb_CtrlBoat->FShipKind : 0;
+  const uint8_t kind = SessionSlot(&THudState::wb_CtrlBoat) ? SessionSlot(&THudState::wb_CtrlBoat)->FShipKind : 0;
   FSeatCount = kind == 2 || kind == 7 ? 1 : kind == 3 ? 3 : kind == 4 ? 4 : kind == 5 || kind == 6 ? 6 : 0;
   ShowAgain();
 }
@@ -191,8 +192,8 @@ void TOzm_InvitManGetOnShip::SailConfirmed(bool Ok) {
   Close();
   Twb_MsgSender* const rq = GameContext().Requests();
   if (!rq) return;
-  if (Ok && wb_CtrlBoat)
-    if (const std::string plan = wb_CtrlBoat->BuildDefaultPosts(); !plan.empty()) SendShipPostPlan(*rq, plan);
+  if (Ok && SessionSlot(&THudState::wb_CtrlBoat))
+    if (const std::string plan = SessionSlot(&THudState::wb_CtrlBoat)->BuildDefaultPosts(); !plan.empty()) SendShipPostPlan(*rq, plan);
   SendShipSetSail(*rq, Ok);
 }
 

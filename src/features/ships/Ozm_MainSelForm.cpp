@@ -23,6 +23,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace shipyard_menu {
 
@@ -284,7 +285,7 @@ void TOzm_MainSelForm::RunEntry(int32_t Entry) {
   if (type == 4) {
     if (Entry == 0) {
       if (TOzm_SeaSupply* open = SessionSlot(&TShipsState::wb_SeaSupply)) open->Close();
-      if (wb_CtrlBoat) OpenSeaSupply(4, {});
+      if (SessionSlot(&THudState::wb_CtrlBoat)) OpenSeaSupply(4, {});
       else SendShipyardRequest(kSupplies);
     } else {
       SendShipyardRequest(kRepair);

@@ -20,6 +20,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace sea_supply {
 
@@ -105,7 +106,7 @@ void TOzm_SeaSupply::Create(uint8_t Mode) {
 }
 
 void TOzm_SeaSupply::Fill(std::string_view Payload) {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   const size_t size = FMode == 1 ? 3 : 5;
   if (FMode >= 1 && FMode <= 3) {
     while (!Payload.empty()) {
@@ -178,7 +179,7 @@ void TOzm_SeaSupply::SetRowText(int32_t Row, const std::string& Text) {
 void TOzm_SeaSupply::SetRowValue(int32_t Row, int32_t Value) { SetRowText(Row, std::to_string(Value)); }
 
 int32_t TOzm_SeaSupply::ShipQuantity(int32_t Row) const {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   return ctrl && Row >= 1 && Row <= 8 ? ctrl->FSupplies[static_cast<size_t>(Row)] : 0;
 }
 
@@ -209,7 +210,7 @@ void TOzm_SeaSupply::ClampForPurchase(int32_t Row) {
     SetRowValue(Row, floor);
     return;
   }
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (Row == 1 || Row == 2) {
     int32_t limit = FCap[r];
     if (FMode != 2) limit = ctrl ? (Row == 1 ? ctrl->FFoodCapacity : ctrl->FSailorCapacity) : 0;
@@ -268,7 +269,7 @@ void TOzm_SeaSupply::EditorPressed(int32_t Row) {
 void TOzm_SeaSupply::OnPlus(int32_t Row) {
   if (Row < 1 || Row > FRowCount) return;
   if (Row >= 3 && Row <= 7) {
-    const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+    const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
     const uint8_t kind = ctrl ? ctrl->FShipKind : 0;
     const int32_t pending = wb_CommandForm ? wb_CommandForm->FPendingArg : 0;
     if (pending == 7 || kind == 7) return sea_supply::SupplyNotice("幽灵船不能补给弹药");
@@ -294,7 +295,7 @@ void TOzm_SeaSupply::OnMinus(int32_t Row) {
 }
 
 bool TOzm_SeaSupply::CheckSailors(int32_t Sailors) const {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   const uint8_t kind = ctrl ? ctrl->FShipKind : 0;
   if (kind < 1 || kind > 8) return false;
   const int32_t least = kMinSailors[kind - 1u];
@@ -372,7 +373,7 @@ void TOzm_SeaSupply::OnReset() {
 
 void TOzm_SeaSupply::CloseAndSail() {
   const uint8_t mode = FMode;
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   const uint8_t kind = ctrl ? ctrl->FShipKind : 0;
   Close();
   if (mode != 1) return;

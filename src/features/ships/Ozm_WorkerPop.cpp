@@ -11,6 +11,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace worker_pop {
 
@@ -135,11 +136,11 @@ void TOzm_WorkerPop::Draw(Twb_MenuHandler& Handler) {
     return;
   }
   // Nothing to list once the ship window is gone.
-  if (!Visible || !wb_CtrlBoat) return;
+  if (!Visible || !SessionSlot(&THudState::wb_CtrlBoat)) return;
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(FBackground, Left, Top, true);
   const int32_t mx = Handler.MouseX - Left, my = Handler.MouseY - Top;
-  for (const TLine& l : Lines(*wb_CtrlBoat)) {
+  for (const TLine& l : Lines(*SessionSlot(&THudState::wb_CtrlBoat))) {
     if (l.Mast) {
       const int32_t y = l.Y - 20;
       p.DrawPicture(FPostFrame, Left + 30, Top + 15 + y, true);
@@ -159,7 +160,7 @@ void TOzm_WorkerPop::Draw(Twb_MenuHandler& Handler) {
 }
 
 void TOzm_WorkerPop::MouseDown(TShiftState, int X, int Y) {
-  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl) return;
   const int32_t x = X - Left, y = Y - Top;
   for (const TLine& l : Lines(*ctrl)) {

@@ -33,6 +33,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "hud/HudState.h"
 
 namespace ship_commands {
 
@@ -252,7 +253,7 @@ void TShipCommands::AskVoyageEnd() {
 }
 
 void TShipCommands::RepairConfirmed(bool Ok, int32_t Room) {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!Ok || !ctrl) return;
   const int32_t ship = CmdOwnShipId(*ctrl);
   CmdSend([ship, Room](Twb_MsgSender& s) { SendShipRepair(s, ship, Room); });
@@ -337,7 +338,7 @@ void TShipCommands::HoverCrew(TOzm_CtrlBoat&, uint8_t Kind, bool PopUp) {
 bool TShipCommands::CrewPopShown() const { return SessionSlot(&TShipsState::wb_WorkerPop) && SessionSlot(&TShipsState::wb_WorkerPop)->Visible; }
 
 void ShowShipInvitationWindow() {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl || CmdAtSea() || !CmdIsCaptain(*ctrl)) return;
   if (TOzm_InvitManGetOnShip* invite = SessionSlot(&TShipsState::wb_InvitManGetOnShip)) invite->ShowAgain();
 }

@@ -34,6 +34,7 @@
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
+#include "hud/HudState.h"
 
 namespace ship_control {
 
@@ -373,7 +374,7 @@ constexpr TControlSub kControlSubs[] = {
 
 // The window's sub-codes, while it exists.
 void HandleShipMessage(TSessionContext& S, TPayloadReader& r) {
-  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl) return;
   const int sub = r.CurrentSubCode();
   if (sub == 26) {
@@ -388,7 +389,7 @@ void HandleShipMessage(TSessionContext& S, TPayloadReader& r) {
 void OnBoardingFight(TSessionContext& S, TPayloadReader& r) {
   const int32_t first = r.NonNegative32("the own character");
   const int32_t second = r.NonNegative32("the other ship");
-  if (wb_CtrlBoat && first == S.OwnId()) StartMelee(first, second);
+  if (SessionSlot(&THudState::wb_CtrlBoat) && first == S.OwnId()) StartMelee(first, second);
 }
 
 }  // namespace ship_control
@@ -400,7 +401,7 @@ int32_t MeleeMapValue(uint8_t KindA, uint8_t KindB) {
 }
 
 void StartMelee(int32_t A, int32_t B) {
-  TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl) return;
   ctrl->FAnchorFlag = 1;
   ctrl->SetAnchorHint(false);

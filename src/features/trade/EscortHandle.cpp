@@ -19,6 +19,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "world/session/SessionSlots.h"
+#include "hud/HudState.h"
 
 using escort_rules::TEscortEntry;
 
@@ -33,13 +34,13 @@ const char* const kEscortNoWork = "您的身上没有打工物品";
 void EscortNotice(const std::string& Text) { note_form::Notice(Text); }
 
 void HideEscortTalk() {
-  if (wb_TalkForm && wb_TalkForm->Visible) wb_TalkForm->SetVisible(false);
+  if (SessionSlot(&THudState::wb_TalkForm) && SessionSlot(&THudState::wb_TalkForm)->Visible) SessionSlot(&THudState::wb_TalkForm)->SetVisible(false);
 }
 
 // The agency's boss asks; the reply goes to the agency controller of that moment.
 void AskEscortBoss(const std::vector<std::string>& Replies, const std::string& Text,
                    void (TSC_BodyGaurdHandle::*Answer)(int32_t)) {
-  Twb_TalkForm* talk = wb_TalkForm;
+  Twb_TalkForm* talk = SessionSlot(&THudState::wb_TalkForm);
   if (!talk) return;
   talk->ClearReplies();
   talk->SetCaption(kEscortCaption);

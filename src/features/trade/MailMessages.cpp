@@ -23,6 +23,7 @@
 #include "world/session/Dispatch.h"
 #include "features/trade/TradeState.h"
 #include "features/crafting/CraftingState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ void OnRequestResult(TSessionContext& Session, TPayloadReader& r) {
       FreeEscortJob();
       break;
     case 15:
-      if (wb_TalkForm && wb_TalkForm->Visible) HideTalk();
+      if (SessionSlot(&THudState::wb_TalkForm) && SessionSlot(&THudState::wb_TalkForm)->Visible) HideTalk();
       FreeEscortJob();
       break;
     case 12:

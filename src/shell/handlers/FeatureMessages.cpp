@@ -11,18 +11,19 @@
 #include "shell/handlers/Feature190.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "hud/HudState.h"
 
 namespace {
 
 void OnRefuseReceiveList(TStageContext&, TPayloadReader& r) {
   const std::string list = r.Rest();
   // A list window already open (of any mode) keeps the screen.
-  if (!wb_StopListen) OpenStopListen(3, list);
+  if (!SessionSlot(&THudState::wb_StopListen)) OpenStopListen(3, list);
 }
 
 void OnRefuseReceiveAnswer(TStageContext&, TPayloadReader& r) {
   const std::string answer = r.Rest();
-  if (wb_StopListen) wb_StopListen->HandleServerReply(answer);
+  if (SessionSlot(&THudState::wb_StopListen)) SessionSlot(&THudState::wb_StopListen)->HandleServerReply(answer);
 }
 
 void OnFeature190Ignored(TStageContext&, TPayloadReader&) {}

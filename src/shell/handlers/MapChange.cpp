@@ -30,6 +30,7 @@
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Ozm_KidManager.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -106,11 +107,11 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
     if (wb_Role1) wb_Role1->FEventFlag = 0;
     // The arena maps keep the character sheets closed.
     if (m >= 17011 && m <= 17090) {
-      if (wb_InfoForm) {
-        wb_InfoForm->FPage = 0;
-        wb_InfoForm->SetVisible(false);
+      if (SessionSlot(&THudState::wb_InfoForm)) {
+        SessionSlot(&THudState::wb_InfoForm)->FPage = 0;
+        SessionSlot(&THudState::wb_InfoForm)->SetVisible(false);
       }
-      if (wb_InfoForm2) wb_InfoForm2->SetVisible(false);
+      if (SessionSlot(&THudState::wb_InfoForm2)) SessionSlot(&THudState::wb_InfoForm2)->SetVisible(false);
     }
   } else {
     // The war's member record, fighter table and panel come with the war maps.
@@ -128,8 +129,8 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   // Only the own ship sails on to another sea map; off the sea the ships are gone.
   if (TOzm_BoatManager* boats = wb_BoatManager) {
     const bool sea = m >= 9800 && m <= 9899;
-    if (!sea && wb_CtrlBoat) {
-      wb_CtrlBoat->Close();
+    if (!sea && SessionSlot(&THudState::wb_CtrlBoat)) {
+      SessionSlot(&THudState::wb_CtrlBoat)->Close();
       FreeShipControl();
     }
     boats->ClearAllButOwn();

@@ -24,6 +24,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "features/martial/MartialState.h"
+#include "hud/HudState.h"
 
 using handlers::KnownName;
 using handlers::KnownPlayer;
@@ -34,7 +35,7 @@ void OnRewardGained(TStageContext&, TPayloadReader& r) {
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   const uint32_t experience = static_cast<uint32_t>(r.NonNegative32("the experience"));
   const uint32_t fame = static_cast<uint32_t>(r.NonNegative32("the fame"));
-  if (wb_TalkForm) wb_TalkForm->SetVisible(false);
+  if (SessionSlot(&THudState::wb_TalkForm)) SessionSlot(&THudState::wb_TalkForm)->SetVisible(false);
   Twb_Role* role = wb_Role1;
   if (!role) return;
   const int64_t moneyGain = static_cast<int64_t>(money) - role->FMoney;

@@ -35,6 +35,7 @@
 #include "world/MapView.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace ship_messages {
 
@@ -198,7 +199,7 @@ void OnShipsAround(TStageContext& Stage, TPayloadReader& r) {
       boats.AddBoat(id, type, durability, maximum, x, y, name);
     }
   }
-  if (!wb_CtrlBoat) {
+  if (!SessionSlot(&THudState::wb_CtrlBoat)) {
     boats.FPutToSea = false;
     TOzm_CtrlBoat& ctrl = EnsureShipControl();
     const bool hidden = static_cast<int32_t>(last) == Stage.OwnId() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 0);
@@ -281,7 +282,7 @@ void OnShipFires(TStageContext&, TPayloadReader& r) {
   bool report = false;
   // The own ship fired: one shell of the kind is spent; the player's own gun flashes,
   // and this client reports where its shot comes down.
-  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat; ctrl && static_cast<int32_t>(shooter) == boats->FOwnShipId) {
+  if (TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat); ctrl && static_cast<int32_t>(shooter) == boats->FOwnShipId) {
     ctrl->UseShell(kind);
     if (ctrl->FGunPost != 0 && gun + 9 == ctrl->FGunPost) {
       ctrl->StartGunFlash(wb_NowTime);

@@ -26,6 +26,7 @@
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 using handlers::kWarningLetter;
 
@@ -43,7 +44,7 @@ void OnWugonSwitchResult(TStageContext&, TPayloadReader& r) {
   uint16_t& entry = wb_Role1->FArtSlots[slot];
   if (entry == art) AddNotice("武功切换失败, 请稍候再试");
   entry = art;
-  if (wb_WugonForm) wb_WugonForm->RebuildSkillLists();
+  if (SessionSlot(&THudState::wb_WugonForm)) SessionSlot(&THudState::wb_WugonForm)->RebuildSkillLists();
   if (TDZ_Fight* fight = wb_DZ_Fight) fight->RebuildCommandList();
 }
 

@@ -7,12 +7,13 @@
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "hud/HudState.h"
 
 namespace {
 
 void OnTalkText(TStageContext&, TPayloadReader& r) {
   const std::string line = r.Rest();
-  if (wb_TalkForm) wb_TalkForm->SetMessage(line);
+  if (SessionSlot(&THudState::wb_TalkForm)) SessionSlot(&THudState::wb_TalkForm)->SetMessage(line);
 }
 
 }  // namespace

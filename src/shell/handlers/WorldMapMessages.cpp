@@ -14,8 +14,8 @@ namespace {
 
 void OnMapFormData(TStageContext&, TPayloadReader& r) {
   const std::string data = r.Rest();
-  if (!wb_MapForm) return;
-  wb_MapForm->SetMarks(reinterpret_cast<const uint8_t*>(data.data()), data.size());
+  if (!SessionSlot(&THudState::wb_MapForm)) return;
+  SessionSlot(&THudState::wb_MapForm)->SetMarks(reinterpret_cast<const uint8_t*>(data.data()), data.size());
   if (TTol_MapForm* region = SessionSlot(&THudState::wb_TolMapForm)) region->RefreshMarks();
 }
 

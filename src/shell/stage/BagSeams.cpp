@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "shell/ShellState.h"
+#include "hud/HudState.h"
 
 void OpenBagFromButton() {
   if (!wb_ItemForm) return;
@@ -32,7 +33,7 @@ void OpenBagFromButton() {
   // Open compacts the bag, counts the pages and chooses the layout and pouch flag.
   wb_ItemForm->Open();
   if (wb_MenuHandler) {
-    Twb_GrBasic* const others[] = {wb_CommandForm, wb_InfoForm, wb_InfoForm2, SessionSlot(&TShellState::wb_SysForm), wb_WugonForm};
+    Twb_GrBasic* const others[] = {wb_CommandForm, SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), SessionSlot(&TShellState::wb_SysForm), SessionSlot(&THudState::wb_WugonForm)};
     for (Twb_GrBasic* w : others)
       if (w) wb_MenuHandler->HideLater(w);
   }

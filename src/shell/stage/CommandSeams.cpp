@@ -9,6 +9,7 @@
 #include "shell/stage/GameSeams.h"
 #include "ui/MenuHandler.h"
 #include "shell/ShellState.h"
+#include "hud/HudState.h"
 
 void OpenCommandPanelFromButton() {
   if (!wb_CommandForm || !wb_MenuHandler) return;
@@ -16,7 +17,7 @@ void OpenCommandPanelFromButton() {
   // shown all the same.
   wb_MenuHandler->ShowForm(wb_CommandForm, true);
   wb_MenuHandler->SetFocus(wb_CommandForm);
-  Twb_GrBasic* const others[] = {wb_InfoForm, wb_InfoForm2, SessionSlot(&TShellState::wb_SysForm), wb_WugonForm, wb_ItemForm};
+  Twb_GrBasic* const others[] = {SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), SessionSlot(&TShellState::wb_SysForm), SessionSlot(&THudState::wb_WugonForm), wb_ItemForm};
   for (Twb_GrBasic* w : others)
     if (w) wb_MenuHandler->HideLater(w);
 }

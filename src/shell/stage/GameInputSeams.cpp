@@ -121,13 +121,13 @@ Twb_GrBasic* TClientUiInput::GamePart(TUiPart part, int index) const {
     case TUiPart::ControlPanel: return wb_ControlForm;
     case TUiPart::ChatEditor: return wb_ControlForm ? wb_ControlForm->FChatEditor : nullptr;
     case TUiPart::NoteForm: return wb_NoteForm;
-    case TUiPart::TalkerSelection: return wb_SelectTalkerForm;
-    case TUiPart::WorldMap: return wb_MapForm;
+    case TUiPart::TalkerSelection: return SessionSlot(&THudState::wb_SelectTalkerForm);
+    case TUiPart::WorldMap: return SessionSlot(&THudState::wb_MapForm);
     case TUiPart::SmallMap: return SessionSlot(&THudState::wb_TolMapForm);
     case TUiPart::ShowMap: return SessionSlot(&TContestsState::wb_ShowMap);
     case TUiPart::GardenPractice: return SessionSlot(&TMartialState::wb_DrillWugon);
     case TUiPart::RecipeChooser: return SessionSlot(&TCraftingState::wb_ComChooseForm2);
-    case TUiPart::ShipControl: return wb_CtrlBoat;
+    case TUiPart::ShipControl: return SessionSlot(&THudState::wb_CtrlBoat);
     case TUiPart::SystemButton:
       return index >= 1 && index <= static_cast<int>(wb_SysButtons.size()) ? wb_SysButtons[static_cast<size_t>(index - 1)]
                                                                             : nullptr;
@@ -410,7 +410,7 @@ void GameActions::CycleScreenMessageMode() {
 }
 
 void TClientUiInput::ResetWorldMapPage() {
-  if (wb_MapForm) wb_MapForm->FMarkCount = 0;
+  if (SessionSlot(&THudState::wb_MapForm)) SessionSlot(&THudState::wb_MapForm)->FMarkCount = 0;
 }
 
 bool TClientUiInput::WriteScreenshotSideFile(const std::string& file, int mode, TDateTime time) {

@@ -7,9 +7,10 @@
 #include "shell/input/GameActions.h"
 #include "shell/input/InputState.h"
 #include "shell/stage/GameInputSeams.h"
+#include "hud/HudState.h"
 
 bool TClientUiInput::OwnShip(TUiShip& Ship) const {
-  const TOzm_CtrlBoat* ctrl = wb_CtrlBoat;
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   const TOzm_BoatManager* boats = wb_BoatManager;
   if (!ctrl || !boats || boats->FOwnShipId == 0) return false;
   Ship.Number = static_cast<uint32_t>(boats->FOwnShipId);
@@ -20,7 +21,7 @@ bool TClientUiInput::OwnShip(TUiShip& Ship) const {
 }
 
 void TClientUiInput::ClearBombardFlag() {
-  if (TOzm_CtrlBoat* ctrl = wb_CtrlBoat) ctrl->FLoading = false;
+  if (TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat)) ctrl->FLoading = false;
 }
 
 void GameActions::ShowBoardingInvitation() { ShowShipInvitationWindow(); }

@@ -153,8 +153,8 @@ void FreeWindow(TLinkedGlobal<T, Base, Mirror>& global) {
 // A window of the world's stay: the game session makes it (on the window stack) and
 // frees it at leave.
 template <class G>
-auto* SessionWindow(G& global, bool show) {
-  auto* w = &wb_GameSession->Open(global);
+auto* SessionWindow(G&& global, bool show) {
+  auto* w = &wb_GameSession->Open(std::forward<G>(global));
   if (show && wb_MenuHandler) wb_MenuHandler->ShowForm(w, true);
   return w;
 }
@@ -288,7 +288,6 @@ void Twb_StageCtrl::EnterLogin() {
 }
 
 void Twb_StageCtrl::LeaveLogin() {
-  FreeWindow(wb_ChannelPop);
   FreeWindow(wb_LoginForm);
   FreeWindow(wb_DarkCodeForm);
   FreeLoginTopUpWindows();
@@ -409,17 +408,17 @@ void Twb_StageCtrl::CreateGameHud() {
   }
 
   SessionWindow(wb_CommandForm, false);
-  SessionWindow(wb_InfoForm, false);
-  SessionWindow(wb_InfoForm2, false);
+  SessionWindow(&THudState::wb_InfoForm, false);
+  SessionWindow(&THudState::wb_InfoForm2, false);
   wb_GameSession->Open(&TShellState::wb_SysForm);
-  SessionWindow(wb_WugonForm, false);
+  SessionWindow(&THudState::wb_WugonForm, false);
   SessionWindow(wb_ItemForm, false);
   SessionWindow(wb_ItemInfoForm, false);
-  SessionWindow(wb_TalkForm, false);
-  if (!wb_ChannelPop) AddWindow(wb_ChannelPop, false);
-  SessionWindow(wb_SelectTalkerForm, false);
+  SessionWindow(&THudState::wb_TalkForm, false);
+  SessionWindow(&THudState::wb_ChannelPop, false);
+  SessionWindow(&THudState::wb_SelectTalkerForm, false);
   wb_GameSession->Open(&THudState::wb_TalkerPop);
-  SessionWindow(wb_MapForm, false);
+  SessionWindow(&THudState::wb_MapForm, false);
   wb_GameSession->Open(&THudState::wb_GroupPicForm);
 
   // Speak to the characters around.
@@ -478,7 +477,6 @@ void Twb_StageCtrl::FreeStageObjects() {
   FreeWindow(wb_DatePop);
   LeaveGame();
   FreeWindow(wb_NoteForm2);
-  FreeWindow(wb_ChannelPop);
   FreeWindow(wb_ImportantMes);
   FreeWindows(wb_SysButtons);
   FreeWindows(wb_MoneyButtons);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudState.h"
 #include "ShipsFixture.h"
 #include "features/ships/Ozm_AllotWork.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
@@ -36,7 +37,7 @@ class SettingOut : public TShipsTest {
   void SetUp() override {
     TShipsTest::SetUp();
     Ctrl = std::make_unique<TOzm_CtrlBoat>();
-    wb_CtrlBoat = Ctrl.get();
+    SessionState<THudState>()->wb_CtrlBoat = Ctrl.get();
     Ctrl->FShipId = kOwnId;
     Ctrl->FShipKind = 3;
     Ctrl->FFoodCapacity = 1000;
@@ -50,7 +51,7 @@ class SettingOut : public TShipsTest {
     for (Twb_GrBasic* w : std::initializer_list<Twb_GrBasic*>{SessionSlot(&TShipsState::wb_SeaSupply), SessionSlot(&TShipsState::wb_InvitManGetOnShip), SessionSlot(&TShipsState::wb_AllotWork)})
       if (w) Session->Release(w), delete w;
     wb_PlayerManager = nullptr;
-    wb_CtrlBoat = nullptr;
+    if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
     Ctrl.reset();
     TShipsTest::TearDown();
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudState.h"
 #include "ShipsFixture.h"
 #include "support/LeBytes.h"
 #include "features/ships/ShipsState.h"
@@ -92,7 +93,7 @@ TEST_F(ShipManager, TheOwnShipBurnsAtThirtyPerCent) {
 
 TEST_F(ShipManager, MovesSetTheCourseAndASunkShipIgnoresThem) {
   TOzm_CtrlBoat ctrl;
-  wb_CtrlBoat = &ctrl;
+  SessionState<THudState>()->wb_CtrlBoat = &ctrl;
   TOzm_Boat& own = Captain(3, 0, 0);
   ASSERT_TRUE(Boats->OnBoatMove(Move(kOwnId, 120, -40, 1000, 2000, 1000, 1500, 2)));
   EXPECT_EQ(own.FVelocityX, 120);
@@ -119,7 +120,7 @@ TEST_F(ShipManager, MovesSetTheCourseAndASunkShipIgnoresThem) {
   Boats->SetBoatMoving(7000, 1);
   Boats->SetBoatMoving(kOwnId, 0);
   EXPECT_EQ(own.FState, 0);
-  wb_CtrlBoat = nullptr;
+  if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
 }
 
 TEST_F(ShipManager, ClearingKeepsTheShipAboardWithEmptySlotsAndRightCounts) {
@@ -248,7 +249,7 @@ TEST_F(ShipManager, TheSailedDistanceStopsAt800AndStartsAgainAtAMapChange) {
   TOzm_CtrlBoat ctrl;
   ctrl.FAnchorX = 1000;
   ctrl.FAnchorY = 1000;
-  wb_CtrlBoat = &ctrl;
+  SessionState<THudState>()->wb_CtrlBoat = &ctrl;
   Captain(1, 1000, 1000);
   struct TStep {
     int32_t X, Y;
@@ -270,7 +271,7 @@ TEST_F(ShipManager, TheSailedDistanceStopsAt800AndStartsAgainAtAMapChange) {
   EXPECT_EQ(Boats->FSailedDistance, 0);
   EXPECT_EQ(ctrl.FAnchorX, -60000);
   SentHex();
-  wb_CtrlBoat = nullptr;
+  if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
 }
 
 TEST_F(ShipManager, TheSetSailAnswerSendsThePostPlanFirst) {
@@ -290,11 +291,11 @@ TEST_F(ShipManager, TheSetSailAnswerSendsThePostPlanFirst) {
     TOzm_CtrlBoat ctrl;
     ctrl.FShipId = kOwnId;
     ctrl.FPartCodes = {60, 11, 12, 21, 50, 30};
-    wb_CtrlBoat = c.Window ? &ctrl : nullptr;
+    SessionState<THudState>()->wb_CtrlBoat = c.Window ? &ctrl : nullptr;
     Boats->OnSetSailAnswer(c.Ok);
     EXPECT_EQ(SentHex(), c.Sent) << c.What;
   }
-  wb_CtrlBoat = nullptr;
+  if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
 }
 
 TEST_F(ShipManager, ASmallBoatReportsOneContact) {

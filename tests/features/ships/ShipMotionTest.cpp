@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudState.h"
 #include "ShipsFixture.h"
 #include "scene/MapCtrl.h"
 #include "support/LeBytes.h"
@@ -123,7 +124,7 @@ TEST_F(ShipMotion, SteeringSendsOnlyANewPointAtANewBearing) {
     wb_BoatManager = Boats.get();
     TOzm_CtrlBoat ctrl;
     ctrl.FAnchorFlag = 0;  // at anchor after the anchor command
-    wb_CtrlBoat = &ctrl;
+    SessionState<THudState>()->wb_CtrlBoat = &ctrl;
     TOzm_Boat& own = Captain(1, 1000, 1000);
     if (!c.Captain) Boats->FOwnShipId = 6000;
     own.FTargetX = c.TargetX;
@@ -137,7 +138,7 @@ TEST_F(ShipMotion, SteeringSendsOnlyANewPointAtANewBearing) {
     EXPECT_EQ(ctrl.FCmdButtons[1]->Hint, ctrl.FAnchorHint) << c.What;
     EXPECT_EQ(ctrl.FAnchorFlag, sent ? 1 : 0) << c.What;
     EXPECT_EQ(own.FTargetX, c.TargetX) << "the course comes with the server's move";
-    wb_CtrlBoat = nullptr;
+    if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
   }
 }
 
@@ -145,7 +146,7 @@ TEST_F(ShipMotion, AClickOnTheOwnShipTakesAStandByPlayerToTheCabin) {
   auto map = std::make_unique<Twb_MapCtrl>();
   wb_MapCtrl = map.get();
   TOzm_CtrlBoat ctrl;
-  wb_CtrlBoat = &ctrl;
+  SessionState<THudState>()->wb_CtrlBoat = &ctrl;
   // A guest at a gun post stays on the sea.
   Boats->FOwnShipId = 6000;
   Boats->FPutToSea = true;

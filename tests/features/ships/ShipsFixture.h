@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "hud/HudState.h"
 #include "engine/util/FrameClock.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/ShipsState.h"
@@ -44,7 +45,7 @@ class TShipsTest : public TCommandTest {
     Scene.FMapNo = 9804;
   }
   void TearDown() override {
-    wb_CtrlBoat = nullptr;
+    if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
     wb_TileGround = nullptr;
     wb_BoatManager = nullptr;
     Boats.reset();

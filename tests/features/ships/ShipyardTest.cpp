@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudState.h"
 #include "ShipsFixture.h"
 #include "features/ships/Ozm_BoatMenuTemp.h"
 #include "features/ships/Ozm_BuildShip.h"
@@ -238,13 +239,13 @@ TEST_F(Shipyard, EntriesSendTheirRequestsAndCloseTheMenu) {
   EXPECT_EQ(SessionSlot(&TShipsState::wb_MainSelForm), nullptr);
   // Aboard a ship the short menu's supplies open the supplies window and send nothing.
   TOzm_CtrlBoat ctrl;
-  wb_CtrlBoat = &ctrl;
+  SessionState<THudState>()->wb_CtrlBoat = &ctrl;
   OpenShipyardMenu(2, 4);
   ClickRow(0);
   EXPECT_EQ(SentHex(), Strings{});
   ASSERT_NE(SessionSlot(&TShipsState::wb_SeaSupply), nullptr);
   SessionSlot(&TShipsState::wb_SeaSupply)->Close();
-  wb_CtrlBoat = nullptr;
+  if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
 }
 
 // ---- The pick list ----

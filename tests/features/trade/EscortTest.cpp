@@ -160,11 +160,12 @@ struct Escort : TCommandTest {
       Paint.Opaque[no++] = {TRect{0, 0, 600, 500}};
     }
     RegisterTrade(Modules);
+    Modules.State<THudState>();  // the talk window's slot
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     Talk = Window<Twb_TalkForm>(100, 100, 591, 339);
     Talk->SetVisible(false);
-    wb_TalkForm = Talk;
+    SessionState<THudState>()->wb_TalkForm = Talk;
     Role.FMoney = 100'000;
     Item(kTea, "茶", 2040);
     Item(kSword, "剑", 1500);
@@ -172,7 +173,7 @@ struct Escort : TCommandTest {
   }
   void TearDown() override {
     if (wb_OzmTextInputForm) wb_OzmTextInputForm->Close();
-    wb_TalkForm = nullptr;
+    SessionState<THudState>()->wb_TalkForm = nullptr;
     wb_GameSession = nullptr;
     Session.reset();
     TCommandTest::TearDown();

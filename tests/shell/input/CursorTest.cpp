@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudState.h"
 #include "features/ships/Ozm_AmmuManager.h"
 #include "features/ships/ShipsState.h"
 #include "support/ModuleSession.h"
@@ -32,6 +33,8 @@ namespace {
 
 // The world's ships state, which keeps the stay's projectiles.
 void KeepShipsState(TGameModule& m) { m.State<TShipsState>(); }
+// The ship's helm is a slot of the hud's state.
+void KeepHudState(TGameModule& m) { m.State<THudState>(); }
 
 class CursorTest : public TDialogDriverTest {
  protected:
@@ -278,11 +281,12 @@ TEST_F(CursorTest, TheBombardRefusesTheSeaMapsSafeHarboursAndOtherwiseShootsFrom
   TOzm_BoatManager boats;
   boats.FOwnShipId = 5000;
   wb_BoatManager = &boats;
+  TModuleSession world{KeepHudState};
   TOzm_CtrlBoat ship;
   ship.FGunPost = 11;
   ship.FFiringValue = 60;
   ship.FShellClass = 2;
-  wb_CtrlBoat = &ship;
+  SessionState<THudState>()->wb_CtrlBoat = &ship;
   struct TCase {
     uint16_t Map;
     int X, Y;
@@ -311,7 +315,7 @@ TEST_F(CursorTest, TheBombardRefusesTheSeaMapsSafeHarboursAndOtherwiseShootsFrom
     EXPECT_EQ(C->Kind, 0);
   }
   // Without a ship window there is no own ship to shoot from.
-  wb_CtrlBoat = nullptr;
+  if (THudState* hud = SessionState<THudState>()) hud->wb_CtrlBoat = nullptr;
   Arm(46);
   Click(487, 200);
   EXPECT_TRUE(Sent().empty());

@@ -17,6 +17,7 @@
 #include "hud/TagButton.h"
 #include "InputGame.h"
 #include "support/ModuleSession.h"
+#include "hud/HudState.h"
 #include "support/SettingsAnswers.h"
 #include "ui/DialogDriver.h"
 #include "ui/Editor.h"
@@ -31,6 +32,9 @@ namespace {
 class KeyRoutingTest : public TDialogDriverTest {
  protected:
   void SetUp() override {
+    // The world map is a slot of the hud's state: the world has it too.
+    FWorld.Modules.State<THudState>();
+    FWorld.Enter();
     TDialogDriverTest::SetUp();
     Stage.GameStage = true;
     Panel = Window<Twb_ControlForm>(0, 450, 800, 150);
@@ -39,7 +43,7 @@ class KeyRoutingTest : public TDialogDriverTest {
   }
   void TearDown() override {
     wb_SysButtons = {};
-    wb_MapForm = nullptr;
+    SessionState<THudState>()->wb_MapForm = nullptr;
     wb_ControlForm = nullptr;
     TDialogDriverTest::TearDown();
   }
@@ -60,7 +64,7 @@ class KeyRoutingTest : public TDialogDriverTest {
   }
   TFep_MapForm* WorldMap() {
     auto* map = Window<TFep_MapForm>(100, 100, 200, 200);
-    wb_MapForm = map;
+    SessionState<THudState>()->wb_MapForm = map;
     return map;
   }
 

@@ -14,6 +14,7 @@
 #include "InputGame.h"
 #include "support/FakeKeys.h"
 #include "support/ModuleSession.h"
+#include "hud/HudState.h"
 #include "ui/Button.h"
 #include "ui/DialogDriver.h"
 #include "ui/Editor.h"
@@ -45,7 +46,7 @@ class MouseRoutingTest : public TDialogDriverTest {
     wb_DZ_Fight = nullptr;
     wb_DZ = nullptr;
     if (TMartialState* martial = SessionState<TMartialState>()) martial->wb_DrillWugon = nullptr;
-    wb_MapForm = nullptr;
+    if (THudState* hud = SessionState<THudState>()) hud->wb_MapForm = nullptr;
     wb_ControlForm = nullptr;
     TDialogDriverTest::TearDown();
   }
@@ -462,8 +463,9 @@ TEST_F(MouseRoutingTest, TheTimedPracticePressesTheGardenWindowUntilAPressEndsIt
 }
 
 TEST_F(MouseRoutingTest, APressOnTheOpenWorldMapClosesIt) {
+  TModuleSession world{[](TGameModule& m) { m.State<THudState>(); }};
   auto* map = Window<TFep_MapForm>(100, 100, 300, 300);
-  wb_MapForm = map;
+  SessionState<THudState>()->wb_MapForm = map;
   H->MapOpen = 1;
   Press(150, 150);
   Release(150, 150);
