@@ -27,7 +27,7 @@ namespace {
 constexpr uint8_t kSubCodes[] = {18, 7, 8, 9, 10, 11, 12, 14};
 
 bool WindowsHold(std::string& why) {
-  if (const TOzm_MainWugon* w = wb_MainWugon) {
+  if (const TOzm_MainWugon* w = SessionSlot(&TMartialState::wb_MainWugon)) {
     if (w->FMode < 1 || w->FMode > 4) why = "a creation window of no mode";
     if (w->FArtIds.size() != w->FArtLevels.size()) why = "the art ids and levels disagree";
   }

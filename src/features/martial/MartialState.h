@@ -76,6 +76,10 @@ struct TMartialState : TFeatureState {
   // The light-effect preview (the own art's or a partner's) while it runs; it goes with
   // the preview's end or the stay.
   std::unique_ptr<TQOR_EditLight> wb_EditLight;
+  // The self-made art's window of the mode it runs, or null; each mode is a fresh one.
+  TOzm_MainWugon* wb_MainWugon = nullptr;
+  // The shared OK/Cancel dialog while it is open, or null.
+  Tqor_OkCancelForm* wb_QorOkCancelForm = nullptr;
 };
 
 // The training's state of the current session; null outside the world.

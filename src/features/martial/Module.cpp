@@ -62,6 +62,8 @@ void RegisterMartial(TGameModule& m) {
   m.Window(&TMartialState::wb_KFDemo);
   m.Window(&TMartialState::wb_StudyWugon);
   m.Window(&TMartialState::wb_SCTransmigration);
+  m.WindowOpenedWith(&TMartialState::wb_MainWugon);
+  m.Window(&TMartialState::wb_QorOkCancelForm);
   m.State<TMartialState>();
   m.On<TAllotmentPillAsked>([](TAllotmentPillAsked& e) { e.Kind = Tqor_DrillWugon::KindOfItem(e.Item); });
   m.On<TAllotmentPillUsed>([](TAllotmentPillUsed& e) { Tqor_DrillWugon::Open(e.Kind); });
@@ -85,7 +87,7 @@ void RegisterMartial(TGameModule& m) {
   m.On<TAutoPracticeAsked>([](TAutoPracticeAsked&) { TQor_ThreeTurnRoleWugon::Open(); });
   m.On<TInnerForceAsked>([](TInnerForceAsked&) { TOzm_UseForce::OpenWindow(); });
   m.On<TSelfMadeKindsCloseAsked>([](TSelfMadeKindsCloseAsked&) {
-    if (wb_MainWugon) wb_MainWugon->Close();
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->Close();
   });
   m.On<TCraftPracticeAsked>([](TCraftPracticeAsked& e) {
     TB_PracticeSKillForm::Open(e.Kind);

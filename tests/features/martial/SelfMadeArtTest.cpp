@@ -40,7 +40,7 @@ class SelfMadeArt : public TLearningWindowTest {
     if (EditLight()) EndLightPreview();
     if (wb_LightForm) wb_LightForm->Release();
     delete std::exchange(wb_BuildLight, nullptr);
-    if (wb_MainWugon) wb_MainWugon->Close();
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->Close();
     H->ProcessQueues();
     wb_KFManager = SavedKf;
     TLearningWindowTest::TearDown();
@@ -186,7 +186,7 @@ TEST_F(SelfMadeArt, TheWeaponKindChecksTheEquippedArtTheWeaponAndTheBasicLevel) 
   w->SelectRow(0);
   w->OkClick();
   EXPECT_EQ(LastSaid(), "身上没有符合此种类的武功或等级不足60级");
-  EXPECT_EQ(wb_MainWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon), nullptr);
   EXPECT_TRUE(Sent().empty());
   ItemTable[7] = saved;
   ItemIndexMap[2500] = 0;
@@ -213,7 +213,7 @@ TEST_F(SelfMadeArt, AGeneralArtSendsOneCancelUnlessHandedOver) {
   EXPECT_EQ(wb_BuildLight->FEffectLevel, 39);
   EXPECT_EQ(wb_BuildLight->FRowCount, 9);
   EXPECT_EQ(wb_LightForm->FSoundNumbers.size(), 40u);
-  EXPECT_EQ(wb_MainWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon), nullptr);
   EXPECT_TRUE(Sent().empty()) << "the hand-over sends no cancel";
 }
 
