@@ -176,10 +176,10 @@ TEST_F(SelfMadeArts, TheCreationMessagesOpenFeedAndEndTheWindows) {
   // A re-edit of a look opens the board and the panel in scene kind 11.
   wb_SceneCtrl->FSceneKind = 0;
   Dispatch(182, U8(12) + U8(1));
-  ASSERT_NE(wb_LightForm, nullptr);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_LightForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 11);
   Dispatch(182, U8(10) + U8(2));
-  EXPECT_EQ(wb_LightForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LightForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 0);
 }
 

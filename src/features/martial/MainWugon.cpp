@@ -474,7 +474,7 @@ void TOzm_MainWugon::Paint() {
 
 void EndSelfMadeArtForBattle() {
   if (TOzm_MainWugon* w = SessionSlot(&TMartialState::wb_MainWugon); w && !w->WaitsForChallenge()) w->Close();
-  if (wb_LightForm) wb_LightForm->CancelClick();
+  if (SessionSlot(&TMartialState::wb_LightForm)) SessionSlot(&TMartialState::wb_LightForm)->CancelClick();
 }
 
 void SendWugon(int sub, const std::string& data) {

@@ -146,7 +146,7 @@ void OnLightPreview(TStageContext&, TPayloadReader& r) {
   const uint8_t light = r.U8("the light");
   if (light < 1 || light > selfmade::kSoundCount) return;
   if (owner == OwnFigureId()) {
-    if (wb_LightForm) wb_LightForm->SetVisible(false);
+    if (SessionSlot(&TMartialState::wb_LightForm)) SessionSlot(&TMartialState::wb_LightForm)->SetVisible(false);
     if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
     if (EditLight()) return;
   } else {
