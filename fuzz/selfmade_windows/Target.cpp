@@ -27,7 +27,7 @@ namespace {
 constexpr uint8_t kSubCodes[] = {18, 7, 8, 9, 10, 11, 12, 14};
 
 bool WindowsHold(std::string& why) {
-  if (const TOzm_MainWugon* w = wb_MainWugon) {
+  if (const TOzm_MainWugon* w = SessionSlot(&TMartialState::wb_MainWugon)) {
     if (w->FMode < 1 || w->FMode > 4) why = "a creation window of no mode";
     if (w->FArtIds.size() != w->FArtLevels.size()) why = "the art ids and levels disagree";
   }
@@ -38,7 +38,7 @@ bool WindowsHold(std::string& why) {
       before = end;
     }
   }
-  if (wb_LightForm && !wb_BuildLight) why = "the light panel without its board";
+  if (SessionSlot(&TMartialState::wb_LightForm) && !BuildLight()) why = "the light panel without its board";
   return why.empty();
 }
 
@@ -63,10 +63,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (wb_SceneCtrl) wb_SceneCtrl->Paint();
       },
       WindowsHold);
-  // What the stage does not own ends with the run (the light panel outlives the window
-  // stack it stood on; its board is the feature's, its preview the stay's).
-  delete std::exchange(wb_LightForm, nullptr);
-  if (TMartialState* martial = SessionState<TMartialState>()) martial->wb_EditLight.reset();
-  delete std::exchange(wb_BuildLight, nullptr);
   return 0;
 }

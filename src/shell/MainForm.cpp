@@ -51,11 +51,8 @@ std::string wb_GatewayAddress;
 int32_t wb_GatewayPort = 0;
 std::string wb_LineName, wb_ServerName;
 std::string wb_LaunchAccount, wb_LaunchPassword;
-bool wb_ShowAgreement = false;
 int32_t wb_LanguageType = 0;
 bool wb_FullScreen = false;
-bool wb_DisplayChanged = false;
-bool wb_WatchDisplay = true;
 
 namespace {
 const char* const kLauncherMessage = "无法单独启动客户端，需要通过登陆器启动！";

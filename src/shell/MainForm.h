@@ -99,6 +99,13 @@ class TForm1 : public TForm {
   bool FGMRepeat = false;
   bool FGMToggle = false;
   int32_t FGMRepeatState = 0;
+  // The own character is a game master (set at world entry): the frame draws his
+  // overlay and runs his repeated request.
+  bool wb_GMMode = false;
+  // The launcher's agreement switch; the display's changed and watched marks.
+  bool wb_ShowAgreement = false;
+  bool wb_DisplayChanged = false;
+  bool wb_WatchDisplay = true;
   std::string FImeName;
   bool FClosingConnected = false;
   // The server a transfer moves the character to; kNoTransferTarget when none waits.
@@ -157,13 +164,8 @@ extern std::string wb_GatewayAddress;
 extern int32_t wb_GatewayPort;
 extern std::string wb_LineName, wb_ServerName;
 extern std::string wb_LaunchAccount, wb_LaunchPassword;
-extern bool wb_ShowAgreement;
 extern int32_t wb_LanguageType;
 extern bool wb_FullScreen;
-extern bool wb_DisplayChanged;
-extern bool wb_WatchDisplay;
-extern bool wb_ChatAllowed1, wb_ChatAllowed2;
-extern bool wb_GMMode;
 // A clock a server message sets (0: not running) and the frame time of its last advance.
 extern double wb_ServerClock;
 extern uint32_t wb_ServerClockMark;

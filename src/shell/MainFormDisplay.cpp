@@ -24,8 +24,6 @@
 #include "ui/SharedInterface.h"
 #include "world/MainRole.h"
 
-bool wb_ChatAllowed1 = false, wb_ChatAllowed2 = false;
-
 void TForm1::StartDisplay() {
   if (DXDraw1.Initialized()) return;
   DXDraw1.OnInitialize = [this] { DXDraw1Initialize(); };
@@ -66,7 +64,6 @@ void TForm1::DXDraw1Initialize() {
   wb_MainRole->FPartBudget = budgets.PartCache;
   wb_MainRole->FSpriteBudget = budgets.SpriteCache;
   wb_PictureCache->SetBudget(budgets.PictureCache);
-  wb_ChatAllowed1 = wb_ChatAllowed2 = true;
 }
 
 void TForm1::DXDraw1InitializeSurface() {

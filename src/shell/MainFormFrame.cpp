@@ -30,7 +30,6 @@
 
 double wb_ServerClock = 0;
 uint32_t wb_ServerClockMark = 0;
-bool wb_GMMode = false;
 
 namespace {
 constexpr uint32_t kBattleFrameMs = 25;

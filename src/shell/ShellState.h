@@ -24,4 +24,10 @@ struct TShellState : TFeatureState {
   // game stage starts; -1 before.
   int32_t wb_Vendor03Pic = -1;
   int32_t wb_Vendor04Pic = -1;
+  // The server's muting of the own character: 1 the chat, 2 the channels; both allowed
+  // at each entry until the server says otherwise.
+  bool wb_ChatAllowed1 = true;
+  bool wb_ChatAllowed2 = true;
+  // The chat shows speakers' ids before their names (for the low character ids only).
+  uint8_t wb_IdDisplay = 0;
 };

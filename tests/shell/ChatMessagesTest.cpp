@@ -21,6 +21,7 @@
 #include "world/Role.h"
 #include "OthersFixture.h"
 #include "hud/HudState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(ChatMessages, SpeakerRules) {
     SCOPED_TRACE(testing::Message() << int(c.Channel) << " " << c.Speaker << " " << c.OwnId);
     wb_NoteForm->FChatLines.clear();
     Ctrl().FRoleId = static_cast<uint32_t>(c.OwnId);
-    wb_IdDisplay = c.IdDisplay;
+    SessionValue(&TShellState::wb_IdDisplay) = c.IdDisplay;
     Dispatch(4, Chat4(c.Channel, c.Speaker, "你好"));
     if (!c.Line) {
       EXPECT_TRUE(Chat().empty());

@@ -133,7 +133,7 @@ TEST_F(FrameLoop, GameMasterRepeatCommandEveryInterval) {
   gm.FRepeatMinutes = 1;
   gm.FRepeatValue = 0x01020304;
   SessionState<TGMState>()->wb_GMForm = &gm;
-  wb_GMMode = true;
+  Form1->wb_GMMode = true;
   Form1->FGMRepeat = true;
   // Not connected: each queued request ends up framed in the pending output.
   auto pending = [] { return wb_Commute->FPendingOutput.size(); };
@@ -153,7 +153,7 @@ TEST_F(FrameLoop, GameMasterRepeatCommandEveryInterval) {
   Frames(2);
   EXPECT_EQ(pending(), once);
   EXPECT_EQ(Form1->FGMRepeatState, 0);
-  wb_GMMode = false;
+  Form1->wb_GMMode = false;
   SessionState<TGMState>()->wb_GMForm = nullptr;
 }
 

@@ -31,6 +31,7 @@
 #include "StageFixture.h"
 #include "support/ByteString.h"
 #include "features/mall/MallState.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -126,15 +127,15 @@ TEST_F(StageFixture, WindowsFreedByTheStackAreNotFreedAgainAtLeave) {
 TEST_F(StageFixture, ALightChoiceOpenAtLeaveGoesWithTheWorld) {
   GoTo(3);
   Ctrl().DispatchServerMessage(182, OneByte(12) + OneByte(1));
-  ASSERT_NE(wb_LightForm, nullptr);
-  ASSERT_NE(wb_BuildLight, nullptr);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_LightForm), nullptr);
+  ASSERT_NE(BuildLight(), nullptr);
   GoTo(4);
-  EXPECT_EQ(wb_LightForm, nullptr);
-  EXPECT_EQ(wb_BuildLight, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LightForm), nullptr);
+  EXPECT_EQ(BuildLight(), nullptr);
   GoTo(3);
   Ctrl().DispatchServerMessage(182, OneByte(12) + OneByte(1));
-  EXPECT_NE(wb_LightForm, nullptr);
-  EXPECT_NE(wb_BuildLight, nullptr) << "a panel without its board";
+  EXPECT_NE(SessionSlot(&TMartialState::wb_LightForm), nullptr);
+  EXPECT_NE(BuildLight(), nullptr) << "a panel without its board";
   GoTo(4);
 }
 

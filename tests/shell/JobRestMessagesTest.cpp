@@ -20,6 +20,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "features/pets/PetsState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -219,15 +220,15 @@ TEST_F(JobRestMessages, TheHunterClockSetsTheGameTimeExactlyAndThePlayTime) {
 
 // Muting: 1 stops the chat, 3 the channels, 2 frees both.
 TEST_F(JobRestMessages, MutingFollowsTheServer) {
-  wb_ChatAllowed1 = wb_ChatAllowed2 = true;
+  SessionValue(&TShellState::wb_ChatAllowed1) = SessionValue(&TShellState::wb_ChatAllowed2) = true;
   Dispatch(140, U8(1));
-  EXPECT_FALSE(wb_ChatAllowed1);
-  EXPECT_TRUE(wb_ChatAllowed2);
+  EXPECT_FALSE(SessionValue(&TShellState::wb_ChatAllowed1));
+  EXPECT_TRUE(SessionValue(&TShellState::wb_ChatAllowed2));
   Dispatch(140, U8(3));
-  EXPECT_FALSE(wb_ChatAllowed2);
+  EXPECT_FALSE(SessionValue(&TShellState::wb_ChatAllowed2));
   Dispatch(140, U8(2));
-  EXPECT_TRUE(wb_ChatAllowed1);
-  EXPECT_TRUE(wb_ChatAllowed2);
+  EXPECT_TRUE(SessionValue(&TShellState::wb_ChatAllowed1));
+  EXPECT_TRUE(SessionValue(&TShellState::wb_ChatAllowed2));
   EXPECT_EQ(TakeNotices(), (std::vector<std::string>{"您已经被禁言了", "您已经被禁言了", "您已经被解言了"}));
 }
 

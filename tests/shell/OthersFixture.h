@@ -18,6 +18,7 @@
 #include "world/PartyManager.h"
 #include "world/PlayerManager.h"
 #include "StageFixture.h"
+#include "shell/ShellState.h"
 
 struct OthersFixture : StageFixture {
   static constexpr int32_t kOwn = 10001;
@@ -45,7 +46,7 @@ struct OthersFixture : StageFixture {
     Sent();
   }
   void TearDown() override {
-    wb_IdDisplay = 0;
+    SessionValue(&TShellState::wb_IdDisplay) = 0;
     // A battle of kind 19 puts up the team battle's panel.
     FreeWarFieldPanel();
     StageFixture::TearDown();

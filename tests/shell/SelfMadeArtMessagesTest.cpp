@@ -9,6 +9,7 @@
 #include "battle/DZ.h"
 #include "features/martial/EditLight.h"
 #include "features/martial/MartialState.h"
+#include "world/session/SessionSlots.h"
 #include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
 #include "hud/CommandForm.h"
@@ -88,9 +89,9 @@ TEST_F(SelfMadeArts, FeesLeaveZeroRatherThanWrap) {
 TEST_F(SelfMadeArts, AnInvitationWhileCreatingIsRefusedSilently) {
   Known(20001, "阿花");
   TOzm_MainWugon window(1, 0);
-  wb_MainWugon = &window;
+  SessionSlotRef(&TMartialState::wb_MainWugon) = &window;
   Dispatch(182, U8(5) + U32(20001) + U8(2));
-  wb_MainWugon = nullptr;
+  SessionSlotRef(&TMartialState::wb_MainWugon) = nullptr;
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x96\x06", 2) + U32(20001) + U8(2)});
   EXPECT_TRUE(Notices().empty());
   EXPECT_EQ(wb_CommandForm->FCombinedSkillSet, 0);
@@ -134,26 +135,26 @@ TEST_F(SelfMadeArts, TheCreationMessagesOpenFeedAndEndTheWindows) {
   r.FCombatExp = 5'000'000, r.FBasicSkills[5].Level = 60, r.FFame = 2'000;
   r.FJianghuExp = 2'000, r.FInsight = 45, r.FLearnPoints = 65'200;
   Dispatch(182, U8(18) + U8(0));
-  ASSERT_NE(wb_MainWugon, nullptr);
-  EXPECT_EQ(wb_MainWugon->FMode, 1);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_MainWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon)->FMode, 1);
   EXPECT_EQ(wb_CommandForm->FSelfMadeSetNo, 1);
 
   // Both self-challenges won: mode 4 replaces the open window without a cancel.
   OnMap(20002, "阿花");
   Dispatch(182, U8(7) + U8(2) + U8(1) + U32(kOwn) + U32(20002));
-  ASSERT_NE(wb_MainWugon, nullptr);
-  EXPECT_EQ(wb_MainWugon->FMode, 4);
-  EXPECT_EQ(wb_MainWugon->FRole, 1);
-  EXPECT_EQ(wb_MainWugon->FPartnerId, 20002u);
-  EXPECT_EQ(wb_MainWugon->FPartnerName, "阿花");
+  ASSERT_NE(SessionSlot(&TMartialState::wb_MainWugon), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon)->FMode, 4);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon)->FRole, 1);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon)->FPartnerId, 20002u);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon)->FPartnerName, "阿花");
   EXPECT_TRUE(Sent().empty());
 
   // The partner's reference art and the agreed name; a short one is dropped.
   Dispatch(182, U8(8) + U16(1201) + "龙");
-  EXPECT_EQ(wb_MainWugon->FPartnerArt, 1201);
-  EXPECT_EQ(wb_MainWugon->FArtName, "龙");
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon)->FPartnerArt, 1201);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon)->FArtName, "龙");
   Dispatch(182, U8(8) + U8(1));
-  EXPECT_EQ(wb_MainWugon->FPartnerArt, 1201);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon)->FPartnerArt, 1201);
 
   // The preview: light 0 shows nothing, light 1 opens the practice ground.
   const std::string picks = U8(1) + U8(2) + U8(3) + U8(90);
@@ -168,17 +169,17 @@ TEST_F(SelfMadeArts, TheCreationMessagesOpenFeedAndEndTheWindows) {
   // The combo creation ends: the window, the choice and the preview go.
   Dispatch(182, U8(11) + U8(1));
   EXPECT_EQ(Notices().back(), "自创者取消，自创武功失败");
-  EXPECT_EQ(wb_MainWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon), nullptr);
   EXPECT_EQ(EditLight(), nullptr);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x96\x0A", 2)}) << "the initiator's window cancels once";
 
   // A re-edit of a look opens the board and the panel in scene kind 11.
   wb_SceneCtrl->FSceneKind = 0;
   Dispatch(182, U8(12) + U8(1));
-  ASSERT_NE(wb_LightForm, nullptr);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_LightForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 11);
   Dispatch(182, U8(10) + U8(2));
-  EXPECT_EQ(wb_LightForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LightForm), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 0);
 }
 

@@ -34,6 +34,7 @@
 #include "ui/CloseButton.h"
 #include "features/mall/MallState.h"
 #include "fixtures/demo/mall/MallDemo.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ TEST_F(SlotMachinesRoad, ThePrizesAreChosenTheRingSpinsAndADoubleUpIsCollected) 
   EXPECT_EQ(SentCount("\x31\x40"), 1) << "one spin an opening";
 
   ClickRect(TRect{366, 132, 458, 173});
-  ASSERT_TRUE(Until([] { return wb_QorOkCancelForm != nullptr; }, 20));
-  ClickOn(wb_QorOkCancelForm->FOkButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMartialState::wb_QorOkCancelForm) != nullptr; }, 20));
+  ClickOn(SessionSlot(&TMartialState::wb_QorOkCancelForm)->FOkButton);
   ASSERT_TRUE(Until([&] { return ring.FState == TQor_Laba::kDoubling; }, 50));
   ASSERT_TRUE(Until([&] { return ring.FState == TQor_Laba::kResult; }, 300));
   EXPECT_TRUE(Noticed("赌倍成功"));

@@ -47,9 +47,9 @@ TEST_F(UniquePointsRoad, APointAddedIsTheServersAndShownAtOnce) {
   EXPECT_TRUE(NumberShown(0, 60));
 
   ClickOn(Window()->FPlusButtons[2]);
-  ASSERT_TRUE(Until([] { return wb_QorOkCancelForm != nullptr; }, 20)) << "the plus asks first";
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMartialState::wb_QorOkCancelForm) != nullptr; }, 20)) << "the plus asks first";
   EXPECT_EQ(SentCount(ByteString({0x31, 0x1E, 0x02})), 0) << "nothing goes before the OK";
-  ClickOn(wb_QorOkCancelForm->FOkButton);
+  ClickOn(SessionSlot(&TMartialState::wb_QorOkCancelForm)->FOkButton);
   ASSERT_TRUE(Until([&] { return SentCount(ByteString({0x31, 0x1E, 0x02})) == 1; }, 30));
   ASSERT_TRUE(Until([] { return wb_Role1->FResistPoints == 59; }, 50));
   Frames(2);

@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -221,7 +222,7 @@ void TQor_Laba::Paint() {
 
 void TQor_Laba::Draw(Twb_MenuHandler& handler) {
   // Hidden while the shared dialog asks to confirm its double-up.
-  FShown = wb_QorOkCancelForm && wb_QorOkCancelForm->FMode == 2 ? 0 : 1;
+  FShown = SessionSlot(&TMartialState::wb_QorOkCancelForm) && SessionSlot(&TMartialState::wb_QorOkCancelForm)->FMode == 2 ? 0 : 1;
   if (!Visible || FShown == 0) return;
   Paint();
   ShowModal();

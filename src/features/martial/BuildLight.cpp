@@ -31,9 +31,7 @@ TOzm_BuildLight::TOzm_BuildLight() {
   LoadPage();
 }
 
-TOzm_BuildLight::~TOzm_BuildLight() {
-  if (wb_BuildLight == this) wb_BuildLight = nullptr;
-}
+TOzm_BuildLight::~TOzm_BuildLight() = default;
 
 bool TOzm_BuildLight::LoadEntry(int32_t Entry, std::unique_ptr<Twb_Mem8bit>& Pic) {
   char name[16];

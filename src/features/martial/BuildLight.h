@@ -76,5 +76,3 @@ class TOzm_BuildLight {
   void LoadPage();
 };
 
-// The board while the choice runs, owned here; null otherwise.
-inline TOzm_BuildLight* wb_BuildLight = nullptr;

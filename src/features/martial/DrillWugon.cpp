@@ -157,7 +157,7 @@ void TOzm_DrillWugon::Close() {
   FPractising = false;
   if (GameContext().Role()) GameContext().Role()->FAutoWorkMode = 0;
   if (wb_Cursor) wb_Cursor->Reset();
-  wb_DrillResume.Kind = 0;
+  SessionValue(&TMartialState::wb_DrillResume).Kind = 0;
   FArtIds.clear(), FLevels.clear(), FExps.clear(), FNames.clear();
   FCount = FRowsShown = 0;
   ForgetSessionSlot(&TMartialState::wb_DrillWugon, this);
@@ -211,8 +211,8 @@ void TOzm_DrillWugon::MouseDown(TShiftState, int X, int Y) {
     if (!Within(rx, 10, 282) || !Within(ry, martial_draw::kDrillRowTop + martial_draw::kDrillRowStep * i, martial_draw::kDrillRowTop + martial_draw::kDrillRowHeight + martial_draw::kDrillRowStep * i)) continue;
     FSelection = FTop + i;
     FLastClickX = X, FLastClickY = Y;
-    wb_DrillResume.Top = FTop;
-    wb_DrillResume.ClickX = X, wb_DrillResume.ClickY = Y;
+    SessionValue(&TMartialState::wb_DrillResume).Top = FTop;
+    SessionValue(&TMartialState::wb_DrillResume).ClickX = X, SessionValue(&TMartialState::wb_DrillResume).ClickY = Y;
     FPractising = false;
     return PractiseEntry(FSelection);
   }
@@ -223,7 +223,7 @@ void TOzm_DrillWugon::ToggleRefill() {
   if (!FAutoRefill && wb_MessageForm)
     wb_MessageForm->ShowMessageThen("请把要补精的物品放置快捷列，系统会自动由快捷列扣除物品补精", OnRefillConfirmed);
   FAutoRefill = !FAutoRefill;
-  wb_DrillResume.Refill = FAutoRefill ? 1 : 0;
+  SessionValue(&TMartialState::wb_DrillResume).Refill = FAutoRefill ? 1 : 0;
   FRefillLabel = FRefillLabel == kRefillOff ? kRefillOn : kRefillOff;
   if (!role) return;
   if (!FAutoRefill) {
@@ -231,7 +231,7 @@ void TOzm_DrillWugon::ToggleRefill() {
     return;
   }
   role->FAutoWorkMode = 1;
-  wb_DrillResume.RefillStarted = 1;
+  SessionValue(&TMartialState::wb_DrillResume).RefillStarted = 1;
   if (role->ShouldAutoUseEssence(role->FEssence)) role->AutoUseEssenceItems();
 }
 

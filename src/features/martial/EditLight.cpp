@@ -288,14 +288,14 @@ void EndLightPreview() {
   const bool second = preview && preview->PlayerIsSecond();
   if (TQOR_KFDemo* demo = std::exchange(SessionSlotRef(&TMartialState::wb_KFDemo), nullptr)) DismissForm(demo);
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
-    if (!second && wb_LightForm) {
+    if (!second && SessionSlot(&TMartialState::wb_LightForm)) {
       scene->FSceneKind = kArtDemoScene;
-      wb_LightForm->SetVisible(true);
+      SessionSlot(&TMartialState::wb_LightForm)->SetVisible(true);
     } else {
       scene->FSceneKind = scene->FSavedSceneKind;
     }
-  } else if (!second && wb_LightForm) {
-    wb_LightForm->SetVisible(true);
+  } else if (!second && SessionSlot(&TMartialState::wb_LightForm)) {
+    SessionSlot(&TMartialState::wb_LightForm)->SetVisible(true);
   }
   if (TMartialState* state = SessionState<TMartialState>()) state->wb_EditLight.reset();
   ShowHud(true);

@@ -30,7 +30,9 @@
 
 namespace {
 
-void FreeBoard() { delete std::exchange(wb_BuildLight, nullptr); }
+void FreeBoard() {
+  if (TMartialState* state = SessionState<TMartialState>()) state->wb_BuildLight.reset();
+}
 
 std::string PickBytes(const int32_t (&Picks)[4]) {
   std::string s;
@@ -69,7 +71,7 @@ TOzm_LightForm::TOzm_LightForm() {
 }
 
 TOzm_LightForm::~TOzm_LightForm() {
-  if (wb_LightForm == this) wb_LightForm = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_LightForm, this);
   if (FList) {
     if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FList);
     delete FList;
@@ -77,7 +79,7 @@ TOzm_LightForm::~TOzm_LightForm() {
 }
 
 void TOzm_LightForm::BuildSoundList() {
-  const int32_t count = wb_BuildLight ? wb_BuildLight->FSoundCount : 0;
+  const int32_t count = BuildLight() ? BuildLight()->FSoundCount : 0;
   FSoundNumbers = selfmade::DrawSoundNumbers(count, [] { return Random(selfmade::kSoundCount); });
   std::vector<std::string> rows;
   for (size_t k = 0; k < FSoundNumbers.size(); ++k)
@@ -94,15 +96,15 @@ void TOzm_LightForm::SelectSound(int32_t Row) {
 }
 
 bool TOzm_LightForm::SlotEmpty() const {
-  return !wb_BuildLight || std::any_of(std::begin(wb_BuildLight->FPicks), std::end(wb_BuildLight->FPicks),
+  return !BuildLight() || std::any_of(std::begin(BuildLight()->FPicks), std::end(BuildLight()->FPicks),
                                        [](int32_t p) { return p == 0; });
 }
 
 void TOzm_LightForm::OkClick() {
   if (SlotEmpty()) return AddNotice("请挑选武功光影", 0);
   if (FSoundKey.empty() || !wb_OKCancelForm) return;
-  wb_OKCancelForm->Confirm(0, "确定要完成此自创「" + wb_BuildLight->FName + "」武功？", [](bool ok, int32_t) {
-    if (wb_LightForm) wb_LightForm->OnFinishConfirm(ok);
+  wb_OKCancelForm->Confirm(0, "确定要完成此自创「" + BuildLight()->FName + "」武功？", [](bool ok, int32_t) {
+    if (SessionSlot(&TMartialState::wb_LightForm)) SessionSlot(&TMartialState::wb_LightForm)->OnFinishConfirm(ok);
   });
 }
 
@@ -117,7 +119,7 @@ std::string TOzm_LightForm::FinishData(uint8_t Kind, uint16_t RefArt, uint16_t P
 }
 
 void TOzm_LightForm::SendFinish(bool Ok) {
-  const TOzm_BuildLight* b = wb_BuildLight;
+  const TOzm_BuildLight* b = BuildLight();
   if (!Ok || !b) return SendWugon(10);
   const int32_t picks[4] = {b->FPicks[0], b->FPicks[1], b->FPicks[2], b->FPicks[3]};
   SendWugon(FinishSubCode(b->FArtKind),
@@ -131,7 +133,7 @@ void TOzm_LightForm::OnFinishConfirm(bool Ok) {
 }
 
 void TOzm_LightForm::CancelClick() {
-  if (!wb_BuildLight || wb_BuildLight->FArtKind != 3) SendWugon(10);
+  if (!BuildLight() || BuildLight()->FArtKind != 3) SendWugon(10);
   Release();
   FreeBoard();
 }
@@ -143,7 +145,7 @@ void TOzm_LightForm::PlayClick() {
 void TOzm_LightForm::PreviewClick() {
   if (SlotEmpty()) return;
   if (FSoundKey.empty()) return AddNotice("请选择音效", 0);
-  const TOzm_BuildLight& b = *wb_BuildLight;
+  const TOzm_BuildLight& b = *BuildLight();
   if (b.FArtKind == 2) {
     const int32_t partner = wb_CommandForm ? wb_CommandForm->FCombinedSkillPartner : 0;
     const int32_t picks[4] = {b.FPicks[0], b.FPicks[1], b.FPicks[2], b.FPicks[3]};
@@ -156,11 +158,11 @@ void TOzm_LightForm::PreviewClick() {
 }
 
 void TOzm_LightForm::PageUpClick() {
-  if (wb_BuildLight) wb_BuildLight->ScrollUp();
+  if (BuildLight()) BuildLight()->ScrollUp();
 }
 
 void TOzm_LightForm::PageDownClick() {
-  if (wb_BuildLight) wb_BuildLight->ScrollDown();
+  if (BuildLight()) BuildLight()->ScrollDown();
 }
 
 void TOzm_LightForm::ShowList() { FList->PopupAt(Left + 164, Top + 37); }
@@ -169,8 +171,7 @@ void TOzm_LightForm::Release() {
   if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = FSavedSceneKind;
   FSoundNumbers.clear();
   if (FList) DismissForm(std::exchange(FList, nullptr));
-  if (wb_LightForm == this) wb_LightForm = nullptr;
-  DismissForm(this);
+  DismissSessionWindow(this, &TMartialState::wb_LightForm);
 }
 
 void TOzm_LightForm::Paint() {
@@ -183,7 +184,7 @@ void TOzm_LightForm::Paint() {
 void TOzm_LightForm::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const int32_t drag = wb_BuildLight ? wb_BuildLight->FDragSlot : 0;
+  const int32_t drag = BuildLight() ? BuildLight()->FDragSlot : 0;
   const int32_t i = drag != 0 ? drag : TOzm_BuildLight::ThumbAt(handler.MouseX, handler.MouseY);
   if (i != 0)
     WidgetPaint().DrawPicture(FHighlightPic, i <= 8 ? 84 * i - 19 : 84 * i - 691, i <= 8 ? 203 : 287, true);
@@ -193,11 +194,11 @@ void TOzm_LightForm::Draw(Twb_MenuHandler& handler) {
 }
 
 namespace {
-void OpenPanel(TOzm_BuildLight* board) {
-  auto* panel = new TOzm_LightForm();
-  wb_LightForm = panel;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(panel);
-  delete std::exchange(wb_BuildLight, board);
+void OpenPanel(std::unique_ptr<TOzm_BuildLight> made) {
+  TMartialState* state = SessionState<TMartialState>();
+  TOzm_LightForm* panel = &wb_GameSession->Open(&TMartialState::wb_LightForm);
+  state->wb_BuildLight = std::move(made);
+  TOzm_BuildLight* board = state->wb_BuildLight.get();
   board->ComputeAllowance();
   panel->BuildSoundList();
   if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = kArtDemoScene;
@@ -205,8 +206,8 @@ void OpenPanel(TOzm_BuildLight* board) {
 }  // namespace
 
 void StartLightChoice(const TLightChoice& c) {
-  if (wb_LightForm) return;
-  auto* board = new TOzm_BuildLight();
+  if (!SessionState<TMartialState>() || SessionSlot(&TMartialState::wb_LightForm)) return;
+  auto board = std::make_unique<TOzm_BuildLight>();
   board->FRefArt = c.RefArt;
   board->FRefLevel = c.RefLevel;
   board->FBasicLevel = c.BasicLevel;
@@ -214,18 +215,22 @@ void StartLightChoice(const TLightChoice& c) {
   board->FCategory = c.Category;
   board->FArtKind = c.Kind;
   board->FPartnerArt = c.PartnerArt;
-  OpenPanel(board);
+  OpenPanel(std::move(board));
 }
 
 void StartLightReedit() {
-  if (wb_LightForm) return;
-  auto* board = new TOzm_BuildLight();
+  if (!SessionState<TMartialState>() || SessionSlot(&TMartialState::wb_LightForm)) return;
+  auto board = std::make_unique<TOzm_BuildLight>();
   board->LoadForReedit();
-  OpenPanel(board);
+  OpenPanel(std::move(board));
+}
+
+void CloseLightChoice() {
+  if (TOzm_LightForm* panel = SessionSlot(&TMartialState::wb_LightForm)) panel->Release();
+  FreeBoard();
 }
 
 void DismissLightChoice() {
-  if (TOzm_LightForm* panel = wb_LightForm) panel->Release();
-  FreeBoard();
+  CloseLightChoice();
   if (EditLight()) EndLightPreview();
 }

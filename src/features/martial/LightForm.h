@@ -68,8 +68,6 @@ class TOzm_LightForm : public Twb_Form {
   void SendFinish(bool Ok);
 };
 
-inline TOzm_LightForm* wb_LightForm = nullptr;
-
 // The hand-over of the creation window: the panel (stacked), the board with the
 // choice's data and its allowance, the sound list, and scene kind 11.
 void StartLightChoice(const TLightChoice& Choice);
@@ -78,3 +76,6 @@ void StartLightReedit();
 // The board and the panel end without a request (a combo creation ended by the
 // server); a running preview ends too.
 void DismissLightChoice();
+// The board and the panel alone end, as at leave, where a running preview goes with
+// the stay's state.
+void CloseLightChoice();

@@ -29,6 +29,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TOzm_MainWugon::TOzm_MainWugon(uint8_t Mode, int32_t Arg, uint8_t Role) : FMode(
 }
 
 TOzm_MainWugon::~TOzm_MainWugon() {
-  if (wb_MainWugon == this) wb_MainWugon = nullptr;
+  ForgetSessionSlot(&TMartialState::wb_MainWugon, this);
   // The list lives on the stack beside the window, not as its child.
   if (FList) {
     if (wb_MenuHandler) wb_MenuHandler->RemoveForm(FList);
@@ -93,10 +94,9 @@ TOzm_MainWugon::~TOzm_MainWugon() {
 TOzm_MainWugon* TOzm_MainWugon::Start(uint8_t Mode, int32_t Arg, uint8_t Role, const std::string& Data) {
   // A window left hidden by the partner pick would stay allocated and refuse every
   // invitation; a mode-2 window ends without a word to the server.
-  if (TOzm_MainWugon* old = wb_MainWugon) old->Close();
-  auto* w = new TOzm_MainWugon(Mode, Arg, Role);
-  wb_MainWugon = w;
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(w);
+  if (TOzm_MainWugon* old = SessionSlot(&TMartialState::wb_MainWugon)) old->Close();
+  if (!wb_GameSession) return nullptr;
+  TOzm_MainWugon* w = &wb_GameSession->OpenNew(&TMartialState::wb_MainWugon, Mode, Arg, Role);
   w->Open(Data);
   return w;
 }
@@ -281,7 +281,7 @@ void TOzm_MainWugon::OkClick() {
   }
   if (!FConfirmed)
     Confirm("确定选择参考「" + FChoiceText + "」武功？", 0, [](bool ok, int32_t) {
-      if (wb_MainWugon) wb_MainWugon->OnReferenceConfirm(ok);
+      if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->OnReferenceConfirm(ok);
     });
 }
 
@@ -312,7 +312,7 @@ void TOzm_MainWugon::OnChallengeWon() {
 
 void TOzm_MainWugon::AskForPartner() {
   Confirm(kInvitePartner, 0, [](bool ok, int32_t) {
-    if (wb_MainWugon) wb_MainWugon->OnInviteConfirm(ok);
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->OnInviteConfirm(ok);
   });
 }
 
@@ -326,7 +326,7 @@ void TOzm_MainWugon::OnInviteConfirm(bool Ok) {
   if (!wb_Cursor) return;
   wb_Cursor->SetKind(kPartnerCursor);
   wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
-    if (wb_MainWugon) wb_MainWugon->OnPartnerPicked();
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->OnPartnerPicked();
   });
 }
 
@@ -411,8 +411,7 @@ void TOzm_MainWugon::Close() {
   FHandedOver = true;  // one cancel per window
   FArtIds.clear(), FArtLevels.clear();
   if (FList) DismissForm(std::exchange(FList, nullptr));
-  if (wb_MainWugon == this) wb_MainWugon = nullptr;
-  DismissForm(this);
+  DismissSessionWindow(this, &TMartialState::wb_MainWugon);
 }
 
 // ---- Drawing ----
@@ -474,8 +473,8 @@ void TOzm_MainWugon::Paint() {
 }
 
 void EndSelfMadeArtForBattle() {
-  if (TOzm_MainWugon* w = wb_MainWugon; w && !w->WaitsForChallenge()) w->Close();
-  if (wb_LightForm) wb_LightForm->CancelClick();
+  if (TOzm_MainWugon* w = SessionSlot(&TMartialState::wb_MainWugon); w && !w->WaitsForChallenge()) w->Close();
+  if (SessionSlot(&TMartialState::wb_LightForm)) SessionSlot(&TMartialState::wb_LightForm)->CancelClick();
 }
 
 void SendWugon(int sub, const std::string& data) {

@@ -94,9 +94,6 @@ class TOzm_MainWugon : public Twb_Form {
   bool FAskedChallenge = false;
 };
 
-// The open window, or null.
-inline TOzm_MainWugon* wb_MainWugon = nullptr;
-
 // A battle begins: a creation window closes, unless it waits hidden for the
 // self-challenge that this battle is; a light-effect choice is cancelled.
 void EndSelfMadeArtForBattle();

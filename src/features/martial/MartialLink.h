@@ -12,7 +12,7 @@ bool MartialOnlineHoursSwitch();
 int32_t MartialOnlineHours();
 void MartialSendPractice(int32_t Art, int32_t Kind);
 
-// The practice state the stage keeps for a reconnection: the kind (0 after the
+// The practice state kept for a stay (on the martial state) for a reconnection: the kind (0 after the
 // practice window closed), the automatic refill flag, the list's top row and the
 // last row click, and whether automatic refilling was switched on.
 struct TDrillResume {
@@ -22,4 +22,3 @@ struct TDrillResume {
   int32_t ClickX = 0, ClickY = 0;
   uint8_t RefillStarted = 0;
 };
-inline TDrillResume wb_DrillResume;

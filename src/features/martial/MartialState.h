@@ -9,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "features/martial/BuildLight.h"
 #include "features/martial/EditLight.h"
+#include "features/martial/MartialLink.h"
 #include "world/session/GameSession.h"
 
 class TB_PracticeSKillForm;
@@ -76,10 +78,25 @@ struct TMartialState : TFeatureState {
   // The light-effect preview (the own art's or a partner's) while it runs; it goes with
   // the preview's end or the stay.
   std::unique_ptr<TQOR_EditLight> wb_EditLight;
+  // The light-effect choice's panel and its board while the choice runs; both go with
+  // the choice's end or the stay.
+  TOzm_LightForm* wb_LightForm = nullptr;
+  std::unique_ptr<TOzm_BuildLight> wb_BuildLight;
+  TDrillResume wb_DrillResume;
+  // The self-made art's window of the mode it runs, or null; each mode is a fresh one.
+  TOzm_MainWugon* wb_MainWugon = nullptr;
+  // The shared OK/Cancel dialog while it is open, or null.
+  Tqor_OkCancelForm* wb_QorOkCancelForm = nullptr;
 };
 
 // The training's state of the current session; null outside the world.
 inline TMartialState* MartialState() { return SessionState<TMartialState>(); }
+
+// The light board of the current stay; null while no choice runs and outside the world.
+inline TOzm_BuildLight* BuildLight() {
+  const TMartialState* state = SessionState<TMartialState>();
+  return state ? state->wb_BuildLight.get() : nullptr;
+}
 
 // The preview of the current stay; null while none runs and outside the world.
 inline TQOR_EditLight* EditLight() {

@@ -34,10 +34,10 @@ void RegisterMartial(TGameModule& m) {
   // The self-made art windows in the scene: the light-picture board of scene kind 11
   // is stepped and drawn by the scene's frame, the preview of kind 10 drawn and stepped.
   m.On<TLightBoardFrame>([](TLightBoardFrame&) {
-    if (wb_BuildLight) wb_BuildLight->Tick();
+    if (BuildLight()) BuildLight()->Tick();
   });
   m.On<TLightBoardPaint>([](TLightBoardPaint&) {
-    if (wb_BuildLight) wb_BuildLight->Paint();
+    if (BuildLight()) BuildLight()->Paint();
   });
   m.On<TLightPreviewPaint>([](TLightPreviewPaint&) {
     TQOR_EditLight* preview = EditLight();
@@ -62,6 +62,9 @@ void RegisterMartial(TGameModule& m) {
   m.Window(&TMartialState::wb_KFDemo);
   m.Window(&TMartialState::wb_StudyWugon);
   m.Window(&TMartialState::wb_SCTransmigration);
+  m.WindowOpenedWith(&TMartialState::wb_MainWugon);
+  m.Window(&TMartialState::wb_LightForm);
+  m.Window(&TMartialState::wb_QorOkCancelForm);
   m.State<TMartialState>();
   m.On<TAllotmentPillAsked>([](TAllotmentPillAsked& e) { e.Kind = Tqor_DrillWugon::KindOfItem(e.Item); });
   m.On<TAllotmentPillUsed>([](TAllotmentPillUsed& e) { Tqor_DrillWugon::Open(e.Kind); });
@@ -85,7 +88,7 @@ void RegisterMartial(TGameModule& m) {
   m.On<TAutoPracticeAsked>([](TAutoPracticeAsked&) { TQor_ThreeTurnRoleWugon::Open(); });
   m.On<TInnerForceAsked>([](TInnerForceAsked&) { TOzm_UseForce::OpenWindow(); });
   m.On<TSelfMadeKindsCloseAsked>([](TSelfMadeKindsCloseAsked&) {
-    if (wb_MainWugon) wb_MainWugon->Close();
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->Close();
   });
   m.On<TCraftPracticeAsked>([](TCraftPracticeAsked& e) {
     TB_PracticeSKillForm::Open(e.Kind);

@@ -81,7 +81,7 @@ void Tqor_ExchangePoint::AddPoint(int32_t Skill) {
 }
 
 void Tqor_ExchangePoint::KeepFocus() {
-  if (wb_QorOkCancelForm || !wb_MenuHandler) return;
+  if (SessionSlot(&TMartialState::wb_QorOkCancelForm) || !wb_MenuHandler) return;
   wb_MenuHandler->SetFocus(this);
   wb_MenuHandler->SetModal(1, this);
 }

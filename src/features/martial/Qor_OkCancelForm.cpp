@@ -11,6 +11,7 @@
 #include "ui/UiGame.h"
 #include "ui/WidgetPaint.h"
 #include "world/session/SessionContext.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -43,21 +44,17 @@ Tqor_OkCancelForm::Tqor_OkCancelForm() {
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 
-Tqor_OkCancelForm::~Tqor_OkCancelForm() {
-  if (wb_QorOkCancelForm == this) wb_QorOkCancelForm = nullptr;
-}
+Tqor_OkCancelForm::~Tqor_OkCancelForm() { ForgetSessionSlot(&TMartialState::wb_QorOkCancelForm, this); }
 
 void Tqor_OkCancelForm::OpenShared(uint8_t Mode, uint32_t Value) {
   // A second opener would change the mode under the first one's feet (mode 1 would
   // never give its switches back, mode 2 never show the machine again).
-  if (wb_QorOkCancelForm || Mode > 2) return;
-  auto* d = new Tqor_OkCancelForm();
-  wb_QorOkCancelForm = d;
+  if (SessionSlot(&TMartialState::wb_QorOkCancelForm) || Mode > 2 || !wb_GameSession) return;
+  Tqor_OkCancelForm* d = &wb_GameSession->Open(&TMartialState::wb_QorOkCancelForm);
   if (Mode == 1 && wb_ControlForm) {
     d->FSavedReinforce = wb_ControlForm->FCompanionReinforce;
     d->FSavedActive = wb_ControlForm->FCompanionActive;
   }
-  if (wb_MenuHandler) wb_MenuHandler->AddForm(d);
   d->SetVisible(true);
   d->OpenMode(Mode, Value);
 }
@@ -100,8 +97,7 @@ void Tqor_OkCancelForm::Close() {
     wb_ControlForm->FCompanionReinforce = FSavedReinforce;
     wb_ControlForm->FCompanionActive = FSavedActive;
   }
-  if (wb_QorOkCancelForm == this) wb_QorOkCancelForm = nullptr;
-  DismissForm(this);
+  DismissSessionWindow(this, &TMartialState::wb_QorOkCancelForm);
 }
 
 std::string Tqor_OkCancelForm::SkillQuestion(uint32_t Skill) {

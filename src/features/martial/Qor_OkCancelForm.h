@@ -50,6 +50,3 @@ class Tqor_OkCancelForm : public Twb_Form {
   uint8_t FSavedReinforce = 0;
   uint8_t FSavedActive = 0;
 };
-
-// The open dialog, or null.
-inline Tqor_OkCancelForm* wb_QorOkCancelForm = nullptr;

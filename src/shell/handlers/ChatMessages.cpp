@@ -29,6 +29,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "hud/HudState.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ void OnChatMessage(TStageContext& Stage, TPayloadReader& r) {
     if (player) name = player->GetNameForDisplay();
   }
   name = TStageContext::ConvertDoubleByteText(name);
-  if (wb_IdDisplay && Stage.OwnId() <= kIdDisplayLimit) name = std::to_string(speaker) + " " + name;
+  if (SessionValue(&TShellState::wb_IdDisplay) && Stage.OwnId() <= kIdDisplayLimit) name = std::to_string(speaker) + " " + name;
   const std::string text = Twb_ControlForm::FilterChatText(rest, UpperCaseLatin(rest), Stage.HasDirtyWord(rest));
 
   const int32_t map = OwnMap();

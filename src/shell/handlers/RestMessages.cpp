@@ -23,6 +23,7 @@
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
+#include "shell/ShellState.h"
 
 namespace {
 
@@ -151,16 +152,16 @@ void OnMuteAndFights(TStageContext&, TPayloadReader& r) {
   switch (sub) {
     case 1:
       AddNotice("您已经被禁言了", 0);
-      wb_ChatAllowed1 = false;
+      SessionValue(&TShellState::wb_ChatAllowed1) = false;
       break;
     case 2:
       AddNotice("您已经被解言了", 0);
-      wb_ChatAllowed2 = true;
-      wb_ChatAllowed1 = true;
+      SessionValue(&TShellState::wb_ChatAllowed2) = true;
+      SessionValue(&TShellState::wb_ChatAllowed1) = true;
       break;
     case 3:
       AddNotice("您已经被禁言了", 0);
-      wb_ChatAllowed2 = false;
+      SessionValue(&TShellState::wb_ChatAllowed2) = false;
       break;
     case 5:
       // The game master's combat-experience query; an empty answer shows nothing.

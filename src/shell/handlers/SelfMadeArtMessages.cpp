@@ -48,7 +48,7 @@ constexpr size_t kRecordNameBytes = 14;
 int32_t Id(TPayloadReader& r, const char* what) { return r.NonNegative32(what); }
 
 void EndArtCreation() {
-  if (wb_MainWugon) wb_MainWugon->Close();
+  if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->Close();
   DismissLightChoice();
 }
 
@@ -71,7 +71,7 @@ void StoreSelfMadePage(TStageContext& Stage, TPayloadReader& r, int32_t page) {
 // ---- 5: another player invites the own one to a combined skill ----
 void OnCombinedInvite(TStageContext&, TPayloadReader& r) {
   const int32_t inviter = Id(r, "the inviter");
-  if (wb_MainWugon) {
+  if (SessionSlot(&TMartialState::wb_MainWugon)) {
     // Busy creating: refused at once, without a word to the player.
     if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, 6, wb_req::U32(inviter) + '\x02');
     return;
@@ -114,10 +114,10 @@ void OnChallengeResult(TStageContext&, TPayloadReader& r) {
   const uint8_t stage = r.U8("the stage");
   const uint8_t result = r.U8("the result");
   if (stage == 1 && result == 1) {
-    if (wb_MainWugon) wb_MainWugon->OnChallengeWon();
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->OnChallengeWon();
   } else if (stage == 1 && result == 2) {
     Notice("自我挑战失败");
-    if (wb_MainWugon) wb_MainWugon->Close();
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->Close();
     if (wb_MsgSender) SendWugonMsg(*wb_MsgSender, 10, std::string());
   } else if (stage == 2 && (result == 1 || result == 2)) {
     const int32_t creator = Id(r, "the creator");
@@ -146,11 +146,11 @@ void OnLightPreview(TStageContext&, TPayloadReader& r) {
   const uint8_t light = r.U8("the light");
   if (light < 1 || light > selfmade::kSoundCount) return;
   if (owner == OwnFigureId()) {
-    if (wb_LightForm) wb_LightForm->SetVisible(false);
+    if (SessionSlot(&TMartialState::wb_LightForm)) SessionSlot(&TMartialState::wb_LightForm)->SetVisible(false);
     if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
     if (EditLight()) return;
   } else {
-    if (wb_MainWugon) wb_MainWugon->SetVisible(false);
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->SetVisible(false);
     if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
   }
   TQOR_EditLight::Open(owner, second, selfmade::SoundKey(light), picks);
@@ -167,7 +167,7 @@ void OnCombinedRefused(TStageContext&, TPayloadReader& r) {
   if (reason < 16 && kTexts[reason]) Notice(kTexts[reason]);
   Twb_CommandForm* c = wb_CommandForm;
   if (reason >= 3 && reason <= 14 && c && c->FAskPartnerAgain) {
-    if (wb_MainWugon) wb_MainWugon->AskForPartner();
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->AskForPartner();
     c->FAskPartnerAgain = 0;
   }
 }
@@ -276,7 +276,7 @@ void OnWugonCreation(TStageContext& Stage, TPayloadReader& r) {
     case 6: return OnCombinedAnswer(Stage, r);
     case 7: return OnChallengeResult(Stage, r);
     case 8:
-      if (wb_MainWugon) wb_MainWugon->SetPartnerChoice(r.Rest());
+      if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->SetPartnerChoice(r.Rest());
       return;
     case 9: return OnLightPreview(Stage, r);
     case 10: {

@@ -64,7 +64,7 @@ void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
     wb_Role1->LoadEnterWorldData(roleReader);
     wb_GMFlag = wb_Role1->FGMFlagValue;
     wb_GMView = wb_Role1->FGMFlagValue;
-    wb_GMMode = wb_Role1->FGMFlagValue != 0;
+    if (Form1) Form1->wb_GMMode = wb_Role1->FGMFlagValue != 0;
     // The new bag came with an empty item bar and nothing reserved: the bar shows its
     // stored page again, and each bound slot of it takes back the entry it stands for.
     // (An unbound slot reserves nothing; its use finds no entry and lets the slot go.)

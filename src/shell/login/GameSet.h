@@ -126,7 +126,4 @@ class Twb_GameSet {
   static std::string Id11(int32_t id);
 };
 
-// The chat shows speakers' ids before their names (for the low character ids only).
-inline uint8_t wb_IdDisplay = 0;
-
 extern Twb_GameSet* wb_GameSet;

@@ -14,6 +14,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameEvents.h"
+#include "features/martial/MartialState.h"
 
 bool TClientUiInput::HasEnoughEnergy() const { return wb_HighLevelSkill && wb_HighLevelSkill->HasEnoughEnergy(); }
 
@@ -101,5 +102,5 @@ void GameActions::ReleaseShortcutSelection(uint8_t Slot) {
 }
 
 void TClientUiInput::CombinedPartnerAnswered(bool Ok) {
-  if (TOzm_MainWugon* art = wb_MainWugon) art->OnInviteConfirm(Ok);
+  if (TOzm_MainWugon* art = SessionSlot(&TMartialState::wb_MainWugon)) art->OnInviteConfirm(Ok);
 }

@@ -50,7 +50,7 @@ void RegisterHookAnswers(TGameModule& m) {
   // "损益效果 图/字" (option 90).
   m.On<TIdViewerAsked>([](TIdViewerAsked& e) {
     e.Viewer = Twb_StageCtrl::IsIdViewer(0);
-    e.Display = wb_IdDisplay != 0;
+    e.Display = SessionValue(&TShellState::wb_IdDisplay) != 0;
   });
   m.On<TAwaitedChallengeTaken>([](TAwaitedChallengeTaken& e) {
     TStageContext* stage = StageContext();

@@ -15,7 +15,7 @@ void SelfMadeArtSceneInput(uint8_t SceneKind, const TUiInputEvent& e) {
     if (e.Kind == TUiInputKind::KeyDown) demo->SceneKeyDown(e.Key);
     return;
   }
-  TOzm_BuildLight* board = wb_BuildLight;
+  TOzm_BuildLight* board = BuildLight();
   if (SceneKind != 11 || !board) return;
   switch (e.Kind) {
     case TUiInputKind::MouseDown: board->MouseDown(button, e.X, e.Y); break;

@@ -444,6 +444,10 @@ void Twb_StageCtrl::LeaveGame() {
   if (wb_MenuHandler) wb_MenuHandler->DropOpeningsInTurn();
   // The panel's switches outlive it in the settings, which are saved at the end.
   if (wb_ControlForm && wb_GameSet) wb_ControlForm->StoreLayout(wb_GameSet->FPanelLayout);
+  // A self-made art's light choice open at leave: its panel gives the scene its kind
+  // back before the session frees it, and the board goes with it; a preview goes with
+  // the stay's state. The next world's re-edit does not find a panel without its board.
+  CloseLightChoice();
   // Every window of the stay, the hud's and the ones the features made on first use,
   // goes with the session, each once, and the modules' states after them. One still
   // open when the game ends would otherwise outlive it and catch the next game's
@@ -452,9 +456,6 @@ void Twb_StageCtrl::LeaveGame() {
   // A stall standing or a price asked belongs to this stay: the next login starts with
   // none (the portable stocking window, freed above, has let go of its callback).
   wb_StallControl = TStallControl{};
-  // A self-made art's light choice open at leave: its panel, its board and a preview go
-  // together, so the next world's re-edit does not find a panel without its board.
-  DismissLightChoice();
   // A dice table still open belongs to this game: the next one must not sit down at it.
   ResetDiceTables();
   // The lottery sale, the lotto values and a word-trade partner are this game's: the

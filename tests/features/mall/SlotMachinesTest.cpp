@@ -31,9 +31,11 @@
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
 #include "features/minigames/MinigamesState.h"
+#include "features/martial/MartialState.h"
 
 void RegisterSlotMachines(TGameModule& m);
 void RegisterGameHall(TGameModule& m);
+void RegisterMartial(TGameModule& m);
 
 namespace slot_machines_test {
 
@@ -55,6 +57,7 @@ struct SlotMachines : TCommandTest {
     Paint.Opaque[Paint.Numbers["LabaB4"]] = {TRect{0, 0, 40, 40}};
     RegisterSlotMachines(Modules);
     RegisterGameHall(Modules);  // the lotto's claim window
+    RegisterMartial(Modules);   // the double-up's question
     SavedNotices = SetNoticeSink({[this](const std::string& Text, int) { Notices.push_back(Text); }, nullptr});
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
@@ -196,9 +199,9 @@ TEST_F(SlotMachines, DoubleUpWonDoublesLostZeroesAndACollectLeaves) {
   EXPECT_EQ(w.FState, TQor_Laba::kResult);
   for (int round = 0; round < 9; ++round) {
     ClickAt(TRect{366, 132, 458, 173});  // the left side
-    ASSERT_NE(wb_QorOkCancelForm, nullptr);
+    ASSERT_NE(SessionSlot(&TMartialState::wb_QorOkCancelForm), nullptr);
     EXPECT_EQ(w.FShown, 0);
-    wb_QorOkCancelForm->OkClick();
+    SessionSlot(&TMartialState::wb_QorOkCancelForm)->OkClick();
     Frame();
     EXPECT_EQ(SentHex(), std::vector<std::string>{"31 41 01"});
     TQor_Laba::OnDoubleResult(1);
@@ -210,7 +213,7 @@ TEST_F(SlotMachines, DoubleUpWonDoublesLostZeroesAndACollectLeaves) {
   }
   EXPECT_EQ(w.FMultiplier, 512u) << "past 128 without wrapping";
   ClickAt(TRect{524, 132, 616, 173});  // the right side
-  wb_QorOkCancelForm->OkClick();
+  SessionSlot(&TMartialState::wb_QorOkCancelForm)->OkClick();
   Frame();
   Requests.Sent();
   TQor_Laba::OnDoubleResult(0);

@@ -19,7 +19,7 @@ class ExchangePoint : public TMartialWindowTest {
     Role.FLearnPoints = 16300;
   }
   void TearDown() override {
-    if (wb_QorOkCancelForm) wb_QorOkCancelForm->Close();
+    if (SessionSlot(&TMartialState::wb_QorOkCancelForm)) SessionSlot(&TMartialState::wb_QorOkCancelForm)->Close();
     if (SessionSlot(&TMartialState::wb_QorExchangePoint)) SessionSlot(&TMartialState::wb_QorExchangePoint)->Close();
     TMartialWindowTest::TearDown();
   }
@@ -69,18 +69,18 @@ TEST_F(ExchangePoint, PlusButtonsAskWithinTheirLimits) {
   Notices.clear();
   w->AddPoint(2);
   EXPECT_EQ(Notices, std::vector<std::string>{"此绝技点数已达上限！"});
-  EXPECT_EQ(wb_QorOkCancelForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorOkCancelForm), nullptr);
   Role.FResistances[2] = 79;
   w->AddPoint(2);
-  ASSERT_NE(wb_QorOkCancelForm, nullptr);
-  EXPECT_EQ(wb_QorOkCancelForm->FMode, 0);
-  EXPECT_EQ(wb_QorOkCancelForm->FValue, 2u);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_QorOkCancelForm), nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorOkCancelForm)->FMode, 0);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorOkCancelForm)->FValue, 2u);
   // While the dialog is open the window neither takes the focus nor opens another.
   Frame();
-  EXPECT_EQ(H->ModalOwner, wb_QorOkCancelForm);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TMartialState::wb_QorOkCancelForm));
   w->AddPoint(3);
-  EXPECT_EQ(wb_QorOkCancelForm->FValue, 2u);
-  wb_QorOkCancelForm->Close();
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorOkCancelForm)->FValue, 2u);
+  SessionSlot(&TMartialState::wb_QorOkCancelForm)->Close();
   Frame();
   EXPECT_EQ(H->ModalOwner, w);
 }

@@ -11,6 +11,7 @@
 #include "ui/Cursor.h"
 #include "features/mall/MallState.h"
 #include "support/ModuleSession.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ constexpr int L = 300, T = 200;
 
 class OkCancelForm : public TMartialWindowTest {
  protected:
-  // The world the machine lives in: its slot is the mall state's.
-  TModuleSession FSession{[](TGameModule& m) { m.State<TMallState>(); }};
+  // The world the machine lives in: its slot is the mall state's, the dialog's the
+  // martial state's.
+  TModuleSession FSession{{RegisterMartial, [](TGameModule& m) { m.State<TMallState>(); }}};
   void SetUp() override {
     TMartialWindowTest::SetUp();
     Panel = std::make_unique<Twb_ControlForm>();
@@ -30,7 +32,7 @@ class OkCancelForm : public TMartialWindowTest {
     SessionState<TMallState>()->wb_QorLaba = &Machine;
   }
   void TearDown() override {
-    if (wb_QorOkCancelForm) wb_QorOkCancelForm->Close();
+    if (SessionSlot(&TMartialState::wb_QorOkCancelForm)) SessionSlot(&TMartialState::wb_QorOkCancelForm)->Close();
     Frame();
     SessionState<TMallState>()->wb_QorLaba = nullptr;
     wb_ControlForm = nullptr;
@@ -52,8 +54,8 @@ class OkCancelForm : public TMartialWindowTest {
 TEST_F(OkCancelForm, UniqueSkillQuestionAndItsTrainingCursor) {
   Tqor_OkCancelForm::OpenShared(0, 3);
   Frame();
-  ASSERT_NE(wb_QorOkCancelForm, nullptr);
-  EXPECT_EQ(H->ModalOwner, wb_QorOkCancelForm);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_QorOkCancelForm), nullptr);
+  EXPECT_EQ(H->ModalOwner, SessionSlot(&TMartialState::wb_QorOkCancelForm));
   ASSERT_EQ(TextsOf("确定增加「抗麻痹」属性的点数？").size(), 1u);
   EXPECT_EQ(TextsOf("确定增加「抗麻痹」属性的点数？")[0].X, L + 26);
   // A click on the body changes nothing.
@@ -62,7 +64,7 @@ TEST_F(OkCancelForm, UniqueSkillQuestionAndItsTrainingCursor) {
   EXPECT_TRUE(Sent().empty());
   Ok();
   EXPECT_EQ(Sent(), Hexes({"31 1E 03"}));
-  EXPECT_EQ(wb_QorOkCancelForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorOkCancelForm), nullptr);
   ASSERT_NE(wb_Cursor, nullptr);
   EXPECT_EQ(wb_Cursor->Kind, 102);
   EXPECT_EQ(wb_Cursor->ActionMode, 1);
@@ -103,16 +105,16 @@ TEST_F(OkCancelForm, CompanionSwitchesAreEditedAndAlwaysPutBack) {
 TEST_F(OkCancelForm, DoubleUpHidesTheMachineWhileOpen) {
   Machine.DoubleUp(0);
   EXPECT_EQ(Notices, std::vector<std::string>{"请压选大或小"});
-  EXPECT_EQ(wb_QorOkCancelForm, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorOkCancelForm), nullptr);
   Machine.DoubleUp(2);
   Frame();
-  ASSERT_NE(wb_QorOkCancelForm, nullptr);
+  ASSERT_NE(SessionSlot(&TMartialState::wb_QorOkCancelForm), nullptr);
   // The machine hides itself at its next drawing while the dialog asks.
   Machine.Draw(*H);
   EXPECT_EQ(Machine.FShown, 0);
   // A second opener while it is open changes nothing.
   Tqor_OkCancelForm::OpenShared(1, 0);
-  EXPECT_EQ(wb_QorOkCancelForm->FMode, 2);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_QorOkCancelForm)->FMode, 2);
   Cancel();
   EXPECT_TRUE(Sent().empty());
   Machine.Draw(*H);

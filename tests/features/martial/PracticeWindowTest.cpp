@@ -274,7 +274,7 @@ TEST_F(PracticeWindow, RefusalsBeforeTheRowAndTheRefillSwitch) {
   W->MouseDown(0, 290 + 20, 85 + 30);
   EXPECT_EQ(W->FRefillLabel, "取消补精");
   EXPECT_EQ(Role.FAutoWorkMode, 1);
-  EXPECT_EQ(wb_DrillResume.RefillStarted, 1);
+  EXPECT_EQ(SessionValue(&TMartialState::wb_DrillResume).RefillStarted, 1);
   W->MouseDown(0, 290 + 20, 85 + 30);
   EXPECT_EQ(W->FRefillLabel, "自动补精");
   EXPECT_EQ(Role.FAutoWorkMode, 0);

@@ -38,9 +38,8 @@ class SelfMadeArt : public TLearningWindowTest {
   }
   void TearDown() override {
     if (EditLight()) EndLightPreview();
-    if (wb_LightForm) wb_LightForm->Release();
-    delete std::exchange(wb_BuildLight, nullptr);
-    if (wb_MainWugon) wb_MainWugon->Close();
+    CloseLightChoice();
+    if (SessionSlot(&TMartialState::wb_MainWugon)) SessionSlot(&TMartialState::wb_MainWugon)->Close();
     H->ProcessQueues();
     wb_KFManager = SavedKf;
     TLearningWindowTest::TearDown();
@@ -186,7 +185,7 @@ TEST_F(SelfMadeArt, TheWeaponKindChecksTheEquippedArtTheWeaponAndTheBasicLevel) 
   w->SelectRow(0);
   w->OkClick();
   EXPECT_EQ(LastSaid(), "身上没有符合此种类的武功或等级不足60级");
-  EXPECT_EQ(wb_MainWugon, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon), nullptr);
   EXPECT_TRUE(Sent().empty());
   ItemTable[7] = saved;
   ItemIndexMap[2500] = 0;
@@ -206,14 +205,14 @@ TEST_F(SelfMadeArt, AGeneralArtSendsOneCancelUnlessHandedOver) {
   Commands->FSelfMadeBasicLevel = 100;
   Role.FBasicSkills[5].Level = 100;
   w->CompleteClick();
-  ASSERT_NE(wb_LightForm, nullptr) << LastSaid();
-  ASSERT_NE(wb_BuildLight, nullptr);
-  EXPECT_EQ(wb_BuildLight->FName, "飞龙");
+  ASSERT_NE(SessionSlot(&TMartialState::wb_LightForm), nullptr) << LastSaid();
+  ASSERT_NE(BuildLight(), nullptr);
+  EXPECT_EQ(BuildLight()->FName, "飞龙");
   // 2.5 + 2.5 + 33.75 rounds to 39: nine rows and 40 sounds.
-  EXPECT_EQ(wb_BuildLight->FEffectLevel, 39);
-  EXPECT_EQ(wb_BuildLight->FRowCount, 9);
-  EXPECT_EQ(wb_LightForm->FSoundNumbers.size(), 40u);
-  EXPECT_EQ(wb_MainWugon, nullptr);
+  EXPECT_EQ(BuildLight()->FEffectLevel, 39);
+  EXPECT_EQ(BuildLight()->FRowCount, 9);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LightForm)->FSoundNumbers.size(), 40u);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon), nullptr);
   EXPECT_TRUE(Sent().empty()) << "the hand-over sends no cancel";
 }
 
@@ -284,27 +283,27 @@ TEST_F(SelfMadeArt, TheSoundListHoldsEachDrawnSoundOnceInTextOrder) {
 }
 
 TEST_F(SelfMadeArt, TheFinalRequestsCarryTheSoundNumberNotItsRow) {
-  auto* board = new TOzm_BuildLight();
+  auto& lent = SessionState<TMartialState>()->wb_BuildLight;
+  lent = std::make_unique<TOzm_BuildLight>();
+  TOzm_BuildLight* board = lent.get();
   board->FRefArt = 0x1201, board->FCategory = 2, board->FArtKind = 1, board->FName = "飞龙";
   board->FSoundCount = 120;
-  wb_BuildLight = board;
-  wb_LightForm = new TOzm_LightForm();
-  H->AddForm(wb_LightForm);
-  wb_LightForm->BuildSoundList();
-  wb_LightForm->OkClick();
+  wb_GameSession->Open(&TMartialState::wb_LightForm);
+  SessionSlot(&TMartialState::wb_LightForm)->BuildSoundList();
+  SessionSlot(&TMartialState::wb_LightForm)->OkClick();
   EXPECT_EQ(LastSaid(), "请挑选武功光影");
   board->FPicks = {3, 17, 81, 144};
-  wb_LightForm->OkClick();
+  SessionSlot(&TMartialState::wb_LightForm)->OkClick();
   EXPECT_FALSE(wb_OKCancelForm->Visible) << "no sound chosen: nothing happens";
-  wb_LightForm->SelectSound(1);  // the second row is sound 10
-  EXPECT_EQ(wb_LightForm->FSoundText, "2.招中有招");
-  EXPECT_EQ(wb_LightForm->FSoundKey, SoundKey(10));
-  wb_LightForm->OkClick();
+  SessionSlot(&TMartialState::wb_LightForm)->SelectSound(1);  // the second row is sound 10
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LightForm)->FSoundText, "2.招中有招");
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LightForm)->FSoundKey, SoundKey(10));
+  SessionSlot(&TMartialState::wb_LightForm)->OkClick();
   EXPECT_EQ(wb_OKCancelForm->Prompt, "确定要完成此自创「飞龙」武功？");
   wb_OKCancelForm->OK();
   EXPECT_EQ(Sent(), std::vector<std::string>{"96 04 01 12 02 03 11 51 90 0A " + sender_test::ToHex("飞龙")});
-  EXPECT_EQ(wb_LightForm, nullptr);
-  EXPECT_EQ(wb_BuildLight, nullptr);
+  EXPECT_EQ(SessionSlot(&TMartialState::wb_LightForm), nullptr);
+  EXPECT_EQ(BuildLight(), nullptr);
 
   const int32_t picks[4] = {1, 2, 3, 4};
   EXPECT_EQ(sender_test::ToHex(TOzm_LightForm::FinishData(2, 0x1201, 0x1305, 4, picks, 120, "N")),
@@ -316,15 +315,15 @@ TEST_F(SelfMadeArt, TheFinalRequestsCarryTheSoundNumberNotItsRow) {
   // A re-edit: its cancel button sends nothing, Cancel in its confirmation sends 10.
   Commands->FSelfMadeBasicLevel = 10001;
   StartLightReedit();
-  ASSERT_NE(wb_BuildLight, nullptr);
-  EXPECT_EQ(wb_BuildLight->FRefArt, 10001);
-  EXPECT_EQ(wb_BuildLight->FArtKind, 3);
-  wb_LightForm->CancelClick();
+  ASSERT_NE(BuildLight(), nullptr);
+  EXPECT_EQ(BuildLight()->FRefArt, 10001);
+  EXPECT_EQ(BuildLight()->FArtKind, 3);
+  SessionSlot(&TMartialState::wb_LightForm)->CancelClick();
   EXPECT_TRUE(Sent().empty());
   StartLightReedit();
-  wb_BuildLight->FPicks = {1, 1, 1, 1};
-  wb_LightForm->SelectSound(0);
-  wb_LightForm->OkClick();
+  BuildLight()->FPicks = {1, 1, 1, 1};
+  SessionSlot(&TMartialState::wb_LightForm)->SelectSound(0);
+  SessionSlot(&TMartialState::wb_LightForm)->OkClick();
   wb_OKCancelForm->Cancel();
   EXPECT_EQ(Sent(), std::vector<std::string>{"96 0A"});
 }

@@ -28,6 +28,7 @@
 #include "world/NPC.h"
 #include "world/Ozm_ItemNpc.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "features/martial/MartialState.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ namespace {
 void KeepShipsState(TGameModule& m) { m.State<TShipsState>(); }
 // The ship's helm is a slot of the hud's state.
 void KeepHudState(TGameModule& m) { m.State<THudState>(); }
+}  // namespace
+
+void RegisterMartial(TGameModule& m);
+
+namespace {
 
 class CursorTest : public TDialogDriverTest {
  protected:
@@ -389,6 +395,7 @@ TEST_F(CursorTest, CancellingTheCombinedSkillAsksForAPartner) {
   EXPECT_TRUE(Game.Reached.empty());
 
   // With it, OK arms the partner cursor again; Cancel gives the art up (sub-code 10).
+  TModuleSession world{{RegisterMartial}};
   for (const bool ok : {true, false}) {
     TOzm_MainWugon* art = TOzm_MainWugon::Start(2, 2);
     Arm(50);
@@ -400,10 +407,10 @@ TEST_F(CursorTest, CancellingTheCombinedSkillAsksForAPartner) {
     if (ok) {
       EXPECT_EQ(C->Kind, 50);
       EXPECT_EQ(C->OneShot, 1);
-      EXPECT_EQ(wb_MainWugon, art);
+      EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon), art);
       art->Close();
     } else {
-      EXPECT_EQ(wb_MainWugon, nullptr);
+      EXPECT_EQ(SessionSlot(&TMartialState::wb_MainWugon), nullptr);
       ASSERT_EQ(Sent().size(), 1u);
     }
     C->Reset();
