@@ -449,9 +449,6 @@ void Twb_StageCtrl::LeaveGame() {
   // open when the game ends would otherwise outlive it and catch the next game's
   // messages (an open study window takes every study answer for itself).
   FreeGameSession();
-  // A stall standing or a price asked belongs to this stay: the next login starts with
-  // none (the portable stocking window, freed above, has let go of its callback).
-  wb_StallControl = TStallControl{};
   // A self-made art's light choice open at leave: its panel, its board and a preview go
   // together, so the next world's re-edit does not find a panel without its board.
   DismissLightChoice();
