@@ -13,6 +13,7 @@
 #include "world/ControlState.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void TDZ::DrawNpcFigure(int32_t Index, int32_t Direction, int32_t Frame, int32_t
     if (kind == 15) return standard(sprite, tint, X, Y, Direction);
     int32_t n = OwnManMapNo() % 9600;
     if (n > 5) n -= 5;
-    const TBuildingSlots& b = wb_BuildingSlots;
+    const TBuildingSlots& b = SessionValue(&TWorldState::wb_BuildingSlots);
     if (Within(n, 1, 8) && b.Slots[static_cast<size_t>(n - 1)].Enabled != 0) {
       int32_t x = X, y = Y;
       AdjustBuildingLook(npc, x, y);
@@ -137,7 +138,7 @@ void TDZ::AdjustBuildingLook(int32_t Npc, int32_t& X, int32_t& Y) {
   for (int32_t i = 0; i < 8; ++i)
     if (kNpcs[i] == Npc) slot = i;
   if (slot < 0) return;
-  const uint8_t level = wb_BuildingSlots.Levels[static_cast<size_t>(slot)];
+  const uint8_t level = SessionValue(&TWorldState::wb_BuildingSlots).Levels[static_cast<size_t>(slot)];
   if (!Within(level, 1, 5)) return;
   const TShift* table = Npc == 41392 || Npc == 44005 ? kSecond : Npc == 41393 || Npc == 44007 ? kThird : kSame;
   X += table[level - 1].Dx;

@@ -33,6 +33,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameEvents.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void PickPetTradePartner() {
 void PetTrade() {
   if (ReservedCommandId()) return;
   if (command_asks::ContestRunning()) return note_form::Notice("比赛中无法使用本指令");
-  const bool carries = std::any_of(wb_PetItems.FGridA.begin(), wb_PetItems.FGridA.end(),
+  const bool carries = std::any_of(SessionValue(&TWorldState::wb_PetItems).FGridA.begin(), SessionValue(&TWorldState::wb_PetItems).FGridA.end(),
                                    [](const TPetItem& e) { return e.Item != 0; });
   if ((wb_Role1 && wb_Role1->GetPetMoney() != 0) || carries)
     return note_form::Notice("目前Q宝还有金钱或物品,无法进行Q宝交易");

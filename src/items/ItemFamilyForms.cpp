@@ -35,6 +35,7 @@
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
+#include "items/ItemsState.h"
 
 using namespace itemkit;
 
@@ -94,8 +95,8 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     return kDone;
   }
   if (In(item, {{48030, 48032}, {48041, 48041}, {58536, 58538}})) {
-    if (!wb_RepairBox && !InBattle()) {
-      if (Tqor_RepairBox* w = OpenSessionWindow(wb_RepairBox)) {
+    if (!SessionSlot(&TItemsState::wb_RepairBox) && !InBattle()) {
+      if (Tqor_RepairBox* w = OpenSessionWindow(&TItemsState::wb_RepairBox)) {
         w->ShowBox(item, item >= 58536 ? 1 : u.Tag);
         w->FillList();
       }
@@ -104,7 +105,7 @@ TPartResult UseFeatureWindowItem(const TItemUse& u) {
     return kDone;
   }
   if (item == 58100) {
-    if (!wb_Treasure) {
+    if (!SessionSlot(&TItemsState::wb_Treasure)) {
       if (wb_CommandState && u.Index >= 0 && u.Index <= 0xFFFF) wb_CommandState->FUseItemNo = static_cast<uint16_t>(u.Index);
       // Sea zone 6 at (8736, 2304).
       OpenTreasureMap(std::string("\x4E\x26\x20\x22\x00\x09", 6), 1);

@@ -9,6 +9,7 @@
 #include "world/SceneState.h"
 #include "world/StallControl.h"
 #include "world/session/GameEvents.h"
+#include "world/WorldState.h"
 
 namespace item_info {
 
@@ -78,7 +79,7 @@ bool PointMallShown() {
 // The two rented stall times the stall messages keep: the first for countdown 1, the
 // second for 2; state 1 holds a time frozen.
 TItemInfoCountdown Countdown(int N) {
-  const TStallControl& c = wb_StallControl;
+  const TStallControl& c = SessionValue(&TWorldState::wb_StallControl);
   if (N == 2) return {c.StartB, static_cast<int32_t>(c.DurationB), c.StateB == 1};
   return {c.StartA, static_cast<int32_t>(c.DurationA), c.StateA == 1};
 }

@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "scene/SceneLinks.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -335,7 +336,7 @@ bool IsUniformItem(uint16_t Item) {
 
 bool PetCarriesBackpack() {
   constexpr uint16_t kBackpack = 58205;
-  return std::any_of(wb_PetItems.FGridA.begin(), wb_PetItems.FGridA.end(),
+  return std::any_of(SessionValue(&TWorldState::wb_PetItems).FGridA.begin(), SessionValue(&TWorldState::wb_PetItems).FGridA.end(),
                      [](const TPetItem& e) { return e.Item == kBackpack; });
 }
 

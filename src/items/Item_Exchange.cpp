@@ -16,6 +16,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void TItem_Exchange::AskCount(int32_t Tag) {
   if (!wb_TextInputForm) return;
   wb_TextInputForm->AskNumberInRange("  请输入欲兑换数量         1..99", Tag, 1, 99,
                                     [](bool ok, int32_t units, int32_t tag) {
-                                      if (wb_ItemExchange) wb_ItemExchange->CountEntered(ok, units, tag);
+                                      if (TItem_Exchange* w = SessionSlot(&TItemsState::wb_ItemExchange)) w->CountEntered(ok, units, tag);
                                     });
 }
 
@@ -182,7 +183,7 @@ void TItem_Exchange::CloseClick() {
   if (FClosed) return;
   FClosed = true;
   FShown.clear();
-  if (wb_ItemExchange == this) wb_ItemExchange = nullptr;
+  ForgetSessionSlot(&TItemsState::wb_ItemExchange, this);
   DismissForm(this);
 }
 
@@ -280,6 +281,6 @@ void TItem_Exchange::Draw(Twb_MenuHandler& handler) {
 }
 
 void OpenItemExchange() {
-  if (wb_ItemExchange) return;
-  if (TItem_Exchange* w = OpenSessionWindow(wb_ItemExchange)) w->Open();
+  if (SessionSlot(&TItemsState::wb_ItemExchange)) return;
+  if (TItem_Exchange* w = OpenSessionWindow(&TItemsState::wb_ItemExchange)) w->Open();
 }

@@ -61,7 +61,5 @@ class TItem_Exchange : public Twb_Form {
   bool FClosed = false;
 };
 
-inline TItem_Exchange* wb_ItemExchange = nullptr;
-
 // The command panel's exchange command: a new counter, on the stack, opened.
 void OpenItemExchange();

@@ -14,6 +14,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "items/ItemsState.h"
 
 using namespace listpop;
 
@@ -36,19 +37,19 @@ void BackToList() {
 }
 
 const std::vector<TLogisticsEntry>& KeptList(bool Store) {
-  return Store ? wb_LogisticsLists.Bank : wb_LogisticsLists.Other;
+  return Store ? SessionValue(&TItemsState::wb_LogisticsLists).Bank : SessionValue(&TItemsState::wb_LogisticsLists).Other;
 }
 
 const TLogisticsEntry* PickedEntry(bool Store) {
   const std::vector<TLogisticsEntry>& list = KeptList(Store);
-  const int32_t pick = wb_LogisticsLists.Pick;
+  const int32_t pick = SessionValue(&TItemsState::wb_LogisticsLists).Pick;
   return pick >= 1 && static_cast<size_t>(pick) <= list.size() ? &list[static_cast<size_t>(pick - 1)] : nullptr;
 }
 
 void DepositConfirmed(bool Store, bool Ok) {
   BackToList();
   if (!Ok) return;
-  const TLogisticsLists& l = wb_LogisticsLists;
+  const TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   if (!wb_Role1 || wb_Role1->FMoney < kDepositFee) {
     AddNotice("金钱不够 交易失败", 0);
     return;
@@ -73,8 +74,8 @@ void AmountEntered(bool Store, bool Ok, int32_t Amount) {
     AddNotice("您没有那么多 " + e->Name + " 请重新输入", 0);
     return BackToList();
   }
-  wb_LogisticsLists.PendingKey = static_cast<uint32_t>(e->Item) | static_cast<uint32_t>(e->Value) << 16;
-  wb_LogisticsLists.Amount = static_cast<uint16_t>(Amount);
+  SessionValue(&TItemsState::wb_LogisticsLists).PendingKey = static_cast<uint32_t>(e->Item) | static_cast<uint32_t>(e->Value) << 16;
+  SessionValue(&TItemsState::wb_LogisticsLists).Amount = static_cast<uint16_t>(Amount);
   if (wb_OKCancelForm)
     wb_OKCancelForm->Confirm(0, e->Name + "请问您愿意储存吗", [Store](bool ok, int32_t) { DepositConfirmed(Store, ok); });
 }
@@ -82,9 +83,9 @@ void AmountEntered(bool Store, bool Ok, int32_t Amount) {
 // A right pick of a kept list: the row is remembered, the dialog's highlight goes off
 // and the amount is asked for.
 void AskAmount(TOzm_Form& f, int32_t Row, bool Store) {
-  const std::vector<TLogisticsEntry>& list = Store ? wb_LogisticsLists.Bank : wb_LogisticsLists.Other;
+  const std::vector<TLogisticsEntry>& list = Store ? SessionValue(&TItemsState::wb_LogisticsLists).Bank : SessionValue(&TItemsState::wb_LogisticsLists).Other;
   if (Row < 1 || static_cast<size_t>(Row) > list.size() || !wb_TextInputForm) return;
-  wb_LogisticsLists.Pick = Row;
+  SessionValue(&TItemsState::wb_LogisticsLists).Pick = Row;
   f.FHoverHighlight = false;
   const TLogisticsEntry& e = list[static_cast<size_t>(Row - 1)];
   wb_TextInputForm->AskNumber(std::string(Store ? "您将存入" : "您将提领") + e.Name + "  请输入数量 1.." + Num(e.Count),
@@ -130,8 +131,8 @@ void ShowLogisticsDialog(const std::string& Title, const std::vector<TLogisticsE
 namespace {
 
 void PickGrantorAction(int32_t Choice) {
-  const int32_t pick = wb_LogisticsLists.GrantorPick;
-  const std::vector<std::string>& names = wb_LogisticsLists.Grantors;
+  const int32_t pick = SessionValue(&TItemsState::wb_LogisticsLists).GrantorPick;
+  const std::vector<std::string>& names = SessionValue(&TItemsState::wb_LogisticsLists).Grantors;
   if (pick < 1 || pick > static_cast<int32_t>(TLogisticsLists::kGrantors) || static_cast<size_t>(pick) > names.size())
     return;
   const std::string& name = names[static_cast<size_t>(pick - 1)];
@@ -141,7 +142,7 @@ void PickGrantorAction(int32_t Choice) {
 }
 
 void PickGrantor(TOzm_Form& f, int32_t Index) {
-  wb_LogisticsLists.GrantorPick = Index;
+  SessionValue(&TItemsState::wb_LogisticsLists).GrantorPick = Index;
   f.SetBounds(300, 200, 194, 133);
   f.FPicKey = "add009";
   f.FTitle = "请选择";
@@ -166,7 +167,7 @@ namespace {
 void PermitNameEntered(uint8_t Kind, bool Ok, const std::string& Name) {
   if (!wb_HighLevelSkill) return;
   const bool sent = Kind == 1 ? wb_HighLevelSkill->OnPermitName(Ok, Name) : wb_HighLevelSkill->OnRevokeName(Ok, Name);
-  if (sent) wb_LogisticsLists.LastSent = Kind;
+  if (sent) SessionValue(&TItemsState::wb_LogisticsLists).LastSent = Kind;
 }
 
 void AskPermitName(uint8_t Kind) {
@@ -181,7 +182,7 @@ void AskPermitName(uint8_t Kind) {
 }  // namespace
 
 void AskLogisticsPermit() {
-  const TLogisticsLists& l = wb_LogisticsLists;
+  const TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   if (l.Action == 1 || l.Action == 2) return AskPermitName(l.Action);
   Build("permission list", [&l](TOzm_Form& f) {
     Begin(f, TLook{"add001", 300, 200, 195, 194}, "授权名单", true, 15, 1397, 31);
@@ -198,7 +199,7 @@ void ShowGrantorsDialog() {
     Begin(f, TLook{"cwugon2", 280, 140, 326, 295}, "玩家名单", false, 0, 2113, 31);
     f.FTitleTop = 42;
     f.FOnChoose = [&f](int32_t index) { PickGrantor(f, index); };
-    for (const std::string& name : wb_LogisticsLists.Grantors) {
+    for (const std::string& name : SessionValue(&TItemsState::wb_LogisticsLists).Grantors) {
       if (name.empty()) break;
       f.AddOption(name);
     }
@@ -209,11 +210,11 @@ void ShowGrantorsDialog() {
 }
 
 bool TakeFromLogisticsList(std::vector<TLogisticsEntry>& List) {
-  const int32_t pick = wb_LogisticsLists.Pick;
+  const int32_t pick = SessionValue(&TItemsState::wb_LogisticsLists).Pick;
   if (pick < 1 || static_cast<size_t>(pick) > List.size()) return false;
   TLogisticsEntry& e = List[static_cast<size_t>(pick - 1)];
-  if (wb_LogisticsLists.Amount > e.Count) return false;
-  e.Count = static_cast<uint16_t>(e.Count - wb_LogisticsLists.Amount);
+  if (SessionValue(&TItemsState::wb_LogisticsLists).Amount > e.Count) return false;
+  e.Count = static_cast<uint16_t>(e.Count - SessionValue(&TItemsState::wb_LogisticsLists).Amount);
   if (wb_OzmForm) SetLineText(*wb_OzmForm, pick, Line(e));
   return true;
 }

@@ -37,7 +37,6 @@ struct TLogisticsLists {
   // The grantor picked in the grantors' list (from 1).
   int32_t GrantorPick = 0;
 };
-inline TLogisticsLists wb_LogisticsLists;
 
 // u16 n and n entries of 6 bytes (item, value, count); more than Limit
 // is refused (logged, nothing read past the count). A short payload throws the

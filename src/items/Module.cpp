@@ -15,6 +15,7 @@
 #include "items/Ozm_Treasure.h"
 #include "items/ItemForm.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 
 void RegisterItems(TGameModule& m) {
   // The bag's rules in the world: an activated item does not leave the bag, and the
@@ -28,11 +29,12 @@ void RegisterItems(TGameModule& m) {
   });
   m.Window(wb_ItemForm);
   m.Window(wb_ItemInfoForm);
-  m.Window(wb_SuperPiLi);
-  m.Window(wb_ReadBeatifyCard);
-  m.Window(wb_RepairBox);
-  m.Window(wb_ItemExchange);
-  m.Window(wb_Treasure);
+  m.State<TItemsState>();
+  m.Window(&TItemsState::wb_SuperPiLi);
+  m.Window(&TItemsState::wb_ReadBeatifyCard);
+  m.Window(&TItemsState::wb_RepairBox);
+  m.Window(&TItemsState::wb_ItemExchange);
+  m.Window(&TItemsState::wb_Treasure);
   m.On<TListPopAsked>([](TListPopAsked& e) { BuildOzmListPop(e.Group, e.Kind, e.Data); });
   m.On<TToolSetsAsked>([](TToolSetsAsked&) { OpenToolSetList(); });
   m.On<TSeaBaseMenuAsked>([](TSeaBaseMenuAsked&) { OpenSeaBaseMenu(); });

@@ -13,6 +13,7 @@
 #include "ui/Ozm_OKCancelForm.h"
 #include "ui/ScrollBar.h"
 #include "world/Role.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void TOzm_Form::OpenConfessionMenu() {
 
 void TOzm_Form::PickValentineAction(int32_t choice) {
   CloseList();
-  const TConfessionBoard& board = wb_ConfessionBoard;
+  const TConfessionBoard& board = SessionValue(&TItemsState::wb_ConfessionBoard);
   switch (choice) {
     case 1:
       if (!OpenBoard(*this, kViewQuery, board.RankedCount(), 170, "告白排行榜", [&board](size_t i) {
@@ -128,7 +129,7 @@ void TOzm_Form::PickValentineAction(int32_t choice) {
 }
 
 void TOzm_Form::PickConfessionToCheer(int32_t index) {
-  const TConfessionBoard& board = wb_ConfessionBoard;
+  const TConfessionBoard& board = SessionValue(&TItemsState::wb_ConfessionBoard);
   if (index < 1 || static_cast<size_t>(index) > board.List.size()) return;
   const TConfessionEntry& e = board.List[static_cast<size_t>(index - 1)];
   if (e.Id == 0 || e.Confessor.empty()) return;
@@ -163,7 +164,7 @@ void TOzm_Form::DeleteConfessionConfirmed(bool ok) {
 
 void TOzm_Form::ShowConfessionNote(int32_t index) {
   if (!FNotePop) return;
-  const TConfessionBoard& board = wb_ConfessionBoard;
+  const TConfessionBoard& board = SessionValue(&TItemsState::wb_ConfessionBoard);
   if (index < 0 || index > 99 || static_cast<size_t>(index) >= board.Ranking.size()) {
     FNotePop->SetVisible(false);
     return;

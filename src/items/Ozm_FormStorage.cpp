@@ -21,6 +21,7 @@
 #include "ui/TextInputForm.h"
 #include "world/FeatureWindowLink.h"
 #include "world/Role.h"
+#include "items/ItemsState.h"
 
 using namespace listpop;
 
@@ -101,7 +102,7 @@ void SendStorageTake(uint8_t size, const TStoreListRecord& rec, const std::strin
 const TStoreListRecord* StorageRecordOfLine(const TOzm_Form& f, int32_t row) {
   if (row < 1 || At(row) >= f.FRowValues2.size()) return nullptr;
   const int32_t rec = f.FRowValues2[At(row)];
-  const auto& table = wb_StoreTables.Storage;
+  const auto& table = SessionValue(&TItemsState::wb_StoreTables).Storage;
   return rec >= 1 && static_cast<size_t>(rec) <= table.size() ? &table[static_cast<size_t>(rec - 1)] : nullptr;
 }
 
@@ -221,7 +222,7 @@ void TOzm_Form::ShowRowItemInfoAt(int32_t index) {
 
 void TOzm_Form::PickStrongBoxItem(int32_t row) {
   if (row < 1 || At(row) >= FRowValues2.size()) return;
-  wb_StoreTables.StrongBoxPick = FRowValues2[At(row)];
+  SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick = FRowValues2[At(row)];
   FHoverHighlight = false;
   StrongBoxWindow(1);
 }
@@ -230,13 +231,13 @@ void TOzm_Form::AskStrongBoxCount(int32_t row) {
   if (row < 1 || At(row) >= FRowValues2.size() || !wb_TextInputForm) return;
   const int32_t rec = FRowValues2[At(row)];
   if (rec < 1 || static_cast<size_t>(rec) > TStoreTables::kStrongBoxRecords) return;
-  wb_StoreTables.StrongBoxPick = rec;
+  SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick = rec;
   FHoverHighlight = false;
-  const TStoreListRecord& r = wb_StoreTables.StrongBox[static_cast<size_t>(rec - 1)];
+  const TStoreListRecord& r = SessionValue(&TItemsState::wb_StoreTables).StrongBox[static_cast<size_t>(rec - 1)];
   wb_TextInputForm->AskNumber("您将提领" + r.Name + "  请输入数量 1.." + Num(r.Count), r.Count,
                               [this, rec](bool ok, int32_t n) {
-                                wb_StoreTables.StrongBoxQuantity = n;
-                                const TStoreListRecord& r = wb_StoreTables.StrongBox[static_cast<size_t>(rec - 1)];
+                                SessionValue(&TItemsState::wb_StoreTables).StrongBoxQuantity = n;
+                                const TStoreListRecord& r = SessionValue(&TItemsState::wb_StoreTables).StrongBox[static_cast<size_t>(rec - 1)];
                                 if (!ok || n == 0 || n == -1) {
                                   BackToDialog(*this);
                                 } else if (n > r.Count) {
@@ -257,7 +258,7 @@ void TOzm_Form::HoverStoreItem(int32_t index) {
     wb_ItemInfoForm->ShowItem(item, 0, tag, Left - 100, Top, -1);
     return;
   }
-  const auto& box = wb_StoreTables.StrongBox;
+  const auto& box = SessionValue(&TItemsState::wb_StoreTables).StrongBox;
   const TStoreListRecord& r = box[std::min(static_cast<size_t>(index), box.size() - 1)];
   wb_ItemInfoForm->ShowItem(item, r.Value, r.Tag, Left - 100, Top, -1);
 }
@@ -268,34 +269,34 @@ void TOzm_Form::PickStorageOne(int32_t row) {
   FHoverHighlight = true;
   const TStoreListRecord* rec = StorageRecordOfLine(*this, row);
   if (!rec || rec->Count == 0 || !BagTakes(*rec, 1)) return;
-  wb_StoreTables.StoragePick = FRowValues2[At(row)];
-  SendStorageTake(wb_StoreTables.StorageSize, *rec, std::string(1, '\x01'));
+  SessionValue(&TItemsState::wb_StoreTables).StoragePick = FRowValues2[At(row)];
+  SendStorageTake(SessionValue(&TItemsState::wb_StoreTables).StorageSize, *rec, std::string(1, '\x01'));
 }
 
 void TOzm_Form::PickStorageCount(int32_t row) {
   const TStoreListRecord* rec = StorageRecordOfLine(*this, row);
   if (!rec || !wb_TextInputForm) return;
   const int32_t number = FRowValues2[At(row)];
-  wb_StoreTables.StoragePick = number;
+  SessionValue(&TItemsState::wb_StoreTables).StoragePick = number;
   std::string name = rec->Name;
   if (name.size() > 28) name.resize(28);
   FHoverHighlight = false;
   wb_TextInputForm->AskNumber("您将提领" + name + "  请输入数量 1.." + Num(rec->Count), rec->Count,
                               [this, number](bool ok, int32_t n) {
                                 FHoverHighlight = true;
-                                const auto& table = wb_StoreTables.Storage;
+                                const auto& table = SessionValue(&TItemsState::wb_StoreTables).Storage;
                                 if (static_cast<size_t>(number) > table.size()) return;
                                 const TStoreListRecord& r = table[static_cast<size_t>(number - 1)];
                                 // The room checks come first, whatever the answer.
                                 if (!BagTakes(r, n)) return;
-                                wb_StoreTables.StorageQuantity = n;
+                                SessionValue(&TItemsState::wb_StoreTables).StorageQuantity = n;
                                 if (!ok || n == 0 || n == -1) {
                                   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
                                 } else if (n > r.Count) {
                                   AddNotice("您没有那么多 " + r.Name + " 请重新输入", 0);
                                   if (wb_MenuHandler) wb_MenuHandler->SetModal(1, this);
                                 } else {
-                                  SendStorageTake(wb_StoreTables.StorageSize, r, wb_req::U16(n));
+                                  SendStorageTake(SessionValue(&TItemsState::wb_StoreTables).StorageSize, r, wb_req::U16(n));
                                 }
                               });
 }

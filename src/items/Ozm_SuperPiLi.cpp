@@ -18,6 +18,7 @@
 #include "world/Role.h"
 #include "items/ItemActivation.h"
 #include "world/session/GameSession.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ void TOzm_SuperPiLi::Confirm() {
 void TOzm_SuperPiLi::Close() {
   if (FClosed) return;
   FClosed = true;
-  if (wb_SuperPiLi == this) wb_SuperPiLi = nullptr;
+  ForgetSessionSlot(&TItemsState::wb_SuperPiLi, this);
   DismissForm(this);
 }
 
@@ -278,7 +279,7 @@ void TOzm_Form::PickBagAction(int32_t row) { AskPouchContents(row); }
 
 void OpenPouchWindow(const std::string& Payload) {
   Twb_Role* role = wb_Role1;
-  if (!role || wb_SuperPiLi || !role->CheckItemCount(TOzm_SuperPiLi::kPouchItem, 0, 1)) return;
+  if (!role || SessionSlot(&TItemsState::wb_SuperPiLi) || !role->CheckItemCount(TOzm_SuperPiLi::kPouchItem, 0, 1)) return;
   const uint8_t mode = gChosenMode;
   if (mode == TOzm_SuperPiLi::kTake) {
     if (role->GetMaxLoad() < role->FLoad) {
@@ -290,7 +291,7 @@ void OpenPouchWindow(const std::string& Payload) {
       return;
     }
   }
-  TOzm_SuperPiLi* w = OpenSessionWindow(wb_SuperPiLi);
+  TOzm_SuperPiLi* w = OpenSessionWindow(&TItemsState::wb_SuperPiLi);
   if (!w) return;
   w->SetMode(mode);
   w->Fill(Payload);

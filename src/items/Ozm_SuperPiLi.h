@@ -64,8 +64,6 @@ class TOzm_SuperPiLi : public Twb_Form {
   bool FClosed = false;
 };
 
-inline TOzm_SuperPiLi* wb_SuperPiLi = nullptr;
-
 // The choice list's pick: 1 store, otherwise take out; asks the server for the list.
 void AskPouchContents(int32_t Row);
 // The server's list (184/177): opens the window in the chosen mode after the checks.

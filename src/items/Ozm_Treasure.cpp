@@ -14,6 +14,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void TOzm_Treasure::Cancel() { Close(); }
 void TOzm_Treasure::Close() {
   if (FClosed) return;
   FClosed = true;
-  if (wb_Treasure == this) wb_Treasure = nullptr;
+  ForgetSessionSlot(&TItemsState::wb_Treasure, this);
   DismissForm(this);
 }
 
@@ -106,8 +107,8 @@ void TOzm_Treasure::Paint() {
 }
 
 bool OpenTreasureMap(const std::string& Data, uint8_t Mode) {
-  if (wb_Treasure || !TOzm_Treasure::ValidData(Data)) return false;
-  TOzm_Treasure* w = OpenSessionWindow(wb_Treasure);
+  if (SessionSlot(&TItemsState::wb_Treasure) || !TOzm_Treasure::ValidData(Data)) return false;
+  TOzm_Treasure* w = OpenSessionWindow(&TItemsState::wb_Treasure);
   if (!w) return false;
   w->Start(Data, Mode);
   return true;

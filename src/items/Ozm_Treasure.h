@@ -27,7 +27,7 @@ class TOzm_Treasure : public Twb_Form {
   static bool ValidData(const std::string& Data);
   void Confirm();
   void Cancel();
-  // Leaves the stack and is freed; clears wb_Treasure.
+  // Leaves the stack and is freed; clears its slot.
   void Close();
 
   void Paint() override;
@@ -41,9 +41,6 @@ class TOzm_Treasure : public Twb_Form {
   uint8_t FMode = 0;
   bool FClosed = false;
 };
-
-// The open reader, or null.
-inline TOzm_Treasure* wb_Treasure = nullptr;
 
 // Opens a reader with the map data unless one is open; the data refused by Start
 // opens nothing (logged). True when a reader was opened.

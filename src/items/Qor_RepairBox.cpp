@@ -14,6 +14,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -192,7 +193,7 @@ void Tqor_RepairBox::SendRepair() {
 void Tqor_RepairBox::CloseBox() {
   if (FClosed) return;
   FClosed = true;
-  if (wb_RepairBox == this) wb_RepairBox = nullptr;
+  ForgetSessionSlot(&TItemsState::wb_RepairBox, this);
   DismissForm(this);
 }
 
@@ -256,8 +257,8 @@ void TQor_ReadBeatifyCard::ShowCard() {
 }
 
 bool OpenGreetingCardReader() {
-  if (wb_ReadBeatifyCard) return false;
-  TQor_ReadBeatifyCard* w = OpenSessionWindow(wb_ReadBeatifyCard);
+  if (SessionSlot(&TItemsState::wb_ReadBeatifyCard)) return false;
+  TQor_ReadBeatifyCard* w = OpenSessionWindow(&TItemsState::wb_ReadBeatifyCard);
   if (!w) return false;
   w->ShowCard();
   return true;
@@ -266,7 +267,7 @@ bool OpenGreetingCardReader() {
 void TQor_ReadBeatifyCard::Close() {
   if (FClosed) return;
   FClosed = true;
-  if (wb_ReadBeatifyCard == this) wb_ReadBeatifyCard = nullptr;
+  ForgetSessionSlot(&TItemsState::wb_ReadBeatifyCard, this);
   DismissForm(this);
 }
 

@@ -90,9 +90,6 @@ class TQor_ReadBeatifyCard : public Twb_Form {
   bool FClosed = false;
 };
 
-inline Tqor_RepairBox* wb_RepairBox = nullptr;
-inline TQor_ReadBeatifyCard* wb_ReadBeatifyCard = nullptr;
-
 // The greeting card used from the bag or the item bar: the reader made, put on the
 // window stack and shown; false (nothing done) while one is open already.
 bool OpenGreetingCardReader();

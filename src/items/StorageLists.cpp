@@ -9,6 +9,7 @@
 #include "net/PayloadReader.h"
 #include "ui/ScrollBar.h"
 #include "world/Role.h"
+#include "items/ItemsState.h"
 
 using namespace listpop;
 
@@ -80,7 +81,7 @@ void RemoveLine(TOzm_Form& Form, int32_t Line) {
 }
 
 void ShowStrongBoxList(const std::vector<TStoreEntry>& Entries) {
-  TStoreTables& t = wb_StoreTables;
+  TStoreTables& t = SessionValue(&TItemsState::wb_StoreTables);
   const size_t n = std::min(Entries.size(), TStoreTables::kStrongBoxRecords);
   for (size_t i = 0; i < n; ++i) t.StrongBox[i] = RecordOf(Entries[i]);
   Build("strong box", [&](TOzm_Form& f) {
@@ -104,7 +105,7 @@ void ShowStrongBoxList(const std::vector<TStoreEntry>& Entries) {
 
 void StrongBoxTaken(const std::vector<TStoreEntry>& Entries) {
   for (const TStoreEntry& e : Entries) AddPieces(e);
-  TStoreTables& t = wb_StoreTables;
+  TStoreTables& t = SessionValue(&TItemsState::wb_StoreTables);
   const int32_t pick = t.StrongBoxPick;
   if (pick < 1 || static_cast<size_t>(pick) > TStoreTables::kStrongBoxRecords) return;
   TStoreListRecord& rec = t.StrongBox[static_cast<size_t>(pick - 1)];
@@ -123,7 +124,7 @@ void StrongBoxTaken(const std::vector<TStoreEntry>& Entries) {
 void ShowStorageList(uint8_t Size, const std::vector<TStoreEntry>& Entries) {
   static constexpr const char* kCaptions[3] = {"小型置物箱", "大型置物箱", "特大型置物箱"};
   if (Size > 2) return;
-  TStoreTables& t = wb_StoreTables;
+  TStoreTables& t = SessionValue(&TItemsState::wb_StoreTables);
   t.Storage.clear();
   t.StorageSize = Size;
   for (const TStoreEntry& e : Entries) {
@@ -155,7 +156,7 @@ void ShowStorageList(uint8_t Size, const std::vector<TStoreEntry>& Entries) {
 }
 
 void StorageTaken(const std::vector<TStoreEntry>& Entries) {
-  TStoreTables& t = wb_StoreTables;
+  TStoreTables& t = SessionValue(&TItemsState::wb_StoreTables);
   const int32_t pick = t.StoragePick;
   const bool picked = pick >= 1 && static_cast<size_t>(pick) <= t.Storage.size();
   for (const TStoreEntry& e : Entries) {

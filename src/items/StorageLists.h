@@ -42,7 +42,6 @@ struct TStoreTables {
 
   void Clear() { *this = TStoreTables{}; }
 };
-inline TStoreTables wb_StoreTables;
 
 // Whole 7-byte entries up to the end of the payload (a shorter tail is no entry).
 std::vector<TStoreEntry> ReadStoreEntries(TPayloadReader& r);

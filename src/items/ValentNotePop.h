@@ -38,8 +38,6 @@ struct TConfessionBoard {
   bool Confessed(int32_t id) const;
 };
 
-inline TConfessionBoard wb_ConfessionBoard;
-
 // A text cut into lines of 25 bytes; a two-byte character that starts at the 25th
 // byte stays whole, making its line 26 bytes.
 std::vector<std::string> CutNoteLines(const std::string& text);

@@ -15,5 +15,3 @@ struct TBuildingSlots {
   std::array<TSlot, 8> Slots{};
   std::array<uint8_t, 8> Levels{};
 };
-
-inline TBuildingSlots wb_BuildingSlots;

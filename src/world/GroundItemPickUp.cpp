@@ -14,6 +14,7 @@
 #include "world/Role.h"
 #include "world/RoleBagLink.h"
 #include "world/StallControl.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ void GroundItemMouseDown(Twb_GroundItem& Item) {
     // The buy request names the goods clicked last; the server answers with the
     // stall's entry, which opens the buy window.
     const int32_t slot = Item.FState - Twb_GroundItem::kStallBase;
-    wb_StallControl.ClickedOwner = static_cast<uint32_t>(Item.FOwner);
-    wb_StallControl.ClickedSlot = static_cast<uint8_t>(slot);
+    SessionValue(&TWorldState::wb_StallControl).ClickedOwner = static_cast<uint32_t>(Item.FOwner);
+    SessionValue(&TWorldState::wb_StallControl).ClickedSlot = static_cast<uint8_t>(slot);
     if (wb_GdItemManager) wb_GdItemManager->OpenStall(Item.FOwner, slot);
     return;
   }

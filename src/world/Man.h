@@ -620,10 +620,3 @@ bool IsGlowingItem(uint16_t Item);
 // missing or damaged.
 std::unique_ptr<Twb_Mem8bit> LoadEffectEntry(Twb_MrgFile& Archive, const std::string& Key);
 
-// The training aura's glow pictures: two for each level 1..4, shared by all
-// characters and owned by the world objects that load them (null: not loaded).
-extern std::array<std::array<Twb_PlainPic*, 2>, 4> wb_TrainingAuraPics;
-
-// While set, the name plates stand 20 pixels above a figure's feet instead of 118
-// (the game master's display switch).
-inline uint8_t wb_LabelsAtFeet = 0;

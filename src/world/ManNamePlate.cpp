@@ -20,6 +20,7 @@
 #include "world/RankUnion.h"
 #include "world/RoleSettings.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
   const uint16_t orgId = FPlayer ? FPlayer->FOrgId : 0;
   const uint16_t sect = FPlayer ? FPlayer->FSectId : 0;
   const int32_t t = FX - ViewX - 40;
-  int32_t off = FY - ViewY - (wb_LabelsAtFeet ? 20 : 118);
+  int32_t off = FY - ViewY - (SessionValue(&TWorldState::wb_LabelsAtFeet) ? 20 : 118);
   const auto line = [&](const std::string& text, uint16_t colour, uint8_t style = 0, int32_t step = kLine) {
     TPlateItem item;
     item.X = t;
@@ -157,7 +158,7 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
     if (const std::string name = BuiltInSectName(sect); !name.empty()) line(name, rgb565::kGreen);
     if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, rgb565::kRed, kWide);
   }
-  if (FLifeSkill != 0 && wb_ShowLifeSkillTitles)
+  if (FLifeSkill != 0 && SessionValue(&TWorldState::wb_ShowLifeSkillTitles))
     if (const std::string title = LifeSkillTitle(FLifeSkill); !title.empty()) line(title, kOrange);
   const uint16_t colour = PlateNameColour();
   line(GetNickname(), colour, 0, 0);

@@ -13,6 +13,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -124,11 +125,10 @@ void Twb_Man::CheckPillTimers() {
 
 // The glow pictures of the four levels, two each, which the glow alternates with the
 // animation frame. The world objects load them; without them nothing is drawn.
-std::array<std::array<Twb_PlainPic*, 2>, 4> wb_TrainingAuraPics{};
 
 void Twb_Man::DrawTrainingAura(int32_t ViewX, int32_t ViewY) {
   if (FTrainLevel < 1 || FTrainLevel > 4 || !wb_ScreenPic || !wb_ScreenPic->Pixels) return;
-  const Twb_PlainPic* pic = wb_TrainingAuraPics[static_cast<size_t>(FTrainLevel - 1)][FFrame % 2];
+  const Twb_PlainPic* pic = SessionValue(&TWorldState::wb_TrainingAuraPics)[static_cast<size_t>(FTrainLevel - 1)][FFrame % 2];
   if (!pic || !pic->Pixels) return;
   Twb_PlainPic& screen = *wb_ScreenPic;
   const int32_t left = FX - ViewX - pic->Width / 2, top = FY - ViewY - pic->Height / 2;

@@ -21,6 +21,7 @@
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
 #include "world/session/GameEvents.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -148,8 +149,8 @@ void Twb_NPC::WalkStep() {
 // The holy beast grows with its level; past the last figure it keeps the one it has.
 void Twb_NPC::WearSeaBeastFigure() {
   static constexpr uint16_t kFigures[6] = {44091, 44086, 44082, 44088, 44079, 44090};
-  if (wb_SeaBeastLevel >= std::size(kFigures)) return;
-  FRecord.Word25 = FDisplayFigure = kFigures[wb_SeaBeastLevel];
+  if (SessionValue(&TWorldState::wb_SeaBeastLevel) >= std::size(kFigures)) return;
+  FRecord.Word25 = FDisplayFigure = kFigures[SessionValue(&TWorldState::wb_SeaBeastLevel)];
 }
 
 void Twb_NPC::Tick() {
@@ -187,7 +188,7 @@ void Twb_NPC::Tick() {
 void Twb_NPC::UpdateShown() {
   const int32_t map = CurrentMapNo(), period = Period(), step = Step();
   const int32_t c = FCode, k = FKey;
-  FShown = FCode / 1000 == 41 && wb_HideNpc41 == 1 ? 0 : 1;
+  FShown = FCode / 1000 == 41 && SessionValue(&TWorldState::wb_HideNpc41) == 1 ? 0 : 1;
   auto hide = [&] { FShown = 0; };
 
   // Code rules.

@@ -79,11 +79,5 @@ class Twb_NPCManager {
   std::array<std::unique_ptr<Twb_NPC>, kSlots> FSlots;
 };
 
-// While 1, every NPC whose code divided by 1,000 is 41 is hidden.
-inline uint8_t wb_HideNpc41 = 0;
-// The sea headquarters' holy beast level of the server's last word on it: the beast
-// NPC of the headquarters map wears the figure of this level.
-inline uint8_t wb_SeaBeastLevel = 0;
-
 // Present from the world's creation to its release.
 inline Twb_NPCManager* wb_NPCManager = nullptr;

@@ -39,13 +39,9 @@ class TPetItemStore {
   void Retag(const TPetItem& E);
 };
 
-// The live store.
-inline TPetItemStore wb_PetItems;
-
 // The last person the pet found: when the answer came (frame clock), the map and the
 // spot (-2000 each while the spot is not to be shown).
 struct TPetSearchResult {
   uint32_t Time = 0;
   int32_t Map = 0, X = 0, Y = 0;
 };
-inline TPetSearchResult wb_PetSearch;

@@ -34,9 +34,6 @@ inline constexpr int kOptionPetTrade = 74;
 // The view moves with margins and the edge push instead of keeping the own character
 // in the centre.
 inline constexpr int kOptionViewScroll = 89;
-// The per-character switch that shows the life-skill title line on the name plates
-// (on unless the player turned it off).
-inline uint8_t wb_ShowLifeSkillTitles = 1;
 
 // The stored pages, or null; the page on show, 0 without settings.
 TItemBarPages* RoleItemBarPages();

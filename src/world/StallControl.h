@@ -34,5 +34,3 @@ struct TStallControl {
 void AddPendingStallPrice(std::vector<TRoleStallRecord>& List, const TRoleStallRecord& Price);
 int32_t FindPendingStallPrice(const std::vector<TRoleStallRecord>& List, uint16_t Item, uint16_t Value);
 void RemovePendingStallPrice(std::vector<TRoleStallRecord>& List, uint16_t Item, uint16_t Value);
-
-inline TStallControl wb_StallControl;

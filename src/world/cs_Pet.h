@@ -127,6 +127,3 @@ class Tcs_Pet : public TMapObject, public TFollowerMotion {
   uint32_t FReturnTime = 0;
   int FReturnFacePic = -1;
 };
-
-// The scene controller's stamp of the own pet's errand or outing start (0 none).
-inline uint32_t wb_PetErrandStart = 0;

@@ -16,6 +16,7 @@
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
 #include "world/cs_Pet.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ void Tcs_Pet::CheckOutingEnd() {
   // pet's speed); another outing its fixed time.
   bool errand = false;
   for (uint8_t f : FSkillFlags) errand = errand || f != 0;
-  if (FTraining || (!FOuting && !errand) || wb_PetErrandStart == 0 || !IsOwn() || !FOutingWatch) return;
-  if (errand ? !WorkStepDone(wb_PetErrandStart) : wb_NowTime - wb_PetErrandStart <= kOutingMs) return;
+  if (FTraining || (!FOuting && !errand) || SessionValue(&TWorldState::wb_PetErrandStart) == 0 || !IsOwn() || !FOutingWatch) return;
+  if (errand ? !WorkStepDone(SessionValue(&TWorldState::wb_PetErrandStart)) : wb_NowTime - SessionValue(&TWorldState::wb_PetErrandStart) <= kOutingMs) return;
   if (!FOutingWatch->IsElapsed(3000)) return;
   FOutingWatch->Start();  // the next request waits another 3 s
   FOutingEndSent = 1;

@@ -19,6 +19,8 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ class BattleFigures : public ::testing::Test {
   void TearDown() override {
     NpcTable[1] = savedNpcs[0];
     NpcTable[2] = savedNpcs[1];
-    wb_BuildingSlots = {};
+    SessionValue(&TWorldState::wb_BuildingSlots) = {};
     wb_ContestShop = {};
     wb_DZ_Fight = nullptr;
     wb_ManManager = nullptr;
@@ -137,6 +139,8 @@ class BattleFigures : public ::testing::Test {
   Twb_Man& ManOf(int32_t Id) { return *men.GetByIndex(men.IndexOfId(Id)); }
 
   static constexpr int32_t kOwnId = 7;
+  // The stay the building slots belong to.
+  TModuleSession world{{RegisterWorldState}};
   TDZ scene;
   TRecordingCanvas canvas;
   Twb_ManManager men;
@@ -225,9 +229,9 @@ TEST_F(BattleFigures, BuildingsShiftByLevelAndADisabledSlotKeepsSpriteAndAnchor)
                 {44004, 4, 60, 20}, {41391, 0, 0, 0},   {41391, 6, 0, 0},   {44016, 3, 0, 0}};
   const int32_t order[] = {44003, 44004, 44005, 44006, 44007, 41391, 41392, 41393};
   for (const auto& s : shifts) {
-    wb_BuildingSlots.Levels = {};
+    SessionValue(&TWorldState::wb_BuildingSlots).Levels = {};
     for (size_t i = 0; i < 8; ++i)
-      if (order[i] == s.npc) wb_BuildingSlots.Levels[i] = s.level;
+      if (order[i] == s.npc) SessionValue(&TWorldState::wb_BuildingSlots).Levels[i] = s.level;
     int32_t x = 100, y = 200;
     TDZ::AdjustBuildingLook(s.npc, x, y);
     EXPECT_EQ(x - 100, s.dx) << s.npc << " level " << int{s.level};
@@ -236,10 +240,10 @@ TEST_F(BattleFigures, BuildingsShiftByLevelAndADisabledSlotKeepsSpriteAndAnchor)
   // On world map 9607 the building slot is 7 - 5 = 2.
   own->SetMapNo(9607);
   Npc(41392);
-  wb_BuildingSlots.Levels[6] = 3;
-  wb_BuildingSlots.Slots[1] = {0, 41500};
+  SessionValue(&TWorldState::wb_BuildingSlots).Levels[6] = 3;
+  SessionValue(&TWorldState::wb_BuildingSlots).Slots[1] = {0, 41500};
   EXPECT_EQ(DrawKind(1, 0), Lines{"sprite (200,300) 00110 e0 d4 a2 c20001"});
-  wb_BuildingSlots.Slots[1].Enabled = 1;
+  SessionValue(&TWorldState::wb_BuildingSlots).Slots[1].Enabled = 1;
   EXPECT_EQ(DrawKind(1, 0), Lines{"sprite (220,350) 00110 e0 d4 a2 c41500"});
   fight->FBattleKind = 15;
   EXPECT_EQ(DrawKind(1, 0), Lines{"sprite (200,300) 00110 e0 d4 a2 c20001"}) << "kind 15 draws the NPC itself";

@@ -20,6 +20,7 @@
 #include "ui/TextInputForm.h"
 #include "world/RequestCapture.h"
 #include "world/Role.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ class ChoiceHandlersTest : public ListPopTest {
  protected:
   void SetUp() override {
     ListPopTest::SetUp();
+    // The confession board is the items' record of the stay.
+    Game.World.Modules.State<TItemsState>();
+    Game.World.Enter();
     SetWidgetPaint(&Paint);
     wb_MenuHandler = &Handler;
     wb_OKCancelForm = &Confirm;
@@ -42,7 +46,7 @@ class ChoiceHandlersTest : public ListPopTest {
   void TearDown() override {
     TOzm_Form::FSendCardRecharge = SavedRecharge;
     SetNoticeSink(SavedSink);
-    wb_ConfessionBoard = TConfessionBoard{};
+    SessionValue(&TItemsState::wb_ConfessionBoard) = TConfessionBoard{};
     ExchangeList.clear();
     wb_Role1 = nullptr;
     wb_TextInputForm = nullptr;
@@ -250,7 +254,7 @@ TEST_F(ChoiceHandlersTest, DeleteAndCheerSendTheirBytes) {
   Countdown.OK();
   EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0xAA, 0x04})});
 
-  wb_ConfessionBoard.AddEntry({0x01020304, "someone", "other", 7});
+  SessionValue(&TItemsState::wb_ConfessionBoard).AddEntry({0x01020304, "someone", "other", 7});
   Item(1, 64589, "cheer");
   ASSERT_TRUE(Role->AddBagItem(64589, 0, 0, 1));
   Form.PickConfessionToCheer(1);
@@ -264,10 +268,10 @@ TEST_F(ChoiceHandlersTest, DeleteAndCheerSendTheirBytes) {
 }
 
 TEST_F(ChoiceHandlersTest, RankingLinesAndTheHoveredNote) {
-  wb_ConfessionBoard.AddRank({12, 5, "abc", std::string(30, 'x'), "def", "", "title"});
-  wb_ConfessionBoard.AddRank({3, 6, "longname", "hi", "d", "ok", "t"});
-  wb_ConfessionBoard.AddRank({});  // id 0 ends the ranking
-  wb_ConfessionBoard.AddRank({9, 7, "after", "", "", "", ""});
+  SessionValue(&TItemsState::wb_ConfessionBoard).AddRank({12, 5, "abc", std::string(30, 'x'), "def", "", "title"});
+  SessionValue(&TItemsState::wb_ConfessionBoard).AddRank({3, 6, "longname", "hi", "d", "ok", "t"});
+  SessionValue(&TItemsState::wb_ConfessionBoard).AddRank({});  // id 0 ends the ranking
+  SessionValue(&TItemsState::wb_ConfessionBoard).AddRank({9, 7, "after", "", "", "", ""});
   Form.PickValentineAction(1);
   ASSERT_TRUE(Form.FShown);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"abc" + std::string(9, ' ') + "def" + std::string(8, ' ') + "12",

@@ -12,6 +12,8 @@
 #include "scene/BagItems.h"
 #include "world/RequestCapture.h"
 #include "support/ModuleSession.h"
+#include "items/ItemsState.h"
+#include "world/session/SessionSlots.h"
 
 void RegisterItems(TGameModule& m);
 
@@ -32,16 +34,16 @@ class RepairBox : public BagItems {
     Define(10103, kKind1, 1, 0).Effects[2].Code = 2101;  // no stack size
   }
   void TearDown() override {
-    if (wb_RepairBox) wb_RepairBox->CloseBox();
+    if (SessionSlot(&TItemsState::wb_RepairBox)) SessionSlot(&TItemsState::wb_RepairBox)->CloseBox();
     SetNoticeSink(FSaved);
     wb_Role1 = nullptr;
     BagItems::TearDown();
   }
   Tqor_RepairBox& Open(uint16_t box, uint8_t uses) {
-    wb_RepairBox = new Tqor_RepairBox();
-    wb_RepairBox->ShowBox(box, uses);
-    wb_RepairBox->FillList();
-    return *wb_RepairBox;
+    SessionSlotRef(&TItemsState::wb_RepairBox) = new Tqor_RepairBox();
+    SessionSlot(&TItemsState::wb_RepairBox)->ShowBox(box, uses);
+    SessionSlot(&TItemsState::wb_RepairBox)->FillList();
+    return *SessionSlot(&TItemsState::wb_RepairBox);
   }
   TRequestCapture requests;
   TNoticeSink FSaved;
@@ -118,7 +120,7 @@ TEST_F(RepairBox, TheRequestListsSectionOneFirstWhateverThePage) {
   ASSERT_EQ(box.FEntryCount, 13);
   box.SendRepair();  // nothing picked: nothing sent, the box stays
   EXPECT_TRUE(requests.Take().empty());
-  EXPECT_EQ(wb_RepairBox, &box);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_RepairBox), &box);
   box.PageDown();
   box.ClickRow(2);  // the section-2 weapon, on page 2
   box.ClickRow(1);  // the eleventh armour
@@ -129,7 +131,7 @@ TEST_F(RepairBox, TheRequestListsSectionOneFirstWhateverThePage) {
                                std::string("\x75\x27\x00\x00\x0A", 5) + std::string("\x75\x27\x0A\x00\x14", 5) +
                                std::string("\x85\x4E\x03\x02\x28", 5);
   EXPECT_EQ(requests.Take(), std::vector<std::string>{expected});
-  EXPECT_EQ(wb_RepairBox, nullptr);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_RepairBox), nullptr);
 }
 
 TEST_F(RepairBox, StackSizeZeroShowsZeroPercent) {
@@ -149,23 +151,24 @@ TEST_F(RepairBox, ConditionWords) {
 }
 
 TEST(GreetingCard, KeepsItsGreetingWhileOpenAndFollowsThePatternOfLines) {
+  TModuleSession world{{RegisterItems}};
   TTextPaintSpy spy;
   SetWidgetPaint(&spy);
   struct TRestore {
     ~TRestore() { SetWidgetPaint(nullptr); }
   } restore;
-  wb_ReadBeatifyCard = new TQor_ReadBeatifyCard();
-  wb_ReadBeatifyCard->SetVisible(true);
-  const uint8_t variant = wb_ReadBeatifyCard->FVariant;
+  SessionSlotRef(&TItemsState::wb_ReadBeatifyCard) = new TQor_ReadBeatifyCard();
+  SessionSlot(&TItemsState::wb_ReadBeatifyCard)->SetVisible(true);
+  const uint8_t variant = SessionSlot(&TItemsState::wb_ReadBeatifyCard)->FVariant;
   EXPECT_GE(variant, 1);
   EXPECT_LE(variant, 6);
-  wb_ReadBeatifyCard->Paint();
-  wb_ReadBeatifyCard->Paint();
-  EXPECT_EQ(wb_ReadBeatifyCard->FVariant, variant);
+  SessionSlot(&TItemsState::wb_ReadBeatifyCard)->Paint();
+  SessionSlot(&TItemsState::wb_ReadBeatifyCard)->Paint();
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ReadBeatifyCard)->FVariant, variant);
   ASSERT_FALSE(spy.Texts.empty());
   EXPECT_EQ(spy.Texts.back().Text, "岚霄星侣传敬贺");
-  wb_ReadBeatifyCard->MouseDown(TShiftState{}, 0, 0);
-  EXPECT_EQ(wb_ReadBeatifyCard, nullptr);
+  SessionSlot(&TItemsState::wb_ReadBeatifyCard)->MouseDown(TShiftState{}, 0, 0);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ReadBeatifyCard), nullptr);
   const std::vector<std::vector<int>> filled = {{1, 2, 4}, {1, 2, 3, 4, 6}, {1, 2, 3, 4, 6}, {1, 2, 3, 4, 6, 7},
                                                 {1, 2, 3, 4, 5, 7}, {1, 2, 4, 5}};
   for (size_t g = 0; g < filled.size(); ++g) {

@@ -12,6 +12,7 @@
 #include "scene/BagItems.h"
 #include "world/RequestCapture.h"
 #include "support/ModuleSession.h"
+#include "items/ItemsState.h"
 
 void RegisterItems(TGameModule& m);
 
@@ -45,7 +46,7 @@ class StoragePouch : public BagItems {
     role.FArmStrength = 20;  // carries 100
   }
   void TearDown() override {
-    if (wb_SuperPiLi) wb_SuperPiLi->Close();
+    if (SessionSlot(&TItemsState::wb_SuperPiLi)) SessionSlot(&TItemsState::wb_SuperPiLi)->Close();
     SetNoticeSink(FSaved);
     wb_Role1 = nullptr;
     BagItems::TearDown();
@@ -55,7 +56,7 @@ class StoragePouch : public BagItems {
     AskPouchContents(row);
     EXPECT_EQ(requests.Take(), std::vector<std::string>{std::string("\x98\xAF", 2)});
     OpenPouchWindow(list);
-    return wb_SuperPiLi;
+    return SessionSlot(&TItemsState::wb_SuperPiLi);
   }
   // A drop onto the right grid: the accept and drop tests, then the item goes in.
   bool Drop(TOzm_SuperPiLi& w, uint16_t item) {
@@ -120,7 +121,7 @@ TEST_F(StoragePouch, ConfirmSendsThePicksOrNothing) {
   TOzm_SuperPiLi* w = Open(1, "");
   w->Confirm();
   EXPECT_TRUE(requests.Take().empty());
-  EXPECT_EQ(wb_SuperPiLi, nullptr);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_SuperPiLi), nullptr);
   w = Open(1, "");
   w->FRight->AddItem(1, kPlain, 0x0304, 5, 1);
   w->FRight->AddItem(1, 58404, 7, 1, 1);

@@ -11,6 +11,7 @@
 #include "scene/BagItems.h"
 #include "world/RequestCapture.h"
 #include "support/ModuleSession.h"
+#include "items/ItemsState.h"
 
 void RegisterItems(TGameModule& m);
 
@@ -31,7 +32,7 @@ class TreasureMap : public BagItems {
     wb_CommandForm = &FPanel;
   }
   void TearDown() override {
-    if (wb_Treasure) wb_Treasure->Close();
+    if (SessionSlot(&TItemsState::wb_Treasure)) SessionSlot(&TItemsState::wb_Treasure)->Close();
     wb_CommandForm = nullptr;
     wb_Role1 = nullptr;
     BagItems::TearDown();
@@ -61,11 +62,11 @@ TEST_F(TreasureMap, NearWithin200PixelsEachWayOnTheSameMapOnly) {
     AddOwn(1, c.X, c.Y)->SetMapNo(c.OwnMap);
     FPanel.FWorshipEvent = c.Worship;
     ASSERT_TRUE(OpenTreasureMap(MapData(9806, 8736, 2304), 0));
-    EXPECT_EQ(wb_Treasure->FText, c.Text) << c.X << "," << c.Y;
-    EXPECT_EQ(wb_Treasure->FReady, c.Text != kWhere ? 1 : 0);
-    EXPECT_EQ(wb_Treasure->FZone, 6);
-    wb_Treasure->Cancel();
-    EXPECT_EQ(wb_Treasure, nullptr);
+    EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure)->FText, c.Text) << c.X << "," << c.Y;
+    EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure)->FReady, c.Text != kWhere ? 1 : 0);
+    EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure)->FZone, 6);
+    SessionSlot(&TItemsState::wb_Treasure)->Cancel();
+    EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure), nullptr);
   }
   EXPECT_TRUE(requests.Take().empty());
 }
@@ -86,8 +87,8 @@ TEST_F(TreasureMap, ConfirmSendsTheRememberedItemOrUsesTheRememberedEntry) {
   for (const auto& c : cases) {
     AddOwn(1, c.X, 2304)->SetMapNo(9806);
     ASSERT_TRUE(OpenTreasureMap(MapData(9806, 8736, 2304), c.Mode));
-    wb_Treasure->Confirm();
-    EXPECT_EQ(wb_Treasure, nullptr);
+    SessionSlot(&TItemsState::wb_Treasure)->Confirm();
+    EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure), nullptr);
     EXPECT_EQ(requests.Take(), c.Sent) << int(c.Mode) << " " << c.X;
   }
 }
@@ -101,7 +102,7 @@ TEST_F(TreasureMap, ModeOneUsesTheBagEntryItWasOpenedFrom) {
   FPanel.FUseItemNo = 1;
   AddOwn(1, 8736, 2304)->SetMapNo(9806);
   ASSERT_TRUE(OpenTreasureMap(MapData(9806, 8736, 2304), 1));
-  wb_Treasure->Confirm();
+  SessionSlot(&TItemsState::wb_Treasure)->Confirm();
   const std::vector<std::string> sent = requests.Take();
   ASSERT_EQ(sent.size(), 1u);
   // The use request names the map item, not the entry before it.
@@ -122,13 +123,13 @@ TEST_F(TreasureMap, OneReaderAtATimeAndOnlyForSeaZones) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(OpenTreasureMap(c.Data, 0), c.Opens) << c.Data.size();
-    EXPECT_EQ(wb_Treasure != nullptr, c.Opens);
-    if (wb_Treasure) wb_Treasure->Close();
+    EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure) != nullptr, c.Opens);
+    if (SessionSlot(&TItemsState::wb_Treasure)) SessionSlot(&TItemsState::wb_Treasure)->Close();
   }
   ASSERT_TRUE(OpenTreasureMap(MapData(9806, 8736, 2304), 0));
-  TOzm_Treasure* first = wb_Treasure;
+  TOzm_Treasure* first = SessionSlot(&TItemsState::wb_Treasure);
   EXPECT_FALSE(OpenTreasureMap(MapData(9807, 1, 1), 0));
-  EXPECT_EQ(wb_Treasure, first);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure), first);
   EXPECT_EQ(first->FZone, 6);
 }
 

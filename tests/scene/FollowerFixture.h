@@ -17,6 +17,8 @@
 #include "world/Car.h"
 #include "world/Horse.h"
 #include "world/cs_Pet.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 class FollowerFixture : public BagItems {
  protected:
@@ -37,7 +39,7 @@ class FollowerFixture : public BagItems {
     SetNoticeSink(FSavedSink);
     GlobalRandom().SetSeed(FSavedSeed);
     wb_Role1 = nullptr;
-    wb_PetErrandStart = 0;
+    SessionValue(&TWorldState::wb_PetErrandStart) = 0;
     wb_NowTime = FSavedNow;
     SetClock(nullptr);
     BagItems::TearDown();
@@ -64,6 +66,8 @@ class FollowerFixture : public BagItems {
     std::string Text;
     int Channel;
   };
+  // The stay the pet's errand start belongs to.
+  TModuleSession FWorld{{RegisterWorldState}};
   TManualClock FClock;
   TRequestCapture FRequests;
   std::vector<std::string> FNotices;

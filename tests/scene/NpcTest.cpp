@@ -30,6 +30,7 @@
 #include "world/NpcLink.h"
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ class Npcs : public WorldFixture {
   std::vector<std::string> FNotices;
   TNoticeSink FOldSink;
   // The stage's side: the account the refusal lines name.
-  TModuleSession FWorld;
+  TModuleSession FWorld{{RegisterWorldState}};
   TEventAnswer<TAccountNameAsked> FAccount{FWorld.Modules, [](TAccountNameAsked& e) { e.Name = "tester"; }};
 };
 
@@ -227,7 +228,7 @@ TEST_F(Npcs, TheSeaBeastOfTheHallWearsItsLevelsFigureOnlyThere) {
   Twb_NPC& beast = Npc(Twb_NPC::kSeaBeastCode);
   beast.FShown = 1;
   beast.FRecord.Word25 = 7;
-  wb_SeaBeastLevel = 4;
+  SessionValue(&TWorldState::wb_SeaBeastLevel) = 4;
   FNpcs.TickAll();
   EXPECT_EQ(beast.GetFigure(), 7) << "off the hall's map the beast keeps its figure";
   FScene->FMapNo = 2885;
@@ -236,11 +237,11 @@ TEST_F(Npcs, TheSeaBeastOfTheHallWearsItsLevelsFigureOnlyThere) {
     uint16_t Figure;
   } cases[] = {{0, 44091}, {1, 44086}, {2, 44082}, {3, 44088}, {4, 44079}, {5, 44090}, {6, 44090}, {255, 44090}};
   for (const auto& c : cases) {
-    wb_SeaBeastLevel = c.Level;
+    SessionValue(&TWorldState::wb_SeaBeastLevel) = c.Level;
     FNpcs.TickAll();
     EXPECT_EQ(beast.GetFigure(), c.Figure) << "level " << int(c.Level) << ": past the table the last figure stays";
   }
-  wb_SeaBeastLevel = 0;
+  SessionValue(&TWorldState::wb_SeaBeastLevel) = 0;
 }
 
 TEST_F(Npcs, ClicksCloserThan800MsAreRefusedWithTheGapLine) {

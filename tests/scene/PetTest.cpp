@@ -4,6 +4,7 @@
 
 #include "FollowerFixture.h"
 #include "world/Man.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -217,7 +218,7 @@ TEST_F(PetTest, TheReturnFaceLastsFifteenSeconds) {
 TEST_F(PetTest, TheOutingEndsWithARequestOnceItsTimeIsOver) {
   Tcs_Pet& pet = OwnPet();
   pet.FOuting = 1;
-  wb_PetErrandStart = wb_NowTime;
+  SessionValue(&TWorldState::wb_PetErrandStart) = wb_NowTime;
   Advance(Tcs_Pet::kOutingMs);
   pet.CheckOutingEnd();
   EXPECT_TRUE(FRequests.Take().empty()) << "the outing is not over yet";
@@ -239,7 +240,7 @@ TEST_F(PetTest, AnErrandEndsAfterItsWorkStep) {
   pet.FSpeed = 150;
   pet.FSkillFlags[1] = 1;
   pet.FElapsedOffset = 0;
-  wb_PetErrandStart = wb_NowTime;
+  SessionValue(&TWorldState::wb_PetErrandStart) = wb_NowTime;
   Advance(12'000);
   pet.CheckOutingEnd();
   EXPECT_TRUE(FRequests.Take().empty()) << "the step is not over yet";
@@ -247,7 +248,7 @@ TEST_F(PetTest, AnErrandEndsAfterItsWorkStep) {
   pet.CheckOutingEnd();
   EXPECT_EQ(FRequests.Take(), std::vector<std::string>{std::string("\x97\x22", 2)});
   pet.FSkillFlags.fill(0);
-  wb_PetErrandStart = 0;
+  SessionValue(&TWorldState::wb_PetErrandStart) = 0;
 }
 
 TEST_F(PetTest, AnOutingPetWalksOffAndHidesOutOfSight) {

@@ -19,6 +19,8 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ class PlateTest : public WorldFixture {
   }
   Twb_OrgManager FOrgs;
   Twb_Man* FMan = nullptr;
+  // The stay whose switches the plates read (the life-skill titles on).
+  TModuleSession FWorld{{RegisterWorldState}};
 };
 
 TEST_F(PlateTest, NameColourByMoralityAndCrime) {

@@ -22,6 +22,7 @@
 #include "world/PetItemStore.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -29,17 +30,17 @@ struct Companion : OthersFixture {
   static constexpr uint16_t kStone = 10004, kOre = 10005;
   void SetUp() override {
     OthersFixture::SetUp();
-    wb_PetItems.Clear();
-    wb_PetSearch = {};
+    SessionValue(&TWorldState::wb_PetItems).Clear();
+    SessionValue(&TWorldState::wb_PetSearch) = {};
     wb_MessageForm->Caption.clear();
     Lend(kStone).Weight = 3;
     Lend(kOre).Weight = 7;
   }
   void TearDown() override {
     wb_DZ_Fight = nullptr;
-    wb_PetErrandStart = 0;
-    wb_PetItems.Clear();
-    wb_PetSearch = {};
+    SessionValue(&TWorldState::wb_PetErrandStart) = 0;
+    SessionValue(&TWorldState::wb_PetItems).Clear();
+    SessionValue(&TWorldState::wb_PetSearch) = {};
     OthersFixture::TearDown();
   }
   // Item records of the test: weights 3 and 7, and the pet species for the trade offer.
@@ -378,9 +379,9 @@ TEST_F(Companion, DiscardingEmptiesWhatThePetCarries) {
   Send183(35, Entry(kStone, 1, 0));
   PetsState()->FPutItems = Entry(kOre, 1, 0);
   Send183(15, U8(1));
-  EXPECT_EQ(wb_PetItems.FGridA[0].Item, 0);
-  EXPECT_EQ(wb_PetItems.FGridB[0].Item, 0);
-  EXPECT_EQ(wb_PetItems.FLoad, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[0].Item, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridB[0].Item, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FLoad, 0);
   EXPECT_TRUE(PetsState()->FPutItems.empty());
   EXPECT_EQ(wb_Role1->FPetOut, 0);
   EXPECT_EQ(wb_Role1->FPets[0].InUse, 0);
@@ -531,21 +532,21 @@ TEST_F(Companion, CarriedItemsFillBothGridsToTheirLimits) {
   for (int i = 1; i < 101; ++i) entries += Entry(kStone, static_cast<uint16_t>(i), 0);
   Send183(35, entries);
   // Grid A has 100 cells: the 101st entry is only in grid B and adds no weight.
-  EXPECT_EQ(wb_PetItems.FGridA[99].Value, 99);
-  EXPECT_EQ(wb_PetItems.FGridB[100].Value, 100);
-  EXPECT_EQ(wb_PetItems.FLoad, 99 * 3);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[99].Value, 99);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridB[100].Value, 100);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FLoad, 99 * 3);
   EXPECT_EQ(Own().FPet->FCarriesBackpack, 1);
   // Grid B holds 102: what comes after is dropped.
   std::string full;
   for (int i = 0; i < 110; ++i) full += Entry(kOre, static_cast<uint16_t>(i), 0);
   Send183(35, full);
-  EXPECT_EQ(wb_PetItems.FGridB[101].Value, 101);
-  EXPECT_EQ(wb_PetItems.FLoad, 100 * 7) << "rebuilt from empty";
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridB[101].Value, 101);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FLoad, 100 * 7) << "rebuilt from empty";
   // A cut entry ends the list; the entries before it stay.
   Send183(35, Entry(kOre, 1, 0) + Entry(kStone, 2, 0).substr(0, 3));
-  EXPECT_EQ(wb_PetItems.FGridA[0].Item, kOre);
-  EXPECT_EQ(wb_PetItems.FGridA[1].Item, 0);
-  EXPECT_EQ(wb_PetItems.FLoad, 7);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[0].Item, kOre);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[1].Item, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FLoad, 7);
 }
 
 TEST_F(Companion, MovingItemsOntoAndOffThePet) {
@@ -563,8 +564,8 @@ TEST_F(Companion, MovingItemsOntoAndOffThePet) {
   EXPECT_EQ(wb_Role1->CountBagItem(kStone), 1);
   EXPECT_EQ(wb_Role1->CountBagItem(kOre), 0);
   EXPECT_TRUE(PetsState()->FPutItems.empty());
-  EXPECT_EQ(wb_PetItems.FGridA[0].Item, kOre);
-  EXPECT_EQ(wb_PetItems.FLoad, 7);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[0].Item, kOre);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FLoad, 7);
   EXPECT_EQ(Notices(), std::vector<std::string>{"已成功将物品放于宠物身上"});
   // Taking it back.
   ClearNotices();
@@ -574,9 +575,9 @@ TEST_F(Companion, MovingItemsOntoAndOffThePet) {
   Send183(37, Entry(kOre, 2, 0));
   EXPECT_EQ(wb_Role1->CountBagItem(kStone), 0);
   EXPECT_EQ(wb_Role1->CountBagItem(kOre), 1);
-  EXPECT_EQ(wb_PetItems.FGridA[0].Item, 0);
-  EXPECT_EQ(wb_PetItems.FGridB[0].Item, 0);
-  EXPECT_EQ(wb_PetItems.FLoad, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[0].Item, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridB[0].Item, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FLoad, 0);
   EXPECT_EQ(Notices().back(), "已成功从宠物身上取回物品");
 }
 
@@ -611,8 +612,8 @@ TEST_F(Companion, ErrandResults) {
     SCOPED_TRACE(c.Notice);
     ClearNotices();
     wb_Role1->SetPetMoney(200);
-    wb_PetItems.ClearGrids();
-    wb_PetItems.Add({kStone, 1, 0});
+    SessionValue(&TWorldState::wb_PetItems).ClearGrids();
+    SessionValue(&TWorldState::wb_PetItems).Add({kStone, 1, 0});
     Tcs_Pet& pet = *Own().FPet;
     pet.FErrandResult = 1 - c.Result;
     pet.FErrandMarks = {1, 1, 1, 1, 1, 1};
@@ -628,31 +629,31 @@ TEST_F(Companion, ErrandResults) {
     EXPECT_EQ(pet.FPlayOuting, 0);
     EXPECT_EQ(pet.FPlayOutingStarted, 0);
   }
-  EXPECT_EQ(wb_PetSearch.Map, 1000);
-  EXPECT_EQ(wb_PetSearch.X, 10);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetSearch).Map, 1000);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetSearch).X, 10);
   // Selling removed the stone from both grids; buying added; repairing retagged.
-  wb_PetItems.ClearGrids();
-  wb_PetItems.Add({kStone, 1, 0});
+  SessionValue(&TWorldState::wb_PetItems).ClearGrids();
+  SessionValue(&TWorldState::wb_PetItems).Add({kStone, 1, 0});
   Send183(38, U8(4) + U8(1) + U32(0) + Entry(kStone, 1, 7));
-  EXPECT_EQ(wb_PetItems.FGridA[0].Tag, 7);
-  EXPECT_EQ(wb_PetItems.FGridB[0].Tag, 7);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[0].Tag, 7);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridB[0].Tag, 7);
   Send183(38, U8(1) + U8(1) + U32(0) + Entry(kStone, 1, 7));
-  EXPECT_EQ(wb_PetItems.FGridA[0].Item, 0);
-  EXPECT_EQ(wb_PetItems.FGridB[0].Item, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[0].Item, 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridB[0].Item, 0);
 }
 
 TEST_F(Companion, APersonFoundOverseasOrOnAFarm) {
   OwnPetOut();
   Known(20001, "李四");
   Send183(38, U8(6) + U8(1) + U32(20001) + U16(9801) + U32(10) + U32(20));
-  EXPECT_EQ(wb_PetSearch.Map, 9801);
-  EXPECT_EQ(wb_PetSearch.X, -2000);
-  EXPECT_EQ(wb_PetSearch.Y, -2000);
-  EXPECT_EQ(wb_PetSearch.Time, wb_NowTime);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetSearch).Map, 9801);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetSearch).X, -2000);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetSearch).Y, -2000);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetSearch).Time, wb_NowTime);
   ClearNotices();
   Send183(38, U8(6) + U8(1) + U32(20001) + U16(9503) + U32(10) + U32(20));
   EXPECT_EQ(Notices(), std::vector<std::string>{"你的宠物已成功找到李四行踪  此人正在农田的耕种区"});
-  EXPECT_EQ(wb_PetSearch.X, 10);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetSearch).X, 10);
   ClearNotices();
   Send183(38, U8(6) + U8(1) + U32(20001) + U16(9519) + U32(10) + U32(20));
   EXPECT_EQ(Notices(), std::vector<std::string>{"你的宠物已成功找到李四行踪  此人正在" +

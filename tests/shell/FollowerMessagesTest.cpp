@@ -11,6 +11,7 @@
 #include "world/Horse.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct FollowerMessages : OthersFixture {
     OnMap(20001, "店小二");
   }
   void TearDown() override {
-    wb_PetErrandStart = 0;
+    SessionValue(&TWorldState::wb_PetErrandStart) = 0;
     OthersFixture::TearDown();
   }
   static std::string Name10(const std::string& n) { return n + std::string(10 - n.size(), '\0'); }
@@ -125,7 +126,7 @@ TEST_F(FollowerMessages, APetGoesOutAndComesBack) {
   EXPECT_EQ(Own().FPet->FGone, 1);
   Dispatch(183, U8(33) + U32(5) + U8(120));
   EXPECT_EQ(Own().FPet->FTraining, 1);
-  EXPECT_NE(wb_PetErrandStart, 0u);
+  EXPECT_NE(SessionValue(&TWorldState::wb_PetErrandStart), 0u);
   Dispatch(183, U8(40) + U32(kOwn) + U16(0));
   EXPECT_EQ(Own().FPet, nullptr);
 }

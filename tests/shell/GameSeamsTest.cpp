@@ -69,6 +69,7 @@
 #include "world/StallControl.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/contests/ContestsState.h"
+#include "world/WorldState.h"
 
 void RegisterContestWindows(TGameModule& m);
 
@@ -413,13 +414,14 @@ TEST_F(GameSeams, TheDrinkRuleSparesTheItem31142Flag) {
 // The item pop-up's countdowns are the two rented stall times (state 1 frozen), and
 // a ticket's stations those of its cart line.
 TEST_F(GameSeams, TheItemPopUpReadsTheStallTimesAndTheCartStations) {
-  const TStallControl saved = wb_StallControl;
-  wb_StallControl.DurationA = 3600;
-  wb_StallControl.StartA = 100;
-  wb_StallControl.StateA = 2;
-  wb_StallControl.DurationB = 90;
-  wb_StallControl.StartB = 1000;
-  wb_StallControl.StateB = 1;
+  TModuleSession world{{RegisterWorldState}};
+  const TStallControl saved = SessionValue(&TWorldState::wb_StallControl);
+  SessionValue(&TWorldState::wb_StallControl).DurationA = 3600;
+  SessionValue(&TWorldState::wb_StallControl).StartA = 100;
+  SessionValue(&TWorldState::wb_StallControl).StateA = 2;
+  SessionValue(&TWorldState::wb_StallControl).DurationB = 90;
+  SessionValue(&TWorldState::wb_StallControl).StartB = 1000;
+  SessionValue(&TWorldState::wb_StallControl).StateB = 1;
   const TItemInfoCountdown a = item_info::Countdown(1), b = item_info::Countdown(2);
   EXPECT_EQ(a.Start, 100u);
   EXPECT_EQ(a.Duration, 3600);
@@ -427,7 +429,7 @@ TEST_F(GameSeams, TheItemPopUpReadsTheStallTimesAndTheCartStations) {
   EXPECT_EQ(b.Start, 1000u);
   EXPECT_EQ(b.Duration, 90);
   EXPECT_TRUE(b.Frozen);
-  wb_StallControl = saved;
+  SessionValue(&TWorldState::wb_StallControl) = saved;
   const std::vector<size_t> counts{10, 10, 12, 12, 3, 3};
   for (int line = 1; line <= 6; ++line) {
     const std::vector<std::string> names = item_info::StationNames(line);

@@ -36,6 +36,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/houses/HousesState.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -427,7 +428,7 @@ TEST_F(HouseServices, TheLargePillsDaysMustBeARealSpan) {
 }
 
 TEST_F(HouseServices, LogisticsListsAreKeptApartAndMovesTakeFromThePickedRow) {
-  TLogisticsLists& l = wb_LogisticsLists;
+  TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l = {};
   l.Grantors = {"甲"};
   Dispatch(188, U8(48) + Entries({{10001, 4}, {10002, 7}}));
@@ -465,7 +466,7 @@ TEST_F(HouseServices, LogisticsListsAreKeptApartAndMovesTakeFromThePickedRow) {
 }
 
 TEST_F(HouseServices, ARightPickOfAKeptListAsksTheAmountTheMoveTakes) {
-  TLogisticsLists& l = wb_LogisticsLists;
+  TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l = {};
   ASSERT_NE(wb_TextInputForm, nullptr);
   const auto answer = [](const std::string& typed, bool ok) {
@@ -572,7 +573,7 @@ TEST_F(HouseServices, ThePracticeEffectStartsOnTheCharactersFigure) {
 }
 
 TEST_F(HouseServices, LogisticsPermissions) {
-  TLogisticsLists& l = wb_LogisticsLists;
+  TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l = {};
   std::string four, five;
   for (const char* n : {"甲", "乙", "丙", "丁"}) four += U8(2) + n;

@@ -45,6 +45,7 @@
 #include "features/contests/ContestsState.h"
 #include "features/houses/HousesState.h"
 #include "devserver/features/houses/HouseScenario.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(HouseServicesRoad, TheCarriedServiceItemsOpenTheirMenus) {
   const TPoint o = SessionSlot(&THousesState::wb_VIExpress)->ScreenOrigin();
   Click(o.X + 90, o.Y + 100 + 28 * 5 + 5);
   ASSERT_TRUE(Until([&] { return SeenBytes(std::string("\x9E\x2F", 2)) == 1; }, 20));
-  EXPECT_EQ(wb_LogisticsLists.Action, 3);
+  EXPECT_EQ(SessionValue(&TItemsState::wb_LogisticsLists).Action, 3);
   EXPECT_EQ(SessionSlot(&THousesState::wb_VIExpress), nullptr);
 
   ASSERT_NO_FATAL_FAILURE(UseFromBag(kPortableEscort));

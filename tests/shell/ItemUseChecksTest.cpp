@@ -17,6 +17,7 @@
 #include "world/PetItemStore.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "WorldStageFixture.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -268,15 +269,15 @@ TEST_F(ItemUseChecks, TheHeldFirearmMustFitTheRound) {
 }
 
 TEST_F(ItemUseChecks, ThePetCarriesTheBackpackInItsOwnGrid) {
-  wb_PetItems.Clear();
+  SessionValue(&TWorldState::wb_PetItems).Clear();
   EXPECT_FALSE(PetCarriesBackpack());
-  wb_PetItems.FGridB[0].Item = 58205;
+  SessionValue(&TWorldState::wb_PetItems).FGridB[0].Item = 58205;
   EXPECT_FALSE(PetCarriesBackpack()) << "the second layout is no slot of its own";
-  wb_PetItems.FGridA[99].Item = 58205;
+  SessionValue(&TWorldState::wb_PetItems).FGridA[99].Item = 58205;
   EXPECT_TRUE(PetCarriesBackpack());
-  wb_PetItems.FGridA[99].Item = 58204;
+  SessionValue(&TWorldState::wb_PetItems).FGridA[99].Item = 58204;
   EXPECT_FALSE(PetCarriesBackpack());
-  wb_PetItems.Clear();
+  SessionValue(&TWorldState::wb_PetItems).Clear();
 }
 
 TEST_F(ItemUseChecks, SafeZonesAndSpecialBattles) {

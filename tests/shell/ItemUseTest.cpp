@@ -1523,6 +1523,7 @@ TEST_F(Tools, JadeItemsWaitForTheirEffect) {
 #include "items/Qor_RepairBox.h"
 #include "ui/TextInputForm.h"
 #include "features/guardians/GuardiansState.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -1750,21 +1751,21 @@ TEST_F(FamilyRows, ServerClockDecidesTheEventHours) {
 // remembers the entry; a greeting card does nothing while its reader is open.
 TEST_F(FamilyRows, ReadersOpenOnceWithTheirData) {
   TOutcome o = Press(58100);
-  ASSERT_NE(wb_Treasure, nullptr);
-  EXPECT_EQ(wb_Treasure->FX, 8736);
-  EXPECT_EQ(wb_Treasure->FY, 2304);
-  EXPECT_EQ(wb_Treasure->FMode, 1);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_Treasure), nullptr);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure)->FX, 8736);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure)->FY, 2304);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_Treasure)->FMode, 1);
   EXPECT_TRUE(o.Hidden);
   EXPECT_EQ(UseCount(o), 0u);
-  wb_Treasure->Close();
-  ASSERT_EQ(wb_ReadBeatifyCard, nullptr);
+  SessionSlot(&TItemsState::wb_Treasure)->Close();
+  ASSERT_EQ(SessionSlot(&TItemsState::wb_ReadBeatifyCard), nullptr);
   EXPECT_EQ(UseCount(Press(37125)), 1u);
-  ASSERT_NE(wb_ReadBeatifyCard, nullptr);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ReadBeatifyCard), nullptr);
   o = Press(37125);
   EXPECT_EQ(UseCount(o), 0u);
   EXPECT_TRUE(o.Notices.empty());
   EXPECT_FALSE(o.Hidden);
-  wb_ReadBeatifyCard->Close();
+  SessionSlot(&TItemsState::wb_ReadBeatifyCard)->Close();
 }
 
 // The feeding items wait for the control panel's wound limit, which no message fills:

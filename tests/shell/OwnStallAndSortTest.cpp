@@ -22,6 +22,7 @@
 #include "world/Role.h"
 #include "world/StallControl.h"
 #include "features/trade/TradeState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(OwnStallAndSort, SalesTalkLinesPricesAndRentedTimes) {
 
     // A price change answered: the price asked goes to the record, read from the
     // pending list of the stall that asked.
-    auto& pending = wb_StallControl.Pending(base != 0);
+    auto& pending = SessionValue(&TWorldState::wb_StallControl).Pending(base != 0);
     pending = {TRoleStallRecord{kHerb, 0, 0, 0, 0, 0, 777}};
     Dispatch(189, Stall(24 + base, U16(kHerb) + U16(0) + U8(1)));
     EXPECT_EQ(Offered(kHerb, 0)->PriceMoney, 777u);
@@ -161,7 +162,7 @@ TEST_F(OwnStallAndSort, SalesTalkLinesPricesAndRentedTimes) {
   EXPECT_EQ(wb_Role1->FStallValue32, 6u);
 
   // The newer stall's rented times: days as whole seconds; impossible spans refused.
-  wb_StallControl = {};
+  SessionValue(&TWorldState::wb_StallControl) = {};
   wb_NowTime = 5000;
   const auto days = [](double d) {
     std::string s(8, '\0');
@@ -169,28 +170,28 @@ TEST_F(OwnStallAndSort, SalesTalkLinesPricesAndRentedTimes) {
     return s;
   };
   Dispatch(189, Stall(54, days(1.5)));
-  EXPECT_EQ(wb_StallControl.DurationA, 129600u);
-  EXPECT_EQ(wb_StallControl.StartA, 5000u);
-  EXPECT_EQ(wb_StallControl.StateA, 0) << "no rent token in the bag";
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).DurationA, 129600u);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).StartA, 5000u);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).StateA, 0) << "no rent token in the bag";
   for (double bad : {-0.5, 49711.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     Dispatch(189, Stall(55, days(bad)));
-    EXPECT_EQ(wb_StallControl.DurationB, 0u) << bad;
-    EXPECT_EQ(wb_StallControl.StateB, 0) << bad;
+    EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).DurationB, 0u) << bad;
+    EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).StateB, 0) << bad;
   }
   Dispatch(189, Stall(55, days(2.25)));
-  EXPECT_EQ(wb_StallControl.DurationB, 194400u);
-  EXPECT_EQ(wb_StallControl.StateB, 2);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).DurationB, 194400u);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).StateB, 2);
   Dispatch(189, Stall(56, ""));
   Dispatch(189, Stall(53, U32(42)));
   wb_NowTime = 6000;
   Dispatch(189, Stall(57, U8(2)));
-  EXPECT_EQ(wb_StallControl.OwnStall, 1);
-  EXPECT_EQ(wb_StallControl.Value, 42u);
-  EXPECT_EQ(wb_StallControl.StateA, 2);
-  EXPECT_EQ(wb_StallControl.StartA, 6000u);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).OwnStall, 1);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).Value, 42u);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).StateA, 2);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).StartA, 6000u);
   Dispatch(189, Stall(58, ""));
-  EXPECT_EQ(wb_StallControl.StateB, 1);
-  wb_StallControl = {};
+  EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).StateB, 1);
+  SessionValue(&TWorldState::wb_StallControl) = {};
 }
 
 // A price changed twice before the first answer: the portable stall keeps both
@@ -200,8 +201,8 @@ TEST_F(OwnStallAndSort, SalesTalkLinesPricesAndRentedTimes) {
 TEST_F(OwnStallAndSort, QuickPriceChangesAreAnsweredInOrder) {
   ASSERT_NE(wb_GameSession, nullptr);
   wb_Role1->FStallItems = {};
-  wb_StallControl = {};
-  wb_StallControl.DurationA = 86400;
+  SessionValue(&TWorldState::wb_StallControl) = {};
+  SessionValue(&TWorldState::wb_StallControl).DurationA = 86400;
   Dispatch(189, Stall(41, U16(kCloth) + U16(2) + U16(30) + U8(0)));
   TB_StallInOutItemForm::OpenStall(true);
   ASSERT_NE(SessionSlot(&TTradeState::wb_KStallInOutItemForm), nullptr);
@@ -212,8 +213,8 @@ TEST_F(OwnStallAndSort, QuickPriceChangesAreAnsweredInOrder) {
   TB_SetItemPriceForm& prices = *SessionSlot(&TTradeState::wb_KSetItemPriceForm);
   prices.PriceEntered(0, 0, 100, 0);
   prices.PriceEntered(0, 0, 200, 0);
-  ASSERT_EQ(wb_StallControl.PortablePendingPrices.size(), 2u);
-  EXPECT_TRUE(wb_StallControl.PendingPrices.empty());
+  ASSERT_EQ(SessionValue(&TWorldState::wb_StallControl).PortablePendingPrices.size(), 2u);
+  EXPECT_TRUE(SessionValue(&TWorldState::wb_StallControl).PendingPrices.empty());
   for (const uint32_t money : {100u, 200u}) {
     Dispatch(189, Stall(44, U16(kCloth) + U16(2) + U8(1)));
     EXPECT_EQ(Offered(kCloth, 2)->PriceMoney, money);
@@ -221,7 +222,7 @@ TEST_F(OwnStallAndSort, QuickPriceChangesAreAnsweredInOrder) {
     EXPECT_EQ(stock.FEntries[0].PriceMoney, money);
     EXPECT_EQ(prices.FList->GetItem(0).Color, 0xF800);
   }
-  EXPECT_TRUE(wb_StallControl.PortablePendingPrices.empty());
+  EXPECT_TRUE(SessionValue(&TWorldState::wb_StallControl).PortablePendingPrices.empty());
 
   // Taken back and sold: the rows follow the store.
   Dispatch(189, Stall(43, Full(kCloth, 2, 7, 5)));
@@ -237,12 +238,12 @@ TEST_F(OwnStallAndSort, QuickPriceChangesAreAnsweredInOrder) {
   ASSERT_NE(SessionSlot(&TTradeState::wb_SetItemPriceForm), nullptr);
   SessionSlot(&TTradeState::wb_SetItemPriceForm)->PriceEntered(0, 0, 100, 0);
   SessionSlot(&TTradeState::wb_SetItemPriceForm)->PriceEntered(0, 0, 300, 0);
-  ASSERT_EQ(wb_StallControl.PendingPrices.size(), 1u);
+  ASSERT_EQ(SessionValue(&TWorldState::wb_StallControl).PendingPrices.size(), 1u);
   Dispatch(189, Stall(24, U16(kCloth) + U16(2) + U8(1)));
   EXPECT_EQ(Offered(kCloth, 2)->PriceMoney, 300u);
   EXPECT_EQ(SessionSlot(&TTradeState::wb_SetItemPriceForm)->FEntries[0].PriceMoney, 300u);
   SessionSlot(&TTradeState::wb_SetItemPriceForm)->Close();
-  wb_StallControl = {};
+  SessionValue(&TWorldState::wb_StallControl) = {};
 }
 
 TEST_F(OwnStallAndSort, CutAndNoisyStallMessagesKeepTheListInBounds) {

@@ -31,6 +31,7 @@
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "features/pets/PetsState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ struct PetWindowsRoad : TDemoServerClient {
                        [&](const Twb_NoteForm::TNotice& n) { return n.Text == Text; });
   }
   bool PetCarriesSword() const {
-    return std::any_of(wb_PetItems.FGridA.begin(), wb_PetItems.FGridA.end(),
+    return std::any_of(SessionValue(&TWorldState::wb_PetItems).FGridA.begin(), SessionValue(&TWorldState::wb_PetItems).FGridA.end(),
                        [](const TPetItem& e) { return e.Item == kPetRoadSword; });
   }
   void RunPetCommand() {

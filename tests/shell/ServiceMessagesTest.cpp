@@ -30,6 +30,7 @@
 #include "features/martial/MartialState.h"
 #include "features/mall/MallState.h"
 #include "shell/ShellState.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ struct Service : OthersFixture {
   void SetUp() override {
     OthersFixture::SetUp();
     SessionValue(&TShellState::wb_ServiceState).Clear();
-    wb_ConfessionBoard = {};
+    SessionValue(&TItemsState::wb_ConfessionBoard) = {};
     savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
   }
   void TearDown() override {
     SetNotBuiltSink(savedSink);
     SessionValue(&TShellState::wb_ServiceState).Clear();
-    wb_ConfessionBoard = {};
+    SessionValue(&TItemsState::wb_ConfessionBoard) = {};
     OthersFixture::TearDown();
   }
   void Send189(uint8_t sub, const std::string& rest = "") { Dispatch(189, U8(sub) + rest); }
@@ -169,13 +170,13 @@ TEST_F(Service, ConfessionListIsStoredLastFirst) {
     return r + U16(static_cast<uint16_t>(id));
   };
   Send189(63, U8(2) + record(1, "A") + record(2, "B") + record(3, "C").substr(0, 20));
-  const auto& list = wb_ConfessionBoard.List;
+  const auto& list = SessionValue(&TItemsState::wb_ConfessionBoard).List;
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Confessor, "C");
   EXPECT_EQ(list[0].Popularity, 0) << "the short last record is padded";
   EXPECT_EQ(list[1].Confessor, "B");
   EXPECT_EQ(list[2].Confessor, "A");
-  EXPECT_EQ(wb_ConfessionBoard.Count, 3);
+  EXPECT_EQ(SessionValue(&TItemsState::wb_ConfessionBoard).Count, 3);
   Send189(63, U8(4) + U8(2));
   Send189(63, U8(4) + U8(1));
   EXPECT_EQ(Notices(), std::vector<std::string>{"加油成功"});

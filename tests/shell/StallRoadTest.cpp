@@ -44,6 +44,7 @@
 #include "world/WalkGrounds.h"
 #include "features/trade/TradeState.h"
 #include "features/boards/BoardsState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ struct StallRoad : TDemoServerClient {
   void EnterWorld() {
     // An earlier test of the process may have left a stall standing when it left the
     // world; the leave clears it, so a new login starts without one.
-    EXPECT_EQ(wb_StallControl.OwnStall, 0);
-    EXPECT_TRUE(wb_StallControl.PortablePendingPrices.empty());
+    EXPECT_EQ(SessionValue(&TWorldState::wb_StallControl).OwnStall, 0);
+    EXPECT_TRUE(SessionValue(&TWorldState::wb_StallControl).PortablePendingPrices.empty());
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   }
   std::string Notices() const {

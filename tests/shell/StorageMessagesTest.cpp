@@ -19,6 +19,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 #include "features/trade/TradeState.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Storage : OthersFixture {
 
   void SetUp() override {
     OthersFixture::SetUp();
-    wb_StoreTables.Clear();
+    SessionValue(&TItemsState::wb_StoreTables).Clear();
     struct {
       uint16_t item;
       const char* name;
@@ -47,7 +48,7 @@ struct Storage : OthersFixture {
   void TearDown() override {
     SetNotBuiltSink(savedSink);
     if (wb_OzmForm) wb_OzmForm->CloseList();
-    wb_StoreTables.Clear();
+    SessionValue(&TItemsState::wb_StoreTables).Clear();
     OthersFixture::TearDown();
   }
   static std::string Entry(uint16_t item, uint16_t value, uint8_t tag, uint16_t count) {
@@ -101,27 +102,27 @@ TEST_F(Storage, StrongBoxLinesKeepTheirRecordsPastEmptyOnes) {
   EXPECT_EQ(Form().FTitle, "请选择欲提领物品");
   EXPECT_EQ(Lines(), (std::vector<std::string>{Line("Herb", 4), Line("Silk", 5)}));
   EXPECT_EQ(Form().FRowValues, (std::vector<int32_t>{kHerb, kSilk}));
-  EXPECT_EQ(wb_StoreTables.StrongBox[1].Item, kOre) << "the empty record is stored";
+  EXPECT_EQ(SessionValue(&TItemsState::wb_StoreTables).StrongBox[1].Item, kOre) << "the empty record is stored";
 
   Click(2, true);
-  EXPECT_EQ(wb_StoreTables.StrongBoxPick, 3);
+  EXPECT_EQ(SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick, 3);
   EXPECT_EQ(wb_TextInputForm->Prompt, "您将提领Silk  请输入数量 1..5");
   Answer("6");
   EXPECT_EQ(Notices(), std::vector<std::string>{"您没有那么多 Silk 请重新输入"});
   EXPECT_TRUE(Form().FHoverHighlight);
 
   Dispatch(185, U8(38) + Entry(kSilk, 7, 3, 2));
-  EXPECT_EQ(wb_StoreTables.StrongBox[2].Count, 3);
-  EXPECT_EQ(wb_StoreTables.StrongBox[0].Count, 4) << "the first record is not touched";
+  EXPECT_EQ(SessionValue(&TItemsState::wb_StoreTables).StrongBox[2].Count, 3);
+  EXPECT_EQ(SessionValue(&TItemsState::wb_StoreTables).StrongBox[0].Count, 4) << "the first record is not touched";
   EXPECT_EQ(wb_Role1->CountBagItem(kSilk), 2);
   EXPECT_FALSE(Form().FShown);
 
-  wb_StoreTables.StrongBoxPick = 1;
+  SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick = 1;
   Dispatch(185, U8(38) + Entry(kHerb, 1, 2, 4));
-  EXPECT_EQ(wb_StoreTables.StrongBox[0].Item, 0) << "an emptied record is cleared";
-  wb_StoreTables.StrongBoxPick = 3;
+  EXPECT_EQ(SessionValue(&TItemsState::wb_StoreTables).StrongBox[0].Item, 0) << "an emptied record is cleared";
+  SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick = 3;
   Dispatch(185, U8(38) + Entry(kSilk, 7, 3, 4));
-  EXPECT_EQ(wb_StoreTables.StrongBox[2].Count, 3) << "a count below 0 ends the message";
+  EXPECT_EQ(SessionValue(&TItemsState::wb_StoreTables).StrongBox[2].Count, 3) << "a count below 0 ends the message";
 }
 
 TEST_F(Storage, StoredPiecesLeaveTheBagAndSetTheMoney) {
@@ -136,7 +137,7 @@ TEST_F(Storage, StoredPiecesLeaveTheBagAndSetTheMoney) {
 TEST_F(Storage, StorageListIsSortedByItemEqualOnesInArrivalOrder) {
   Dispatch(169, U8(177) + U8(1) + Entry(kSilk, 1, 0, 2) + Entry(kOre, 0, 0, 3) + Entry(kSilk, 2, 0, 4) +
                     Entry(kHerb, 0, 0, 1));
-  const auto& t = wb_StoreTables.Storage;
+  const auto& t = SessionValue(&TItemsState::wb_StoreTables).Storage;
   ASSERT_EQ(t.size(), 4u);
   EXPECT_EQ(t[0].Item, kHerb);
   EXPECT_EQ(t[1].Item, kOre);
@@ -152,7 +153,7 @@ TEST_F(Storage, StoragePicksSendOnePieceOrAQuantity) {
   Sent();
   Click(1);
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x78\x02" + U16(kOre) + U16(9) + U8(4) + U8(1)});
-  EXPECT_EQ(wb_StoreTables.StoragePick, 1);
+  EXPECT_EQ(SessionValue(&TItemsState::wb_StoreTables).StoragePick, 1);
   Click(1, true);
   Answer("2");
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x31\x78\x02" + U16(kOre) + U16(9) + U8(4) + U16(2)});

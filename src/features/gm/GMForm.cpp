@@ -24,6 +24,7 @@
 #include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -319,10 +320,10 @@ void TSC_GMForm::Watch(int32_t Id) {
 }
 
 void TSC_GMForm::ToggleDisplay(int32_t OwnId) {
-  if (Within(OwnId, 90, 400)) wb_LabelsAtFeet = wb_LabelsAtFeet ? 0 : 1;
+  if (Within(OwnId, 90, 400)) SessionValue(&TWorldState::wb_LabelsAtFeet) = SessionValue(&TWorldState::wb_LabelsAtFeet) ? 0 : 1;
   if (!Within(OwnId, 300, 400)) return;
   if (TSC_SceneHandle* scene = wb_SceneHandle) scene->FShowElements = scene->FShowElements ? 0 : 1;
-  wb_HideNpc41 = wb_HideNpc41 ? 0 : 1;
+  SessionValue(&TWorldState::wb_HideNpc41) = SessionValue(&TWorldState::wb_HideNpc41) ? 0 : 1;
   if (wb_NPCManager) wb_NPCManager->UpdateAllShown();
 }
 

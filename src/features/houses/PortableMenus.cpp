@@ -13,6 +13,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ int32_t PortableLineRight(const char* Text) { return 70 + 10 * static_cast<int32
 
 // The answer to 9E 2F is read as the list the player asked for.
 void AskLogisticsPermits(uint8_t Kind) {
-  wb_LogisticsLists.Action = Kind;
+  SessionValue(&TItemsState::wb_LogisticsLists).Action = Kind;
   GameContext().Send(SendExpressCode2F);
 }
 

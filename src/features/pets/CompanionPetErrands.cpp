@@ -23,6 +23,7 @@
 #include "world/cs_Pet.h"
 #include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -54,12 +55,12 @@ TPetItem ReadEntry(TPayloadReader& r) {
 }
 
 void OnPetCarriedItems(TSessionContext&, TPayloadReader& r) {
-  wb_PetItems.ClearGrids();
+  SessionValue(&TWorldState::wb_PetItems).ClearGrids();
   while (!r.AtEnd()) {
     const TPetItem e = ReadEntry(r);
     if (e.Item == kBackpack)
       if (Tcs_Pet* pet = OwnPet()) pet->FCarriesBackpack = 1;
-    if (wb_PetItems.Add(e)) wb_PetItems.FLoad += Weight(e.Item);
+    if (SessionValue(&TWorldState::wb_PetItems).Add(e)) SessionValue(&TWorldState::wb_PetItems).FLoad += Weight(e.Item);
   }
 }
 
@@ -76,9 +77,9 @@ void OnPetItemStored(TSessionContext& c, TPayloadReader& r) {
   }
   while (!r.AtEnd()) {
     const TPetItem e = ReadEntry(r);
-    wb_PetItems.FLoad += Weight(e.Item);
+    SessionValue(&TWorldState::wb_PetItems).FLoad += Weight(e.Item);
     if (role) role->RemoveBagItem(e.Item, e.Value, 0, e.Tag);
-    wb_PetItems.Add(e);
+    SessionValue(&TWorldState::wb_PetItems).Add(e);
   }
   note_form::Notice("已成功将物品放于宠物身上", 2);
 }
@@ -95,9 +96,9 @@ void OnPetItemTaken(TSessionContext& c, TPayloadReader& r) {
   }
   while (!r.AtEnd()) {
     const TPetItem e = ReadEntry(r);
-    wb_PetItems.FLoad -= Weight(e.Item);
+    SessionValue(&TWorldState::wb_PetItems).FLoad -= Weight(e.Item);
     if (role) role->AddBagItem(e.Item, e.Value, 0, e.Tag);
-    wb_PetItems.Remove(e);
+    SessionValue(&TWorldState::wb_PetItems).Remove(e);
   }
   note_form::Notice("已成功从宠物身上取回物品", 2);
 }
@@ -168,7 +169,7 @@ void PersonFound(TPayloadReader& r) {
   } else {
     text += "行踪  位置将显示于地图(用绿点表示)";
   }
-  wb_PetSearch = TPetSearchResult{wb_NowTime, map, x, y};
+  SessionValue(&TWorldState::wb_PetSearch) = TPetSearchResult{wb_NowTime, map, x, y};
   note_form::Notice(text, 2);
   SetResult(1);
 }
@@ -192,24 +193,24 @@ void OnPetErrandResult(TSessionContext& c, TPayloadReader& r) {
       const int32_t money = r.I32("the pet money");
       const int64_t gain = static_cast<int64_t>(money) - (c.Role() ? c.Role()->GetPetMoney() : 0);
       if (c.Role()) c.Role()->SetPetMoney(money);
-      while (!r.AtEnd()) wb_PetItems.Remove(ReadEntry(r));
+      while (!r.AtEnd()) SessionValue(&TWorldState::wb_PetItems).Remove(ReadEntry(r));
       note_form::Notice(std::string(kErrandTexts[1]) + std::to_string(gain) + "元。", 2);
       return SetResult(1);
     }
     case 2:
       StorePetMoney(r);
-      while (!r.AtEnd()) wb_PetItems.Add(ReadEntry(r));
+      while (!r.AtEnd()) SessionValue(&TWorldState::wb_PetItems).Add(ReadEntry(r));
       break;
     case 3:
       StorePetMoney(r);
-      while (!r.AtEnd()) wb_PetItems.Remove(ReadEntry(r));
+      while (!r.AtEnd()) SessionValue(&TWorldState::wb_PetItems).Remove(ReadEntry(r));
       break;
     case 4:
       StorePetMoney(r);
-      while (!r.AtEnd()) wb_PetItems.Retag(ReadEntry(r));
+      while (!r.AtEnd()) SessionValue(&TWorldState::wb_PetItems).Retag(ReadEntry(r));
       break;
     default:
-      while (!r.AtEnd()) wb_PetItems.Remove(ReadEntry(r));
+      while (!r.AtEnd()) SessionValue(&TWorldState::wb_PetItems).Remove(ReadEntry(r));
       break;
   }
   ErrandNotice(base + 1, 1);

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void OnPetDiscarded(TSessionContext& c, TPayloadReader& r) {
       role->RemovePet(0);
       role->FPetOut = 0;
     }
-    wb_PetItems.Clear();
+    SessionValue(&TWorldState::wb_PetItems).Clear();
     if (TPetsState* pets = PetsState()) {
       pets->FPutItems.clear();
       pets->FTakeItems.clear();

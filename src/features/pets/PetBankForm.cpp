@@ -27,6 +27,7 @@
 #include "world/cs_Pet.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void Tqor_PetBankForm::LoadPetSlots() {
   FPetItems = 0;
   FPetLoad = 0;
   for (size_t i = 0; i < FSlots.size(); ++i) {
-    const TPetItem& e = wb_PetItems.FGridA[i];
+    const TPetItem& e = SessionValue(&TWorldState::wb_PetItems).FGridA[i];
     FSlots[i] = {e.Item, e.Value, e.Tag};
     if (e.Item == 0) continue;
     ++FPetItems;

@@ -24,6 +24,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/pets/PetsState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -211,7 +212,7 @@ void Tqor_PetLifeSkillForm::LoadPetItems() {
   FPetItemCount = 0;
   FPetLoad = 0;
   for (size_t i = 0; i < FPetList.size(); ++i) {
-    const TPetItem& e = wb_PetItems.FGridB[i];
+    const TPetItem& e = SessionValue(&TWorldState::wb_PetItems).FGridB[i];
     const uint32_t price = e.Item && GetItemRecordIndex(e.Item) ? GetItemRecord(e.Item).Price : 0;
     FPetList[i] = {e.Item, e.Value, e.Tag, price};
     if (e.Item == 0) continue;
@@ -331,7 +332,7 @@ void Tqor_PetLifeSkillForm::Send() {
     GameContext().Send(SendPetLifeSkillMsg, type, friendId, FPage == kErrandFind ? std::string() : entries);
     note_form::Notice(pet_bank::ErrandSentText(FPage), 2);
     // The outing starts now; the pet's step times it from the errand's skill level.
-    wb_PetErrandStart = wb_NowTime;
+    SessionValue(&TWorldState::wb_PetErrandStart) = wb_NowTime;
     if (Tcs_Pet* pet = ErrandOwnPet()) {
       pet->FElapsedOffset = 0;
       pet->FSkillFlags.fill(0);

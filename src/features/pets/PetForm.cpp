@@ -30,6 +30,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/pets/PetsState.h"
+#include "world/WorldState.h"
 
 using namespace pet_rules;
 
@@ -49,7 +50,7 @@ Tcs_Pet* OwnMapPet() {
 bool StatusPetOut(const Twb_Role& r) { return r.FPetOut >= 1 && r.FPetOut <= r.FPets.size(); }
 
 bool PetCarriesItems() {
-  return std::any_of(wb_PetItems.FGridA.begin(), wb_PetItems.FGridA.end(),
+  return std::any_of(SessionValue(&TWorldState::wb_PetItems).FGridA.begin(), SessionValue(&TWorldState::wb_PetItems).FGridA.end(),
                      [](const TPetItem& e) { return e.Item != 0; });
 }
 
@@ -272,7 +273,7 @@ void Tcs_PetForm::PetStorage() {
 }
 
 void Tcs_PetForm::AwayRequest() {
-  wb_PetErrandStart = wb_NowTime;
+  SessionValue(&TWorldState::wb_PetErrandStart) = wb_NowTime;
   if (Tcs_Pet* pet = OwnMapPet()) {
     pet->FOuting = 1;
     pet->FElapsedOffset = 0;

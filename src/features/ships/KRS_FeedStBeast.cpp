@@ -25,6 +25,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -196,10 +197,10 @@ void OpenSeaBeastWindow() {
   if (!SessionSlot(&TShipsState::wb_FeedStBeast) && wb_GameSession) wb_GameSession->Open(&TShipsState::wb_FeedStBeast);
 }
 
-uint8_t SeaBeastLevel() { return wb_SeaBeastLevel; }
+uint8_t SeaBeastLevel() { return SessionValue(&TWorldState::wb_SeaBeastLevel); }
 
 void ReadSeaBeastState(uint8_t Level, int32_t Fed, int32_t Value) {
-  wb_SeaBeastLevel = Level;
+  SessionValue(&TWorldState::wb_SeaBeastLevel) = Level;
   if (TOrgsState* s = OrgsState()) s->FSeaBeastValue = Value;
   if (TKRS_FeedStBeast* w = SessionSlot(&TShipsState::wb_FeedStBeast)) {
     w->ReadState(Level, Fed);

@@ -26,6 +26,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TFep_Editor* MailLine(TFep_EditMailForm* Form, int32_t X, int32_t Y, int32_t W, 
 // board needs no second answer, only the letter goes.
 bool ConfessionAnswered(const std::string& Author) {
   const std::string own = GameContext().Role() ? GameContext().Role()->GetName() : std::string();
-  const auto& ranking = wb_ConfessionBoard.Ranking;
+  const auto& ranking = SessionValue(&TItemsState::wb_ConfessionBoard).Ranking;
   for (size_t i = 0; i < ranking.size() && i < kConfessionBoardEntries; ++i)
     if (ranking[i].Confessor == Author && ranking[i].Addressee == own && !ranking[i].Reply.empty()) return true;
   return false;

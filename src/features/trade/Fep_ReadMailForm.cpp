@@ -18,6 +18,7 @@
 #include "ui/WidgetPaint.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "items/ItemsState.h"
 
 namespace {
 constexpr int kConfessionBoardQuery = 1;
@@ -77,7 +78,7 @@ void TFep_ReadMailForm::ReplyClick() {
   TFep_EditMailForm* w = nullptr;
   if (mail::IsConfessionTitle(e.Subject)) {
     // The board is asked again so that the answer finds the confession it answers.
-    wb_ConfessionBoard.Count = 0;
+    SessionValue(&TItemsState::wb_ConfessionBoard).Count = 0;
     GameContext().Send(SendMailboxQuery, kConfessionBoardQuery);
     w = MailComposer(mail::TMailKind::Confession);
     if (!w) return;

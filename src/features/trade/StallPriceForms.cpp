@@ -20,6 +20,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
+#include "world/WorldState.h"
 
 using namespace stall_rules;
 
@@ -182,7 +183,7 @@ void TB_SetItemPriceForm::CancelConfirmed(bool Ok, int32_t Row) {
   const StallEntry& e = FEntries[static_cast<size_t>(Row)];
   StallPriceSend(Codes(FPortable).Price, WordToBytes(e.Item) + WordToBytes(e.Value) + WordToBytes(0) + WordToBytes(0) +
                                              IntToBytes(0));
-  std::vector<StallEntry>& pending = wb_StallControl.Pending(FPortable);
+  std::vector<StallEntry>& pending = SessionValue(&TWorldState::wb_StallControl).Pending(FPortable);
   if (!FPortable) RemovePendingStallPrice(pending, e.Item, e.Value);
   AddPendingStallPrice(pending, StallEntry{e.Item, e.Value, 0, 0, 0, 0, 0});
 }
@@ -196,7 +197,7 @@ void TB_SetItemPriceForm::PriceEntered(int32_t Row, uint16_t PriceItem, uint32_t
                                              WordToBytes(Count) + IntToBytes(Money));
   // The personal stall keeps one waiting price per goods, the portable one each
   // request in the order sent.
-  std::vector<StallEntry>& pending = wb_StallControl.Pending(FPortable);
+  std::vector<StallEntry>& pending = SessionValue(&TWorldState::wb_StallControl).Pending(FPortable);
   if (!FPortable) RemovePendingStallPrice(pending, e.Item, e.Value);
   AddPendingStallPrice(pending, StallEntry{e.Item, e.Value, 0, 0, PriceItem, Count, Money});
 }
@@ -204,7 +205,7 @@ void TB_SetItemPriceForm::PriceEntered(int32_t Row, uint16_t PriceItem, uint32_t
 void TB_SetItemPriceForm::ApplyPendingPrice(uint16_t Item, uint16_t Value) {
   const int32_t r = IndexOf(Item, Value);
   if (r < 0) return;
-  const std::vector<StallEntry>& pending = wb_StallControl.Pending(FPortable);
+  const std::vector<StallEntry>& pending = SessionValue(&TWorldState::wb_StallControl).Pending(FPortable);
   const int32_t p = FindPendingStallPrice(pending, Item, Value);
   if (p < 0) return;
   StallEntry& e = FEntries[static_cast<size_t>(r)];

@@ -29,6 +29,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
+#include "world/WorldState.h"
 
 using namespace stall_rules;
 
@@ -119,7 +120,7 @@ void TB_StallInOutItemForm::Close() {
 bool TB_StallInOutItemForm::SetUp() const {
   const Twb_Man* own = OwnMan();
   const bool figure = own && (own->FMarks & 8) != 0;
-  return figure || (FPortable && wb_StallControl.OwnStall != 0);
+  return figure || (FPortable && SessionValue(&TWorldState::wb_StallControl).OwnStall != 0);
 }
 
 bool TB_StallInOutItemForm::TermOver() const { return FPortable && PortableStallTerm() <= 0; }
@@ -176,7 +177,7 @@ void TB_StallInOutItemForm::UpdateRow(const StallEntry& E, bool GiveBack) {
 void TB_StallInOutItemForm::ApplyPendingPrice(uint16_t Item, uint16_t Value) {
   const int32_t r = IndexOf(Item, Value);
   if (r < 0) return;
-  const std::vector<StallEntry>& pending = wb_StallControl.Pending(FPortable);
+  const std::vector<StallEntry>& pending = SessionValue(&TWorldState::wb_StallControl).Pending(FPortable);
   const int32_t p = FindPendingStallPrice(pending, Item, Value);
   if (p < 0) return;
   StallEntry& e = FEntries[static_cast<size_t>(r)];
@@ -208,7 +209,7 @@ void TB_StallInOutItemForm::HoverRow(int32_t Row) {
 bool TB_StallInOutItemForm::StockingRefused() {
   if (!FPortable) return false;
   // A standing portable stall takes nothing and says nothing.
-  if (wb_StallControl.OwnStall != 0) return true;
+  if (SessionValue(&TWorldState::wb_StallControl).OwnStall != 0) return true;
   const Twb_Man* own = OwnMan();
   if (own && (own->FMarks & 8) != 0) {
     StallNotice("摆摊时不能做这件事");
@@ -378,7 +379,7 @@ void TB_StallInOutItemForm::DoAction(int32_t Action) {
     }
     case 3:
       if (!SetUp()) return StallNotice("还没摆摊子");
-      if (FPortable) wb_StallControl.OwnStall = 0;
+      if (FPortable) SessionValue(&TWorldState::wb_StallControl).OwnStall = 0;
       StallSend(Codes(FPortable).PackUp, std::string());
       Close();
       return;

@@ -20,6 +20,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
+#include "world/WorldState.h"
 
 using namespace stall_rules;
 
@@ -118,7 +119,7 @@ void TB_StallTradeForm::BuyClick() {
     return AddNotice("请先卸下霹雳腰包上的东西", 0);
   if (Twb_MsgSender* rq = GameContext().Requests())
     SendStallMsg(*rq, Codes(FPortable).Buy,
-                 IntToBytes(wb_StallControl.ClickedOwner) + std::string(1, static_cast<char>(wb_StallControl.ClickedSlot)) +
+                 IntToBytes(SessionValue(&TWorldState::wb_StallControl).ClickedOwner) + std::string(1, static_cast<char>(SessionValue(&TWorldState::wb_StallControl).ClickedSlot)) +
                      WordToBytes(static_cast<uint16_t>(n)));
   Close();
 }
@@ -234,8 +235,8 @@ void Tqor_InputEditForm_Money::Draw(Twb_MenuHandler& Handler) {
 
 // ---- What the handlers ask ----
 
-int64_t PortableStallMoney() { return wb_StallControl.Value; }
-int64_t PortableStallTerm() { return wb_StallControl.DurationA; }
+int64_t PortableStallMoney() { return SessionValue(&TWorldState::wb_StallControl).Value; }
+int64_t PortableStallTerm() { return SessionValue(&TWorldState::wb_StallControl).DurationA; }
 
 void StallPriceApplied(bool Portable, uint16_t Item, uint16_t Value) {
   if (TB_StallInOutItemForm* w = StallStockWindow(Portable)) w->ApplyPendingPrice(Item, Value);

@@ -31,6 +31,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -53,9 +54,9 @@ void StrongBoxShowModal(Twb_Form* Form, Twb_GrBasic* Focus) {
 Twix_HighLevelSkill* StrongBoxSkills() { return wb_HighLevelSkill; }
 
 const TStoreListRecord* PickedStrongBoxRecord() {
-  const int32_t pick = wb_StoreTables.StrongBoxPick;
-  if (pick < 1 || static_cast<size_t>(pick) > wb_StoreTables.StrongBox.size()) return nullptr;
-  return &wb_StoreTables.StrongBox[static_cast<size_t>(pick - 1)];
+  const int32_t pick = SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick;
+  if (pick < 1 || static_cast<size_t>(pick) > SessionValue(&TItemsState::wb_StoreTables).StrongBox.size()) return nullptr;
+  return &SessionValue(&TItemsState::wb_StoreTables).StrongBox[static_cast<size_t>(pick - 1)];
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ void Twix_ApplyStrongBox::Submit() {
     case kTakeCount:
       // The count travels in one byte: a larger count goes as several takes.
       if (const TStoreListRecord* r = PickedStrongBoxRecord())
-        for (uint8_t n : strongbox::SplitCount(wb_StoreTables.StrongBoxQuantity))
+        for (uint8_t n : strongbox::SplitCount(SessionValue(&TItemsState::wb_StoreTables).StrongBoxQuantity))
           if (s) SendStrongBoxTake(*s, code, r->Item, r->Value, r->Tag, n);
       break;
     case kStopRenting:

@@ -101,6 +101,7 @@ void RegisterGuardians(TGameModule& m);
 void RegisterOutdoor(TGameModule& m);
 void RegisterRegionMap(TGameModule& m);
 void RegisterCartWindows(TGameModule& m);
+void RegisterWorldState(TGameModule& m);
 void RegisterChanceWindows(TGameModule& m);
 void RegisterZodiacHandlers(TDispatch& d);
 
@@ -173,6 +174,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterZodiacHandlers(d);
   RegisterActivityEventHandlers(d);
   RegisterCrossServerHandlers(d);
+  RegisterWorldState(m);
   RegisterStageAnswers(m);
   RegisterHookAnswers(m);
   RegisterItems(m);

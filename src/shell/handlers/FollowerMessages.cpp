@@ -19,6 +19,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void OnPetRecords(TStageContext&, TPayloadReader& r) {
 void OnPetErrandStart(TStageContext&, TPayloadReader& r) {
   const int32_t value = r.I32("the errand value");
   const uint8_t kind = r.U8("the errand kind");
-  wb_PetErrandStart = wb_NowTime;
+  SessionValue(&TWorldState::wb_PetErrandStart) = wb_NowTime;
   Tcs_Pet* pet = OwnPet();
   if (pet) pet->FErrandValue = value;
   static constexpr std::array<const char*, 6> kErrands = {"你的宠物正在贩卖物品", "你的宠物正在购买物品",

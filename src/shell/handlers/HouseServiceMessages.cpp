@@ -44,6 +44,7 @@
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/minigames/MinigamesState.h"
+#include "items/ItemsState.h"
 
 using handlers::KnownName;
 using handlers::KnownPlayer;
@@ -345,16 +346,16 @@ void OnLogisticsList(TStageContext&, TPayloadReader& r) {
 }
 
 void OnBankItemList(TStageContext&, TPayloadReader& r) {
-  wb_LogisticsLists.Bank.clear();
+  SessionValue(&TItemsState::wb_LogisticsLists).Bank.clear();
   const auto list = ReadLogisticsEntries(r, TLogisticsLists::kBankEntries);
   if (!list) return;
-  wb_LogisticsLists.Bank = *list;
+  SessionValue(&TItemsState::wb_LogisticsLists).Bank = *list;
   if (list->empty()) return Notice("钱庄没有任何物品");
   ShowLogisticsDialog("请选择欲存放物品", *list, TLogisticsKept::Bank);
 }
 
 void OnLogisticsOtherList(TStageContext&, TPayloadReader& r) {
-  TLogisticsLists& l = wb_LogisticsLists;
+  TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l.Other.clear();
   l.OtherOwner = r.U32("the owner");
   r.Text8("the owner's name");
@@ -372,20 +373,20 @@ void MoveResult(TPayloadReader& r, std::vector<TLogisticsEntry>& List, const cha
 }
 
 void OnLogisticsStored(TStageContext&, TPayloadReader& r) {
-  MoveResult(r, wb_LogisticsLists.Bank, "已成功把指定的物品放入物流中心", "把指定的物品放入物流中心失败");
+  MoveResult(r, SessionValue(&TItemsState::wb_LogisticsLists).Bank, "已成功把指定的物品放入物流中心", "把指定的物品放入物流中心失败");
 }
 
 void OnBankItemStored(TStageContext&, TPayloadReader& r) {
-  MoveResult(r, wb_LogisticsLists.Other, "已成功把物品放入钱庄", "把指定的物品放入钱庄失败");
+  MoveResult(r, SessionValue(&TItemsState::wb_LogisticsLists).Other, "已成功把物品放入钱庄", "把指定的物品放入钱庄失败");
 }
 
 void OnLogisticsPermit(TStageContext&, TPayloadReader& r) {
   if (r.U8("the result") != 1) return Notice("设定失败");
-  Notice(wb_LogisticsLists.LastSent == 1 ? "已成功授权物流中心使用人员" : "已成功取消授权物流中心使用人员");
+  Notice(SessionValue(&TItemsState::wb_LogisticsLists).LastSent == 1 ? "已成功授权物流中心使用人员" : "已成功取消授权物流中心使用人员");
 }
 
 void OnLogisticsGrantors(TStageContext&, TPayloadReader& r) {
-  TLogisticsLists& l = wb_LogisticsLists;
+  TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l.Grantors.clear();
   const uint16_t n = r.U16("the name count");
   if (n > TLogisticsLists::kGrantors) {
@@ -398,7 +399,7 @@ void OnLogisticsGrantors(TStageContext&, TPayloadReader& r) {
 }
 
 void OnLogisticsPermitList(TStageContext&, TPayloadReader& r) {
-  TLogisticsLists& l = wb_LogisticsLists;
+  TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l.Permits.clear();
   while (!r.AtEnd()) {
     if (l.Permits.size() == TLogisticsLists::kPermits) {

@@ -20,6 +20,7 @@
 #include "world/GdItemManager.h"
 #include "world/Role.h"
 #include "world/StallControl.h"
+#include "world/WorldState.h"
 
 using handlers::kMostDays;
 
@@ -60,7 +61,7 @@ void OnPriceAnswer(TPayloadReader& R, bool Portable) {
   const uint8_t result = R.U8("the result");
   if (result != 1 && result != 2) return;
   AddNotice(result == 1 ? "变更价格成功" : "变更价格失败", 0);
-  auto& pending = wb_StallControl.Pending(Portable);
+  auto& pending = SessionValue(&TWorldState::wb_StallControl).Pending(Portable);
   const int32_t at = FindPendingStallPrice(pending, item, value);
   if (result == 1 && at >= 0) {
     if (wb_Role1) wb_Role1->SetStallItemPrice(pending[static_cast<size_t>(at)]);
@@ -197,7 +198,7 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
     role.FStallValue32 = R.U32("the second stall value");
     return;
   }
-  TStallControl& c = wb_StallControl;
+  TStallControl& c = SessionValue(&TWorldState::wb_StallControl);
   switch (Sub) {
     case 53: c.Value = R.U32("the stall value"); return;
     case 54: {

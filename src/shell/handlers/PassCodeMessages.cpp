@@ -18,6 +18,7 @@
 #include "ui/Cursor.h"
 #include "features/martial/MartialState.h"
 #include "shell/ShellState.h"
+#include "items/ItemsState.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string ShortText(TPayloadReader& r, size_t capacity, const char* field) {
 }
 
 void StoreConfessionRanking(const std::string& data) {
-  TConfessionBoard& board = wb_ConfessionBoard;
+  TConfessionBoard& board = SessionValue(&TItemsState::wb_ConfessionBoard);
   board.Ranking.clear();
   for (const std::string& rec : Records(data, kRankRecord)) {
     if (board.Ranking.size() >= TConfessionBoard::kRankLimit) break;
@@ -68,7 +69,7 @@ void StoreConfessionRanking(const std::string& data) {
 
 // Stored last record first.
 void StoreConfessionList(const std::string& data) {
-  TConfessionBoard& board = wb_ConfessionBoard;
+  TConfessionBoard& board = SessionValue(&TItemsState::wb_ConfessionBoard);
   board.List.clear();
   std::vector<std::string> records = Records(data, kListRecord);
   if (records.size() > TConfessionBoard::kListLimit) records.resize(TConfessionBoard::kListLimit);

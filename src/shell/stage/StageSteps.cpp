@@ -453,9 +453,6 @@ void Twb_StageCtrl::LeaveGame() {
   // open when the game ends would otherwise outlive it and catch the next game's
   // messages (an open study window takes every study answer for itself).
   FreeGameSession();
-  // A stall standing or a price asked belongs to this stay: the next login starts with
-  // none (the portable stocking window, freed above, has let go of its callback).
-  wb_StallControl = TStallControl{};
   // A dice table still open belongs to this game: the next one must not sit down at it.
   ResetDiceTables();
   // The lottery sale, the lotto values and a word-trade partner are this game's: the

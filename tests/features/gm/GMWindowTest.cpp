@@ -24,6 +24,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "world/WorldState.h"
 
 void RegisterGM(TGameModule& m);
 
@@ -46,6 +47,7 @@ struct GMWindow : TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     RegisterGM(Modules);
+    RegisterWorldState(Modules);
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     SetGMAddressProbe([this] { return Address; });
     Session = std::make_unique<TGameSession>(Modules);
@@ -56,8 +58,8 @@ struct GMWindow : TCommandTest {
     Session.reset();
     SetGMAddressProbe({});
     SetNoticeSink(SavedNotices);
-    wb_LabelsAtFeet = 0;
-    wb_HideNpc41 = 0;
+    SessionValue(&TWorldState::wb_LabelsAtFeet) = 0;
+    SessionValue(&TWorldState::wb_HideNpc41) = 0;
     TCommandTest::TearDown();
   }
   std::string Notice() const { return Notices.empty() ? std::string() : Notices.back(); }
@@ -281,14 +283,14 @@ TEST_F(GMWindow, TheDisplaySwitchesByRank) {
   } cases[] = {{85, 0, 0}, {120, 1, 0}, {305, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Id);
-    wb_LabelsAtFeet = wb_HideNpc41 = 0;
+    SessionValue(&TWorldState::wb_LabelsAtFeet) = SessionValue(&TWorldState::wb_HideNpc41) = 0;
     Open(c.Id);
     ClickRow(20);
-    EXPECT_EQ(wb_LabelsAtFeet, c.Labels);
-    EXPECT_EQ(wb_HideNpc41, c.Npc41);
+    EXPECT_EQ(SessionValue(&TWorldState::wb_LabelsAtFeet), c.Labels);
+    EXPECT_EQ(SessionValue(&TWorldState::wb_HideNpc41), c.Npc41);
     EXPECT_EQ(H->GMKind, 19);
     ClickRow(20);
-    EXPECT_EQ(wb_LabelsAtFeet, 0);
+    EXPECT_EQ(SessionValue(&TWorldState::wb_LabelsAtFeet), 0);
   }
 }
 

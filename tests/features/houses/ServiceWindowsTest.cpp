@@ -32,6 +32,7 @@
 #include "world/session/SessionContext.h"
 #include "features/trade/EscortState.h"
 #include "features/houses/HousesState.h"
+#include "items/ItemsState.h"
 
 void RegisterHouseServiceWindows(TGameModule& m);
 void RegisterTrade(TGameModule& m);
@@ -71,6 +72,7 @@ struct HouseServices : TCommandTest {
     TCommandTest::SetUp();
     RegisterHouseServiceWindows(Modules);
     RegisterTrade(Modules);
+    Modules.State<TItemsState>();
     SavedNotices = SetNoticeSink({[this](const std::string& Text, int) { Notices.push_back(Text); }, nullptr});
     SavedSink = Twix_Radar::SoundSink();
     Twix_Radar::SoundSink() = [this](const std::string& Name, bool Skip) { Beeps.push_back({Name, Skip, wb_NowTime}); };
@@ -448,7 +450,7 @@ TEST_F(HouseServices, TheLogisticsLinesSendTheirRequestsAndSetThePendingList) {
     std::string sent;
     uint8_t pending;
   };
-  wb_LogisticsLists.Action = 0;
+  SessionValue(&TItemsState::wb_LogisticsLists).Action = 0;
   // Line 6 first, then line 2 replaces its pending kind.
   for (const Case& c : {Case{5, "9E 2F", 3}, Case{1, "9E 2F", 1}, Case{2, "9E 2F", 2}, Case{0, "9E 2A", 2},
                         Case{3, "9E 2C", 2}, Case{4, "9E 28", 2}}) {
@@ -459,7 +461,7 @@ TEST_F(HouseServices, TheLogisticsLinesSendTheirRequestsAndSetThePendingList) {
     Click(92 + 90, 12 + 100 + 28 * c.line + 5);
     Frame();
     EXPECT_EQ(SentHex(), (std::vector<std::string>{c.sent}));
-    EXPECT_EQ(wb_LogisticsLists.Action, c.pending);
+    EXPECT_EQ(SessionValue(&TItemsState::wb_LogisticsLists).Action, c.pending);
     EXPECT_EQ(SessionSlot(&THousesState::wb_VIExpress), nullptr);
     EXPECT_EQ(H->ModalOwner, nullptr);
   }

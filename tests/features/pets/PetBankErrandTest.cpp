@@ -25,6 +25,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "world/WorldState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -238,6 +239,7 @@ struct PetWindows : TCommandTest {
     Item(pet_bank::kBackpackItem, 3, 1, 0);
     ItemCount = static_cast<uint16_t>(NextRecord - 1);
     RegisterPets(Modules);
+    RegisterWorldState(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     wb_PlayerManager = &Players;
@@ -253,13 +255,13 @@ struct PetWindows : TCommandTest {
     Role.FMoney = 10000;
     Role.FArmStrength = 20;
     Own->SetPet(52003, p.Name);
-    wb_PetItems.Clear();
+    SessionValue(&TWorldState::wb_PetItems).Clear();
   }
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
     wb_PlayerManager = nullptr;
-    wb_PetItems.Clear();
+    SessionValue(&TWorldState::wb_PetItems).Clear();
     Own->FPet.reset();
     ItemTable = *SavedTable;
     ItemIndexMap = *SavedMap;
@@ -307,7 +309,7 @@ struct PetWindows : TCommandTest {
 
 TEST_F(PetWindows, PutAndTakeOfOnePieceSendNothingAndOfTwoPiecesSendBoth) {
   Bag({{kSword, 50, 1, 1, 0, 0}});
-  wb_PetItems.Add({kSword, 80, 1});
+  SessionValue(&TWorldState::wb_PetItems).Add({kSword, 80, 1});
   Tqor_PetBankForm& w = OpenBank();
   EXPECT_EQ(w.FPetLoad, 3);
   // The bag's sword onto the pet (bag grid at 166, 240), then the same piece back.
@@ -334,7 +336,7 @@ TEST_F(PetWindows, PutAndTakeOfOnePieceSendNothingAndOfTwoPiecesSendBoth) {
 
 TEST_F(PetWindows, CancelUndoesTheMovesLocally) {
   Bag({{kSword, 50, 1, 1, 0, 0}});
-  wb_PetItems.Add({kFish, 3, 0});
+  SessionValue(&TWorldState::wb_PetItems).Add({kFish, 3, 0});
   Tqor_PetBankForm& w = OpenBank();
   ClickSlot(166, 240, 0, 0);
   ClickSlot(420, 110, 0, 0);
@@ -345,7 +347,7 @@ TEST_F(PetWindows, CancelUndoesTheMovesLocally) {
   EXPECT_EQ(BagCount(kSword, 50), 1) << "the put came back";
   EXPECT_EQ(BagCount(kFish, 3), 0) << "the take left again";
   EXPECT_TRUE(Requests.Sent().empty());
-  EXPECT_EQ(wb_PetItems.FGridA[0].Item, kFish) << "the pet's model is the server's";
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetItems).FGridA[0].Item, kFish) << "the pet's model is the server's";
 }
 
 TEST_F(PetWindows, APetStateRefusalKeepsTheItemAndTheBackpackUnderItemsUndoes) {
@@ -359,8 +361,8 @@ TEST_F(PetWindows, APetStateRefusalKeepsTheItemAndTheBackpackUnderItemsUndoes) {
   Role.FPets[0].Sick = 0;
   Role.FPets[0].Fatigue = 0;
   // The back-pack under another item: notice, every move undone, window closed.
-  wb_PetItems.Add({pet_bank::kBackpackItem, 0, 0});
-  wb_PetItems.Add({kFish, 3, 0});
+  SessionValue(&TWorldState::wb_PetItems).Add({pet_bank::kBackpackItem, 0, 0});
+  SessionValue(&TWorldState::wb_PetItems).Add({kFish, 3, 0});
   SessionSlot(&TPetsState::wb_PetBankForm)->Close();
   Frame();
   OpenBank();
@@ -454,7 +456,7 @@ TEST_F(PetWindows, BuyingCountsCostsAndSendsTheChosenGoods) {
   EXPECT_EQ(SentHex(), (std::vector<std::string>{"97 1E 02 FB 2A 00 00 00"}));
   EXPECT_EQ(LastNotice(), "Q宝帮忙购买物品中....");
   EXPECT_EQ(Own->FPet->FErrandMarks[1], 1) << "the errand is under way";
-  EXPECT_EQ(wb_PetErrandStart, wb_NowTime);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetErrandStart), wb_NowTime);
   Frame();
   EXPECT_EQ(SessionSlot(&TPetsState::wb_PetLifeSkillForm), nullptr);
 }
@@ -462,7 +464,7 @@ TEST_F(PetWindows, BuyingCountsCostsAndSendsTheChosenGoods) {
 TEST_F(PetWindows, SellingStopsAtTheCapAndAnUnlearnedPageSendsNothing) {
   Own->FPet->FSkillExp[0] = 1;
   Own->FPet->FErrandMarks[0] = 1;
-  wb_PetItems.Add({kFish, 3, 0});  // price 15, proceeds 10 (10.5 to even)
+  SessionValue(&TWorldState::wb_PetItems).Add({kFish, 3, 0});  // price 15, proceeds 10 (10.5 to even)
   Role.FPets[0].Money = 999'991;
   Tqor_PetLifeSkillForm& e = Tqor_PetLifeSkillForm::OpenForPet();
   EXPECT_EQ(e.FPage, 1);

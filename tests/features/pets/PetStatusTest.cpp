@@ -31,6 +31,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/pets/PetsState.h"
+#include "world/WorldState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -253,6 +254,7 @@ struct PetStatus : TCommandTest {
         Paint.Opaque[no++] = {TRect{0, 0, k.width, k.height}};
       }
     RegisterPets(Modules);
+    RegisterWorldState(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     Role.FPetOut = 1;
@@ -265,12 +267,12 @@ struct PetStatus : TCommandTest {
     p.Learning = 10, p.Strength = 11, p.Stamina = 12, p.Speed = 13;
     p.GrowthPoints = 4;
     Own->SetPet(52003, p.Name);
-    wb_PetItems.Clear();
+    SessionValue(&TWorldState::wb_PetItems).Clear();
   }
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
-    wb_PetItems.Clear();
+    SessionValue(&TWorldState::wb_PetItems).Clear();
     Own->FPet.reset();
     TCommandTest::TearDown();
   }
@@ -441,10 +443,10 @@ TEST_F(PetStatus, DiscardAsksOnlyForAPetThatCarriesNothing) {
   EXPECT_EQ(LastNotice(), "目前Q宝还有金钱或物品,无法抛弃");
   EXPECT_FALSE(wb_OKCancelForm->Visible);
   Role.FPets[0].Money = 0;
-  wb_PetItems.FGridA[30].Item = 10002;
+  SessionValue(&TWorldState::wb_PetItems).FGridA[30].Item = 10002;
   ClickOn(f.FDiscard);
   EXPECT_FALSE(wb_OKCancelForm->Visible) << "items refuse it as well";
-  wb_PetItems.Clear();
+  SessionValue(&TWorldState::wb_PetItems).Clear();
 
   ClickOn(f.FDiscard);
   ASSERT_TRUE(wb_OKCancelForm->Visible);
@@ -554,9 +556,9 @@ TEST_F(PetStatus, SkillsStorageAndTheAwayRequestReleaseTheWindowWithItsGrowthPoi
     if (SessionSlot(&TPetsState::wb_PetBankForm)) SessionSlot(&TPetsState::wb_PetBankForm)->Close();
     Frame();
   }
-  EXPECT_EQ(wb_PetErrandStart + 300, wb_NowTime) << "the away request stamps its start";
+  EXPECT_EQ(SessionValue(&TWorldState::wb_PetErrandStart) + 300, wb_NowTime) << "the away request stamps its start";
   EXPECT_EQ(Own->FPet->FOuting, 1);
-  wb_PetErrandStart = 0;
+  SessionValue(&TWorldState::wb_PetErrandStart) = 0;
 }
 
 // ---- The growth-point window ----

@@ -35,6 +35,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "world/WorldState.h"
 
 void RegisterShips(TGameModule& m);
 void RegisterOrgs(TGameModule& m);
@@ -94,6 +95,7 @@ struct SeaBeast : TCommandTest {
     Item(TClrLearnPt::kConverter, "洗点符", 0, 18);
     RegisterShips(Modules);
     RegisterOrgs(Modules);
+    RegisterWorldState(Modules);
     wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Twb_Player* me = Players.GetByIndex(Players.AddPlayer(5000));

@@ -42,6 +42,7 @@
 #include "world/session/SessionContext.h"
 #include "support/AnswerBoxes.h"
 #include "features/trade/TradeState.h"
+#include "items/ItemsState.h"
 
 void RegisterTradeMail(TGameModule& m);
 
@@ -74,6 +75,7 @@ struct MailWindows : TCommandTest {
     wb_MailList = &List;
     wb_MailRead = &Opened;
     RegisterTradeMail(Modules);
+    Modules.State<TItemsState>();
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     Requests.Sent();
@@ -84,7 +86,7 @@ struct MailWindows : TCommandTest {
     Own->FPlayer = nullptr;
     wb_MailList = nullptr;
     wb_MailRead = nullptr;
-    wb_ConfessionBoard = TConfessionBoard{};
+    SessionValue(&TItemsState::wb_ConfessionBoard) = TConfessionBoard{};
     Records.reset();
     wb_DataFolder = SavedFolder;
     TCommandTest::TearDown();
@@ -260,7 +262,7 @@ TEST_F(MailWindows, AConfessionAnswerPostsToTheBoardUnlessItsAnswerStandsThere) 
     r.Confessor = c.Confessor;
     r.Addressee = c.Addressee;
     r.Reply = c.Reply;
-    wb_ConfessionBoard.Ranking = {r};
+    SessionValue(&TItemsState::wb_ConfessionBoard).Ranking = {r};
     TFep_EditMailForm* w = Compose(TMailKind::Confession, "Lin", title, "ok");
     w->SendClick();
     const std::string letter = "\x37\xFF" + U8(1) + U8(3) + "Lin" + Text(title, "ok");
@@ -347,10 +349,10 @@ TEST_F(MailWindows, TheReadWindowShowsTheNameEdgesAndAnswersAConfessionWithBothL
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->FSenderLine->Caption, "\nLin\xA1\xB7");
   EXPECT_EQ(mail::BodyFromLines(r->FMemo->Lines), "I like you");
-  wb_ConfessionBoard.Count = 5;
+  SessionValue(&TItemsState::wb_ConfessionBoard).Count = 5;
   r->ReplyClick();
   EXPECT_EQ(Requests.Sent(), std::vector<std::string>{"\x31\xAA\x01"});
-  EXPECT_EQ(wb_ConfessionBoard.Count, 0);
+  EXPECT_EQ(SessionValue(&TItemsState::wb_ConfessionBoard).Count, 0);
   EXPECT_EQ(SessionSlot(&TTradeState::wb_ReadMailForm), nullptr);
   TFep_EditMailForm* w = SessionSlot(&TTradeState::wb_ConfessMailForm);
   ASSERT_NE(w, nullptr);

@@ -35,6 +35,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/trade/TradeState.h"
+#include "items/ItemsState.h"
 
 void RegisterTrade(TGameModule& m);
 
@@ -207,6 +208,7 @@ struct StrongBox : TCommandTest {
       Paint.Opaque[no++] = {TRect{0, 0, 200, 200}};
     }
     RegisterTrade(Modules);
+    Modules.State<TItemsState>();
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     // The game's settings keep the badge out of the bank.
@@ -216,10 +218,10 @@ struct StrongBox : TCommandTest {
     for (uint16_t item : {kGem, kSilk, kPouch, kBadge}) Name(Records.Define(item, 20), item == kSilk ? "Silk" : "Gem");
     Role.ClearBag();
     Role.FMoney = 5000;
-    wb_StoreTables.Clear();
+    SessionValue(&TItemsState::wb_StoreTables).Clear();
   }
   void TearDown() override {
-    wb_StoreTables.Clear();
+    SessionValue(&TItemsState::wb_StoreTables).Clear();
     wb_HighLevelSkill = nullptr;
     wb_OzmForm = nullptr;
     SetNoticeSink(SavedNotices);
@@ -294,7 +296,7 @@ struct StrongBox : TCommandTest {
 };
 
 TEST_F(StrongBox, CodeWindowSendsItsModesMessage) {
-  wb_StoreTables.StrongBox[1] = {{kGem, 0x0102, 3, 400}, "Gem"};
+  SessionValue(&TItemsState::wb_StoreTables).StrongBox[1] = {{kGem, 0x0102, 3, 400}, "Gem"};
   struct {
     uint8_t mode;
     int32_t quantity;
@@ -307,8 +309,8 @@ TEST_F(StrongBox, CodeWindowSendsItsModesMessage) {
       {3, 0, {"99 2C 03 61 62 63"}, {}},
   };
   for (const auto& c : cases) {
-    wb_StoreTables.StrongBoxPick = 2;
-    wb_StoreTables.StrongBoxQuantity = c.quantity;
+    SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick = 2;
+    SessionValue(&TItemsState::wb_StoreTables).StrongBoxQuantity = c.quantity;
     OpenStrongBoxCodeWindow(c.mode);
     Frame();
     ASSERT_NE(SessionSlot(&TTradeState::wb_ApplyStrongBox), nullptr);
@@ -322,7 +324,7 @@ TEST_F(StrongBox, CodeWindowSendsItsModesMessage) {
 }
 
 TEST_F(StrongBox, BothWithdrawalsGiveTheListItsClicksBack) {
-  wb_StoreTables.StrongBox[0] = {{kGem, 1, 3, 5}, "Gem"};
+  SessionValue(&TItemsState::wb_StoreTables).StrongBox[0] = {{kGem, 1, 3, 5}, "Gem"};
   for (uint8_t mode : {uint8_t{1}, uint8_t{2}}) {
     // The withdrawal list as a pick leaves it: shown, modal, its lines dark.
     TOzm_Form& list = *wb_OzmForm;
@@ -331,8 +333,8 @@ TEST_F(StrongBox, BothWithdrawalsGiveTheListItsClicksBack) {
     list.FShown = true;
     H->SetModal(1, &list);
     list.FHoverHighlight = false;
-    wb_StoreTables.StrongBoxPick = 1;
-    wb_StoreTables.StrongBoxQuantity = 2;
+    SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick = 1;
+    SessionValue(&TItemsState::wb_StoreTables).StrongBoxQuantity = 2;
     OpenStrongBoxCodeWindow(mode);
     Frame();
     const TPoint o = SessionSlot(&TTradeState::wb_ApplyStrongBox)->FCancel->ScreenOrigin();

@@ -16,6 +16,7 @@
 #include "world/Horse.h"
 #include "features/crafting/CraftingState.h"
 #include "world/session/SessionSlots.h"
+#include "items/ItemsState.h"
 
 void RegisterCrafting(TGameModule& m);
 void RegisterItems(TGameModule& m);
@@ -164,12 +165,12 @@ TEST_F(ShortCutUse, TheGreetingCardOpensItsReaderOnce) {
   Fill(0, 37125, 4);
   Fill(1, 58423, 5);
   Use(0);
-  ASSERT_NE(wb_ReadBeatifyCard, nullptr);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ReadBeatifyCard), nullptr);
   EXPECT_EQ(Uses(), std::vector<int>{37125});
   EXPECT_EQ(role.FItemBar[0].Item, 0);
-  TQor_ReadBeatifyCard* first = wb_ReadBeatifyCard;
+  TQor_ReadBeatifyCard* first = SessionSlot(&TItemsState::wb_ReadBeatifyCard);
   const TOutcome o = Use(1);
-  EXPECT_EQ(wb_ReadBeatifyCard, first);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ReadBeatifyCard), first);
   EXPECT_TRUE(o.Sent.empty());
   EXPECT_EQ(role.FItemBar[1].Item, 58423);
 }

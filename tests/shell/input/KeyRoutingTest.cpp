@@ -26,6 +26,7 @@
 #include "world/Horse.h"
 #include "world/NPCManager.h"
 #include "world/RoleSettings.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ class KeyRoutingTest : public TDialogDriverTest {
   std::array<uint8_t, 95> Options{};
   int ShownPage = 1;
   // The role's settings: the option bytes and the item bar's page on show.
-  TModuleSession FWorld;
+  TModuleSession FWorld{{RegisterWorldState}};
   TOptionAnswer FOptions{FWorld.Modules, [this](int i) { return Options[static_cast<size_t>(i)]; }};
   TItemBarPagesAnswer FPages{FWorld.Modules, nullptr, ShownPage};
   TShownPageAnswer FPageWalks{FWorld.Modules, ShownPage};
@@ -174,12 +175,12 @@ TEST_F(KeyRoutingTest, TheWatchAndTransparencyReplaysGoToTheGame) {
   H->GMKind = 19;
   Key('Z', ssAlt);
   // A game master of 300..400 switches the labels and the hidden NPCs.
-  EXPECT_EQ(wb_LabelsAtFeet, 1);
-  EXPECT_EQ(wb_HideNpc41, 1);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_LabelsAtFeet), 1);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_HideNpc41), 1);
   EXPECT_FALSE(Game.Reaches("game-master fight replay"));
   EXPECT_FALSE(Game.Reaches("game-master ground transparency"));
   EXPECT_EQ(Game.Notices, (std::vector<std::string>{"使用了GM 特异功能 观战", "使用了GM 特异功能 地表透明"}));
-  wb_LabelsAtFeet = wb_HideNpc41 = 0;
+  SessionValue(&TWorldState::wb_LabelsAtFeet) = SessionValue(&TWorldState::wb_HideNpc41) = 0;
 }
 
 TEST_F(KeyRoutingTest, AKeyInTheIntroOrWithTheWorldMapOpenReachesNothingElse) {

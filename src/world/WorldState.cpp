@@ -1,0 +1,3 @@
+#include "world/WorldState.h"
+
+void RegisterWorldState(TGameModule& m) { m.State<TWorldState>(); }
