@@ -10,6 +10,7 @@
 // (x div 16, y div 16). Maps are at most 640 x 480 tiles; every table has that size,
 // is allocated once with the object, and a map file that does not fit is refused.
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -145,6 +146,12 @@ class TFep_Draw : public TTileGround {
   // Ground, coast, mountains and ground objects of the view whose top-left is map
   // pixel (ViewX, ViewY); StandingList gets the standing objects near the view.
   void DrawMap(int32_t ViewX, int32_t ViewY, TFep_ComArray& StandingList);
+  // Whether the ground of a view that stays where it was is kept as one composed layer
+  // and copied whole (the tile pictures are copied one by one otherwise): off, every
+  // frame copies the tiles, which is what the layer holds.
+  static inline bool KeepGroundLayer = true;
+  // Whether a layer of the ground is kept for the view drawn last.
+  bool GroundLayerKept() const { return FGroundKept; }
   // Standing object Entry of list 2, between the figures; Slot is its place in the
   // map view's draw list.
   void DrawStandingObject(int32_t ViewX, int32_t ViewY, int32_t Entry, int32_t Slot);
@@ -220,6 +227,15 @@ class TFep_Draw : public TTileGround {
   Twb_PlainPic FScratch;     // 48 x 48, where one edge is blended
   Twb_CacheArray FRing;      // 20 x 15 cells around the view
   std::vector<std::unique_ptr<TFep_CahPic>> FRingPics;
+  // The ground as the tiles left it over FGroundArea of a target of the layer's size,
+  // for the view (FGroundViewX, FGroundViewY); FGroundKept false when it holds none.
+  // The view of the last ground drawn: a layer is taken once a view is drawn twice, so
+  // a walk that moves the view each frame copies nothing more.
+  Twb_PlainPic FGroundLayer;
+  TRect FGroundArea{};
+  bool FGroundKept = false;
+  int32_t FGroundViewX = 0, FGroundViewY = 0;
+  int32_t FDrawnViewX = INT32_MIN, FDrawnViewY = INT32_MIN;
   int32_t FScrollX = 0, FScrollY = 0;
   int32_t FScrollSpeedX = 1, FScrollSpeedY = 1;
   // Per drawn-instance slot s: byte s its current frame, byte 1024 + s its speed.
@@ -253,7 +269,12 @@ class TFep_Draw : public TTileGround {
   static std::unique_ptr<Twb_Mem8bit> LoadAtlas(Twb_MrgFile& Archive, const std::string& Name, uint16_t Key);
 
   // Drawing.
-  void ComposeTiles();
+  // Composes the cells of the view that need it; true when a cell's picture or the
+  // phase it shows changed.
+  bool ComposeTiles();
+  // The ground tiles of the view onto Target, one by one or from the kept layer.
+  void DrawGround(Twb_PlainPic& Target, int32_t ViewX, int32_t ViewY, bool TilesChanged);
+  void DrawGroundTiles(Twb_PlainPic& Target, int32_t ViewX, int32_t ViewY) const;
   int32_t TextureSlot(int32_t Code) const;
   const Twb_PlainPic* TextureAt(int32_t Slot) const;
   TRect TextureOffset(int32_t c, int32_t r, int32_t Code) const;

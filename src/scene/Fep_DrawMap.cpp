@@ -3,6 +3,8 @@
 // coast and mountain layers from their atlases, and the four object lists with their
 // cache of component pictures and per-instance animation.
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <numeric>
 
 #include "engine/MrgFile.h"
@@ -53,14 +55,12 @@ void TFep_Draw::DrawMap(int32_t ViewX, int32_t ViewY, TFep_ComArray& StandingLis
     FPhase = (FFrameCounter % 20) / 7;
   }
 
-  ComposeTiles();
-  if (Twb_PlainPic* t = Target())
-    for (int32_t i = 1; i <= 13; ++i)
-      for (int32_t j = 1; j <= 18; ++j) {
-        const auto* cell = static_cast<const TFep_CahPic*>(FRing.GetCell(j, i).Pic);
-        const int32_t p = std::clamp(cell->Index, 0, 2);
-        t->Draw((FViewCol + j - 1) * 48 - ViewX, (FViewRow + i - 1) * 48 - ViewY, cell->Pics[static_cast<size_t>(p)], 0);
-      }
+  // The ring's marker is cleared by its resets and scrolls (a map loaded, the view moved
+  // by a tile): its cells may then show other pictures without being composed.
+  const bool reset = FRing.Marker == 0;
+  FRing.Marker = 1;
+  const bool changed = ComposeTiles() || reset;
+  if (Twb_PlainPic* t = Target()) DrawGround(*t, ViewX, ViewY, changed);
   DrawCoast();
   DrawMountains();
   DrawGroundObjects();
@@ -108,15 +108,62 @@ TRect TFep_Draw::TextureOffset(int32_t c, int32_t r, int32_t Code) const {
   return TRect{x, y, x + 48, y + 48};
 }
 
-void TFep_Draw::ComposeTiles() {
+void TFep_Draw::DrawGroundTiles(Twb_PlainPic& Target, int32_t ViewX, int32_t ViewY) const {
+  for (int32_t i = 1; i <= 13; ++i)
+    for (int32_t j = 1; j <= 18; ++j) {
+      const auto* cell = static_cast<const TFep_CahPic*>(FRing.GetCell(j, i).Pic);
+      const int32_t p = std::clamp(cell->Index, 0, 2);
+      Target.Draw((FViewCol + j - 1) * 48 - ViewX, (FViewRow + i - 1) * 48 - ViewY, cell->Pics[static_cast<size_t>(p)], 0);
+    }
+}
+
+void TFep_Draw::DrawGround(Twb_PlainPic& Target, int32_t ViewX, int32_t ViewY, bool TilesChanged) {
+  const bool again = ViewX == FDrawnViewX && ViewY == FDrawnViewY && !TilesChanged;
+  FDrawnViewX = ViewX;
+  FDrawnViewY = ViewY;
+  const bool sized = FGroundLayer.Width == Target.Width && FGroundLayer.Height == Target.Height;
+  if (!again || !sized || !KeepGroundLayer) FGroundKept = false;
+  if (FGroundKept && FGroundViewX == ViewX && FGroundViewY == ViewY) {
+    // The tiles are plain copies that do not overlap: the layer's rows over the area
+    // they cover are what the tiles would write there.
+    const size_t bytes = static_cast<size_t>(FGroundArea.Width()) * 2;
+    for (int32_t y = FGroundArea.Top; y < FGroundArea.Bottom; ++y)
+      std::memcpy(Target.Row(y) + FGroundArea.Left, FGroundLayer.Row(y) + FGroundArea.Left, bytes);
+    return;
+  }
+  DrawGroundTiles(Target, ViewX, ViewY);
+  if (!again || !KeepGroundLayer) return;
+  // The second frame of a view that stays: the tiles just drawn become the layer. Every
+  // cell is a whole 48 x 48 picture, so the tiles cover one rectangle of the target.
+  for (int32_t i = 1; i <= 13; ++i)
+    for (int32_t j = 1; j <= 18; ++j) {
+      const auto* cell = static_cast<const TFep_CahPic*>(FRing.GetCell(j, i).Pic);
+      const Twb_PlainPic& pic = cell->Pics[static_cast<size_t>(std::clamp(cell->Index, 0, 2))];
+      if (!pic.Pixels || pic.Width != 48 || pic.Height != 48) return;
+    }
+  const int32_t left = FViewCol * 48 - ViewX, top = FViewRow * 48 - ViewY;
+  FGroundArea = IntersectRect(TRect{left, top, left + 18 * 48, top + 13 * 48}, TRect{0, 0, Target.Width, Target.Height});
+  if (FGroundArea.IsEmpty() || (!sized && !FGroundLayer.SetSize(Target.Width, Target.Height))) return;
+  const size_t bytes = static_cast<size_t>(FGroundArea.Width()) * 2;
+  for (int32_t y = FGroundArea.Top; y < FGroundArea.Bottom; ++y)
+    std::memcpy(FGroundLayer.Row(y) + FGroundArea.Left, Target.Row(y) + FGroundArea.Left, bytes);
+  FGroundViewX = ViewX;
+  FGroundViewY = ViewY;
+  FGroundKept = true;
+}
+
+bool TFep_Draw::ComposeTiles() {
+  bool changed = false;
   for (int32_t r = FViewRow; r <= FViewRow + 12; ++r)
     for (int32_t c = FViewCol; c <= FViewCol + 17; ++c) {
       auto& cell = *static_cast<TFep_CahPic*>(FRing.GetCell(c - FViewCol + 1, r - FViewRow + 1).Pic);
       if (Layer(c, r, 2) != 0) continue;
       const int32_t code = Layer(c, r, 0);
       const int32_t p = code == 80 || code == 90 || code == 98 ? FPhase : 0;
+      changed |= cell.Index != p;
       cell.Index = p;
       if (!FFlowMode && cell.States[p]) continue;
+      changed = true;
       Twb_PlainPic& pic = cell.Pics[static_cast<size_t>(p)];
       if (const Twb_PlainPic* src = TexturePicture(code))
         pic.DrawRect(0, 0, *src, TextureOffset(c, r, code), 0);
@@ -125,6 +172,7 @@ void TFep_Draw::ComposeTiles() {
       cell.States[p] = 1;
       BlendNeighbours(c, r, cell);
     }
+  return changed;
 }
 
 void TFep_Draw::BlendNeighbours(int32_t c, int32_t r, TFep_CahPic& Cell) {
