@@ -43,12 +43,12 @@ class Twb_Commute {
   Twb_Commute& operator=(const Twb_Commute&) = delete;
 
   // The two server flags. The guest-server flag is set when the main timer carries
-  // out a move to another server (the cross-server battle server, or the table-game
-  // server) and by the activity message that turns the connection to the battle
-  // server (50/66); the cross-server mode flag by the contest message 169/195. Both
-  // only ever go on: a new connection object starts with them clear. Guest-server
-  // mode is the first set and the second clear; many item uses, commands and the
-  // chat channels follow them. Nothing in the wire work reads them.
+  // out a move to another server and by the activity message that turns the
+  // connection to the cross-server battle server (50/66); the cross-server mode flag
+  // by the contest message 169/195. Both only ever go on: a new connection object
+  // starts with them clear. Guest-server mode is the first set and the second clear;
+  // many item uses, commands and the chat channels follow them. Nothing in the wire
+  // work reads them.
   uint8_t FGuestServer = 0;
   uint8_t FCrossServerMode = 0;
 

@@ -25,12 +25,14 @@
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm.h"
+#include "items/ItemForm.h"
 #include "fixtures/DemoCrossLobby.h"
 #include "fixtures/DemoGame.h"
 #include "net/Commute.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/OKCancelForm.h"
+#include "ui/Ozm_Grid.h"
 #include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -73,6 +75,24 @@ struct CrossLobbyRoad : TDemoServerClient {
     Key(VK_RETURN);
     clock.Advance(2'000);
     Frames(2);
+  }
+  // The equipment requests (15) of the sword the demo character carries, and whether
+  // the bag window's weapons page still shows it.
+  static constexpr uint16_t kAncientSword = 11180;
+  static constexpr size_t kWeaponsPage = 0;
+  int SwordPutOnRequests() const {
+    int n = 0;
+    for (const TSeenRequest& r : server->Seen())
+      n += r.Message.size() >= 4 && r.Message[0] == '\x15' && static_cast<uint8_t>(r.Message[2]) == (kAncientSword & 0xFF) &&
+                   static_cast<uint8_t>(r.Message[3]) == kAncientSword >> 8
+               ? 1
+               : 0;
+    return n;
+  }
+  static bool SwordInBag() {
+    for (const TOzm_GridItem& g : wb_ItemForm->Grid->ItemLists[kWeaponsPage])
+      if (g.ItemNo == kAncientSword) return true;
+    return false;
   }
   static bool ChatShows(const std::string& Line) {
     for (const std::string& copy : wb_NoteForm->Copies())
@@ -138,6 +158,13 @@ TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTh
   ASSERT_EQ(wb_ControlForm->FChannel, 2);
   ASSERT_NO_FATAL_FAILURE(Say("列阵迎敌"));
   EXPECT_TRUE(ChatShows("<轻>蒙面人: 列阵迎敌"));
+  // Nor does the ancient sword go on here: it stays in the bag, unasked.
+  ASSERT_NO_FATAL_FAILURE(UseFromBag(kAncientSword, kWeaponsPage));
+  Frames(10);
+  EXPECT_TRUE(SwordInBag());
+  EXPECT_EQ(SwordPutOnRequests(), 0);
+  ClickOn(wb_ItemForm->CloseButton);
+  ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
   const Twb_NPC* marshal = Npc("战场司令");
   ASSERT_NE(marshal, nullptr);
   ASSERT_TRUE(ClickNpc(*marshal));
@@ -171,6 +198,13 @@ TEST_F(CrossLobbyRoad, TheHallsGuestTalksOnTheTableChannelsAndTheMallAndTheCasin
   ASSERT_NO_FATAL_FAILURE(Say("各位好"));
   EXPECT_TRUE(ChatShows("<桌>" + wb_Role1->GetName() + ": 各位好"));
   EXPECT_EQ(SentCount("1.\x02各位好"), 1);
+
+  // A guest wears the ancient sword, which the contest will not let on.
+  ASSERT_NO_FATAL_FAILURE(UseFromBag(kAncientSword, kWeaponsPage));
+  ASSERT_TRUE(Until([] { return !SwordInBag(); }, 30));
+  EXPECT_EQ(SwordPutOnRequests(), 1);
+  ClickOn(wb_ItemForm->CloseButton);
+  ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
 
   // The casino, the coin exchange and the point mall stay shut and ask nothing.
   ASSERT_NO_FATAL_FAILURE(RunCommand(2024));

@@ -419,11 +419,15 @@ struct TDemoServerClient : TDevServerTest {
     Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 150, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 90 + 25 * (Row - 1) + 5);
     return Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Visible; }, 50);
   }
+  // The first NPC of the map named Name; null when none is.
+  static const Twb_NPC* NpcNamed(const std::string& Name) {
+    for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)
+      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) return n;
+    return nullptr;
+  }
   // A click on the NPC named Name, standing Dx to its right.
   bool TalkTo(const std::string& Name, int Dx = 96) {
-    const Twb_NPC* npc = nullptr;
-    for (int32_t i = 0; i < wb_NPCManager->FCount && !npc; ++i)
-      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) npc = n;
+    const Twb_NPC* npc = NpcNamed(Name);
     if (!npc) {
       ADD_FAILURE() << "no " << Name << " among " << wb_NPCManager->FCount;
       return false;

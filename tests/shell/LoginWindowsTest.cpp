@@ -684,9 +684,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   // master, the contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team
   // contest master, the challenge host, the inlay smith, the lottery seller, the bounty master, the festival host,
   // the box keeper, the cross-server herald, the colour-ball keeper, the slot steward, the war herald, the contest's
-  // master of ceremonies, the old man of the moon, the sea war's herald, the weapon master, and the peddler and
-  // the forgetting master the server places.
-  EXPECT_EQ(wb_NPCManager->FCount, 54);
+  // master of ceremonies, the old man of the moon, the sea war's herald, the weapon master, the event guide, and
+  // the peddler and the forgetting master the server places.
+  EXPECT_EQ(wb_NPCManager->FCount, 55);
   Twb_NPC& npc = *wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(1));
   EXPECT_EQ(npc.FName, "店小二");
   EXPECT_EQ(npc.FShown, 1);
@@ -830,8 +830,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
   // the dice dealer, the shipwright, the challenge master, the drinking master, the
   // contest host, the fair granny, the shark keeper, the falconer, the quiz host, the team contest master,
   // the challenge host, the inlay smith, the lottery seller, the forgetting master, the
-  // contest's master of ceremonies, the old man of the moon, the sea war's herald and the weapon master.
-  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 54; }));
+  // contest's master of ceremonies, the old man of the moon, the sea war's herald, the weapon master and the
+  // event guide.
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0 && wb_NPCManager->FCount == 55; }));
   Frames(5);
   auto clickNpc = [&](uint16_t code, const std::string& name) {
     Twb_NPC* npc = nullptr;

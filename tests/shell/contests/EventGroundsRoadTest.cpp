@@ -47,11 +47,6 @@ struct EventGroundsRoad : TDemoServerClient {
     TDemoServerClient::SetUp();
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   }
-  static const Twb_NPC* Npc(const std::string& Name) {
-    for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)
-      if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) return n;
-    return nullptr;
-  }
   // The event guide's reply Reply, and the ground it leads to loaded.
   void ToGround(int Reply, int Map) {
     ASSERT_TRUE(ChooseReply("活动接引使", Reply));
@@ -82,7 +77,7 @@ struct EventGroundsRoad : TDemoServerClient {
   static constexpr uint16_t kBarBun = 10004;
   // The ground's guide clicked: back on the meadow.
   void BackToMeadow(const char* Guide) {
-    const Twb_NPC* guide = Npc(Guide);
+    const Twb_NPC* guide = NpcNamed(Guide);
     ASSERT_NE(guide, nullptr);
     ASSERT_TRUE(ClickNpc(*guide));
     ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == fixtures::kDemoTileMap && wb_SceneCtrl->FAwaitingPlacement == 0; }, 100));
@@ -101,12 +96,12 @@ TEST_F(EventGroundsRoad, TheArenaShowsTheGuardOfItsStageAlone) {
   for (int visit = 1; visit <= 2; ++visit) {
     ASSERT_NO_FATAL_FAILURE(ToGround(0, fixtures::kDemoArenaMap));
     for (const auto& c : cases) {
-      const Twb_NPC* guard = Npc(c.Guard.Name);
+      const Twb_NPC* guard = NpcNamed(c.Guard.Name);
       ASSERT_NE(guard, nullptr) << c.Guard.Name;
       EXPECT_EQ(Pickable(*guard), c.Shown) << c.Guard.Name << " on visit " << visit;
     }
     // The shown guard answers a click with his challenge, which the player leaves.
-    ASSERT_TRUE(ClickNpc(*Npc(fixtures::DemoStageGuards[2].Name)));
+    ASSERT_TRUE(ClickNpc(*NpcNamed(fixtures::DemoStageGuards[2].Name)));
     ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
     EXPECT_EQ(wb_TalkForm->Page(0), "要过这一关，先接我这一阵！");
     EXPECT_EQ(wb_TalkForm->FReplies[0], "接受挑战");
