@@ -24,6 +24,7 @@
 #include "hud/ChannelPop.h"
 #include "hud/ControlForm.h"
 #include "hud/DlgButton.h"
+#include "hud/HudState.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
 #include "fixtures/DemoCrossLobby.h"
@@ -153,8 +154,8 @@ TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTh
   ASSERT_EQ(wb_ControlForm->FChannelButton->Caption, "轻声细语");
   EXPECT_EQ(ChannelButtonCaptions(*this, 1), std::vector<std::string>{"门派交谈"});
   ClickOn(wb_ControlForm->FChannelListButton);
-  ASSERT_TRUE(Until([] { return wb_ChannelPop && wb_ChannelPop->Visible; }, 20));
-  Click(180, wb_ChannelPop->RowTop(2) + 3);
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_ChannelPop) && SessionSlot(&THudState::wb_ChannelPop)->Visible; }, 20));
+  Click(180, SessionSlot(&THudState::wb_ChannelPop)->RowTop(2) + 3);
   ASSERT_EQ(wb_ControlForm->FChannel, 2);
   ASSERT_NO_FATAL_FAILURE(Say("列阵迎敌"));
   EXPECT_TRUE(ChatShows("<轻>蒙面人: 列阵迎敌"));
@@ -191,9 +192,9 @@ TEST_F(CrossLobbyRoad, TheHallsGuestTalksOnTheTableChannelsAndTheMallAndTheCasin
 
   // The channel list holds the table's three channels; the second talks at the table.
   ClickOn(wb_ControlForm->FChannelListButton);
-  ASSERT_TRUE(Until([] { return wb_ChannelPop && wb_ChannelPop->Visible; }, 20));
-  EXPECT_EQ(wb_ChannelPop->RowCount(), 3);
-  Click(180, wb_ChannelPop->RowTop(1) + 3);
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_ChannelPop) && SessionSlot(&THudState::wb_ChannelPop)->Visible; }, 20));
+  EXPECT_EQ(SessionSlot(&THudState::wb_ChannelPop)->RowCount(), 3);
+  Click(180, SessionSlot(&THudState::wb_ChannelPop)->RowTop(1) + 3);
   ASSERT_EQ(wb_ControlForm->FChannel, 1);
   ASSERT_NO_FATAL_FAILURE(Say("各位好"));
   EXPECT_TRUE(ChatShows("<桌>" + wb_Role1->GetName() + ": 各位好"));

@@ -27,6 +27,7 @@
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "hud/TalkForm.h"
+#include "hud/HudState.h"
 #include "items/ItemForm.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -102,12 +103,12 @@ TEST_F(EventGroundsRoad, TheArenaShowsTheGuardOfItsStageAlone) {
     }
     // The shown guard answers a click with his challenge, which the player leaves.
     ASSERT_TRUE(ClickNpc(*NpcNamed(fixtures::DemoStageGuards[2].Name)));
-    ASSERT_TRUE(Until([] { return wb_TalkForm->Visible && wb_TalkForm->FHasReplies; }));
-    EXPECT_EQ(wb_TalkForm->Page(0), "要过这一关，先接我这一阵！");
-    EXPECT_EQ(wb_TalkForm->FReplies[0], "接受挑战");
-    const TRect leave = wb_TalkForm->FReplyRects[1];
+    ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_TalkForm)->Visible && SessionSlot(&THudState::wb_TalkForm)->FHasReplies; }));
+    EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->Page(0), "要过这一关，先接我这一阵！");
+    EXPECT_EQ(SessionSlot(&THudState::wb_TalkForm)->FReplies[0], "接受挑战");
+    const TRect leave = SessionSlot(&THudState::wb_TalkForm)->FReplyRects[1];
     Click(leave.Left + 4, leave.Top + 4);
-    ASSERT_TRUE(Until([] { return !wb_TalkForm->Visible; }, 20));
+    ASSERT_TRUE(Until([] { return !SessionSlot(&THudState::wb_TalkForm)->Visible; }, 20));
     ASSERT_NO_FATAL_FAILURE(BackToMeadow("擂台接引使"));
   }
   EXPECT_EQ(logs.Text(), "");
