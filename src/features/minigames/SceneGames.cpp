@@ -28,6 +28,7 @@
 #include "features/minigames/SkillGames.h"
 #include "features/minigames/TTol_SharkGame.h"
 #include "features/minigames/TTol_SharkRace.h"
+#include "features/minigames/TableGames.h"
 #include "features/minigames/TTol_TrainShark.h"
 #include "hud/Tol_SharkRaceMenu.h"
 #include "scene/SceneCtrl.h"
@@ -107,4 +108,10 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
     case 59: return MakeSharkRace();
     default: return MakeSkillGame(Game);
   }
+}
+
+std::unique_ptr<ISmallGame> MakeSmallGame(uint32_t Game, int32_t Setup) {
+  if (!IsHallTableGame(Game)) return MakeSceneSmallGame(Game, Setup);
+  const std::vector<int32_t> players = wb_SceneCtrl ? wb_SceneCtrl->FTablePlayers : std::vector<int32_t>();
+  return MakeTableGame(Game, players, OwnRoleId(), wb_SceneCtrl ? wb_SceneCtrl->FTableNo : 0);
 }
