@@ -53,11 +53,11 @@ class TOzm_CtrlBoat : public Twb_Form {
     uint16_t Angle = 0;
     uint8_t Force = 0;
   };
-  // What LoadShipParts needs of the part table: a part's power value (signed) and
-  // its capacity value.
+  // What LoadShipParts needs of the part table, by part code: a part's power value
+  // (signed) and its capacity value.
   struct TPartValues {
-    std::function<int8_t(uint8_t)> Power;
-    std::function<uint8_t(uint8_t)> Capacity;
+    std::array<int8_t, 256> Power{};
+    std::array<uint8_t, 256> Capacity{};
   };
 
   TOzm_CtrlBoat();

@@ -90,8 +90,8 @@ uint16_t TOzm_CtrlBoat::LoadShipParts(std::string_view Data, const TPartValues& 
     const auto code = static_cast<uint8_t>(Data[at + 1]);
     const auto durability = static_cast<uint8_t>(Data[at + 2]);
     const int kind = code / 10;
-    const int8_t power = Parts.Power ? Parts.Power(code) : 0;
-    const uint8_t capacity = Parts.Capacity ? Parts.Capacity(code) : 0;
+    const int8_t power = Parts.Power[code];
+    const uint8_t capacity = Parts.Capacity[code];
     total = static_cast<uint16_t>(total + durability);
     if (kind == 3) FFoodCapacity = static_cast<uint16_t>(FFoodCapacity + capacity);
     if (kind == 8) FSailorCapacity = static_cast<uint16_t>(FSailorCapacity + capacity);

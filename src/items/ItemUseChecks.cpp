@@ -29,15 +29,9 @@ uint16_t OwnMapNo() {
   return own ? own->GetMapNo() : 0;
 }
 
-std::function<uint32_t()>& OnlineTimeSource() {
-  static std::function<uint32_t()> source;
-  return source;
-}
-
 // The item rules count online time in 75-second steps; the stage counts 5-second ones
-// (TOnlineUnitsAsked). A source set in place of the stage's answers first.
+// (TOnlineUnitsAsked).
 uint32_t OnlineTimeUnits() {
-  if (OnlineTimeSource()) return OnlineTimeSource()();
   return scene_links::OnlineUnits() / 15;
 }
 
@@ -117,7 +111,6 @@ constexpr std::array<uint16_t, 13> kUniformItems = {11177, 12178, 13102, 14092, 
 
 }  // namespace
 
-void SetItemUseOnlineTime(std::function<uint32_t()> Source) { OnlineTimeSource() = std::move(Source); }
 uint32_t ItemUseOnlineTime() { return OnlineTimeUnits(); }
 
 TAttrWeaponTables& AttrWeaponTables() {

@@ -4,7 +4,6 @@
 // shared by the bag window's right button and the control panel's short-cut slots.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -29,8 +28,7 @@ struct TPackSums {
 TPackSums SumPackContents(std::span<const std::pair<uint16_t, int32_t>> Contents);
 
 // The stage's online time in units of 75 seconds, which the capped counter items
-// read; filled by the game at start-up (unfilled: not built, and no time counted).
-void SetItemUseOnlineTime(std::function<uint32_t()> Source);
+// read (none counted outside the world).
 uint32_t ItemUseOnlineTime();
 
 // The attribute-weapon tables the server sends: 40 records of a weapon item number and

@@ -16,13 +16,9 @@
 #include "ui/Cursor.h"
 #include "world/Role.h"
 #include "ui/MenuHandler.h"
+#include "world/session/GameEvents.h"
 
 namespace {
-
-TSmallGameMaker& Maker() {
-  static TSmallGameMaker maker;
-  return maker;
-}
 
 bool InRange(uint32_t g, uint32_t lo, uint32_t hi) { return g >= lo && g <= hi; }
 
@@ -45,12 +41,6 @@ bool MasterResult(uint32_t game, int32_t& r) {
 }
 
 }  // namespace
-
-TSmallGameMaker SetSmallGameMaker(TSmallGameMaker M) {
-  TSmallGameMaker old = std::move(Maker());
-  Maker() = std::move(M);
-  return old;
-}
 
 bool Twb_SceneCtrl::IsQuietAtStart(uint32_t g) {
   return InRange(g, 36, 45) || InRange(g, 49, 51) || g == 55 || g == 56 || InRange(g, 61, 64);
@@ -102,7 +92,9 @@ void Twb_SceneCtrl::StartSmallGame(uint32_t Game) {
   const bool keeps = Game == 19 || Game == 20 || Game == 38 || InRange(Game, 55, 59);
   if (keeps && FGame) return;
   FGame.reset();
-  if (Maker()) FGame = Maker()(Game, SmallGameSetup(Game));
+  // The games are the families' (TSmallGameAsked).
+  TSmallGameAsked ask{Game, SmallGameSetup(Game), nullptr};
+  if (RaiseGameEvent(ask)) FGame = std::move(ask.Made);
   // Games 10 and 40..45 play nothing of their own; any other number without a game
   // is not one the client knows.
   if (!FGame && Game != 10 && !InRange(Game, 40, 45)) WriteErrorLog(Format("small game %u: no such game", Game));

@@ -4,7 +4,6 @@
 // installed maker, hands it every frame, drawing and mouse event (in window pixels:
 // each game applies its own offsets) and frees it at the end.
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "engine/util/NotBuilt.h"
@@ -42,13 +41,6 @@ class ISmallGame {
   // (the paper and poison games); a result that does not is not reported.
   virtual bool ResultAgrees(int32_t /*Result*/) const { return true; }
 };
-
-// Creates the game of number Game with its set-up value (the bird count, paper level
-// or light level the controller worked out; 0 for other games); null when no game of
-// that number exists.
-using TSmallGameMaker = std::function<std::unique_ptr<ISmallGame>(uint32_t Game, int32_t Setup)>;
-// Installs the maker (empty: none); returns the one installed before.
-TSmallGameMaker SetSmallGameMaker(TSmallGameMaker Maker);
 
 // The dice tables of scene kind 4 (the single table and the party table) take the
 // same frame, drawing and mouse routes; each is null until its table is made.

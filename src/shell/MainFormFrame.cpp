@@ -167,31 +167,31 @@ void TForm1::DrawFrame() {
 }
 
 void TForm1::KeyDown(uint16_t& key, TShiftState shift) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyDown) wb_StageCtrl->FRouteKeyDown(key, shift);
+  if (wb_StageCtrl) wb_StageCtrl->RouteKeyDown(key, shift);
 }
 
 void TForm1::KeyUp(uint16_t& key, TShiftState shift) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyUp) wb_StageCtrl->FRouteKeyUp(key, shift);
+  if (wb_StageCtrl) wb_StageCtrl->RouteKeyUp(key, shift);
 }
 
 void TForm1::KeyPress(char& key) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteKeyPress) wb_StageCtrl->FRouteKeyPress(key);
+  if (wb_StageCtrl) wb_StageCtrl->RouteKeyPress(key);
 }
 
 void TForm1::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseDown) wb_StageCtrl->FRouteMouseDown(button, shift, x, y);
+  if (wb_StageCtrl) wb_StageCtrl->RouteMouseDown(button, shift, x, y);
 }
 
 void TForm1::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseUp) wb_StageCtrl->FRouteMouseUp(button, shift, x, y);
+  if (wb_StageCtrl) wb_StageCtrl->RouteMouseUp(button, shift, x, y);
 }
 
 void TForm1::MouseMove(TShiftState shift, int x, int y) {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteMouseMove) wb_StageCtrl->FRouteMouseMove(shift, x, y);
+  if (wb_StageCtrl) wb_StageCtrl->RouteMouseMove(shift, x, y);
 }
 
 void TForm1::DblClick() {
-  if (wb_StageCtrl && wb_StageCtrl->FRouteDblClick) wb_StageCtrl->FRouteDblClick();
+  if (wb_StageCtrl) wb_StageCtrl->RouteDblClick();
 }
 
 void TForm1::CloseRequested() {

@@ -11,6 +11,7 @@
 #include "platform/SysUtils.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -19,10 +20,6 @@ constexpr size_t kFriendNameAt = 3;
 constexpr size_t kFriendIdAt = 20;
 constexpr size_t kMarkBytes = 2;
 
-TCharacterListSource& Source() {
-  static TCharacterListSource source;
-  return source;
-}
 
 
 
@@ -216,11 +213,11 @@ std::vector<std::string> ParseRefuseReceiveList(std::string_view Payload) {
   return names;
 }
 
-TCharacterListSource SetCharacterListSource(TCharacterListSource Source_) {
-  return std::exchange(Source(), std::move(Source_));
+TCharacterListSettings CharacterListSettings() {
+  TCharacterListsAsked ask;
+  RaiseGameEvent(ask);
+  return ask.Lists;
 }
-
-TCharacterListSettings CharacterListSettings() { return Source() ? Source()() : TCharacterListSettings{}; }
 
 std::vector<TFriendListEntry> SettingsFriends(const TCharacterListSettings& Lists) {
   std::vector<TFriendListEntry> entries;

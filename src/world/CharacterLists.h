@@ -9,7 +9,6 @@
 // name as a length byte and 16 bytes, i32 id at 20, 21 bytes 0); its old ".txt": one
 // name a line. All little-endian.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +72,8 @@ bool ReadListTextLines(const std::string& Name, std::vector<std::string>& Lines)
 std::string CutName(std::string_view Name, size_t N = kListNameBytes);
 
 // The lists as the per-character settings hold them, and the names of their files.
-// The settings belong to the client shell, which installs the source at start-up;
-// without it (no character has entered) the lists cannot be reached.
+// The settings belong to the client shell, which answers for them in the world
+// (TCharacterListsAsked); outside it the lists cannot be reached.
 struct TCharacterListSettings {
   std::vector<std::string>* RefuseListenIds = nullptr;
   std::vector<std::string>* FriendNames = nullptr;
@@ -88,7 +87,5 @@ struct TCharacterListSettings {
 // and the three lists refilled from entries.
 std::vector<TFriendListEntry> SettingsFriends(const TCharacterListSettings& Lists);
 void SetSettingsFriends(const TCharacterListSettings& Lists, const std::vector<TFriendListEntry>& Entries);
-using TCharacterListSource = std::function<TCharacterListSettings()>;
-TCharacterListSource SetCharacterListSource(TCharacterListSource Source);
 // The lists; not Valid() without settings.
 TCharacterListSettings CharacterListSettings();

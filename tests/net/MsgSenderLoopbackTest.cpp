@@ -73,7 +73,7 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
   const int session = static_cast<int>(whole < 0 ? whole + wb_net::kSessionCheckModulus : whole);
 
   Twb_MsgSender s;
-  s.SetSerialStep([] { return 1; });
+  s.SetSerialStep(1);
   const TGroupMember one[] = {{7, 1, 2}};
   const int64_t ids[] = {1, 0x100};
   struct TCall {
@@ -157,7 +157,7 @@ TEST_F(MsgSenderLoopback, EveryRequestArrivesAsBuiltWithTheServersCheckBytes) {
 TEST_F(MsgSenderLoopback, ASeedFrameReKeysTheNextRequest) {
   ConnectAndKey(TLoopbackPeer::Bytes({1, 2, 3, 4}));
   Twb_MsgSender s;
-  s.SetSerialStep([] { return 1; });
+  s.SetSerialStep(1);
   SendWalk(s, 100, 200, 3);
   SendAll();
   ASSERT_TRUE(peer.CollectUntil(1));
@@ -181,7 +181,7 @@ TEST_F(MsgSenderLoopback, GuardedRequestsCarryTheServersCheckBytes) {
   ConnectAndKey(TLoopbackPeer::Bytes({0x5A, 0x13, 0x77, 0x02}));
   auto check = [&](uint32_t e) { return static_cast<int>(peer.Keys().SelectCheckByte(e, birth)); };
   Twb_MsgSender s;
-  s.SetSerialStep([] { return 1; });
+  s.SetSerialStep(1);
   struct TCall {
     const char* name;
     std::function<void()> call;

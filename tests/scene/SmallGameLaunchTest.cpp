@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,11 @@ struct TLaunchLinks {
   const TEventAnswer<TNoticeModeSet> NoticeMode{Session.Modules, [this](TNoticeModeSet& e) { Modes.push_back(e.Mode); }};
   const TEventAnswer<TSmallGameHudShown> Hud{Session.Modules,
                                              [this](TSmallGameHudShown& e) { HudShown += e.Shown ? 1 : 0; }};
+  // The game the scene asks for: the test's maker's (none without one).
+  std::function<std::unique_ptr<ISmallGame>()> Maker;
+  const TEventAnswer<TSmallGameAsked> GameAnswer{Session.Modules, [this](TSmallGameAsked& e) {
+    if (Maker) e.Made = Maker();
+  }};
 };
 
 class TCountedGame final : public ISmallGame {
@@ -118,12 +124,11 @@ class SmallGameLaunch : public ::testing::Test {
     World.InstallWorld(Commute);
     wb_NowTime = 1'000'000;
     Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
+    Sender.SetSerialStep(1);
     wb_MsgSender = Sender.get();
-    SetSmallGameMaker([this](uint32_t, int32_t) { return std::make_unique<TCountedGame>(&Alive); });
+    Links.Maker = [this] { return std::make_unique<TCountedGame>(&Alive); };
   }
   void TearDown() override {
-    SetSmallGameMaker({});
     wb_MsgSender = nullptr;
     World.RemoveWorld();
   }

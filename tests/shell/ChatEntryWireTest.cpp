@@ -49,7 +49,7 @@ struct ChatEntryWire : StageFixture {
     StageFixture::SetUp();
     GoTo(1);
     world.reset(new TModuleSession{RegisterStageAnswers});
-    wb_MsgSender->SetSerialStep([] { return 1; });
+    wb_MsgSender->SetSerialStep(1);
     savedKeys = wb_KeySchedule;
     BuildSessionKeySchedule(ByteString({0x21, 0x43, 0x65, 0x87}));
     men.FOwnMan = &man;

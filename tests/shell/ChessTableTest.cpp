@@ -88,12 +88,12 @@ struct ChessTable : WorldStage {
   // the stage's routes into the window stack, which hands the table what no window
   // takes.
   void Press(int x, int y) {
-    Full().FRouteMouseMove(0, x, y);
-    Full().FRouteMouseDown(TMouseButton::mbLeft, 0, x, y);
+    Full().RouteMouseMove(0, x, y);
+    Full().RouteMouseDown(TMouseButton::mbLeft, 0, x, y);
   }
   void Release(int x, int y) {
-    Full().FRouteMouseMove(0, x, y);
-    Full().FRouteMouseUp(TMouseButton::mbLeft, 0, x, y);
+    Full().RouteMouseMove(0, x, y);
+    Full().RouteMouseUp(TMouseButton::mbLeft, 0, x, y);
   }
   // Drags the piece on own point From to own point To, a frame between.
   void Drag(Twix_ChessMan& g, uint8_t From, uint8_t To) {

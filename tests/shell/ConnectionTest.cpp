@@ -338,7 +338,7 @@ TEST_F(Connection, AltF4ThenAnExitWipesTheResumeAccountAndPassword) {
     Ctrl().FAutoExitStarted = true;
     if (altF4) {
       uint16_t key = VK_F4;
-      Full().FRouteKeyDown(key, ssAlt);
+      Full().RouteKeyDown(key, ssAlt);
       EXPECT_TRUE(Ctrl().FAltF4);
     }
     Ctrl().ExitGame();

@@ -67,10 +67,10 @@ struct DiceTables : OthersFixture {
   // into the window stack, which gives the table what no window takes.
   static TMouseButton ButtonOf(int32_t button) { return button == 1 ? TMouseButton::mbRight : TMouseButton::mbLeft; }
   static void Down(int32_t x, int32_t y, int32_t button = 0) {
-    Full().FRouteMouseMove(0, x, y);
-    Full().FRouteMouseDown(ButtonOf(button), 0, x, y);
+    Full().RouteMouseMove(0, x, y);
+    Full().RouteMouseDown(ButtonOf(button), 0, x, y);
   }
-  static void Up(int32_t x, int32_t y, int32_t button = 0) { Full().FRouteMouseUp(ButtonOf(button), 0, x, y); }
+  static void Up(int32_t x, int32_t y, int32_t button = 0) { Full().RouteMouseUp(ButtonOf(button), 0, x, y); }
   // A press and release (a press that closes the table leaves the release to nobody).
   static void Press(ISmallGame&, int32_t x, int32_t y, int32_t button = 0) {
     Down(x, y, button);
@@ -78,11 +78,11 @@ struct DiceTables : OthersFixture {
   }
   // The text typed into the prompt that has the focus, and Enter.
   static void TypeAndEnter(const std::string& text) {
-    for (char c : text) Full().FRouteKeyPress(c);
+    for (char c : text) Full().RouteKeyPress(c);
     uint16_t enter = VK_RETURN;
-    Full().FRouteKeyDown(enter, 0);
+    Full().RouteKeyDown(enter, 0);
     enter = VK_RETURN;
-    Full().FRouteKeyUp(enter, 0);
+    Full().RouteKeyUp(enter, 0);
   }
   // A left click on the area, the amount typed into the stake prompt and Enter.
   void Stake(TSC_DiceHandle& t, int area, const std::string& amount) {

@@ -38,7 +38,7 @@ struct Forwarders : StageFixture {
   void SetUp() override {
     StageFixture::SetUp();
     GoTo(1);  // the request builder
-    wb_MsgSender->SetSerialStep([] { return 1; });
+    wb_MsgSender->SetSerialStep(1);
     savedKeys = wb_KeySchedule;
     BuildSessionKeySchedule(ByteString({0x21, 0x43, 0x65, 0x87}));
     men.FOwnMan = &man;

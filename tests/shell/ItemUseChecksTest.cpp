@@ -26,18 +26,16 @@ struct ItemUseChecks : WorldStage {
   std::unique_ptr<TLentItemRecords> records;
   std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
   TDZ_Fight& fight = *fightBlock;
-  uint32_t online = 0;
 
   void SetUp() override {
     WorldStage::SetUp();
     records = std::make_unique<TLentItemRecords>(300);
     wb_Role1->ClearBag();
     wb_NoteForm->FMessages.clear();
-    SetItemUseOnlineTime([this] { return online; });
+    Online(0);
   }
   void TearDown() override {
     wb_DZ_Fight = nullptr;
-    SetItemUseOnlineTime({});
     records.reset();
     WorldStage::TearDown();
   }
@@ -123,16 +121,16 @@ TEST_F(ItemUseChecks, RequirementCodesAtTheirBoundaries) {
 }
 
 TEST_F(ItemUseChecks, CountersCapAfterTenThousandHours) {
-  online = 480'000;
+  Online(480'000);
   wb_Role1->FEffectCounters[1] = 799;
   EXPECT_TRUE(CanUseType30Item(48049, 0, 0));
   wb_Role1->FEffectCounters[1] = 800;
   EXPECT_FALSE(CanUseType30Item(48049, 0, 0));
   EXPECT_EQ(Notices(), Notes{"该效果已达上限"});
   wb_Role1->FEffectCounters[1] = 0;
-  online = 479'999;
+  Online(479'999);
   EXPECT_FALSE(CanUseType30Item(48049, 0, 0));
-  online = 480'000;
+  Online(480'000);
   EXPECT_FALSE(CanUseType30Item(48079, 0, 0)) << "past the seventh counter";
   EXPECT_EQ(Notices(), Notes{});
 }

@@ -103,7 +103,7 @@ struct ItemUse : WorldStage {
     savedSender = std::exchange(wb_MsgSender, &sender);
     sender.SetCheckKeys(&keys);
     sender.SetSerial(1000);
-    sender.SetSerialStep([] { return 3; });
+    sender.SetSerialStep(3);
     form = wb_ItemForm;
     ASSERT_NE(form, nullptr);
     wb_NoteForm->FMessages.clear();
@@ -340,14 +340,12 @@ namespace {
 
 // The items used at once after their checks, each at the boundary of its check.
 struct AtOnce : ItemUse {
-  uint32_t online = 0;
   void SetUp() override {
     ItemUse::SetUp();
-    SetItemUseOnlineTime([this] { return online; });
+    Online(0);
     AttrWeaponTables() = {};
   }
   void TearDown() override {
-    SetItemUseOnlineTime({});
     AttrWeaponTables() = {};
     ItemUse::TearDown();
   }
@@ -367,10 +365,10 @@ struct AtOnce : ItemUse {
 };
 
 TEST_F(AtOnce, OnlineTimeCounterAtItsBoundary) {
-  online = 120'000;
+  Online(120'000);
   EXPECT_EQ(Use(28319), (std::pair<size_t, Notes>{1, {}}));
   EXPECT_TRUE(Hidden());
-  online = 119'999;
+  Online(119'999);
   EXPECT_EQ(Use(28319), (std::pair<size_t, Notes>{0, {"累计在线时间不足！"}}));
 }
 
@@ -748,7 +746,7 @@ TEST_F(WindowRows, CastrationManualRequirementsInOrder) {
     r.FAgility = 50;
     r.FJianghuExp = 46'000;
     r.FBasicSkills[5].Level = 100;
-    online = 192'001;
+    Online(192'001);
     r.FCastrated = 0;
   };
   const struct {
@@ -760,7 +758,7 @@ TEST_F(WindowRows, CastrationManualRequirementsInOrder) {
     {[&r] { r.FAgility = 49; }, "机敏不足"},
     {[&r] { r.FJianghuExp = 45'999; }, "江湖历练不足"},
     {[&r] { r.FBasicSkills[5].Level = 99; }, "基本内功不足"},
-    {[this] { online = 192'000; }, "上线时数不足"},
+    {[this] { Online(192'000); }, "上线时数不足"},
     {[&r] { r.FCourage = 0; r.FAgility = 0; }, "胆识不足"},
   };
   for (const auto& c : cases) {
@@ -1207,7 +1205,7 @@ TEST_F(AtOnce, ManualsAskTheLearningRules) {
   EXPECT_EQ(Use(58662), (std::pair<size_t, Notes>{0, {"身上已有此套武学"}}));
   EXPECT_EQ(Use(58669), (std::pair<size_t, Notes>{0, {"条件不足,无法阅读"}}));
   // A manual that may be read asks first.
-  online = 216'000;
+  Online(216'000);
   ASSERT_NE(wb_OKCancelForm, nullptr);
   EXPECT_EQ(Use(33612).second, Notes{});
   EXPECT_NE(wb_OKCancelForm->Prompt.find("武功200级，确定要使用吗？」"), std::string::npos);

@@ -18,7 +18,6 @@
 namespace {
 
 struct LearningRules : WorldStage {
-  uint32_t online = 0;
   std::unique_ptr<TDZ_Fight> fightBlock = std::make_unique<TDZ_Fight>();
   TDZ_Fight& fight = *fightBlock;
   std::unique_ptr<TLentItemRecords> records;
@@ -26,13 +25,13 @@ struct LearningRules : WorldStage {
     WorldStage::SetUp();
     records = std::make_unique<TLentItemRecords>(300);
     records->Define(28206, 20);
-    SetItemUseOnlineTime([this] { return online; });
+    Online(0);
     Reset();
   }
   // A character without arts, skills or experience, outside battle.
   void Reset() {
     wb_DZ_Fight = nullptr;
-    online = 0;
+    Online(0);
     Twb_Role& r = *wb_Role1;
     r.ClearBag();
     r.FArts = {};
@@ -45,7 +44,6 @@ struct LearningRules : WorldStage {
   }
   void TearDown() override {
     wb_DZ_Fight = nullptr;
-    SetItemUseOnlineTime({});
     records.reset();
     WorldStage::TearDown();
   }
@@ -162,7 +160,7 @@ TEST_F(LearningRules, ScrollRulesByArt) {
       {"4010", [](LearningRules& t) { t.R().FBasicSkills[11].Level = 129; }, "条件不足"},
       {"4010", [](LearningRules& t) { t.R().FBasicSkills[13].Level = 129; }, "条件不足"},
       {"4010", [](LearningRules& t) { t.R().FJianghuExp = 29'999; }, "条件不足"},
-      {"4010", [](LearningRules& t) { t.online = 191'999; }, "条件不足"},
+      {"4010", [](LearningRules& t) { t.Online(191'999); }, "条件不足"},
       {"9999", [](LearningRules& t) { t.R().FBasicSkills[11].Level = 0; }, ""},
       {"3809", [](LearningRules&) {}, ""},
       {"3809", [](LearningRules& t) { t.R().FFortune = 29; }, "条件不足"},
@@ -173,7 +171,7 @@ TEST_F(LearningRules, ScrollRulesByArt) {
   for (const Case& c : cases) {
     Reset();
     wb_ControlForm->FSlotValue = 16;
-    online = 192'000;
+    Online(192'000);
     R().FCombatExp = 40'000'000;
     R().FJianghuExp = 30'000;
     R().FFortune = 30;
@@ -235,12 +233,12 @@ TEST_F(LearningRules, SecretManualGrades) {
 }
 
 TEST_F(LearningRules, TimedAndSpecialManuals) {
-  online = 216'000;
+  Online(216'000);
   EXPECT_EQ(GetManualGrantLevel(33612), 200);
   EXPECT_EQ(GetManualGrantLevel(57974), 0);  // uncastrated
   R().FCastrated = 1;
   EXPECT_EQ(GetManualGrantLevel(57974), 200);
-  online = 215'999;
+  Online(215'999);
   EXPECT_EQ(GetManualGrantLevel(33612), 0);
   EXPECT_EQ(GetManualGrantLevel(57974), 0);
   R().FCombatExpOverflow = 1;

@@ -52,11 +52,11 @@ TEST_F(StageFixture, IntroGivesWayToTheLoginOnAKeyUnlessInputIsBlocked) {
   uint16_t key = 'A';
 
   Ctrl().FInputBlocked = true;
-  Full().FRouteKeyDown(key, 0);
+  Full().RouteKeyDown(key, 0);
   EXPECT_EQ(Ctrl().FStage, 0);
 
   Ctrl().FInputBlocked = false;
-  Full().FRouteMouseDown(TMouseButton::mbLeft, 0, 10, 10);
+  Full().RouteMouseDown(TMouseButton::mbLeft, 0, 10, 10);
   EXPECT_EQ(Ctrl().FStage, 1);
   EXPECT_EQ(Ctrl().FNextStage, 2);
   ASSERT_NE(wb_MsgSender, nullptr);

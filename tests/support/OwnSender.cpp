@@ -15,4 +15,4 @@ void FreeLiveSender() {
 }
 
 void TOwnSender::SetCheckKeys(const ICheckKeys* keys) { FSender->SetCheckKeys(keys); }
-void TOwnSender::SetSerialStep(std::function<int()> step) { FSender->SetSerialStep(std::move(step)); }
+void TOwnSender::SetSerialStep(int step) { FSender->SetSerialStep(step); }

@@ -28,7 +28,7 @@ class TOwnSender {
 
   // The builder's seams (see Twb_MsgSender).
   void SetCheckKeys(const ICheckKeys* keys);
-  void SetSerialStep(std::function<int()> step);
+  void SetSerialStep(int step);
 
  private:
   std::unique_ptr<Twb_MsgSender> FSender;

@@ -55,7 +55,7 @@ struct MsgSender : ::testing::Test, TSenderWorld {
   void Fresh() {
     s.Renew();
     s.SetCheckKeys(&keys);
-    s.SetSerialStep([] { return 1; });
+    s.SetSerialStep(1);
   }
   // Everything queued since the last call, priority messages first.
   std::vector<std::string> Sent() { return TakeQueued(commute); }

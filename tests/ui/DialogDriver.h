@@ -35,7 +35,7 @@ class TDialogDriverTest : public TUiDriverTest {
 struct TRequestBench {
   TRequestBench() {
     wb_Commute = &Commute;
-    Sender.SetSerialStep([] { return 1; });
+    Sender.SetSerialStep(1);
     wb_MsgSender = Sender.get();
   }
   ~TRequestBench() {

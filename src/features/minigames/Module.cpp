@@ -7,6 +7,7 @@
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Ozm_CasinoMenu.h"
 #include "features/minigames/MinigamesState.h"
+#include "features/minigames/SceneGames.h"
 #include "world/session/GameModule.h"
 
 void RegisterGameHall(TGameModule& m);
@@ -22,6 +23,8 @@ void RegisterMinigames(TGameModule& m) {
     if (TB_JPGAnim* film = SessionSlot(&TMinigamesState::wb_JPGAnim)) film->FOnEnd = e.Then;
     else if (e.Then) e.Then();
   });
+  // The scene's small games and the hall's table games.
+  m.On<TSmallGameAsked>([](TSmallGameAsked& e) { e.Made = MakeSmallGame(e.Game, e.Setup); });
   RegisterGameHall(m);
   m.On<TNumberLotteryAsked>([](TNumberLotteryAsked&) { TB_SelectNumForm::OpenFromEffect(); });
   m.On<TNumberLotteryResultsAsked>([](TNumberLotteryResultsAsked&) { TB_Num_Gift_Form::OpenFromEffect(); });

@@ -28,25 +28,10 @@
 #include "features/minigames/SkillGames.h"
 #include "features/minigames/TTol_SharkGame.h"
 #include "features/minigames/TTol_SharkRace.h"
+#include "features/minigames/TableGames.h"
 #include "features/minigames/TTol_TrainShark.h"
-#include "hud/Tol_SharkRaceMenu.h"
 #include "scene/SceneCtrl.h"
 #include "world/Role.h"
-
-namespace {
-
-// The race reads its entrants' names from the race table's seats, and its stake from
-// the scene controller, where the table leaves it.
-std::unique_ptr<ISmallGame> MakeSharkRace() {
-  TTol_SharkRace::TLinks links;
-  links.EntrantName = [](int32_t id) { return wb_SmallMenu ? wb_SmallMenu->EntrantName(id) : std::string(); };
-  links.StakeKind = [] { return wb_SceneCtrl ? wb_SceneCtrl->FRaceStakeKind : uint8_t{0}; };
-  links.Stake = [] { return wb_SceneCtrl ? wb_SceneCtrl->FRaceStake : 0; };
-  links.OwnId = [] { return OwnRoleId(); };
-  return std::make_unique<TTol_SharkRace>(std::move(links));
-}
-
-}  // namespace
 
 std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
   switch (Game) {
@@ -104,7 +89,13 @@ std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
     case 8: return std::make_unique<TBigEagle>();
     case 57: return std::make_unique<TTol_TrainShark>();
     case 58: return std::make_unique<TTol_SharkGame>();
-    case 59: return MakeSharkRace();
+    case 59: return std::make_unique<TTol_SharkRace>();
     default: return MakeSkillGame(Game);
   }
+}
+
+std::unique_ptr<ISmallGame> MakeSmallGame(uint32_t Game, int32_t Setup) {
+  if (!IsHallTableGame(Game)) return MakeSceneSmallGame(Game, Setup);
+  const std::vector<int32_t> players = wb_SceneCtrl ? wb_SceneCtrl->FTablePlayers : std::vector<int32_t>();
+  return MakeTableGame(Game, players, OwnRoleId(), wb_SceneCtrl ? wb_SceneCtrl->FTableNo : 0);
 }

@@ -12,8 +12,11 @@
 #include "engine/util/WireBytes.h"
 #include "features/minigames/CasinoRules.h"
 #include "features/minigames/Tol_Kit.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "platform/Random.h"
+#include "scene/SceneCtrl.h"
 #include "ui/kits/Tol_Ani.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -93,7 +96,7 @@ void TTol_SharkRace::OnRoster(const std::string& p) {
     }
     SectionBackgrounds[s] = bg;
   }
-  const int32_t own = FLinks.OwnId ? FLinks.OwnId() : 0;
+  const int32_t own = OwnRoleId();
   const auto count = static_cast<int>(std::min<size_t>(kRacers, (p.size() - kRosterHead) / kRosterRecord));
   for (int i = 0; i < count; ++i) {
     const size_t at = kRosterHead + static_cast<size_t>(i) * kRosterRecord;
@@ -104,7 +107,7 @@ void TTol_SharkRace::OnRoster(const std::string& p) {
     r.Colour = static_cast<uint8_t>(p[at + 5]);
     r.Speed = RaceSpeed(p, at + 6);
     r.GaveUp = false;
-    r.Name = FLinks.EntrantName ? FLinks.EntrantName(r.Id) : std::string();
+    r.Name = wb_SmallMenu ? wb_SmallMenu->EntrantName(r.Id) : std::string();
     if (r.Id == own) OwnRacer = static_cast<uint8_t>(i);
   }
   RacerCount = count;
@@ -248,9 +251,9 @@ void TTol_SharkRace::OnResults(const std::string& p) {
     if (k == 0) Sprites[static_cast<size_t>(i)]->SwimSpeed += 20;
     ++k;
   }
-  const uint8_t kind = FLinks.StakeKind ? FLinks.StakeKind() : 0;
+  const uint8_t kind = wb_SceneCtrl ? wb_SceneCtrl->FRaceStakeKind : uint8_t{0};
   if (kind == 1 || kind == 2) {
-    const int64_t prize = int64_t{FLinks.Stake ? FLinks.Stake() : 0} * k;
+    const int64_t prize = int64_t{wb_SceneCtrl ? wb_SceneCtrl->FRaceStake : 0} * k;
     ResultLines[static_cast<size_t>(RacerCount) + 1] = "恭喜第一名获得" + casino::CoinName(kind) + "  " + std::to_string(prize) + "两";
   }
 }

@@ -6,7 +6,6 @@
 // course whose view follows the own shark, and the finish with the result list.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,16 +36,10 @@ class TTol_SharkRace : public ISmallGame {
   static constexpr int32_t kRightEdge = 715, kBehind = 838, kAhead = -38;
   static constexpr uint32_t kEndDelay = 7000;
 
-  // Where the race finds the names of the entrants (the race menu's lobby) and the
-  // stake of the race (currency kind 0 none, 1, 2, and the amount).
-  struct TLinks {
-    std::function<std::string(int32_t Id)> EntrantName;
-    std::function<uint8_t()> StakeKind;
-    std::function<int32_t()> Stake;
-    std::function<int32_t()> OwnId;
-  };
-
-  explicit TTol_SharkRace(TLinks Links);
+  // The race reads the names of its entrants from the race table's seats
+  // (wb_SmallMenu) and its stake (currency kind 0 none, 1, 2, and the amount) from the
+  // scene controller, where the table leaves it.
+  TTol_SharkRace();
   ~TTol_SharkRace() override;
 
   void Tick(int32_t MouseX, int32_t MouseY) override;
@@ -92,7 +85,6 @@ class TTol_SharkRace : public ISmallGame {
   bool FinishLine = false;
 
  private:
-  TLinks FLinks;
   void OnRoster(const std::string& p);
   void OnWithdrawal(const std::string& p);
   void OnProgress(const std::string& p);

@@ -36,7 +36,7 @@ void RaceText(int32_t X, int32_t Y, const std::string& Text, int Width, uint16_t
 
 }  // namespace
 
-TTol_SharkRace::TTol_SharkRace(TLinks Links) : FLinks(std::move(Links)) {
+TTol_SharkRace::TTol_SharkRace() {
   Field.Game = TSharkField::Race;
   Field.Play = TRect{97, 12, 703, 458};
   SectionBackgrounds.fill(-1);

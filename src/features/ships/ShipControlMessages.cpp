@@ -425,11 +425,11 @@ void LoadShipPartsFromTable(TOzm_CtrlBoat& Ctrl, std::string_view Data) {
   TOzm_CtrlBoat::TPartValues values;
   // The power as the ship manager reads it (the last record of a code), the capacity
   // as the window does (the first).
-  values.Power = [&table](uint8_t Code) -> int8_t {
-    const int32_t i = table.FindLast(Code);
-    return i >= 0 ? table[i].Power : 0;
-  };
-  values.Capacity = [&table](uint8_t Code) { return table.GetPartCapacity(Code); };
+  for (size_t code = 0; code < values.Power.size(); ++code) {
+    const int32_t i = table.FindLast(static_cast<uint8_t>(code));
+    values.Power[code] = i >= 0 ? table[i].Power : int8_t{0};
+    values.Capacity[code] = table.GetPartCapacity(static_cast<uint8_t>(code));
+  }
   const uint16_t total = Ctrl.LoadShipParts(Data, values);
   if (TOzm_BoatManager* boats = wb_BoatManager; boats && boats->FOwnShip) {
     boats->FOwnShip->FDurability = total;

@@ -34,7 +34,7 @@ int32_t Twb_MsgSender::NextSerial() {
     FSerial = 1;
     return 1;
   }
-  const int step = FSerialStep ? FSerialStep() : 1 + Random(5);
+  const int step = FSerialStep != 0 ? FSerialStep : 1 + Random(5);
   if (FSerial > std::numeric_limits<int32_t>::max() - step) throw std::overflow_error("message serial overflow");
   FSerial += step;
   return FSerial;

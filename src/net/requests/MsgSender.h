@@ -65,8 +65,9 @@ class Twb_MsgSender {
   // ---- Seams ----
   // The key state of the check bytes (not owned; null: the client's own).
   void SetCheckKeys(const ICheckKeys* keys) { FKeys = keys; }
-  // The serial's step (default: a random 1..5 from the program's generator).
-  void SetSerialStep(std::function<int()> step) { FSerialStep = std::move(step); }
+  // A fixed step of the serial (0, the default: a random 1..5 from the program's
+  // generator).
+  void SetSerialStep(int step) { FSerialStep = step; }
 
   // ---- Fields ----
   // The lines of the server list and their number (LoadServerList).
@@ -85,5 +86,5 @@ class Twb_MsgSender {
   uint8_t ByAccessor(int64_t accessor) const;
 
   const ICheckKeys* FKeys = nullptr;
-  std::function<int()> FSerialStep;
+  int FSerialStep = 0;
 };

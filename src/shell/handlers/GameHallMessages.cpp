@@ -728,32 +728,6 @@ void OnSeatState(TStageContext&, TPayloadReader& r) {
 
 }  // namespace
 
-namespace {
-
-// Makes the table games and hands every other number to the maker installed before.
-struct TTableGameMaker {
-  TSmallGameMaker Other;
-  std::unique_ptr<ISmallGame> operator()(uint32_t game, int32_t setup) const {
-    if (!IsHallTableGame(game)) return Other ? Other(game, setup) : nullptr;
-    const std::vector<int32_t> players = wb_SceneCtrl ? wb_SceneCtrl->FTablePlayers : std::vector<int32_t>();
-    const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
-    return MakeTableGame(game, players, own, wb_SceneCtrl ? wb_SceneCtrl->FTableNo : 0);
-  }
-};
-
-}  // namespace
-
-// The table games join whatever maker the client has for the other small games; a
-// second install keeps the first.
-void InstallTableGames() {
-  TSmallGameMaker current = SetSmallGameMaker({});
-  if (current.target<TTableGameMaker>()) {
-    SetSmallGameMaker(std::move(current));
-    return;
-  }
-  SetSmallGameMaker(TTableGameMaker{std::move(current)});
-}
-
 void RegisterMahjongHandlers(TDispatch& d);
 
 void RegisterGameHallHandlers(TDispatch& d) {

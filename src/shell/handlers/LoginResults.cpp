@@ -46,21 +46,6 @@ const std::string kMarkerSetPasswords = "%&wen!elor*3";  // a character, but no 
 // An accepted answer of exactly this size carries nothing to act on.
 constexpr size_t kEmptyAcceptSize = 3;
 
-// What the login stage lends its registration and top-up windows.
-TLoginStageHooks LoginStageHooks() {
-  TLoginStageHooks h;
-  h.ExitGame = [] {
-    if (TStageContext* stage = StageContext()) stage->ExitGame();
-  };
-  h.SetWaiting = [](bool on) {
-    TStageContext* stage = StageContext();
-    if (!stage) return;
-    stage->FConnecting = on;
-    if (on) stage->FConnectStart = wb_NowTime;
-  };
-  return h;
-}
-
 // The login answer that accepted the account, read whole.
 struct TLoginAnswer {
   std::string Seed;
@@ -163,7 +148,7 @@ void RefuseLogin(TStageContext& Stage, uint8_t reason) {
     case 1: ShowRetryBox("账号登录错误"); break;
     case 2: ShowRetryBox("用户名不存在"); break;
     case 3: ShowRetryBox("账号或密码太简单,请重新输入"); break;
-    case 7: OpenRealNameForm(LoginStageHooks()); break;
+    case 7: OpenRealNameForm(&Stage); break;
     case 8: ShowRetryBox("密码错误"); break;
     case 11: endedByServer("帐号密码错误", false); break;
     case 15: ShowRetryBox("帐号已有人使用"); break;
@@ -260,7 +245,7 @@ void OnLoginRefused(TStageContext& Stage, TPayloadReader& r) {
         if (wb_Cursor) wb_Cursor->SetKind(0);
         Stage.FConnecting = false;
         if (wb_MenuHandler && wb_LoginForm) wb_MenuHandler->HideLater(wb_LoginForm);
-        OpenSaveMonthCardForm(LoginStageHooks());
+        OpenSaveMonthCardForm(&Stage);
       } else {
         Stage.ShowEndBox("帐号使用期限已到，请重新储值，游戏即将结束");
       }

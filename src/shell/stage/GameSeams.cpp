@@ -30,7 +30,6 @@
 #include "features/martial/SC_DelSKillForm.h"
 #include "features/martial/StudyWugon.h"
 #include "features/minigames/Ozm_Casino.h"
-#include "features/minigames/SceneGames.h"
 #include "features/orgs/Ozm_ItemForm.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "features/sects/SectLink.h"
@@ -300,7 +299,6 @@ void GameActions::OpenContestLobby() {
 }
 void GameActions::OpenContestPage(int32_t page, int32_t sub) { OpenConferencePage(page, sub); }
 
-void InstallTableGames();
 
 namespace {
 // The sect menu reads the online time and opens the sect mail through the stage.
@@ -315,8 +313,6 @@ class TStageSectLink final : public TSectGameLink {
 
 void InstallGameSeams() {
   // The scene games first: the hall's table games wrap whatever maker is installed.
-  SetSmallGameMaker(MakeSceneSmallGame);
-  InstallTableGames();
   static TStageSectLink sectLink;
   SetSectGameLink(&sectLink);
   SetNoticeSink(TNoticeSink{
@@ -341,17 +337,6 @@ void InstallGameSeams() {
   SetNetGame(&gNetGame);
   SetStageRoutes(&gStageRoutes);
   wb_NoteSettings = &gNoteSettings;
-  SetCharacterListSource([] {
-    TCharacterListSettings lists;
-    if (!wb_GameSet) return lists;
-    lists.RefuseListenIds = &wb_GameSet->FIgnoreIds;
-    lists.FriendNames = &wb_GameSet->FFriendNames;
-    lists.FriendMarks = &wb_GameSet->FFriendTags;
-    lists.FriendIds = &wb_GameSet->FFriendIds;
-    lists.RefuseListenFile = wb_GameSet->IgnoreFileName();
-    lists.FriendFile = wb_GameSet->FriendFileName();
-    return lists;
-  });
   SetUiGame(&gUiGame);
   SetGameInputSink(&InputRules());
   // The shared interface makes these two of the game tier in their place on the stack.

@@ -68,6 +68,17 @@ void RegisterHookAnswers(TGameModule& m) {
     e.HitNumbers = wb_GameSet->FOptions[88];
     e.PictureDigits = wb_GameSet->FOptions[90];
   });
+  // The friend and refuse-to-listen lists the settings keep, and their files.
+  m.On<TCharacterListsAsked>([](TCharacterListsAsked& e) {
+    if (!wb_GameSet) return;
+    TCharacterListSettings& lists = e.Lists;
+    lists.RefuseListenIds = &wb_GameSet->FIgnoreIds;
+    lists.FriendNames = &wb_GameSet->FFriendNames;
+    lists.FriendMarks = &wb_GameSet->FFriendTags;
+    lists.FriendIds = &wb_GameSet->FFriendIds;
+    lists.RefuseListenFile = wb_GameSet->IgnoreFileName();
+    lists.FriendFile = wb_GameSet->FriendFileName();
+  });
   // The command tag pages the settings keep.
   m.On<TTagPagesAsked>([](TTagPagesAsked& e) {
     if (!wb_GameSet) return;

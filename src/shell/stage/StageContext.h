@@ -29,7 +29,7 @@ class TStageContext : public TSessionContext {
   virtual void ConnectAndLogin(const std::string& account, const std::string& password) = 0;
   virtual void ResendLogin(const std::string& account, const std::string& password) = 0;
   // The common end of the game, and the login window's quit.
-  virtual void ExitGame() = 0;
+  void ExitGame() override = 0;
   virtual void QuitGame() = 0;
   // Leaves the current stage for FNextStage.
   virtual void ChangeStage() = 0;
@@ -83,6 +83,10 @@ class TStageContext : public TSessionContext {
   bool FOnlineCounting = false;
   bool FKickedByServer = false;
   bool FConnecting = false;
+  void WaitForLogin(bool On) override {
+    FConnecting = On;
+    if (On) FConnectStart = Now();
+  }
   // The login went out on a standing connection and no message of the server has come
   // since (FConnectStart stamps when it went).
   bool FAwaitingLogin = false;

@@ -57,15 +57,7 @@ Twb_StageCtrl::Twb_StageCtrl() {
   // The handler families register at start-up: a code registered twice stops it here.
   ServerDispatch();
   InstallGameSeams();
-  if (Twb_MenuHandler* h = wb_MenuHandler) {
-    FRouteDblClick = [h] { h->DblClick(); };
-    FRouteKeyDown = [h](uint16_t& key, TShiftState shift) { h->KeyDown(key, shift); };
-    FRouteKeyUp = [h](uint16_t& key, TShiftState shift) { h->KeyUp(key, shift); };
-    FRouteMouseDown = [h](TMouseButton b, TShiftState s, int x, int y) { h->MouseDown(b, s, x, y); };
-    FRouteMouseUp = [h](TMouseButton b, TShiftState s, int x, int y) { h->MouseUp(b, s, x, y); };
-    FRouteMouseMove = [h](TShiftState s, int x, int y) { h->MouseMove(s, x, y); };
-    FRouteKeyPress = [h](char& key) { h->KeyPress(key); };
-  }
+  FInputRoute = wb_MenuHandler;
   FCommute = std::make_unique<Twb_Commute>();
   wb_Commute = FCommute.get();
   FLeaving = false;
@@ -76,6 +68,28 @@ Twb_StageCtrl::Twb_StageCtrl() {
   FInputBlocked = false;
   FIds.fill(0);
   FIdCount = 0;
+}
+
+void Twb_StageCtrl::RouteDblClick() {
+  if (FInputRoute) FInputRoute->DblClick();
+}
+void Twb_StageCtrl::RouteKeyDown(uint16_t& Key, TShiftState Shift) {
+  if (FInputRoute) FInputRoute->KeyDown(Key, Shift);
+}
+void Twb_StageCtrl::RouteKeyUp(uint16_t& Key, TShiftState Shift) {
+  if (FInputRoute) FInputRoute->KeyUp(Key, Shift);
+}
+void Twb_StageCtrl::RouteMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (FInputRoute) FInputRoute->MouseDown(Button, Shift, X, Y);
+}
+void Twb_StageCtrl::RouteMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (FInputRoute) FInputRoute->MouseUp(Button, Shift, X, Y);
+}
+void Twb_StageCtrl::RouteMouseMove(TShiftState Shift, int X, int Y) {
+  if (FInputRoute) FInputRoute->MouseMove(Shift, X, Y);
+}
+void Twb_StageCtrl::RouteKeyPress(char& Key) {
+  if (FInputRoute) FInputRoute->KeyPress(Key);
 }
 
 Twb_StageCtrl::~Twb_StageCtrl() {

@@ -30,6 +30,7 @@ class TPayloadReader;
 class TSC_BackHandle;
 struct TTradeObjects;
 class Twb_DXSurItemDB;
+class Twb_MenuHandler;
 class Twb_MsgSender;
 class Twb_SceneCtrl;
 
@@ -45,15 +46,15 @@ class Twb_StageCtrl : public TStageContext {
 
   std::unique_ptr<TDirectDrawSurface> FStagePicture;
 
-  // The input routes, in the order double click, key down, key up, mouse down,
-  // mouse up, mouse move, key press.
-  std::function<void()> FRouteDblClick;
-  std::function<void(uint16_t&, TShiftState)> FRouteKeyDown;
-  std::function<void(uint16_t&, TShiftState)> FRouteKeyUp;
-  std::function<void(TMouseButton, TShiftState, int, int)> FRouteMouseDown;
-  std::function<void(TMouseButton, TShiftState, int, int)> FRouteMouseUp;
-  std::function<void(TShiftState, int, int)> FRouteMouseMove;
-  std::function<void(char&)> FRouteKeyPress;
+  // The input routes: the main form's pointer and key events go to the window stack
+  // that was there when the controller was made (none without one).
+  void RouteDblClick();
+  void RouteKeyDown(uint16_t& Key, TShiftState Shift);
+  void RouteKeyUp(uint16_t& Key, TShiftState Shift);
+  void RouteMouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void RouteMouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void RouteMouseMove(TShiftState Shift, int X, int Y);
+  void RouteKeyPress(char& Key);
 
 
   // ---- Stage machine ----
@@ -127,6 +128,7 @@ class Twb_StageCtrl : public TStageContext {
 
 
  private:
+  Twb_MenuHandler* FInputRoute = nullptr;
   void LeaveStep();
   void EnterStep();
   void FreeStageObjects();

@@ -471,7 +471,7 @@ using TGameEvents = std::tuple<
     TItemCounterAsked, TQuestionFormEnded, TEventNpcShownAsked, TBusyActivitiesCancelled,
     // What the scene's frame asks of the layers above it (world/session/SceneEvents.h).
     TEntryConfirmAsked, TFarChangeAsked, TAccountNameAsked, TGameExitAsked, TPracticeSettingsAsked,
-    TSiegeEffectsAsked, TOnlineUnitsAsked, TSceneStatesAsked, TWalkReportCancelled, TSmallGameHudShown,
+    TSiegeEffectsAsked, TOnlineUnitsAsked, TSceneStatesAsked, TWalkReportCancelled, TSmallGameHudShown, TSmallGameAsked,
     TChatBarAsked, TChatFocusAsked, TItemGameFlagTaken, TArtRecordingAnswered, TDivorceAnswered,
     TCampingItemSent, TNoticeModeSet, TWarFlagsAsked, TForgeChoiceAsked, TBattleExistsAsked, TBattleFrameStep,
     TBattlePaintStep, TBattleLeaveAsked, TFighterArtNameAsked, TSummitFightOffered, TCursorActivityResumed,
@@ -502,7 +502,7 @@ using TGameEvents = std::tuple<
     TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
     TListedIdAsked, TOrgRankEditorAsked, TDrillWindowAsked, TTagPagesAsked, TBattleMemoryLowAsked, TItemBarPagesAsked,
     TShownItemBarPageSet, TRoleOptionAsked, TStallStoreChanged, TGMMonitorStarted,
-    THouseStockChanged, TZoneStockChanged,
+    THouseStockChanged, TZoneStockChanged, TCharacterListsAsked,
     // What the item family asks of the windows above it (world/session/ItemEvents.h).
     TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
     TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked, TWeaponListAsked, TGuardianSlotAsked,

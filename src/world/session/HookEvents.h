@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "world/CharacterLists.h"
 #include "world/RoleSettings.h"
 
 class TOzm_CtrlBoat;
@@ -67,6 +68,14 @@ struct TBattleEffectShown {
   int32_t X = 0, Y = 0;
   int32_t Unit = 0;
 };
+// ---- The character's lists ----
+
+// The friend and refuse-to-listen lists the character's settings hold, with their
+// files (the answer; not Valid() without settings).
+struct TCharacterListsAsked {
+  TCharacterListSettings Lists;  // the answer
+};
+
 // ---- The furnishing editors ----
 
 // The furniture stock of the house editor, or the building stock of the headquarters

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class ISmallGame;
 class TMapObject;
 class TObject;
 
@@ -66,6 +67,14 @@ struct TWalkReportCancelled {};
 // (the notice line in mode 1 and the chat editor focused) or queued to show again.
 struct TSmallGameHudShown {
   bool Shown = false;
+};
+// The small game of number Game with its set-up value (the bird count, paper level or
+// light level the scene worked out; 0 for other games): the family that has it makes
+// it (the answer; none for a number the client has no game of).
+struct TSmallGameAsked {
+  uint32_t Game = 0;
+  int32_t Setup = 0;
+  std::unique_ptr<ISmallGame> Made;  // the answer
 };
 // Whether the chat bar's editor shows (the answer), and the focus given to it.
 struct TChatBarAsked {

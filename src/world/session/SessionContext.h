@@ -46,6 +46,12 @@ class TSessionContext {
   // allowance holds back asks this first.
   bool MaySend() const;
 
+  // ---- The login stage's steps, which the windows it opens before the world take ----
+  // The common end of the game; a context without a stage has no game to end.
+  virtual void ExitGame() {}
+  // The login's wait for the server's answer: on waits from now, off waits no more.
+  virtual void WaitForLogin(bool /*On*/) {}
+
   // The code of the message being dispatched (for the handlers' log lines).
   uint8_t FDispatchCode = 0;
 };

@@ -18,6 +18,7 @@
 #include "features/lanterns/Cs_TextInputForm.h"
 #include "fixtures/CharacterFiles.h"
 #include "hud/CommandFixture.h"
+#include "support/EventAnswer.h"
 #include "support/TempFolder.h"
 #include "ui/ScrollButton.h"
 #include "ui/Cursor.h"
@@ -29,6 +30,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "features/lanterns/LanternsState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -128,7 +130,6 @@ class Lanterns : public TCommandTest {
     SessionState<TLanternsState>()->wb_AirLightForm = nullptr;
     SessionState<TLanternsState>()->wb_GiveFlowerForm = nullptr;
     wb_OrgManager = nullptr;
-    SetCharacterListSource(nullptr);
     wb_PlayerManager = nullptr;
     TCommandTest::TearDown();
   }
@@ -397,7 +398,8 @@ TEST_F(Lanterns, TheFriendListComesFromTheFriendFile) {
   TTempFolder tmp;
   std::vector<std::string> names, marks, ids, refused;
   const std::string frd = tmp.Client("qv00000000001.frd");
-  SetCharacterListSource([&] { return TCharacterListSettings{&refused, &names, &marks, &ids, "", frd}; });
+  const TEventAnswer<TCharacterListsAsked> lists{
+      World.Modules, [&](TCharacterListsAsked& e) { e.Lists = TCharacterListSettings{&refused, &names, &marks, &ids, "", frd}; }};
   Players.GetByIndex(Players.AddPlayer(301))->SetName("三零一");
   tmp.Put("qv00000000001.frd", fixtures::FriendFile({{"__", "路人", 0},
                                                      {"__", "三零零", 300},

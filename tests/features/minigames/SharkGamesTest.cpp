@@ -15,11 +15,14 @@
 #include "features/minigames/TTol_SharkRace.h"
 #include "features/minigames/TTol_TrainShark.h"
 #include "features/minigames/Tol_Kit.h"
+#include "hud/Tol_SharkRaceMenu.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
+#include "scene/SceneCtrl.h"
 #include "support/OwnSender.h"
 #include "support/SentBytes.h"
 #include "ui/kits/Tol_Ani.h"
+#include "world/Role.h"
 #include "world/SharkRecord.h"
 
 namespace {
@@ -385,10 +388,29 @@ TEST_F(SharkGames, TheMenuRulesRefuseAHungryOrTiredShark) {
 
 struct SharkRaceModel : SharkGames {
   static constexpr int32_t kOwn = 10001, kA = 20001, kB = 20002;
-  uint8_t Stake = 0;
-  TTol_SharkRace Race{TTol_SharkRace::TLinks{
-      [](int32_t id) { return id == kOwn ? std::string("我") : id == kA ? std::string("阿甲") : std::string("乙乙乙乙乙乙乙乙乙"); },
-      [this] { return Stake; }, [] { return 100; }, [] { return kOwn; }}};
+  // The race table the own character sits at with two others, and the scene that
+  // keeps the table's stake (100 of a currency kind; none at first).
+  TTol_SmallMenu Table;
+  Twb_SceneCtrl Scene;
+  std::unique_ptr<Twb_Role> Own = std::make_unique<Twb_Role>();
+  TTol_SharkRace Race;
+  SharkRaceModel() {
+    const std::pair<int32_t, const char*> seats[] = {{kOwn, "我"}, {kA, "阿甲"}, {kB, "乙乙乙乙乙乙乙乙乙"}};
+    for (size_t i = 0; i < std::size(seats); ++i) {
+      Table.FRecord.Seats[i].Id = seats[i].first;
+      Table.FNames[i] = seats[i].second;
+    }
+    wb_SmallMenu = &Table;
+    Scene.FRaceStake = 100;
+    wb_SceneCtrl = &Scene;
+    Own->SetId(kOwn);
+    wb_Role1 = Own.get();
+  }
+  ~SharkRaceModel() override {
+    wb_Role1 = nullptr;
+    wb_SceneCtrl = nullptr;
+    wb_SmallMenu = nullptr;
+  }
   static std::string Racer(uint8_t lane, int32_t id, uint8_t colour, double speed) {
     return std::string(1, static_cast<char>(lane)) + IntToBytes(static_cast<uint32_t>(id)) +
            std::string(1, static_cast<char>(colour)) + DoubleToWire(speed);
@@ -475,7 +497,7 @@ TEST_F(SharkRaceModel, ResultLinesArePaddedAndThePrizeNeedsAStake) {
   EXPECT_EQ(Race.ResultLines[2], "");
   EXPECT_EQ(Race.ResultLines[4], "") << "no stake, no prize";
   EXPECT_EQ(Race.Sprites[1]->SwimSpeed, 5 * 45 + 20);
-  Stake = 2;
+  Scene.FRaceStakeKind = 2;
   Race.OnMessage(33, results);
   EXPECT_EQ(Race.ResultLines[4], "恭喜第一名获得娱乐币  200两");
 }

@@ -93,8 +93,10 @@ TEST(ShipControlRules, APartListReadTwiceDescribesTheShipOnce) {
       {60, {5, 0}},  {10, {20, 0}}, {11, {22, 0}}, {30, {1, 50}}, {80, {0, 40}},
       {90, {0, 60}}, {20, {-2, 0}}, {21, {-3, 0}}, {50, {1, 0}}};
   TOzm_CtrlBoat::TPartValues values;
-  values.Power = [&](uint8_t c) -> int8_t { return table.count(c) ? table.at(c).first : 0; };
-  values.Capacity = [&](uint8_t c) -> uint8_t { return table.count(c) ? table.at(c).second : 0; };
+  for (const auto& [code, part] : table) {
+    values.Power[code] = part.first;
+    values.Capacity[code] = part.second;
+  }
   const auto rec = [](uint8_t slot, uint8_t code, uint8_t dur) {
     return std::string{static_cast<char>(slot), static_cast<char>(code), static_cast<char>(dur)};
   };

@@ -27,7 +27,7 @@ class TEffectWorld : public ::testing::Test {
     wb_SceneCtrl = Scene.get();
     Scene->CreateWorld(70'001);
     Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
+    Sender.SetSerialStep(1);
     wb_MsgSender = Sender.get();
   }
   void TearDown() override {

@@ -95,7 +95,7 @@ TEST(FeatureLinks, SelectingAStationNpcAttacksWithTheOwnSidesBattleKind) {
   Twb_Commute commute;
   TOwnSender sender;
   sender.SetCheckKeys(&keys);
-  sender.SetSerialStep([] { return 1; });
+  sender.SetSerialStep(1);
   wb_Commute = &commute;
   wb_MsgSender = sender.get();
   Twb_ControlForm panel;

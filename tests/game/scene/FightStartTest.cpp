@@ -57,7 +57,7 @@ class FightStart : public ::testing::Test {
     wb_SceneCtrl = Scene.get();
     Scene->CreateWorld(70'001);
     Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
+    Sender.SetSerialStep(1);
     wb_MsgSender = Sender.get();
     SavedDZ = wb_DZ;
     wb_DZ = &DZ;

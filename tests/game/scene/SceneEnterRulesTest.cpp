@@ -41,7 +41,7 @@ class SceneEnterRules : public ::testing::Test {
     Scene.CreateWorld(70'001);
     wb_SceneCtrl = &Scene;
     Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
+    Sender.SetSerialStep(1);
     wb_MsgSender = &Sender;
   }
   void TearDown() override {

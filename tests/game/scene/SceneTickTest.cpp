@@ -59,7 +59,7 @@ class SceneTick : public ::testing::Test {
     wb_NowTime = 1'000'000;
     Scene.CreateWorld(70'001);
     Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
+    Sender.SetSerialStep(1);
     wb_MsgSender = Sender.get();
     OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     Twb_SceneCtrl::RestActive = 0;

@@ -37,6 +37,8 @@ struct TSkillGameLinks {
   const TEventAnswer<TSmallGameHudShown> Hud{Session.Modules, [](TSmallGameHudShown&) {}};
   const TEventAnswer<TItemGameFlagTaken> ItemGame{Session.Modules, [](TItemGameFlagTaken&) {}};
   const TEventAnswer<TCursorActivityResumed> Resume{Session.Modules, [](TCursorActivityResumed&) {}};
+  const TEventAnswer<TSmallGameAsked> Games{Session.Modules,
+                                           [](TSmallGameAsked& e) { e.Made = MakeSceneSmallGame(e.Game, e.Setup); }};
 };
 
 class SkillGameEnd : public ::testing::Test {
@@ -51,14 +53,12 @@ class SkillGameEnd : public ::testing::Test {
     wb_SceneCtrl = &Scene;  // where a game asks for its end and the follow-ups queue
     follow_ups::Install();
     Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
+    Sender.SetSerialStep(1);
     wb_MsgSender = Sender.get();
     OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     wb_SmallGameResult = 0;
-    SetSmallGameMaker(MakeSceneSmallGame);
   }
   void TearDown() override {
-    SetSmallGameMaker(nullptr);
     SetNoticeSink(OldSink);
     wb_MsgSender = nullptr;
     wb_SceneCtrl = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ struct TGameLinks {
       Session.Modules, [this](TItemGameFlagTaken& e) { e.Taken = std::exchange(ItemGame, false); }};
   const TEventAnswer<TCursorActivityResumed> ResumeAnswer{Session.Modules,
                                                           [this](TCursorActivityResumed&) { ++Resumed; }};
+  // The game the scene asks for: the test's maker's (none without one).
+  std::function<std::unique_ptr<ISmallGame>()> Maker;
+  const TEventAnswer<TSmallGameAsked> GameAnswer{Session.Modules, [this](TSmallGameAsked& e) {
+    if (Maker) e.Made = Maker();
+  }};
 };
 
 class TFakeGame final : public ISmallGame {
@@ -72,14 +78,13 @@ class SmallGame : public ::testing::Test {
     wb_SceneCtrl = &Scene;  // where the follow-ups queue
     follow_ups::Install();
     Sender.SetCheckKeys(&Keys);
-    Sender.SetSerialStep([] { return 1; });
+    Sender.SetSerialStep(1);
     wb_MsgSender = Sender.get();
     OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     wb_GMFlag = 0;
     wb_SmallGameResult = 0;
   }
   void TearDown() override {
-    SetSmallGameMaker(nullptr);
     SetNoticeSink(OldSink);
     wb_MsgSender = nullptr;
     wb_GMFlag = 0;
@@ -107,11 +112,11 @@ class SmallGame : public ::testing::Test {
     e.FId = event;  // the effect that holds the follow-ups
   }
   void InstallFake() {
-    SetSmallGameMaker([this](uint32_t, int32_t) {
+    Links.Maker = [this] {
       auto g = std::make_unique<TFakeGame>(&Ticks);
       Fake = g.get();
       return g;
-    });
+    };
   }
 
   TGameLinks Links;
@@ -454,11 +459,11 @@ struct SmallGameRoutes : SmallGame {
   std::vector<std::string> Calls;
   TRecordingGame* Game = nullptr;
   void Start(uint32_t Number) {
-    SetSmallGameMaker([this](uint32_t, int32_t) {
+    Links.Maker = [this] {
       auto g = std::make_unique<TRecordingGame>(Scene, Calls);
       Game = g.get();
       return g;
-    });
+    };
     Scene.FSceneKind = 1;
     Scene.StartSmallGame(Number);
     Calls.clear();

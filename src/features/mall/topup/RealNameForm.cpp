@@ -72,8 +72,8 @@ void Twb_MonthCardForm3::Refuse(const std::string& text, bool endsGame) {
   IdEditor->Clear();
   if (!wb_MessageForm) return;
   if (endsGame) {
-    wb_MessageForm->ShowMessageThen(text, [exit = Hooks.ExitGame] {
-      if (exit) exit();
+    wb_MessageForm->ShowMessageThen(text, [login = Login] {
+      if (login) login->ExitGame();
     });
   } else {
     wb_MessageForm->ShowMessageThen(text, [] {
@@ -110,13 +110,13 @@ namespace {
 std::unique_ptr<Twb_MonthCardForm3> gRealNameForm;
 }  // namespace
 
-void OpenRealNameForm(const TLoginStageHooks& hooks) {
+void OpenRealNameForm(TSessionContext* Login) {
   if (!wb_MonthCardForm3) {
     gRealNameForm = std::make_unique<Twb_MonthCardForm3>();
     wb_MonthCardForm3 = gRealNameForm.get();
     if (wb_MenuHandler) wb_MenuHandler->AddForm(wb_MonthCardForm3);
   }
-  wb_MonthCardForm3->Hooks = hooks;
+  wb_MonthCardForm3->Login = Login;
   wb_MonthCardForm3->Reset();
 }
 

@@ -5,9 +5,9 @@
 // goes to the server, whose login answers close the window or say why it refused.
 #include <string>
 
-#include "features/mall/topup/LoginStageHooks.h"
 #include "ui/DialogForm.h"
 
+class TSessionContext;
 class Twb_Editor;
 class Twb_PasswdEditor;
 
@@ -19,7 +19,8 @@ class Twb_MonthCardForm3 : public Twb_DialogForm {
   Twb_PasswdEditor* IdEditor = nullptr;  // the number shows as asterisks
   Twb_Button* ResetButton = nullptr;
   Twb_Button* SubmitButton = nullptr;
-  TLoginStageHooks Hooks;
+  // The login stage that opened the window.
+  TSessionContext* Login = nullptr;
 
   // Clears both editors, shows the window with the name editor focused, modal.
   void Reset();
@@ -40,7 +41,7 @@ class Twb_MonthCardForm3 : public Twb_DialogForm {
 inline Twb_MonthCardForm3* wb_MonthCardForm3 = nullptr;
 
 // Creates the window once (on the window stack) and resets it.
-void OpenRealNameForm(const TLoginStageHooks& hooks);
+void OpenRealNameForm(TSessionContext* Login);
 // The server took the registration, or the login went through: the window goes.
 void CloseRealNameForm();
 // Frees the window at once (the login stage's end); it must be off the window stack and

@@ -32,8 +32,8 @@ void SendTopUpCard(const std::string& card, const std::string& password, int kin
   GameContext().Send(SendCardRecharge, card, password, kind);
 }
 
-void WaitForLogin(const TLoginStageHooks& hooks, bool on) {
-  if (hooks.SetWaiting) hooks.SetWaiting(on);
+void WaitForLogin(TSessionContext* login, bool on) {
+  if (login) login->WaitForLogin(on);
 }
 
 template <class T>
@@ -72,7 +72,7 @@ Twb_SaveMonthCardForm::Twb_SaveMonthCardForm() : Twb_DialogForm(250, 150, 254, 2
   OKButton->OnPress = [this](TShiftState, int) { Confirm(); };
   CancelButton = PlaceButton(new Twb_ModalButton(this), 148, 186, "yes002");
   CancelButton->OnPress = [this](TShiftState, int) {
-    if (Hooks.ExitGame) Hooks.ExitGame();
+    if (Login) Login->ExitGame();
   };
 }
 
@@ -80,11 +80,11 @@ void Twb_SaveMonthCardForm::Reset() {
   CardEditor->Clear();
   PasswordEditor->Clear();
   ShowTopUp(this, CardEditor);
-  WaitForLogin(Hooks, false);
+  WaitForLogin(Login, false);
 }
 
 void Twb_SaveMonthCardForm::Confirm() {
-  const TLoginStageHooks hooks = Hooks;
+  TSessionContext* const login = Login;
   const TExpiredCardStep step = RouteExpiredCard(CardEditor->Text, PasswordEditor->Text);
   // Whatever the rule, this window goes.
   DismissTopUp(wb_SaveMonthCardForm);
@@ -98,20 +98,20 @@ void Twb_SaveMonthCardForm::Confirm() {
       break;
     case TExpiredCardStep::GiftChoice: {
       Twb_ShoesOrDrug& gift = TopUpWindow(wb_ShoesOrDrug);
-      gift.Hooks = hooks;
+      gift.Login = login;
       gift.Open(step.Card, step.Password, step.GiftList);
       break;
     }
     case TExpiredCardStep::OtherAccount: {
       Twb_MonthCardForm2& other = TopUpWindow(wb_MonthCardForm2);
-      other.Hooks = hooks;
+      other.Login = login;
       other.Reset();
       other.FCode = step.Code;
       other.FPassword = step.Password;
       break;
     }
     case TExpiredCardStep::SendWaiting:
-      WaitForLogin(hooks, true);
+      WaitForLogin(login, true);
       SendTopUpCard(step.Card, step.Password, 0);
       break;
   }
@@ -121,9 +121,9 @@ void Twb_SaveMonthCardForm::Paint() {
   PaintTopUpForm(*this, "帐号已到期，请重新储值", "请输入储值卡卡号", "请输入储值卡密码");
 }
 
-void OpenSaveMonthCardForm(const TLoginStageHooks& hooks) {
+void OpenSaveMonthCardForm(TSessionContext* Login) {
   Twb_SaveMonthCardForm& f = TopUpWindow(wb_SaveMonthCardForm);
-  f.Hooks = hooks;
+  f.Login = Login;
   f.Reset();
 }
 
@@ -157,18 +157,18 @@ int Twb_ShoesOrDrug::OptionAt(int x, int y) const {
 // The window goes after its OK and its cancel: left on screen and modal, it would
 // hold the login stage with no way out.
 void Twb_ShoesOrDrug::Send() {
-  const TLoginStageHooks hooks = Hooks;
+  TSessionContext* const login = Login;
   const std::string card = FCard, password = FPassword;
   const int option = FSelected;
   DismissTopUp(wb_ShoesOrDrug);
-  WaitForLogin(hooks, true);
+  WaitForLogin(login, true);
   SendTopUpCard(card, password, option);
 }
 
 void Twb_ShoesOrDrug::Cancel() {
-  const TLoginStageHooks hooks = Hooks;
+  TSessionContext* const login = Login;
   DismissTopUp(wb_ShoesOrDrug);
-  OpenSaveMonthCardForm(hooks);
+  OpenSaveMonthCardForm(login);
 }
 
 void Twb_ShoesOrDrug::Paint() {
@@ -220,9 +220,9 @@ void Twb_MonthCardForm2::Reset() {
 // The top-up window was freed by the confirmation that brought this form: without it
 // again the login stage would be left with no window at all.
 void Twb_MonthCardForm2::Close() {
-  const TLoginStageHooks hooks = Hooks;
+  TSessionContext* const login = Login;
   DismissTopUp(wb_MonthCardForm2);
-  OpenSaveMonthCardForm(hooks);
+  OpenSaveMonthCardForm(login);
 }
 
 void Twb_MonthCardForm2::Paint() {

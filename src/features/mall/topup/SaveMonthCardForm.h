@@ -6,9 +6,9 @@
 // client; the cancel of the top-up window ends the game.
 #include <string>
 
-#include "features/mall/topup/LoginStageHooks.h"
 #include "ui/DialogForm.h"
 
+class TSessionContext;
 class Twb_Editor;
 class Twb_PasswdEditor;
 
@@ -20,7 +20,8 @@ class Twb_SaveMonthCardForm : public Twb_DialogForm {
   Twb_PasswdEditor* PasswordEditor = nullptr;
   Twb_Button* OKButton = nullptr;
   Twb_Button* CancelButton = nullptr;
-  TLoginStageHooks Hooks;
+  // The login stage that opened the window.
+  TSessionContext* Login = nullptr;
 
   // Clears both editors, shows the window with the card editor focused; the login no
   // longer waits.
@@ -41,7 +42,8 @@ class Twb_ShoesOrDrug : public Twb_DialogForm {
   std::string FCard, FPassword;
   int FList = 2;
   int FSelected = 1;  // 1 or 2
-  TLoginStageHooks Hooks;
+  // The login stage that opened the window.
+  TSessionContext* Login = nullptr;
 
   // Keeps the card, shows the list's two gifts with the first chosen, modal.
   void Open(const std::string& card, const std::string& password, int list);
@@ -66,7 +68,8 @@ class Twb_MonthCardForm2 : public Twb_DialogForm {
   Twb_Button* CancelButton = nullptr;
   // The code (the card's head and its number in eight digits) and the card password.
   std::string FCode, FPassword;
-  TLoginStageHooks Hooks;
+  // The login stage that opened the window.
+  TSessionContext* Login = nullptr;
 
   // Clears both editors and the kept code, shows the form with the account editor
   // focused.
@@ -84,4 +87,4 @@ inline Twb_MonthCardForm2* wb_MonthCardForm2 = nullptr;
 
 // The login was refused because the account's paid time is over: the top-up window,
 // made once, cleared.
-void OpenSaveMonthCardForm(const TLoginStageHooks& hooks);
+void OpenSaveMonthCardForm(TSessionContext* Login);
