@@ -15,6 +15,8 @@ class Twix_CastrateInfo;
 class TOzm_SelectColor;
 class TOzm_SetNoteColor;
 class TTol_MapForm;
+class TTol_SharkRaceMenu;
+class TTol_SmallMenu;
 class Twb_InfoForm;
 class Twb_InfoForm2;
 class Twb_InpowerForm;
@@ -35,6 +37,9 @@ struct THudState : TFeatureState {
   Twb_TalkForm* wb_TalkForm = nullptr;
   // The ship's helm while the player is aboard one; null aboard none.
   TOzm_CtrlBoat* wb_CtrlBoat = nullptr;
+  // The shark race's lobby and the table of one race, each made at its first opening.
+  TTol_SharkRaceMenu* wb_SharkRaceMenu = nullptr;
+  TTol_SmallMenu* wb_SmallMenu = nullptr;
   // The world map.
   TFep_MapForm* wb_MapForm = nullptr;
   // The chat channels' pop-up of the chat line.

@@ -32,6 +32,7 @@
 #include "hud/Tol_SharkRaceMenu.h"
 #include "scene/SceneCtrl.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ namespace {
 // the scene controller, where the table leaves it.
 std::unique_ptr<ISmallGame> MakeSharkRace() {
   TTol_SharkRace::TLinks links;
-  links.EntrantName = [](int32_t id) { return wb_SmallMenu ? wb_SmallMenu->EntrantName(id) : std::string(); };
+  links.EntrantName = [](int32_t id) { return SessionSlot(&THudState::wb_SmallMenu) ? SessionSlot(&THudState::wb_SmallMenu)->EntrantName(id) : std::string(); };
   links.StakeKind = [] { return wb_SceneCtrl ? wb_SceneCtrl->FRaceStakeKind : uint8_t{0}; };
   links.Stake = [] { return wb_SceneCtrl ? wb_SceneCtrl->FRaceStake : 0; };
   links.OwnId = [] { return OwnRoleId(); };
