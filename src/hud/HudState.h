@@ -2,6 +2,8 @@
 // The hud's windows of one stay that only the world shows, each lent to its slot while it
 // lives. The game session makes the state at world entry and frees it at leave, after
 // the windows.
+#include <cstdint>
+
 #include "world/session/GameSession.h"
 
 class TFep_GroupPicForm;
@@ -26,6 +28,10 @@ class Twb_TalkerPop;
 class Twb_WugonForm;
 
 struct THudState : TFeatureState {
+  // The two talk permissions of the own character: may talk at all, may talk on the
+  // public channels. Both are 1 until the server takes one away.
+  uint8_t wb_MayTalk = 1;
+  uint8_t wb_MayTalkPublicly = 1;
   // The character sheet and the merchant's sheet.
   Twb_InfoForm* wb_InfoForm = nullptr;
   Twb_InfoForm2* wb_InfoForm2 = nullptr;
