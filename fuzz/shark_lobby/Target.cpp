@@ -14,6 +14,7 @@
 #include "common/WorldRun.h"
 #include "features/mall/Tol_SharkMenu.h"
 #include "hud/Tol_SharkRaceMenu.h"
+#include "hud/HudState.h"
 #include "platform/Clock.h"
 #include "world/SharkRecord.h"
 #include "features/mall/MallState.h"
@@ -24,11 +25,11 @@ namespace {
 constexpr uint8_t kLobbySubs[12] = {23, 24, 25, 26, 27, 29, 30, 34, 35, 14, 22, 38};
 
 bool SharkLobbyHolds(std::string& why) {
-  if (const TTol_SharkRaceMenu* lobby = wb_SharkRaceMenu) {
+  if (const TTol_SharkRaceMenu* lobby = SessionSlot(&THudState::wb_SharkRaceMenu)) {
     if (lobby->FCount < 0 || lobby->FCount > TTol_SharkRaceMenu::kRows) why = "more tables than five";
     if (lobby->FSelectedRow < 0 || lobby->FSelectedRow > TTol_SharkRaceMenu::kRows) why = "a row beyond five";
   }
-  if (const TTol_SmallMenu* table = wb_SmallMenu) {
+  if (const TTol_SmallMenu* table = SessionSlot(&THudState::wb_SmallMenu)) {
     if (table->FRowsShown < 0 || table->FRowsShown > 5) why = "more rows than seats";
     for (const TSharkSeat& seat : table->FRecord.Seats)
       if (seat.Text.size() > 16) why = "a seat text beyond its field";

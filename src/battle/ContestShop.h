@@ -17,5 +17,3 @@ struct TContestShopTable {
   }
   std::array<std::array<TEntry, kEntries>, kSlots> Rows{};
 };
-
-inline TContestShopTable wb_ContestShop;

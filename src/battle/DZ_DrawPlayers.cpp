@@ -20,6 +20,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "battle/BattleState.h"
 
 namespace {
 
@@ -356,7 +357,7 @@ void TDZ::DrawContestFigure(int32_t X, int32_t Y, int32_t Frame, int32_t Directi
     canvas.DrawNpcSprite(X, Y, TFigureCanvas::kSprite, Effect, Frame, Direction, Action, Code, false);
   };
   bool replaced = false, hidden = false, extra = false;
-  const auto* row = wb_ContestShop.Row(u.ContestSlot);
+  const auto* row = SessionValue(&TBattleState::wb_ContestShop).Row(u.ContestSlot);
   if (!row) LogFigureFault("contest slot " + std::to_string(u.ContestSlot));
   for (size_t i = 0; row && i < row->size(); ++i) {
     const TContestShopTable::TEntry& e = (*row)[i];

@@ -1428,15 +1428,3 @@ extern TLinkedGlobal<TDZ_Fight, TFightState, &wb_FightState> wb_DZ_Fight;
 // other kinds and without a battle.
 bool IsGateCellOfMap(int32_t Y, int32_t X, int32_t Kind, int32_t List);
 
-// The stage's leap-halving switch: while set, a light-foot leap reaches half as far.
-// The stage controller owns it; no server message sets it yet.
-inline uint8_t wb_LeapHalving = 0;
-// The role's switch that hides the status refusals (paralysis, fainting, confusion) of
-// the battle commands; the command still is refused. Nothing sets it yet.
-inline uint8_t wb_StatusNoticesOff = 0;
-// The stage's two guardian-beast flags of the own organisation's headquarters (not 0:
-// present); the siege's gates grow a cell while theirs stands. Nothing sets them yet.
-inline uint8_t wb_HqGuardianFlags[2] = {};
-// The role's quick-gauge switch: while set the own gauge fills with a delay of 1 ms a
-// point. Nothing sets it yet.
-inline uint8_t wb_QuickGauge = 0;

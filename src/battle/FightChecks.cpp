@@ -19,6 +19,7 @@
 #include "world/CommandState.h"
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
+#include "battle/BattleState.h"
 
 using fight_rules::IsFirearm;
 using fight_rules::Notice;
@@ -235,7 +236,7 @@ bool TDZ_Fight::CanUseCommand() {
   else if (o.Status[9] != 0) text = "昏迷状态下无法使用";
   else if (o.Status[10] != 0) text = "混乱状态下无法使用";
   if (!text.empty() && (Within(c, 2, 9) || Within(c, 16, 20) || c == 27)) {
-    if (wb_StatusNoticesOff == 0) Notice(text);
+    if (SessionValue(&TBattleState::wb_StatusNoticesOff) == 0) Notice(text);
     return false;
   }
   // 12: the statuses that stop some commands.
@@ -369,7 +370,7 @@ void TDZ_Fight::ComputeLeapRange() {
     const auto band = std::lower_bound(kBandTops.begin(), kBandTops.end(), level) - kBandTops.begin();
     range = kRanges[static_cast<size_t>(cls)][static_cast<size_t>(band)];
   }
-  if (wb_LeapHalving != 0 && range > 1) range = static_cast<uint8_t>(range / 2);
+  if (SessionValue(&TBattleState::wb_LeapHalving) != 0 && range > 1) range = static_cast<uint8_t>(range / 2);
   o.LeapRange = range;
 }
 

@@ -13,6 +13,7 @@
 #include "battle/FightHitLists.h"
 #include "battle/FightRules.h"
 #include "battle/KFManager.h"
+#include "battle/BattleState.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ void TDZ_Fight::FillGauges() {
   if (TGTime* timer = own.Used != 0 ? UnitTimer(own) : nullptr) {
     const int64_t m = int64_t{timer->ElapsedMs()} + own.GaugeCarry;
     int32_t d = OwnDelay(*this, own);
-    if (own.Id == OwnCharacterId() && wb_QuickGauge != 0) d = 1;
+    if (own.Id == OwnCharacterId() && SessionValue(&TBattleState::wb_QuickGauge) != 0) d = 1;
     Fill(own, *timer, m, d, true);
   }
   const int32_t npcs = std::min<int32_t>(FNpcCount, kUnits);

@@ -1,6 +1,7 @@
 // The fight's answers to the scene's frame: the battle scene's frame, its drawing and
 // its end, whether a battle is on, the names of the fighters' arts, the effect shows
 // over the players, and the martial-art effects over the characters on the map.
+#include "battle/BattleState.h"
 #include "battle/CooperateLight.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
@@ -9,6 +10,7 @@
 #include "world/session/GameModule.h"
 
 void RegisterBattle(TGameModule& m) {
+  m.State<TBattleState>();
   // The martial-art effect over a character on the map: the figure asks, the effect
   // cache draws; outside a battle the effects play at their own pace.
   m.On<TKongFuEffectDrawn>([](TKongFuEffectDrawn& e) {

@@ -13,6 +13,7 @@
 #include "platform/SysUtils.h"
 #include "scene/Fep_KBuildingNPC.h"
 #include "scene/Fep_KDraw.h"
+#include "battle/BattleState.h"
 
 using namespace siege_rules;
 
@@ -114,7 +115,7 @@ void TDZ_Fight::LoadSiegeModules() {
     m.Width = e.Width;
     m.Height = e.Depth;
     const bool grows = (FBattleKind == 5 || FBattleKind == 15) &&
-                       ((m.Model == 44005 && wb_HqGuardianFlags[0] != 0) || (m.Model == 44007 && wb_HqGuardianFlags[1] != 0));
+                       ((m.Model == 44005 && SessionValue(&TBattleState::wb_HqGuardianFlags)[0] != 0) || (m.Model == 44007 && SessionValue(&TBattleState::wb_HqGuardianFlags)[1] != 0));
     if (grows) {
       ++m.Width;
       ++m.Height;

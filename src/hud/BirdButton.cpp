@@ -8,6 +8,7 @@
 #include "net/requests/BankRequests.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "hud/HudState.h"
 
 namespace {
 // The bird sits above the second log while that is shown, else at a fixed height.
@@ -95,7 +96,7 @@ void Twb_BirdButton::Draw(Twb_MenuHandler& handler) {
 }
 
 void Twb_BirdButton::MouseDown(TShiftState, int, int) {
-  if (wb_MayTalk == 0 || wb_MayTalkPublicly == 0) {
+  if (SessionValue(&THudState::wb_MayTalk) == 0 || SessionValue(&THudState::wb_MayTalkPublicly) == 0) {
     if (wb_NoteForm) wb_NoteForm->AddMessage("您已经被禁言了", 0);
     return;
   }

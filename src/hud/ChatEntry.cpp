@@ -137,7 +137,7 @@ void Twb_ControlForm::SendChatLine() {
   }
   if (editor->Text.empty()) return;
   FLastChatTime = now;
-  if (wb_MayTalk == 0 && FChannel != kServiceChannel) return;
+  if (SessionValue(&THudState::wb_MayTalk) == 0 && FChannel != kServiceChannel) return;
 
   editor->SetText(FilterChatText(editor->Text, editor->Text, chat_asks::HasDirtyWord(editor->Text)));
   const std::string T = editor->Text;
@@ -202,7 +202,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
   Twb_Role* role = wb_Role1;
   switch (FChannel) {
     case 0:
-      if (wb_MayTalkPublicly == 0 || !PassesRepeatRule(T)) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0 || !PassesRepeatRule(T)) return false;
       chat_asks::Send(TChatKind::Public, C);
       LogLine("<全>" + N + ": " + T, 1);
       return true;
@@ -226,7 +226,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       return true;
     }
     case 3: {
-      if (wb_MayTalkPublicly == 0 || !role || role->GetSectId() == 0) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0 || !role || role->GetSectId() == 0) return false;
       const TDrinkRuleAsked drink = chat_asks::DrinkRule();
       const bool exempt = drink.Exempt;
       if (role->FHydration < 2 && !exempt) {
@@ -239,12 +239,12 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       return true;
     }
     case 4:
-      if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0 || !role || role->GetOrgId() == 0) return false;
       chat_asks::Send(TChatKind::Org, C);
       LogLine("<组>" + N + ": " + T, 5);
       return true;
     case 5:
-      if (wb_MayTalkPublicly == 0 || !role || role->GetPartyId() == 0) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0 || !role || role->GetPartyId() == 0) return false;
       chat_asks::Send(TChatKind::Team, C);
       LogLine("<队>" + N + ": " + T, 6);
       return true;
@@ -261,7 +261,7 @@ bool Twb_ControlForm::SendNormal(const std::string& T, const std::string& C) {
       LogLine("<客>" + N + ": " + T, 7);
       return true;
     case 8:
-      if (wb_MayTalkPublicly == 0) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0) return false;
       chat_asks::Send(TChatKind::Broadcast, C);
       LogLine("<仙>" + N + ": " + T, 0, true);
       return true;
@@ -274,7 +274,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
   Twb_Role* role = wb_Role1;
   switch (FChannel) {
     case 0: {
-      if (wb_MayTalkPublicly == 0 || !PassesRepeatRule(T)) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0 || !PassesRepeatRule(T)) return false;
       const bool seasoned = role && role->FCombatExp > 100;
       const TDrinkRuleAsked drink = chat_asks::DrinkRule();
       const bool exempt = drink.Exempt;
@@ -300,7 +300,7 @@ bool Twb_ControlForm::SendContest(const std::string& T, const std::string& C) {
       return true;
     }
     case 4:
-      if (wb_MayTalkPublicly == 0 || !role || role->GetOrgId() == 0) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0 || !role || role->GetOrgId() == 0) return false;
       if (role->FHydration < 2 && !chat_asks::DrinkRule().Exempt) {
         note_form::Notice("饮水度不足");
         return true;
@@ -327,7 +327,7 @@ bool Twb_ControlForm::SendTable(const std::string& T, const std::string& C) {
   };
   switch (FChannel) {
     case 0:
-      if (wb_MayTalkPublicly == 0 || !PassesRepeatRule(T)) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0 || !PassesRepeatRule(T)) return false;
       raw('\x01', C);
       LogLine("<全>" + N + ": " + T, 1, true);
       return true;
@@ -336,7 +336,7 @@ bool Twb_ControlForm::SendTable(const std::string& T, const std::string& C) {
       LogLine("<桌>" + N + ": " + T, 7, true);
       return true;
     case 2:
-      if (wb_MayTalkPublicly == 0) return false;
+      if (SessionValue(&THudState::wb_MayTalkPublicly) == 0) return false;
       raw('\x03', C);
       LogLine("<队>" + N + ": " + T, 5, true);
       return true;

@@ -24,11 +24,6 @@ class Twb_Image;
 class Twb_ShortCutImage;
 class Twb_TagButton;
 
-// The two talk permissions of the own character: may talk at all, may talk on the
-// public channels. Both are 1 until the server takes one away.
-inline uint8_t wb_MayTalk = 1;
-inline uint8_t wb_MayTalkPublicly = 1;
-
 // The name of the active input method as the main form keeps it (empty without one):
 // the panel draws it beside the clock. The stage answers (outside the world: none).
 std::string PanelInputMethodName();

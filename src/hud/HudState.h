@@ -2,6 +2,8 @@
 // The hud's windows of one stay that only the world shows, each lent to its slot while it
 // lives. The game session makes the state at world entry and frees it at leave, after
 // the windows.
+#include <cstdint>
+
 #include "world/session/GameSession.h"
 
 class TFep_GroupPicForm;
@@ -15,6 +17,8 @@ class Twix_CastrateInfo;
 class TOzm_SelectColor;
 class TOzm_SetNoteColor;
 class TTol_MapForm;
+class TTol_SharkRaceMenu;
+class TTol_SmallMenu;
 class Twb_InfoForm;
 class Twb_InfoForm2;
 class Twb_InpowerForm;
@@ -24,6 +28,10 @@ class Twb_TalkerPop;
 class Twb_WugonForm;
 
 struct THudState : TFeatureState {
+  // The two talk permissions of the own character: may talk at all, may talk on the
+  // public channels. Both are 1 until the server takes one away.
+  uint8_t wb_MayTalk = 1;
+  uint8_t wb_MayTalkPublicly = 1;
   // The character sheet and the merchant's sheet.
   Twb_InfoForm* wb_InfoForm = nullptr;
   Twb_InfoForm2* wb_InfoForm2 = nullptr;
@@ -35,6 +43,9 @@ struct THudState : TFeatureState {
   Twb_TalkForm* wb_TalkForm = nullptr;
   // The ship's helm while the player is aboard one; null aboard none.
   TOzm_CtrlBoat* wb_CtrlBoat = nullptr;
+  // The shark race's lobby and the table of one race, each made at its first opening.
+  TTol_SharkRaceMenu* wb_SharkRaceMenu = nullptr;
+  TTol_SmallMenu* wb_SmallMenu = nullptr;
   // The world map.
   TFep_MapForm* wb_MapForm = nullptr;
   // The chat channels' pop-up of the chat line.

@@ -18,6 +18,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/session/GameSession.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ int32_t TTol_SharkRaceMenu::FindRoom(uint16_t Number) const {
 }
 
 void TTol_SharkRaceMenu::Close() {
-  if (wb_SmallMenu && wb_SmallMenu->Visible) wb_SmallMenu->Leave();
+  if (SessionSlot(&THudState::wb_SmallMenu) && SessionSlot(&THudState::wb_SmallMenu)->Visible) SessionSlot(&THudState::wb_SmallMenu)->Leave();
   if (FAsking) {
     FAsking = false;
     ++FDialogue;
@@ -199,7 +200,7 @@ void TTol_SharkRaceMenu::Close() {
 }
 
 void TTol_SharkRaceMenu::CloseForRace() {
-  if (wb_SmallMenu) wb_SmallMenu->FClosedByServer = true;
+  if (SessionSlot(&THudState::wb_SmallMenu)) SessionSlot(&THudState::wb_SmallMenu)->FClosedByServer = true;
   FClosedByServer = true;
   Close();
 }
@@ -218,15 +219,15 @@ void TTol_SharkRaceMenu::OnServerMessage(uint8_t SubCode, const std::string& Dat
     }
     case 26:
     case 30:
-      if (!wb_SmallMenu || (SubCode == 26 && !wb_SmallMenu->Visible)) return;
-      wb_SmallMenu->FClosedByServer = true;
-      return wb_SmallMenu->Leave();
+      if (!SessionSlot(&THudState::wb_SmallMenu) || (SubCode == 26 && !SessionSlot(&THudState::wb_SmallMenu)->Visible)) return;
+      SessionSlot(&THudState::wb_SmallMenu)->FClosedByServer = true;
+      return SessionSlot(&THudState::wb_SmallMenu)->Leave();
     case 29: {
       TSharkTableRecord record;
       if (!TSharkTableRecord::Read(Data, record)) return;
-      if (!wb_SmallMenu && wb_GameSession) wb_GameSession->Open(wb_SmallMenu);
-      if (!wb_SmallMenu) return;
-      wb_SmallMenu->Open(record);
+      if (!SessionSlot(&THudState::wb_SmallMenu) && wb_GameSession) wb_GameSession->Open(&THudState::wb_SmallMenu);
+      if (!SessionSlot(&THudState::wb_SmallMenu)) return;
+      SessionSlot(&THudState::wb_SmallMenu)->Open(record);
       ShowRaceWindow(this, false);
       return;
     }
@@ -237,9 +238,9 @@ void TTol_SharkRaceMenu::OnServerMessage(uint8_t SubCode, const std::string& Dat
       return;
     }
     case 35:
-      if (Data.size() < 2 || !wb_SmallMenu || wb_SmallMenu->FRecord.Table.Number != LeU16At(Data, 0)) return;
-      wb_SmallMenu->FClosedByServer = true;
-      return wb_SmallMenu->Leave();
+      if (Data.size() < 2 || !SessionSlot(&THudState::wb_SmallMenu) || SessionSlot(&THudState::wb_SmallMenu)->FRecord.Table.Number != LeU16At(Data, 0)) return;
+      SessionSlot(&THudState::wb_SmallMenu)->FClosedByServer = true;
+      return SessionSlot(&THudState::wb_SmallMenu)->Leave();
     default: return;
   }
 }
@@ -445,9 +446,9 @@ bool TTol_SmallMenu::CheckAllReady() const {
 
 void TTol_SmallMenu::Leave() {
   ShowRaceWindow(this, false);
-  if (wb_SharkRaceMenu) {
-    ShowRaceWindow(wb_SharkRaceMenu, true);
-    wb_SharkRaceMenu->FJoinButton->Picture = wb_SharkRaceMenu->FJoinPicture;
+  if (SessionSlot(&THudState::wb_SharkRaceMenu)) {
+    ShowRaceWindow(SessionSlot(&THudState::wb_SharkRaceMenu), true);
+    SessionSlot(&THudState::wb_SharkRaceMenu)->FJoinButton->Picture = SessionSlot(&THudState::wb_SharkRaceMenu)->FJoinPicture;
   }
   if (FClosedByServer) {
     FClosedByServer = false;

@@ -13,6 +13,7 @@
 #include "ui/Button.h"
 #include "ui/Form.h"
 #include "ui/WidgetPaint.h"
+#include "hud/HudState.h"
 
 // A table as the lobby lists it (14 bytes on the wire).
 struct TSharkTable {
@@ -154,13 +155,9 @@ class TTol_SmallMenu : public Twb_Form {
   Twb_Button* FCloseButton = nullptr;
 };
 
-// The live windows, or null.
-inline TTol_SharkRaceMenu* wb_SharkRaceMenu = nullptr;
-inline TTol_SmallMenu* wb_SmallMenu = nullptr;
-
 // One of the two is there and visible.
 inline bool SharkRaceMenuShown() {
-  return (wb_SharkRaceMenu && wb_SharkRaceMenu->Visible) || (wb_SmallMenu && wb_SmallMenu->Visible);
+  return (SessionSlot(&THudState::wb_SharkRaceMenu) && SessionSlot(&THudState::wb_SharkRaceMenu)->Visible) || (SessionSlot(&THudState::wb_SmallMenu) && SessionSlot(&THudState::wb_SmallMenu)->Visible);
 }
 
 // A button of class T of the shark windows on Parent at (X, Y), W x H, showing the

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleState.h"
+#include "support/ModuleSession.h"
 #include "battle/ContestShop.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
@@ -97,7 +99,7 @@ class BattleFigures : public ::testing::Test {
     NpcTable[1] = savedNpcs[0];
     NpcTable[2] = savedNpcs[1];
     SessionValue(&TWorldState::wb_BuildingSlots) = {};
-    wb_ContestShop = {};
+    SessionValue(&TBattleState::wb_ContestShop) = {};
     wb_DZ_Fight = nullptr;
     wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
@@ -440,20 +442,21 @@ TEST_F(BattleFigures, GuardsWearTheirOwnersLook) {
 }
 
 TEST_F(BattleFigures, ContestItemsReplaceOrHideTheFigureAndOnlyItsOwnPlayerSeesItHidden) {
+  TModuleSession battle{[](TGameModule& m) { m.State<TBattleState>(); }};  // the fight's purchases are the stay's
   fight->FBattleKind = 19;
   Human& me = Player(kOwnId);
   Human& other = Player(8);
   me.ContestSlot = 1;
   other.ContestSlot = 2;
-  wb_ContestShop.Rows[0][3] = {1, 4167};
-  wb_ContestShop.Rows[1][0] = {1, 4167};
+  SessionValue(&TBattleState::wb_ContestShop).Rows[0][3] = {1, 4167};
+  SessionValue(&TBattleState::wb_ContestShop).Rows[1][0] = {1, 4167};
   Merge();
   scene.DrawContestFigure(200, 300, 0, 4, 2, 0);
   scene.DrawContestFigure(200, 300, 0, 4, 2, 1);
   EXPECT_EQ(canvas.Take(), (Lines{"role (200,300) 000110 e10 looks 0,0,0 a2 f3", "text1 (180,265) 31/15 隐身中"}));
-  wb_ContestShop.Rows[1][5] = {1, 4126};
-  wb_ContestShop.Rows[1][0] = {0, 4167};
-  wb_ContestShop.Rows[1][1] = {1, 4087};
+  SessionValue(&TBattleState::wb_ContestShop).Rows[1][5] = {1, 4126};
+  SessionValue(&TBattleState::wb_ContestShop).Rows[1][0] = {0, 4167};
+  SessionValue(&TBattleState::wb_ContestShop).Rows[1][1] = {1, 4087};
   scene.DrawContestFigure(200, 300, 0, 4, 2, 1);
   EXPECT_EQ(canvas.Take(), (Lines{"cell 11 (50,110) r0 c0 290x290 b11", "sprite (200,300) 00110 e0 d4 a2 c10681"}));
   other.ContestSlot = 15;

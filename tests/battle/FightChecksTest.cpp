@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleState.h"
 #include "battle/DZ_Fight.h"
 #include "battle/KFManager.h"
 #include "engine/tables/ItemTable.h"
@@ -61,7 +62,7 @@ struct FightChecks : ::testing::Test {
     Prepare(f, role);
   }
   void TearDown() override {
-    wb_StatusNoticesOff = 0;
+    SessionValue(&TBattleState::wb_StatusNoticesOff) = 0;
     wb_SceneCtrl = nullptr;
     wb_NoteForm = nullptr;
     wb_Role1 = nullptr;
@@ -87,6 +88,7 @@ struct TCase {
 };
 
 TEST_F(FightChecks, TheChecksRunInTheirOrderAndTheFirstReasonIsTold) {
+  TModuleSession battle{[](TGameModule& m) { m.State<TBattleState>(); }};  // the fight's switches are the stay's
   using F = TDZ_Fight;
   using R = Twb_Role;
   using S = Twb_SceneCtrl;
@@ -196,7 +198,7 @@ TEST_F(FightChecks, TheChecksRunInTheirOrderAndTheFirstReasonIsTold) {
        "混乱状态下无法使用"},
       {"the quiet switch hides the status notice", [](F& f, R&, S&) {
          f.FPlayers[0].Status[3] = 1;
-         wb_StatusNoticesOff = 1;
+         SessionValue(&TBattleState::wb_StatusNoticesOff) = 1;
        }, 2, false, ""},
       {"internal injury", [](F& f, R&, S&) { f.FPlayers[0].Status[2] = 1; }, 9, false, "内伤状态无法使用"},
       {"qi deviation", [](F& f, R&, S&) { f.FPlayers[0].Status[4] = 1; }, 17, false, "走火入魔状态无法使用"},
@@ -214,7 +216,7 @@ TEST_F(FightChecks, TheChecksRunInTheirOrderAndTheFirstReasonIsTold) {
     auto r = std::make_unique<Twb_Role>();
     wb_Role1 = r.get();
     scene.FMapNo = 0;
-    wb_StatusNoticesOff = 0;
+    SessionValue(&TBattleState::wb_StatusNoticesOff) = 0;
     Prepare(*g, *r);
     c.Set(*g, *r, scene);
     const auto [ok, said] = Check(*g, c.Command);
@@ -354,6 +356,7 @@ TEST_F(FightChecks, HotkeyArtsFitTheHeldWeapon) {
 }
 
 TEST_F(FightChecks, TheLeapRangeComesFromTheLeapArtsClassAndLevel) {
+  TModuleSession battle{[](TGameModule& m) { m.State<TBattleState>(); }};  // the fight's switches are the stay's
   TSC_KFManager kf;
   const auto atr = [](int32_t id, float cls) {
     TKFAtrRec r{};
@@ -378,12 +381,12 @@ TEST_F(FightChecks, TheLeapRangeComesFromTheLeapArtsClassAndLevel) {
     role.FArts = {};
     role.FArts[0] = {0, c.Level, 0, c.Art};
     role.FArtCount = 1;
-    wb_LeapHalving = c.Halving;
+    SessionValue(&TBattleState::wb_LeapHalving) = c.Halving;
     own.LeapRange = 77;
     f.ComputeLeapRange();
     EXPECT_EQ(own.LeapRange, c.Range) << c.Art << " at " << c.Level << (c.Halving ? " halved" : "");
   }
-  wb_LeapHalving = 0;
+  SessionValue(&TBattleState::wb_LeapHalving) = 0;
   wb_KFManager = saved;
 }
 

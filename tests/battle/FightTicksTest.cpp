@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleState.h"
+#include "support/ModuleSession.h"
 #include "battle/BattleCommand.h"
 #include "battle/FightCommandFixture.h"
 
@@ -197,6 +199,7 @@ TEST_F(FightGauges, AMovingUnitWaitsAt42UnlessAFillPassesTheTop) {
 }
 
 TEST_F(FightGauges, TheDelayFollowsTheStatusAndTheGuardsOwner) {
+  TModuleSession battle{[](TGameModule& m) { m.State<TBattleState>(); }};  // the fight's switches are the stay's
   const struct {
     const char* name;
     void (*arrange)(FightGauges&);
@@ -222,7 +225,7 @@ TEST_F(FightGauges, TheDelayFollowsTheStatusAndTheGuardsOwner) {
          t.Npc().Status[5] = 300;
        },
        301, 1, 1},
-      {"the quick gauge", [](FightGauges&) { wb_QuickGauge = 1; }, 303, 3, 2},
+      {"the quick gauge", [](FightGauges&) { SessionValue(&TBattleState::wb_QuickGauge) = 1; }, 303, 3, 2},
       {"kind 13 takes the race slow", [](FightGauges& t) {
          t.F().FBattleKind = 13;
          t.Own().RaceSlow = 7;
@@ -250,7 +253,7 @@ TEST_F(FightGauges, TheDelayFollowsTheStatusAndTheGuardsOwner) {
     FillAfter(r.ms);
     EXPECT_EQ(Own().Gauge, r.own) << r.name;
     EXPECT_EQ(Npc().Gauge, r.npc) << r.name;
-    wb_QuickGauge = 0;
+    SessionValue(&TBattleState::wb_QuickGauge) = 0;
   }
 }
 

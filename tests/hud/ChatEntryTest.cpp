@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "hud/HudState.h"
 #include "engine/util/FrameClock.h"
 #include "hud/ChannelHotKey.h"
 #include "hud/ChannelPop.h"
@@ -97,6 +98,9 @@ class ChatEntryTest : public ::testing::Test {
                                       [this](TChatTyped& e) { Link.Sent.push_back(ChatKindName(e) + ":" + e.Text); }};
   TEventAnswer<TDrinkRuleAsked> DrinkAnswer{World.Modules, [](TDrinkRuleAsked&) {}};
   void SetUp() override {
+    // The talk permissions are the hud state's: the world has it too.
+    World.Modules.State<THudState>();
+    World.Enter();
     FSavedNow = wb_NowTime;
     wb_NowTime = 1'000'000;
     SetWidgetPaint(&Paint);
@@ -118,7 +122,6 @@ class ChatEntryTest : public ::testing::Test {
     wb_NoteForm = nullptr;
     SetWidgetPaint(nullptr);
     wb_NowTime = FSavedNow;
-    wb_MayTalk = wb_MayTalkPublicly = 1;
   }
   void Tick(uint32_t ms) { wb_NowTime += ms; }
   // Types the line and presses Enter.
@@ -156,7 +159,7 @@ TEST_F(ChatEntryTest, EnterWithin1999MsDoesNothingAndAt2000ItGoes) {
 TEST_F(ChatEntryTest, EmptyEditorKeepsTheIntervalAMutedLineRestartsIt) {
   Say("");
   EXPECT_EQ(Panel->FLastChatTime, 1'000'000u);  // stamped at creation, not now
-  wb_MayTalk = 0;
+  SessionState<THudState>()->wb_MayTalk = 0;
   Say("muted");
   EXPECT_TRUE(Link.Sent.empty());
   EXPECT_EQ(Panel->FChatEditor->Text, "muted");

@@ -1,3 +1,4 @@
+#include "hud/HudState.h"
 #include "hud/ControlForm.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,8 @@ struct TPanelSpy final : IWidgetPaint {
 
 class ControlFormTest : public ::testing::Test {
  protected:
+  // The talk permissions are the hud state's.
+  TModuleSession Hud{[](TGameModule& m) { m.State<THudState>(); }};
   void SetUp() override {
     FSavedNow = wb_NowTime;
     wb_NowTime = 500'000;
@@ -101,7 +104,6 @@ class ControlFormTest : public ::testing::Test {
     wb_DZ_Fight = nullptr;
     SetWidgetPaint(nullptr);
     wb_NowTime = FSavedNow;
-    wb_MayTalk = wb_MayTalkPublicly = 1;
   }
   // One frame with the mouse at (x, y).
   void Frame(int x = 0, int y = 0) {
@@ -421,11 +423,11 @@ TEST_F(ControlFormTest, BirdClickWhileMutedOrBusy) {
   wb_NoteForm = &log;
   Twb_BirdButton& bird = *Panel->FBird;
   bird.FMailWaiting = 1;
-  wb_MayTalkPublicly = 0;
+  SessionState<THudState>()->wb_MayTalkPublicly = 0;
   bird.MouseDown(TShiftState{}, 0, 0);
   ASSERT_EQ(log.FMessages.size(), 1u);
   EXPECT_EQ(log.FMessages[0].Text, "您已经被禁言了");
-  wb_MayTalkPublicly = 1;
+  SessionState<THudState>()->wb_MayTalkPublicly = 1;
   bird.FMailWaiting = 0;
   bird.MouseDown(TShiftState{}, 0, 0);  // the mail editor is asked for
   EXPECT_EQ(bird.FBirdState, 3);

@@ -25,6 +25,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "hud/HudState.h"
 
 namespace shark_race_test {
 
@@ -82,8 +83,8 @@ struct SharkRace : TCommandTest {
   std::string Notice() const { return Notices.empty() ? std::string() : Notices.back(); }
   void SetUp() override {
     TCommandTest::SetUp();
-    Modules.Window(wb_SharkRaceMenu);
-    Modules.Window(wb_SmallMenu);
+    Modules.Window(&THudState::wb_SharkRaceMenu);
+    Modules.Window(&THudState::wb_SmallMenu);
     wb_PlayerManager = &Players;
     Own->FPlayer = Players.GetByIndex(Players.AddPlayer(kOwnId));
     Own->FPlayer->SetName("我");
@@ -107,7 +108,7 @@ struct SharkRace : TCommandTest {
     TCommandTest::TearDown();
   }
   TTol_SharkRaceMenu& Lobby(const std::string& list) {
-    TTol_SharkRaceMenu& lobby = wb_GameSession->Open(wb_SharkRaceMenu);
+    TTol_SharkRaceMenu& lobby = wb_GameSession->Open(&THudState::wb_SharkRaceMenu);
     lobby.OnServerMessage(23, list);
     Frame();
     Requests.Sent();
@@ -257,8 +258,8 @@ TEST_F(SharkRace, TheTableKnowsItsOwnerAndWhoIsReady) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     lobby.OnServerMessage(29, TableRecord(2, c.Owner, c.Limit, c.Seats, 2, 700));
-    ASSERT_NE(wb_SmallMenu, nullptr);
-    TTol_SmallMenu& table = *wb_SmallMenu;
+    ASSERT_NE(SessionSlot(&THudState::wb_SmallMenu), nullptr);
+    TTol_SmallMenu& table = *SessionSlot(&THudState::wb_SmallMenu);
     EXPECT_TRUE(table.Visible);
     EXPECT_FALSE(lobby.Visible) << "the table shows instead of the lobby";
     EXPECT_EQ(table.FOwner, c.IsOwner);
@@ -271,10 +272,10 @@ TEST_F(SharkRace, TheTableKnowsItsOwnerAndWhoIsReady) {
     const std::vector<std::string> sent = SentHex();
     EXPECT_EQ(sent, c.Action.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Action});
   }
-  EXPECT_EQ(wb_SmallMenu->FRows[0][0].Text, "货郎(桌长)");
-  EXPECT_EQ(wb_SmallMenu->FRows[0][2].Text, "4胜2负");
-  EXPECT_EQ(wb_SmallMenu->EntrantName(kOwnId), "我");
-  EXPECT_EQ(wb_SmallMenu->EntrantName(kSmith), "");
+  EXPECT_EQ(SessionSlot(&THudState::wb_SmallMenu)->FRows[0][0].Text, "货郎(桌长)");
+  EXPECT_EQ(SessionSlot(&THudState::wb_SmallMenu)->FRows[0][2].Text, "4胜2负");
+  EXPECT_EQ(SessionSlot(&THudState::wb_SmallMenu)->EntrantName(kOwnId), "我");
+  EXPECT_EQ(SessionSlot(&THudState::wb_SmallMenu)->EntrantName(kSmith), "");
 }
 
 TEST_F(SharkRace, ASeatTextLongerThanItsFieldIsCut) {
@@ -290,7 +291,7 @@ TEST_F(SharkRace, ASeatTextLongerThanItsFieldIsCut) {
 TEST_F(SharkRace, TheOwnerKicksAHoveredGuestAfterAsking) {
   TTol_SharkRaceMenu& lobby = Lobby(std::string());
   lobby.OnServerMessage(29, TableRecord(3, kOwnId, 3, {{kOwnId, 1}, {kSmith, 0}, {kPedlar, 1}}));
-  TTol_SmallMenu& table = *wb_SmallMenu;
+  TTol_SmallMenu& table = *SessionSlot(&THudState::wb_SmallMenu);
   // The owner's own row is never hovered.
   MoveTo(table.Left + 60, table.Top + 85);
   EXPECT_EQ(table.FHoverRow, -1);
@@ -330,7 +331,7 @@ TEST_F(SharkRace, LeavingTellsTheServerUnlessTheServerClosedTheTable) {
     SCOPED_TRACE(c.Name);
     TTol_SharkRaceMenu& lobby = Lobby(std::string());
     lobby.OnServerMessage(29, TableRecord(2, c.Owner, 3, {{c.Owner, 1}, {c.Owner == kOwnId ? kSmith : kOwnId, 0}}));
-    TTol_SmallMenu& table = *wb_SmallMenu;
+    TTol_SmallMenu& table = *SessionSlot(&THudState::wb_SmallMenu);
     Requests.Sent();
     switch (c.Close) {
       case 0: table.Leave(); break;

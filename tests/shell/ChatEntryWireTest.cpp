@@ -25,6 +25,7 @@
 #include "world/Role.h"
 #include "StageFixture.h"
 #include "support/ModuleSession.h"
+#include "hud/HudState.h"
 
 void RegisterStageAnswers(TGameModule& m);
 
@@ -48,7 +49,7 @@ struct ChatEntryWire : StageFixture {
   void SetUp() override {
     StageFixture::SetUp();
     GoTo(1);
-    world.reset(new TModuleSession{RegisterStageAnswers});
+    world.reset(new TModuleSession{RegisterStageAnswers, [](TGameModule& m) { m.State<THudState>(); }});
     wb_MsgSender->SetSerialStep(1);
     savedKeys = wb_KeySchedule;
     BuildSessionKeySchedule(ByteString({0x21, 0x43, 0x65, 0x87}));

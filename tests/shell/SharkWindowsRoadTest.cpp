@@ -24,6 +24,7 @@
 #include "world/SharkRecord.h"
 #include "features/mall/MallState.h"
 #include "fixtures/demo/ships/ShipsDemo.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ TEST_F(SharkWindowsRoad, TheSharkIsBoughtCaredForAndTrained) {
 TEST_F(SharkWindowsRoad, TheLobbyJoinsATableAndOpensOneWhoseStartRunsTheRace) {
   BuyShark();
   ASSERT_TRUE(Choose(2));
-  ASSERT_TRUE(Until([] { return wb_SharkRaceMenu && wb_SharkRaceMenu->Visible; }, 50));
-  TTol_SharkRaceMenu& lobby = *wb_SharkRaceMenu;
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_SharkRaceMenu) && SessionSlot(&THudState::wb_SharkRaceMenu)->Visible; }, 50));
+  TTol_SharkRaceMenu& lobby = *SessionSlot(&THudState::wb_SharkRaceMenu);
   ASSERT_TRUE(Until([&] { return lobby.FCount == 1; }, 50)) << "the server's list";
   EXPECT_EQ(lobby.FGrid[2][1].Text, "店小二");
   EXPECT_EQ(lobby.FGrid[2][2].Text, "岚霄币1000");
@@ -103,8 +104,8 @@ TEST_F(SharkWindowsRoad, TheLobbyJoinsATableAndOpensOneWhoseStartRunsTheRace) {
   Click(lobby.Left + 100, lobby.Top + 145);
   ASSERT_TRUE(lobby.FArmed);
   ClickOn(lobby.FJoinButton);
-  ASSERT_TRUE(Until([] { return wb_SmallMenu && wb_SmallMenu->Visible; }, 50));
-  TTol_SmallMenu& table = *wb_SmallMenu;
+  ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_SmallMenu) && SessionSlot(&THudState::wb_SmallMenu)->Visible; }, 50));
+  TTol_SmallMenu& table = *SessionSlot(&THudState::wb_SmallMenu);
   EXPECT_FALSE(lobby.Visible);
   EXPECT_FALSE(table.FOwner);
   EXPECT_TRUE(table.FNotReady);

@@ -6,10 +6,11 @@
 #include "hud/Tol_SharkRaceMenu.h"
 #include "world/session/GameModule.h"
 #include "features/mall/MallState.h"
+#include "hud/HudState.h"
 
 void RegisterSharkWindows(TGameModule& m) {
   m.Window(&TMallState::wb_SharkMenu);
   m.Window(&TMallState::wb_SharkPoint);
-  m.Window(wb_SharkRaceMenu);
-  m.Window(wb_SmallMenu);
+  m.Window(&THudState::wb_SharkRaceMenu);
+  m.Window(&THudState::wb_SmallMenu);
 }

@@ -26,6 +26,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/mall/MallState.h"
+#include "hud/HudState.h"
 
 namespace {
 
@@ -299,5 +300,5 @@ void OpenSharkPoint(uint8_t Mode, uint8_t Allowance, const std::string& ItemRefe
 
 void OpenSharkRaceLobby() {
   if (!wb_GameSession) return NotBuilt("features/mall", "the shark race lobby outside the world");
-  wb_GameSession->Open(wb_SharkRaceMenu).ShowList(std::string());
+  wb_GameSession->Open(&THudState::wb_SharkRaceMenu).ShowList(std::string());
 }

@@ -32,6 +32,7 @@
 #include "features/minigames/TTol_TrainShark.h"
 #include "scene/SceneCtrl.h"
 #include "world/Role.h"
+#include "hud/HudState.h"
 
 std::unique_ptr<ISmallGame> MakeSceneSmallGame(uint32_t Game, int32_t Setup) {
   switch (Game) {

@@ -99,7 +99,7 @@ void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {
   // The horse goes along to and from the race map.
   if (oldMap == 8119 || m == 8119) mans->KeepOwnHorse();
   // Leaving the shark race ground for its harbour leaves the race lobby.
-  if (oldMap == 8208 && m == 8206 && wb_SharkRaceMenu) wb_SharkRaceMenu->Close();
+  if (oldMap == 8208 && m == 8206 && SessionSlot(&THudState::wb_SharkRaceMenu)) SessionSlot(&THudState::wb_SharkRaceMenu)->Close();
   if (wb_ControlForm) wb_ControlForm->FMap2496Time = m == 2496 ? wb_NowTime : 0;
   if (m == 17347 && wb_Role1) wb_Role1->FEventFlag = 0;
   if (IsWarModeMap(m)) {

@@ -24,6 +24,7 @@
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
 #include "shell/ShellState.h"
+#include "hud/HudState.h"
 
 void ResetMountValues() {
   SessionValue(&TShellState::wb_MountValues) = TMountValues{};
@@ -112,8 +113,8 @@ void OnSharkValues(TStageContext&, TPayloadReader& r) {
 // The lobby's sub-codes, unless the race runs; the lobby is made when there is none.
 void OnSharkRaceMenu(TStageContext&, TPayloadReader& r) {
   if (SharkRaceRuns()) return;
-  if (!wb_SharkRaceMenu && wb_GameSession) wb_GameSession->Open(wb_SharkRaceMenu);
-  if (wb_SharkRaceMenu) wb_SharkRaceMenu->OnServerMessage(r.CurrentSubCode(), r.Rest());
+  if (!SessionSlot(&THudState::wb_SharkRaceMenu) && wb_GameSession) wb_GameSession->Open(&THudState::wb_SharkRaceMenu);
+  if (SessionSlot(&THudState::wb_SharkRaceMenu)) SessionSlot(&THudState::wb_SharkRaceMenu)->OnServerMessage(r.CurrentSubCode(), r.Rest());
 }
 
 void PassToRace(TPayloadReader& r) {
@@ -130,7 +131,7 @@ void OnSharkRaceStart(TStageContext&, TPayloadReader& r) {
     wb_SceneCtrl->StartSmallGame(kSharkRace);
   }
   // The lobby, when there is one, closes with its table without telling the server.
-  if (wb_SharkRaceMenu) wb_SharkRaceMenu->CloseForRace();
+  if (SessionSlot(&THudState::wb_SharkRaceMenu)) SessionSlot(&THudState::wb_SharkRaceMenu)->CloseForRace();
   PassToRace(r);
 }
 

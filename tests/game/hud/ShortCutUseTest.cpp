@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "hud/HudState.h"
 #include "ShortCutUseWorld.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "hud/Tol_SharkRaceMenu.h"
@@ -37,6 +38,8 @@ struct TGateRow {
 };
 
 TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
+  // The shark race's lobby is a slot of the hud's state.
+  TModuleSession hud{[](TGameModule& m) { m.State<THudState>(); }};
   TTol_SharkRaceMenu shark;
   const std::vector<TGateRow> rows = {
       {"nothing stands in the way", kProbe, [](GateTable&) {}, nullptr, true},
@@ -50,7 +53,7 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
       {"the shark-race menu shows", kProbe,
        [&shark](GateTable&) {
          shark.Visible = 1;
-         wb_SharkRaceMenu = &shark;
+         SessionState<THudState>()->wb_SharkRaceMenu = &shark;
        },
        nullptr, false},
       {"a special scene", kProbe, [](GateTable& t) { t.FScene->FMapNo = 6457; },

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include "hud/HudState.h"
 #include "engine/util/NotBuilt.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
@@ -48,7 +49,7 @@ class ShortCutUse : public EquipWorld {
     SetNotBuiltSink(FSavedNotBuilt);
     wb_Cursor = FSavedCursor;
     wb_HighLevelSkill = FSavedSkills;
-    wb_SharkRaceMenu = nullptr;
+    if (THudState* hud = SessionState<THudState>()) hud->wb_SharkRaceMenu = nullptr;
     if (FOwn) FOwn->FGroup = nullptr;
     EquipWorld::TearDown();
   }

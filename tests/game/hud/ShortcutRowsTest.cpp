@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/HudState.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/Tol_SharkRaceMenu.h"
@@ -51,6 +52,9 @@ constexpr uint16_t kBun = 10004;      // food of another kind
 class ShortcutRows : public TUiDriverTest {
  protected:
   void SetUp() override {
+    // The shark race's windows are slots of the hud's state: the world has it too.
+    World.Modules.State<THudState>();
+    World.Enter();
     TUiDriverTest::SetUp();
     for (auto& page : Tags) page.fill(-1);
     FOldNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
@@ -69,8 +73,8 @@ class ShortcutRows : public TUiDriverTest {
   void TearDown() override {
     wb_ControlForm = nullptr;
     wb_Role1 = nullptr;
-    wb_SharkRaceMenu = nullptr;
-    wb_SmallMenu = nullptr;
+    SessionState<THudState>()->wb_SharkRaceMenu = nullptr;
+    SessionState<THudState>()->wb_SmallMenu = nullptr;
     SetNotBuiltSink(FOldSink);
     SetNoticeSink(FOldNotices);
     TUiDriverTest::TearDown();
@@ -273,7 +277,7 @@ TEST_F(ShortcutRows, TheSharkRaceMenuBlocksTagClicksAndSlotDrops) {
   Reserve(1, kBun, 5);
   TTol_SmallMenu menu;
   menu.Visible = true;
-  wb_SmallMenu = &menu;
+  SessionState<THudState>()->wb_SmallMenu = &menu;
   Panel->TagClicked(&TagButton(0));
   Panel->ItemSlotDropped(&ItemSlot(0), nullptr);
   EXPECT_EQ(std::count(NotBuiltCalls.begin(), NotBuiltCalls.end(), "action command 2001"), 0);
@@ -427,7 +431,7 @@ TEST_F(ShortcutRows, DropsOfAnItemSlot) {
   Owned.push_back(bag);
   wb_ItemForm = bag;
   TTol_SharkRaceMenu shark;
-  wb_SharkRaceMenu = &shark;
+  SessionState<THudState>()->wb_SharkRaceMenu = &shark;
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "target " << c.Target << " item " << c.Item << " shark " << c.Shark);
     Role.FItemBar = {};

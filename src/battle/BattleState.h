@@ -1,0 +1,25 @@
+#pragma once
+// What the fight keeps of one stay in the world: the battle-zone shop's purchases and
+// the switches of the stage and the role the battle commands read. The battle's module
+// registers it, so each world entry starts from a blank one.
+#include <array>
+#include <cstdint>
+
+#include "battle/ContestShop.h"
+#include "world/session/GameSession.h"
+
+struct TBattleState : TFeatureState {
+  TContestShopTable wb_ContestShop;
+  // The stage's leap-halving switch: while set, a light-foot leap reaches half as far.
+  // No server message sets it yet.
+  uint8_t wb_LeapHalving = 0;
+  // The role's switch that hides the status refusals (paralysis, fainting, confusion) of
+  // the battle commands; the command still is refused. Nothing sets it yet.
+  uint8_t wb_StatusNoticesOff = 0;
+  // The stage's two guardian-beast flags of the own organisation's headquarters (not 0:
+  // present); the siege's gates grow a cell while theirs stands. Nothing sets them yet.
+  std::array<uint8_t, 2> wb_HqGuardianFlags{};
+  // The role's quick-gauge switch: while set the own gauge fills with a delay of 1 ms a
+  // point. Nothing sets it yet.
+  uint8_t wb_QuickGauge = 0;
+};
