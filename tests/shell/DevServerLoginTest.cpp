@@ -229,7 +229,7 @@ TEST_F(DevServerLogin, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   ASSERT_TRUE(Until([&] { return Ctrl().FSetPasswordThenCreate; }));
   EXPECT_EQ(Ctrl().FStage, 1);
   EXPECT_FALSE(wb_LoginForm->Visible);
-  EXPECT_TRUE(wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
+  EXPECT_TRUE(wb_StageCtrl->wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
 
   // What the password window's OK leaves with the controller and sends.
   Ctrl().FNewPassword = "NEWPASS1";

@@ -187,7 +187,7 @@ TEST_F(LoginResults, TheMarkersLeadToThePasswordsOrTheCreation) {
   EXPECT_EQ(std::string(Ctrl().FRolledAttributes.begin(), Ctrl().FRolledAttributes.end()), Seven());
   EXPECT_TRUE(Ctrl().FRoleText.empty());
   EXPECT_FALSE(wb_LoginForm->Visible);
-  EXPECT_TRUE(wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
+  EXPECT_TRUE(wb_StageCtrl->wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
   EXPECT_TRUE(Sent().empty());
 
   Fresh(1);
@@ -197,7 +197,7 @@ TEST_F(LoginResults, TheMarkersLeadToThePasswordsOrTheCreation) {
   EXPECT_EQ(Ctrl().FRoleText, "kept");
   EXPECT_EQ(std::string(Ctrl().FRoleBytes.begin(), Ctrl().FRoleBytes.end()), Seven());
   EXPECT_EQ(Ctrl().FRoleId, 10004u);
-  EXPECT_TRUE(wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
+  EXPECT_TRUE(wb_StageCtrl->wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
 
   Fresh(1);
   Handle(1, Accepted(kMarkerNoCharacter, "", 10003));

@@ -401,7 +401,7 @@ TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword
   ASSERT_TRUE(Until([&] { return Logged("login accepted"); }));
   // The login answer asks for the passwords: its handler does this.
   wb_MenuHandler->ShowForm(wb_LoginForm, false);
-  Twb_DarkCodeForm& form = *wb_DarkCodeForm;
+  Twb_DarkCodeForm& form = *wb_StageCtrl->wb_DarkCodeForm;
   form.FocusEdit1();
   Frames(2);
   EXPECT_TRUE(form.Visible);
@@ -478,7 +478,7 @@ TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword
   EXPECT_NE(server->Seen().back().Message.find("secret"), std::string::npos);
   // Busy for good while the window stands; the server's answer may already have
   // moved the stage on.
-  if (wb_DarkCodeForm == &form) ClickOn(form.FOkButton);
+  if (wb_StageCtrl->wb_DarkCodeForm == &form) ClickOn(form.FOkButton);
   Frames(10);
   EXPECT_EQ(Seen("SendSecondPassword"), 1);
 }
@@ -772,11 +772,11 @@ TEST_F(LoginWindows, TheSystemMenuFromItsButton) {
   ClickOn(wb_SysButtons[4]);
   ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[7]);
   Frames(20);
-  ASSERT_NE(wb_SpecialForm, nullptr);
-  ASSERT_TRUE(wb_SpecialForm->Visible);
+  ASSERT_NE(SessionSlot(&TShellState::wb_SpecialForm), nullptr);
+  ASSERT_TRUE(SessionSlot(&TShellState::wb_SpecialForm)->Visible);
   EXPECT_NE(Shot("special-options", kScreenRect), 0u);
   const int before = Seen("SendSpecialSwitches");
-  ClickOn(wb_SpecialForm->FOkButton);
+  ClickOn(SessionSlot(&TShellState::wb_SpecialForm)->FOkButton);
   ASSERT_TRUE(Until([&] { return Seen("SendSpecialSwitches") > before; }));
   ClickOn(wb_SysButtons[4]);
   ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[2]);

@@ -27,6 +27,7 @@
 #include "shell/stage/DataFileSums.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
@@ -115,7 +116,7 @@ void AcceptLogin(TStageContext& Stage, const TLoginAnswer& a) {
   };
   auto askForPasswords = [] {
     if (wb_MenuHandler && wb_LoginForm) wb_MenuHandler->ShowForm(wb_LoginForm, false);
-    if (wb_DarkCodeForm) wb_DarkCodeForm->FocusEdit1();
+    if (Twb_DarkCodeForm* code = wb_StageCtrl ? wb_StageCtrl->wb_DarkCodeForm : nullptr) code->FocusEdit1();
   };
 
   if (a.Name == kMarkerNewAccount || a.Name == kMarkerNoCharacter) {

@@ -26,6 +26,7 @@
 #include "world/session/GameSession.h"
 
 class Twb_Commute;
+class Twb_DarkCodeForm;
 class TPayloadReader;
 class TSC_BackHandle;
 struct TTradeObjects;
@@ -124,7 +125,8 @@ class Twb_StageCtrl : public TStageContext {
   // handed in through FResumeRecorder answers in its place.
   bool RecordActivityForRestore();
   std::function<bool(Twb_StageCtrl&)> FResumeRecorder;
-
+  // The login's pass-code window, on the stack while the login stage shows it.
+  Twb_DarkCodeForm* wb_DarkCodeForm = nullptr;
 
  private:
   void LeaveStep();
