@@ -489,9 +489,9 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   // The login answer of an account without a character: its handler stores the base
   // values and the server kind and goes to character creation. The page starts from
   // the values below (no server kind: five free points).
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_NewRoleForm != nullptr; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_StageCtrl->wb_NewRoleForm != nullptr; }));
   Frames(2);
-  Twb_NewRoleForm& form = *wb_NewRoleForm;
+  Twb_NewRoleForm& form = *wb_StageCtrl->wb_NewRoleForm;
   const auto useBase = [&] {
     Ctrl().FRolledAttributes = {5, 11, 12, 13, 14, 15, 16};
     Form1->FServerKindFlags = {};
@@ -861,9 +861,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
 // it and sends its entry, and the figure stands on the scenario's map with its name.
 TEST_F(LoginWindows, FromCharacterCreationIntoTheWorld) {
   Login("fresh", "fresh1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_NewRoleForm != nullptr; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_StageCtrl->wb_NewRoleForm != nullptr; }));
   Frames(2);
-  Twb_NewRoleForm& form = *wb_NewRoleForm;
+  Twb_NewRoleForm& form = *wb_StageCtrl->wb_NewRoleForm;
   Ctrl().FRolledAttributes = {5, 11, 12, 13, 14, 15, 16};
   Form1->FServerKindFlags = {};
   form.ResetAttributes();

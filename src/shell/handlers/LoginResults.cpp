@@ -318,12 +318,12 @@ void OnRoleNameTaken(TStageContext& Stage, TPayloadReader& r) {
   if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
   if (taken) {
     ShowBox("此名字已有人使用");
-    if (wb_NewRoleForm) wb_NewRoleForm->FBusy = 0;
+    if (StageNewRoleForm()) StageNewRoleForm()->FBusy = 0;
     return;
   }
   // Without the creation window there is no character to create.
-  if (!wb_NewRoleForm) return;
-  const std::string record = wb_NewRoleForm->BuildCreatePayload();
+  if (!StageNewRoleForm()) return;
+  const std::string record = StageNewRoleForm()->BuildCreatePayload();
   Stage.SelectRole(static_cast<uint8_t>(Stage.FRoleSlot), record);
 }
 
