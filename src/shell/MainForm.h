@@ -167,9 +167,6 @@ extern std::string wb_LineName, wb_ServerName;
 extern std::string wb_LaunchAccount, wb_LaunchPassword;
 extern int32_t wb_LanguageType;
 extern bool wb_FullScreen;
-// A clock a server message sets (0: not running) and the frame time of its last advance.
-extern double wb_ServerClock;
-extern uint32_t wb_ServerClockMark;
 
 // The launcher options as parsed from a parameter list (parameter 0 excluded).
 struct TLauncherOptions {
