@@ -9,6 +9,7 @@
 #include "ui/MenuHandler.h"
 #include "ui/PasswdEditor.h"
 #include "ui/WidgetPaint.h"
+#include "shell/ShellState.h"
 
 using handlers::Notice;
 
@@ -80,7 +81,8 @@ void Twb_ChgPasswdForm::Submit() {
   }
   if (wb_MsgSender) SendSetPassword(*wb_MsgSender, texts[0], texts[1], texts[3]);
   // Freed by the next frame's queues: this is the OK button's own handler.
-  if (wb_ChgPasswdForm == this) wb_ChgPasswdForm = nullptr;
+  ForgetSessionSlot(&TShellState::wb_ChgPasswdForm, this);
+  if (wb_GameSession) wb_GameSession->Release(this);
   SetVisible(false);
   if (wb_MenuHandler) {
     wb_MenuHandler->RemoveForm(this);

@@ -33,5 +33,3 @@ class Twb_ChgPasswdForm : public Twb_Form {
   void Focus(int k);
 };
 
-// The window, or null.
-inline Twb_ChgPasswdForm* wb_ChgPasswdForm = nullptr;

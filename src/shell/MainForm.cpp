@@ -122,7 +122,6 @@ TForm1::~TForm1() {
   FKFManager.reset();
   if (wb_MainRole == FMainRole.get()) wb_MainRole = nullptr;
   FMainRole.reset();
-  if (wb_TestStr == FTestStr.get()) wb_TestStr = nullptr;
   FTestStr.reset();
   if (wb_GameSet == FGameSet.get()) wb_GameSet = nullptr;
   FGameSet.reset();

@@ -139,8 +139,9 @@ class TForm1 : public TForm {
   std::unique_ptr<TTopUpShared> FTopUp;
   std::unique_ptr<TDZ_Handle> FDZHandle;
   std::unique_ptr<TDZ_Menu> FDZMenu;
-  // Lent to wb_DZ (made by the form's creation), wb_GameSet, wb_TestStr, wb_MainRole and
-  // wb_KFManager (made in this order by the first display start); freed in the reverse
+  // Lent to wb_DZ (made by the form's creation), wb_GameSet, wb_MainRole and
+  // wb_KFManager (made in this order by the first display start; the login marker,
+  // which the login window reaches through the form, among them); freed in the reverse
   // order with the form.
   std::unique_ptr<TDZ> FDZ;
   std::unique_ptr<Twb_GameSet> FGameSet;
@@ -166,9 +167,6 @@ extern std::string wb_LineName, wb_ServerName;
 extern std::string wb_LaunchAccount, wb_LaunchPassword;
 extern int32_t wb_LanguageType;
 extern bool wb_FullScreen;
-// A clock a server message sets (0: not running) and the frame time of its last advance.
-extern double wb_ServerClock;
-extern uint32_t wb_ServerClockMark;
 
 // The launcher options as parsed from a parameter list (parameter 0 excluded).
 struct TLauncherOptions {

@@ -44,7 +44,6 @@ void TForm1::DXDraw1Initialize() {
   wb_GameSet = FGameSet.get();
   wb_GameSet->MemoryClass = MemoryClassOf(PhysicalMemoryBytes() / 1024);
   FTestStr = std::make_unique<TTol_ForTeststr>();
-  wb_TestStr = FTestStr.get();
   // Without the base part palettes no player figure can be drawn: the file error ends
   // the start.
   try {

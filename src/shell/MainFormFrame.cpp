@@ -28,18 +28,17 @@
 #include "world/ManManager.h"
 #include "features/gm/GMState.h"
 
-double wb_ServerClock = 0;
-uint32_t wb_ServerClockMark = 0;
 
 namespace {
 constexpr uint32_t kBattleFrameMs = 25;
 
 void AdvanceServerClock() {
-  if (wb_ServerClock == 0) return;
-  const uint32_t s = wb_NowTime < wb_ServerClockMark ? 0 : (wb_NowTime - wb_ServerClockMark) / 1000;
+  TStageContext* stage = StageContext();
+  if (!stage || stage->wb_ServerClock == 0) return;
+  const uint32_t s = wb_NowTime < stage->wb_ServerClockMark ? 0 : (wb_NowTime - stage->wb_ServerClockMark) / 1000;
   if (s == 0) return;
-  wb_ServerClockMark = wb_NowTime;
-  wb_ServerClock += s / 86'400.0;
+  stage->wb_ServerClockMark = wb_NowTime;
+  stage->wb_ServerClock += s / 86'400.0;
 }
 // The frames of the last whole second: the battle moves' timing reads the rate.
 void CountFrame() {

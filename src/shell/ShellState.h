@@ -8,13 +8,18 @@
 #include "shell/handlers/ServiceState.h"
 #include "world/session/GameSession.h"
 
+class Twb_ChgPasswdForm;
 class Twb_NewInfoForm;
+class Twb_SpecialForm;
 class Twb_SysForm;
 
 struct TShellState : TFeatureState {
   // The shell's own windows of the stay: the system menu and the newcomers' guide.
   Twb_SysForm* wb_SysForm = nullptr;
   Twb_NewInfoForm* wb_NewInfoForm = nullptr;
+  // The system menu's special options and password change, made at their first opening.
+  Twb_SpecialForm* wb_SpecialForm = nullptr;
+  Twb_ChgPasswdForm* wb_ChgPasswdForm = nullptr;
   TServiceState wb_ServiceState;
   TMountValues wb_MountValues;
   // The pending mark of the own character while it waits for a guess.

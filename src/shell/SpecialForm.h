@@ -45,5 +45,3 @@ class Twb_SpecialForm : public Twb_Form {
   static constexpr const char* kWindowed = "视窗模式";
 };
 
-// The window, or null.
-inline Twb_SpecialForm* wb_SpecialForm = nullptr;

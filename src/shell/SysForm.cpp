@@ -10,6 +10,7 @@
 #include "shell/MainForm.h"
 #include "shell/ChgPasswdForm.h"
 #include "shell/NewInfoForm.h"
+#include "shell/ShellState.h"
 #include "shell/SpecialForm.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/login/GameSet.h"
@@ -36,6 +37,11 @@ void OpenOnce(T*& global) {
     if (wb_MenuHandler) wb_MenuHandler->AddForm(global);
   }
   global->Open();
+}
+// A window of the stay, made by the session at its first opening.
+template <typename T>
+void OpenOnce(T* TShellState::*Slot) {
+  if (wb_GameSession) wb_GameSession->Open(Slot).Open();
 }
 }  // namespace
 
@@ -114,10 +120,10 @@ void Twb_SysForm::OpenChangePassword() {
     Notice("狱中不能使用任何指令");
     return;
   }
-  OpenOnce(wb_ChgPasswdForm);
+  OpenOnce(&TShellState::wb_ChgPasswdForm);
 }
 
-void Twb_SysForm::OpenSpecial() { OpenOnce(wb_SpecialForm); }
+void Twb_SysForm::OpenSpecial() { OpenOnce(&TShellState::wb_SpecialForm); }
 
 void Twb_SysForm::OpenChannels() {
   if (Twb_ChannelForm* w = OpenSessionWindow(&THudState::wb_ChannelForm)) w->Open();

@@ -4,8 +4,6 @@
 #include "platform/Files.h"
 #include "platform/Streams.h"
 
-TTol_ForTeststr* wb_TestStr = nullptr;
-
 void TTol_ForTeststr::TouchLoginFile(int mode) {
   // The data folder ends with a separator already; the doubled one is harmless.
   const std::string name = wb_DataFolder + "\\prlfile\\login.dat";

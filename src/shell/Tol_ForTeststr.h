@@ -6,5 +6,3 @@ class TTol_ForTeststr {
   // Throws EFOpenError when mode 2 cannot create the file.
   void TouchLoginFile(int mode);
 };
-
-extern TTol_ForTeststr* wb_TestStr;

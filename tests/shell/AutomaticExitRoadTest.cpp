@@ -34,11 +34,11 @@ TEST_F(AutomaticExitRoad, ABreakWhileTheFurnaceRefinesEndsTheGameWithoutItsBox) 
   Twb_SysForm* sys = SessionSlot(&TShellState::wb_SysForm);
   ASSERT_NE(sys, nullptr);
   ClickOn(sys->FButtons[7]);
-  ASSERT_TRUE(Until([] { return wb_SpecialForm && wb_SpecialForm->Visible; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TShellState::wb_SpecialForm) && SessionSlot(&TShellState::wb_SpecialForm)->Visible; }, 20));
   int x = -1, y = -1;
-  for (int py = wb_SpecialForm->Top; py < wb_SpecialForm->Top + wb_SpecialForm->Height && x < 0; ++py)
-    for (int px = wb_SpecialForm->Left; px < wb_SpecialForm->Left + wb_SpecialForm->Width && x < 0; ++px)
-      if (wb_SpecialForm->SwitchAt(px, py) == 21) x = px + 4, y = py + 4;
+  for (int py = SessionSlot(&TShellState::wb_SpecialForm)->Top; py < SessionSlot(&TShellState::wb_SpecialForm)->Top + SessionSlot(&TShellState::wb_SpecialForm)->Height && x < 0; ++py)
+    for (int px = SessionSlot(&TShellState::wb_SpecialForm)->Left; px < SessionSlot(&TShellState::wb_SpecialForm)->Left + SessionSlot(&TShellState::wb_SpecialForm)->Width && x < 0; ++px)
+      if (SessionSlot(&TShellState::wb_SpecialForm)->SwitchAt(px, py) == 21) x = px + 4, y = py + 4;
   ASSERT_GE(x, 0);
   Click(x, y);
   ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible; }, 20));
@@ -47,8 +47,8 @@ TEST_F(AutomaticExitRoad, ABreakWhileTheFurnaceRefinesEndsTheGameWithoutItsBox) 
   Key(VK_RETURN);
   ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 20));
   ClickOn(wb_OzmForm->OKButton);
-  ClickOn(wb_SpecialForm->FOkButton);
-  ASSERT_TRUE(Until([] { return !wb_SpecialForm->Visible; }, 20));
+  ClickOn(SessionSlot(&TShellState::wb_SpecialForm)->FOkButton);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TShellState::wb_SpecialForm)->Visible; }, 20));
 
   // The furnace from the item bar refines two products (the character's alchemy is
   // the test's: no message of these rooms carries it).

@@ -93,7 +93,7 @@ TEST_F(DemoPictures, ThePasswordSetUpAfterAnUnknownAccount) {
 
 TEST_F(DemoPictures, CharacterCreationFromItsStartMap) {
   Login("fresh", "fresh1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_NewRoleForm != nullptr; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_StageCtrl->wb_NewRoleForm != nullptr; }));
   Frames(2);
   Click(125, 121);  // the first start point ends the map phase
   Frames(5);

@@ -203,7 +203,7 @@ TEST_F(DevServerLogin, TheWorldPutsTheOwnFigureOnItsMapAndEndsTheWait) {
 TEST_F(DevServerLogin, AnAccountWithoutACharacterCreatesOneWithItsRollsAndNameChecks) {
   Ctrl().ConnectAndLogin("Fresh", "fresh1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2; }));
-  ASSERT_NE(wb_NewRoleForm, nullptr);
+  ASSERT_NE(wb_StageCtrl->wb_NewRoleForm, nullptr);
   EXPECT_EQ(Ctrl().FRoleId, 10002u);
   EXPECT_EQ(Ctrl().FRolledAttributes, (std::array<uint8_t, 7>{5, 5, 5, 5, 5, 5, 5}));
   // Offset 12 from the seven bytes: kind 3, 32 free points.
@@ -212,12 +212,12 @@ TEST_F(DevServerLogin, AnAccountWithoutACharacterCreatesOneWithItsRollsAndNameCh
   SendModeSwitch(*wb_MsgSender, 3);
   ASSERT_TRUE(Until([&] { return Ctrl().FRolledAttributes[0] == 6; }));
   EXPECT_EQ(Ctrl().FRolledAttributes, (std::array<uint8_t, 7>{6, 4, 5, 7, 3, 5, 5}));
-  EXPECT_EQ(wb_NewRoleForm->FAttr[3], 7);
-  EXPECT_EQ(wb_NewRoleForm->FFreePoints, 32);
+  EXPECT_EQ(wb_StageCtrl->wb_NewRoleForm->FAttr[3], 7);
+  EXPECT_EQ(wb_StageCtrl->wb_NewRoleForm->FFreePoints, 32);
 
-  wb_NewRoleForm->FBusy = 1;
+  wb_StageCtrl->wb_NewRoleForm->FBusy = 1;
   Ctrl().RequestRoleName("掌门");
-  ASSERT_TRUE(Until([&] { return wb_NewRoleForm->FBusy == 0; }));
+  ASSERT_TRUE(Until([&] { return wb_StageCtrl->wb_NewRoleForm->FBusy == 0; }));
   wb_MenuHandler->ProcessQueues();
   EXPECT_TRUE(wb_MessageForm->Visible);
   EXPECT_EQ(wb_MessageForm->Caption, "此名字已有人使用");
@@ -229,7 +229,7 @@ TEST_F(DevServerLogin, ANewAccountSetsItsPasswordsThenCreatesACharacter) {
   ASSERT_TRUE(Until([&] { return Ctrl().FSetPasswordThenCreate; }));
   EXPECT_EQ(Ctrl().FStage, 1);
   EXPECT_FALSE(wb_LoginForm->Visible);
-  EXPECT_TRUE(wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
+  EXPECT_TRUE(wb_StageCtrl->wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
 
   // What the password window's OK leaves with the controller and sends.
   Ctrl().FNewPassword = "NEWPASS1";

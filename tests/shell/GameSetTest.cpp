@@ -21,6 +21,9 @@
 #include "support/ByteString.h"
 #include "support/HostileBytes.h"
 #include "support/TempFolder.h"
+#include "support/ModuleSession.h"
+#include "shell/ShellState.h"
+#include "world/session/SessionSlots.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 
@@ -362,12 +365,14 @@ TEST(SystemWindows, TheReconnectSwitchAsksForThePassword) {
 }
 
 TEST(SystemWindows, PasswordChecksKeepTheOldPasswordAndCode) {
+  // The window is a stay's: a world of the test's own lends it.
+  TModuleSession world{[](TGameModule& m) { m.State<TShellState>(); }};
   Twb_ChgPasswdForm form;
-  wb_ChgPasswdForm = &form;
+  SessionSlotRef(&TShellState::wb_ChgPasswdForm) = &form;
   const std::string texts[4] = {"old1", "密码", "密码", "code"};
   for (int k = 0; k < 4; ++k) form.FEdits[static_cast<size_t>(k)]->SetText(texts[k]);
   form.Submit();
-  EXPECT_EQ(wb_ChgPasswdForm, &form) << "refused: the window stays";
+  EXPECT_EQ(SessionSlot(&TShellState::wb_ChgPasswdForm), &form) << "refused: the window stays";
   EXPECT_TRUE(form.FEdits[1]->Text.empty());
   EXPECT_TRUE(form.FEdits[2]->Text.empty());
   EXPECT_EQ(form.FEdits[0]->Text, "old1");
@@ -380,7 +385,7 @@ TEST(SystemWindows, PasswordChecksKeepTheOldPasswordAndCode) {
   form.FEdits[1]->SetText("abc");
   form.FEdits[2]->SetText("ABC");
   form.Submit();
-  EXPECT_EQ(wb_ChgPasswdForm, nullptr) << "sent: the next use makes a new window";
+  EXPECT_EQ(SessionSlot(&TShellState::wb_ChgPasswdForm), nullptr) << "sent: the next use makes a new window";
 }
 
 }  // namespace

@@ -900,19 +900,19 @@ TEST_F(WindowRows, ManualsCheckTheArtThenTheirLearningCheck) {
 TEST_F(WindowRows, SecretBooksRestDuringTheEventHours) {
   // The stage's answer reads the server's clock: a day count with the time of day as
   // its fraction.
-  const double savedClock = wb_ServerClock;
+  const double savedClock = wb_StageCtrl->wb_ServerClock;
   ItemRecord& book = records->Define(57001, 20);
   book.KindParam = 3500;
   for (const auto& [at, refused] : std::vector<std::pair<int32_t, bool>>{
            {20 * 3600 - 1, false}, {20 * 3600, true}, {22 * 3600, true}, {22 * 3600 + 1, false}}) {
-    wb_ServerClock = 1000.0 + at / 86'400.0;
+    wb_StageCtrl->wb_ServerClock = 1000.0 + at / 86'400.0;
     const Notes notes = UseWith(57001, {}).second;
     EXPECT_EQ(notes.size(), 1u) << at;
     if (notes.empty()) continue;
     // Outside the hours the art's own level refusal follows (the art is not learned).
     EXPECT_EQ(notes[0] == "活动期间无法使用", refused) << at << " " << notes[0];
   }
-  wb_ServerClock = savedClock;
+  wb_StageCtrl->wb_ServerClock = savedClock;
 }
 
 }  // namespace
@@ -1537,7 +1537,7 @@ struct FamilyRows : AtOnce {
   void TearDown() override {
     SetNotBuiltSink(savedSink);
     if (wb_OzmForm && wb_OzmForm->FShown) wb_OzmForm->CloseList();
-    wb_ServerClock = 0;
+    wb_StageCtrl->wb_ServerClock = 0;
     AtOnce::TearDown();
   }
   struct TOutcome {
@@ -1733,16 +1733,16 @@ TEST_F(FamilyRows, ServerClockDecidesTheEventHours) {
   const Notes later = Press(57001).Notices;
   ASSERT_EQ(later.size(), 1u);
   EXPECT_NE(later[0], "活动期间无法使用");
-  const double kept = wb_ServerClock;
+  const double kept = wb_StageCtrl->wb_ServerClock;
   for (double bad : {std::numeric_limits<double>::quiet_NaN(), 1e300, -1e7}) {
     std::string bytes(sizeof bad, '\0');
     std::memcpy(bytes.data(), &bad, sizeof bad);
     Handle(169, std::string{static_cast<char>(151), 60} + bytes);
-    EXPECT_EQ(wb_ServerClock, kept);
+    EXPECT_EQ(wb_StageCtrl->wb_ServerClock, kept);
   }
   // Cut short: nothing changes either.
   Handle(169, std::string{static_cast<char>(151), 60, 0, 0});
-  EXPECT_EQ(wb_ServerClock, kept);
+  EXPECT_EQ(wb_StageCtrl->wb_ServerClock, kept);
 }
 
 // The treasure map opens its reader on sea zone 6 at (8736, 2304) in mode 1 and

@@ -187,7 +187,7 @@ TEST_F(LoginResults, TheMarkersLeadToThePasswordsOrTheCreation) {
   EXPECT_EQ(std::string(Ctrl().FRolledAttributes.begin(), Ctrl().FRolledAttributes.end()), Seven());
   EXPECT_TRUE(Ctrl().FRoleText.empty());
   EXPECT_FALSE(wb_LoginForm->Visible);
-  EXPECT_TRUE(wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
+  EXPECT_TRUE(wb_StageCtrl->wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
   EXPECT_TRUE(Sent().empty());
 
   Fresh(1);
@@ -197,12 +197,12 @@ TEST_F(LoginResults, TheMarkersLeadToThePasswordsOrTheCreation) {
   EXPECT_EQ(Ctrl().FRoleText, "kept");
   EXPECT_EQ(std::string(Ctrl().FRoleBytes.begin(), Ctrl().FRoleBytes.end()), Seven());
   EXPECT_EQ(Ctrl().FRoleId, 10004u);
-  EXPECT_TRUE(wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
+  EXPECT_TRUE(wb_StageCtrl->wb_DarkCodeForm->Contains(wb_MenuHandler->Focus));
 
   Fresh(1);
   Handle(1, Accepted(kMarkerNoCharacter, "", 10003));
   EXPECT_EQ(Ctrl().FStage, 2);
-  ASSERT_NE(wb_NewRoleForm, nullptr);
+  ASSERT_NE(wb_StageCtrl->wb_NewRoleForm, nullptr);
   EXPECT_EQ(Ctrl().FRoleId, 10003u);
 }
 
@@ -381,13 +381,13 @@ TEST_F(LoginResults, PasswordResults) {
 
 TEST_F(LoginResults, TheNameCheckAnswer) {
   GoTo(2);
-  ASSERT_NE(wb_NewRoleForm, nullptr);
+  ASSERT_NE(wb_StageCtrl->wb_NewRoleForm, nullptr);
   wb_MenuHandler->SetModal(1, nullptr);
-  wb_NewRoleForm->FBusy = 1;
+  wb_StageCtrl->wb_NewRoleForm->FBusy = 1;
   Sent();
   Handle(37, ByteString({1}));
   EXPECT_EQ(Box(), "此名字已有人使用");
-  EXPECT_EQ(wb_NewRoleForm->FBusy, 0);
+  EXPECT_EQ(wb_StageCtrl->wb_NewRoleForm->FBusy, 0);
   EXPECT_TRUE(Sent().empty());
   PressOK();
 
@@ -397,7 +397,7 @@ TEST_F(LoginResults, TheNameCheckAnswer) {
   EXPECT_EQ(wb_MenuHandler->ModalFlags, 0);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(Codes(sent), (std::vector<int>{0x18, 0x19}));
-  EXPECT_EQ(sent[1], ByteString({0x19, 2}) + wb_NewRoleForm->BuildCreatePayload());
+  EXPECT_EQ(sent[1], ByteString({0x19, 2}) + wb_StageCtrl->wb_NewRoleForm->BuildCreatePayload());
 }
 
 TEST_F(LoginResults, DeletingACharacter) {
@@ -418,9 +418,9 @@ TEST_F(LoginResults, AnAttributeRollRefreshesTheCreationWindowOnly) {
   FForm->FServerKindFlags[2] = true;
   Handle(90, ByteString({3, 6, 4, 5, 7, 3, 5, 5}));
   EXPECT_EQ(std::string(Ctrl().FRolledAttributes.begin(), Ctrl().FRolledAttributes.end()), Seven());
-  EXPECT_EQ(wb_NewRoleForm->FAttr[3], 7);
-  EXPECT_EQ(wb_NewRoleForm->FAttrBase[4], 3);
-  EXPECT_EQ(wb_NewRoleForm->FFreePoints, 32);
+  EXPECT_EQ(wb_StageCtrl->wb_NewRoleForm->FAttr[3], 7);
+  EXPECT_EQ(wb_StageCtrl->wb_NewRoleForm->FAttrBase[4], 3);
+  EXPECT_EQ(wb_StageCtrl->wb_NewRoleForm->FFreePoints, 32);
 
   // Cut short: one line naming the sub-code, the roll stays.
   Handle(90, ByteString({3, 1, 1}));

@@ -106,14 +106,14 @@ struct NewRoleWindow : StageFixture {
     Ctrl().FRolledAttributes = {10, 11, 12, 13, 14, 15, 16};
     GoTo(1);  // the login stage makes the request builder
     GoTo(2);
-    ASSERT_NE(wb_NewRoleForm, nullptr);
+    ASSERT_NE(wb_StageCtrl->wb_NewRoleForm, nullptr);
     Form().FChoosingMap = 0;
   }
   void TearDown() override {
     wb_DirtyWord = savedWords;
     StageFixture::TearDown();
   }
-  Twb_NewRoleForm& Form() { return *wb_NewRoleForm; }
+  Twb_NewRoleForm& Form() { return *wb_StageCtrl->wb_NewRoleForm; }
   // Create with the texts; the refusal shown, or "" when the name check went out.
   std::string Create(const std::string& name, const std::string& nickname) {
     wb_MessageForm->Caption.clear();

@@ -401,7 +401,7 @@ TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword
   ASSERT_TRUE(Until([&] { return Logged("login accepted"); }));
   // The login answer asks for the passwords: its handler does this.
   wb_MenuHandler->ShowForm(wb_LoginForm, false);
-  Twb_DarkCodeForm& form = *wb_DarkCodeForm;
+  Twb_DarkCodeForm& form = *wb_StageCtrl->wb_DarkCodeForm;
   form.FocusEdit1();
   Frames(2);
   EXPECT_TRUE(form.Visible);
@@ -478,7 +478,7 @@ TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword
   EXPECT_NE(server->Seen().back().Message.find("secret"), std::string::npos);
   // Busy for good while the window stands; the server's answer may already have
   // moved the stage on.
-  if (wb_DarkCodeForm == &form) ClickOn(form.FOkButton);
+  if (wb_StageCtrl->wb_DarkCodeForm == &form) ClickOn(form.FOkButton);
   Frames(10);
   EXPECT_EQ(Seen("SendSecondPassword"), 1);
 }
@@ -489,9 +489,9 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   // The login answer of an account without a character: its handler stores the base
   // values and the server kind and goes to character creation. The page starts from
   // the values below (no server kind: five free points).
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_NewRoleForm != nullptr; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_StageCtrl->wb_NewRoleForm != nullptr; }));
   Frames(2);
-  Twb_NewRoleForm& form = *wb_NewRoleForm;
+  Twb_NewRoleForm& form = *wb_StageCtrl->wb_NewRoleForm;
   const auto useBase = [&] {
     Ctrl().FRolledAttributes = {5, 11, 12, 13, 14, 15, 16};
     Form1->FServerKindFlags = {};
@@ -772,11 +772,11 @@ TEST_F(LoginWindows, TheSystemMenuFromItsButton) {
   ClickOn(wb_SysButtons[4]);
   ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[7]);
   Frames(20);
-  ASSERT_NE(wb_SpecialForm, nullptr);
-  ASSERT_TRUE(wb_SpecialForm->Visible);
+  ASSERT_NE(SessionSlot(&TShellState::wb_SpecialForm), nullptr);
+  ASSERT_TRUE(SessionSlot(&TShellState::wb_SpecialForm)->Visible);
   EXPECT_NE(Shot("special-options", kScreenRect), 0u);
   const int before = Seen("SendSpecialSwitches");
-  ClickOn(wb_SpecialForm->FOkButton);
+  ClickOn(SessionSlot(&TShellState::wb_SpecialForm)->FOkButton);
   ASSERT_TRUE(Until([&] { return Seen("SendSpecialSwitches") > before; }));
   ClickOn(wb_SysButtons[4]);
   ClickOn(SessionSlot(&TShellState::wb_SysForm)->FButtons[2]);
@@ -862,9 +862,9 @@ TEST_F(LoginWindows, TheMastersServicesAndTheGuardsDoor) {
 // it and sends its entry, and the figure stands on the scenario's map with its name.
 TEST_F(LoginWindows, FromCharacterCreationIntoTheWorld) {
   Login("fresh", "fresh1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_NewRoleForm != nullptr; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 2 && wb_StageCtrl->wb_NewRoleForm != nullptr; }));
   Frames(2);
-  Twb_NewRoleForm& form = *wb_NewRoleForm;
+  Twb_NewRoleForm& form = *wb_StageCtrl->wb_NewRoleForm;
   Ctrl().FRolledAttributes = {5, 11, 12, 13, 14, 15, 16};
   Form1->FServerKindFlags = {};
   form.ResetAttributes();

@@ -68,15 +68,15 @@ void OnCardValues(uint8_t Kind, TPayloadReader& r) {
 // 151: kind k (0 when the payload is empty). The clock is taken with the frame time
 // it arrived at, so the frame timer can move it on; the other kinds open the list
 // pop-up of their number with the rest of the payload.
-void OnContestValues(TStageContext&, TPayloadReader& r) {
+void OnContestValues(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t kind = r.AtEnd() ? 0 : r.U8("the kind");
   if (kind == kClockKind) {
     const double clock = r.F64("the server clock");
     // A value that is no date-time would stop the clock or send it anywhere.
     if (!std::isfinite(clock) || clock < kFirstDay || clock >= kLastDay)
       r.Fail("the server clock", "no date-time");
-    wb_ServerClock = clock;
-    wb_ServerClockMark = wb_NowTime;
+    Stage.wb_ServerClock = clock;
+    Stage.wb_ServerClockMark = wb_NowTime;
     return;
   }
   if (kind >= kFirstCardKind && kind <= kLastCardKind) return OnCardValues(kind, r);

@@ -27,6 +27,7 @@
 #include "shell/stage/DataFileSums.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
@@ -100,7 +101,7 @@ void AcceptLogin(TStageContext& Stage, const TLoginAnswer& a) {
   };
   auto askForPasswords = [] {
     if (wb_MenuHandler && wb_LoginForm) wb_MenuHandler->ShowForm(wb_LoginForm, false);
-    if (wb_DarkCodeForm) wb_DarkCodeForm->FocusEdit1();
+    if (Twb_DarkCodeForm* code = wb_StageCtrl ? wb_StageCtrl->wb_DarkCodeForm : nullptr) code->FocusEdit1();
   };
 
   if (a.Name == kMarkerNewAccount || a.Name == kMarkerNoCharacter) {
@@ -302,12 +303,12 @@ void OnRoleNameTaken(TStageContext& Stage, TPayloadReader& r) {
   if (wb_MenuHandler) wb_MenuHandler->SetModal(0, nullptr);
   if (taken) {
     ShowBox("此名字已有人使用");
-    if (wb_NewRoleForm) wb_NewRoleForm->FBusy = 0;
+    if (StageNewRoleForm()) StageNewRoleForm()->FBusy = 0;
     return;
   }
   // Without the creation window there is no character to create.
-  if (!wb_NewRoleForm) return;
-  const std::string record = wb_NewRoleForm->BuildCreatePayload();
+  if (!StageNewRoleForm()) return;
+  const std::string record = StageNewRoleForm()->BuildCreatePayload();
   Stage.SelectRole(static_cast<uint8_t>(Stage.FRoleSlot), record);
 }
 

@@ -42,6 +42,7 @@
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "shell/stage/StageCtrl.h"
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
@@ -234,10 +235,10 @@ void OnOrgRecallVote(TStageContext& Stage, TPayloadReader& r) {
     }
     case 3: {
       // A re-roll answers the creation window only while it is there.
-      if (!wb_NewRoleForm) break;
+      if (!StageNewRoleForm()) break;
       const std::string roll = r.Bytes(Stage.FRolledAttributes.size(), "rolled attributes");
       std::copy(roll.begin(), roll.end(), Stage.FRolledAttributes.begin());
-      wb_NewRoleForm->ResetAttributes();
+      StageNewRoleForm()->ResetAttributes();
       break;
     }
     default:

@@ -50,6 +50,3 @@ class Twb_DarkCodeForm : public Twb_Form {
   void FocusEdit(int index);
   void ShowError(int kind);
 };
-
-// The live window, or null.
-inline Twb_DarkCodeForm* wb_DarkCodeForm = nullptr;

@@ -30,9 +30,10 @@ constexpr size_t kResumeAddressLength = 15;
 
 // The marker file of the login; a file that cannot be made is no reason to stop.
 void TouchLoginMarker(int mode) {
-  if (!wb_TestStr) return;
+  TTol_ForTeststr* marker = Form1 ? Form1->FTestStr.get() : nullptr;
+  if (!marker) return;
   try {
-    wb_TestStr->TouchLoginFile(mode);
+    marker->TouchLoginFile(mode);
   } catch (const std::exception& e) {
     WriteErrorLog(std::string("login marker: ") + e.what());
   }

@@ -133,6 +133,3 @@ class Twb_NewRoleForm : public Twb_Form {
   void RebuildTexts();
   void StepAnimation();
 };
-
-// The live window, or null.
-inline Twb_NewRoleForm* wb_NewRoleForm = nullptr;

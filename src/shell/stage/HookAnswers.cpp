@@ -123,8 +123,10 @@ void RegisterHookAnswers(TGameModule& m) {
   // fraction; the stage keeps the jade's effect; option 86 sends the gathered
   // resources that are not kept to the cart.
   m.On<TServerSecondAsked>([](TServerSecondAsked& e) {
-    if (wb_ServerClock <= 0) return;
-    const double day = wb_ServerClock - static_cast<double>(static_cast<int64_t>(wb_ServerClock));
+    const TStageContext* stage = StageContext();
+    if (!stage || stage->wb_ServerClock <= 0) return;
+    const double clock = stage->wb_ServerClock;
+    const double day = clock - static_cast<double>(static_cast<int64_t>(clock));
     e.Second = static_cast<int32_t>(day * 86'400.0 + 0.5) % 86'400;
   });
   m.On<TJadeEffectAsked>([](TJadeEffectAsked& e) { e.Lasts = StageContext() && StageContext()->FJadeEffect != 0; });

@@ -23,6 +23,8 @@
 #include "shell/stage/StageContext.h"
 #include "shell/NewInfoForm.h"
 #include "shell/ShellState.h"
+#include "shell/SpecialForm.h"
+#include "shell/ChgPasswdForm.h"
 
 namespace {
 // The special options' switches "安全交易" (switch 8 of the options window) and the
@@ -106,6 +108,8 @@ void RegisterStageAnswers(TGameModule& m) {
   m.State<TShellState>();
   m.Window(&TShellState::wb_SysForm);
   m.Window(&TShellState::wb_NewInfoForm);
+  m.Window(&TShellState::wb_SpecialForm);
+  m.Window(&TShellState::wb_ChgPasswdForm);
   m.On<TItemUnstorableAsked>([](TItemUnstorableAsked& e) {
     e.Unstorable = wb_GameSet && wb_GameSet->IsUnstorableItem(e.Flag, e.Item);
   });

@@ -68,6 +68,10 @@ class TStageContext : public TSessionContext {
   // The owner of the last plot the last plot list of such a map gave.
   uint32_t FLastPlotOwner = 0;
   uint32_t FServerPlayTime = 0;
+  // A clock a server message sets (a day count with the time of day as its fraction;
+  // 0: not running) and the frame time of its last advance.
+  double wb_ServerClock = 0;
+  uint32_t wb_ServerClockMark = 0;
   uint32_t FConnectStart = 0;
   int32_t FPlayStart = 0;
   int32_t FWalkMarkX = -1, FWalkMarkY = 0;

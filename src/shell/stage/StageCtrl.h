@@ -26,6 +26,8 @@
 #include "world/session/GameSession.h"
 
 class Twb_Commute;
+class Twb_DarkCodeForm;
+class Twb_NewRoleForm;
 class TPayloadReader;
 class TSC_BackHandle;
 struct TTradeObjects;
@@ -125,7 +127,10 @@ class Twb_StageCtrl : public TStageContext {
   // handed in through FResumeRecorder answers in its place.
   bool RecordActivityForRestore();
   std::function<bool(Twb_StageCtrl&)> FResumeRecorder;
-
+  // The login's pass-code window, on the stack while the login stage shows it, and the
+  // character creation window while the creation stage shows it.
+  Twb_DarkCodeForm* wb_DarkCodeForm = nullptr;
+  Twb_NewRoleForm* wb_NewRoleForm = nullptr;
 
  private:
   Twb_MenuHandler* FInputRoute = nullptr;
@@ -168,6 +173,9 @@ class Twb_StageCtrl : public TStageContext {
 
 // The one stage controller, created by the main form's first surface initialisation.
 extern Twb_StageCtrl* wb_StageCtrl;
+
+// The creation stage's window of the stage controller; null without either.
+inline Twb_NewRoleForm* StageNewRoleForm() { return wb_StageCtrl ? wb_StageCtrl->wb_NewRoleForm : nullptr; }
 
 // Saved passwords in the resume record are scrambled with one XOR per byte.
 std::string DescrambleSavedPassword(const std::string& text);
