@@ -14,23 +14,32 @@ namespace {
 constexpr int kPartRows = 8;
 constexpr int kPartColumns = 32;
 
-// The pixels of a step of kPartColumns as words of four, XORed: a word not 0 holds a
-// pixel that differs, in its low bits the first one.
-struct TStepDiff {
-  uint64_t Words[kPartColumns / 4];
-  bool Any = false;
-};
-
-void DiffStep(const uint16_t* a, const uint16_t* b, TStepDiff& d) {
+// Whether two steps of kPartColumns pixels differ: the words of four pixels XORed and
+// ORed together, which the compiler turns into a few vector steps without a call.
+bool StepDiffers(const uint16_t* a, const uint16_t* b) {
   uint64_t any = 0;
   for (int i = 0; i < kPartColumns / 4; ++i) {
     uint64_t x, y;
     std::memcpy(&x, a + 4 * i, 8);
     std::memcpy(&y, b + 4 * i, 8);
-    d.Words[i] = x ^ y;
-    any |= d.Words[i];
+    any |= x ^ y;
   }
-  d.Any = any != 0;
+  return any != 0;
+}
+
+// The pixels of a step that differs as words of four, XORed: a word not 0 holds a
+// pixel that differs, in its low bits the first one.
+struct TStepDiff {
+  uint64_t Words[kPartColumns / 4];
+};
+
+void DiffStep(const uint16_t* a, const uint16_t* b, TStepDiff& d) {
+  for (int i = 0; i < kPartColumns / 4; ++i) {
+    uint64_t x, y;
+    std::memcpy(&x, a + 4 * i, 8);
+    std::memcpy(&y, b + 4 * i, 8);
+    d.Words[i] = x ^ y;
+  }
 }
 
 // The first and one past the last pixel of a step that differ (the step differs).
@@ -76,9 +85,9 @@ TRect TakeChanged(std::vector<uint16_t>& shown, const TDirectDrawSurface& frame,
         const int from = step * kPartColumns, n = std::min(kPartColumns, width - from);
         int first = 0, end = 0;
         if (n == kPartColumns) {
+          if (!StepDiffers(kept + from, row + from)) continue;
           TStepDiff d;
           DiffStep(kept + from, row + from, d);
-          if (!d.Any) continue;
           first = left < 0 ? FirstDiffering(d) : 0;
           end = EndDiffering(d);
         } else {
