@@ -7,43 +7,26 @@
 
 namespace {
 
+// Of two rows of n pixels that differ, the first and one past the last column where
+// they do: in steps of 32 pixels from either end, then pixel by pixel in the step.
+void DifferingColumns(const uint16_t* a, const uint16_t* b, int n, int& left, int& right) {
+  constexpr int kStep = 32;
+  int l = 0;
+  while (l + kStep <= n && std::memcmp(a + l, b + l, kStep * 2) == 0) l += kStep;
+  while (a[l] == b[l]) ++l;
+  int r = n;
+  while (r - kStep >= l && std::memcmp(a + r - kStep, b + r - kStep, kStep * 2) == 0) r -= kStep;
+  while (a[r - 1] == b[r - 1]) --r;
+  left = l;
+  right = r;
+}
+
 // The parts a changed frame is presented in: bands of kPartRows rows cut into steps
 // of kPartColumns pixels. Each band presents the runs of steps in which a row differs,
 // narrowed to the rows and columns of the band that do: a few falling flakes then
 // cost their own steps, not the box around all of them.
 constexpr int kPartRows = 8;
 constexpr int kPartColumns = 32;
-
-// The pixels of a step of kPartColumns as words of four, XORed: a word not 0 holds a
-// pixel that differs, in its low bits the first one.
-struct TStepDiff {
-  uint64_t Words[kPartColumns / 4];
-  bool Any = false;
-};
-
-void DiffStep(const uint16_t* a, const uint16_t* b, TStepDiff& d) {
-  uint64_t any = 0;
-  for (int i = 0; i < kPartColumns / 4; ++i) {
-    uint64_t x, y;
-    std::memcpy(&x, a + 4 * i, 8);
-    std::memcpy(&y, b + 4 * i, 8);
-    d.Words[i] = x ^ y;
-    any |= d.Words[i];
-  }
-  d.Any = any != 0;
-}
-
-// The first and one past the last pixel of a step that differ (the step differs).
-int FirstDiffering(const TStepDiff& d) {
-  int i = 0;
-  while (d.Words[i] == 0) ++i;
-  return 4 * i + __builtin_ctzll(d.Words[i]) / 16;
-}
-int EndDiffering(const TStepDiff& d) {
-  int i = kPartColumns / 4 - 1;
-  while (d.Words[i] == 0) --i;
-  return 4 * i + 4 - __builtin_clzll(d.Words[i]) / 16;
-}
 
 // Makes shown equal to the frame; the rectangle where they differed (empty when they
 // did not), and in parts the rectangles that hold every pixel that differed. Each row
@@ -68,30 +51,13 @@ TRect TakeChanged(std::vector<uint16_t>& shown, const TDirectDrawSurface& frame,
       const uint16_t* row = frame.Bits() + static_cast<size_t>(y) * width;
       uint16_t* kept = shown.data() + static_cast<size_t>(y) * width;
       if (std::memcmp(kept, row, static_cast<size_t>(width) * 2) == 0) continue;
-      // One pass over the row's steps: each that differs is marked and taken into
-      // shown; the row's columns run from the first differing pixel of the first such
-      // step to the last of the last.
-      int left = -1, right = 0;
-      for (int step = 0; step < stepCount; ++step) {
+      int left = 0, right = 0;
+      DifferingColumns(kept, row, width, left, right);
+      for (int step = left / kPartColumns; step * kPartColumns < right; ++step) {
         const int from = step * kPartColumns, n = std::min(kPartColumns, width - from);
-        int first = 0, end = 0;
-        if (n == kPartColumns) {
-          TStepDiff d;
-          DiffStep(kept + from, row + from, d);
-          if (!d.Any) continue;
-          first = left < 0 ? FirstDiffering(d) : 0;
-          end = EndDiffering(d);
-        } else {
-          while (first < n && kept[from + first] == row[from + first]) ++first;
-          if (first == n) continue;
-          end = n;
-          while (kept[from + end - 1] == row[from + end - 1]) --end;
-        }
-        steps[step] = 1;
-        if (left < 0) left = from + first;
-        right = from + end;
-        std::memcpy(kept + from, row + from, static_cast<size_t>(n) * 2);
+        if (!steps[step] && std::memcmp(kept + from, row + from, static_cast<size_t>(n) * 2) != 0) steps[step] = 1;
       }
+      std::memcpy(kept + left, row + left, static_cast<size_t>(right - left) * 2);
       band.Left = std::min(band.Left, left);
       band.Right = std::max(band.Right, right);
       band.Top = std::min(band.Top, y);

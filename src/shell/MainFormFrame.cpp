@@ -126,8 +126,7 @@ void TForm1::DXTimer1Timer(int) {
 void TForm1::DrawFrame() {
   const uint32_t started = wb_NowTime;
   TDirectDrawSurface& back = DXDraw1.Surface();
-  back.Fill(0);
-  wb_StageCtrl->DrawStage();
+  wb_StageCtrl->DrawStage();  // onto the back buffer made black (or written whole)
   if (wb_MenuHandler) wb_MenuHandler->DrawAll();
   if (wb_CachePicDB) wb_CachePicDB->AgeUseCounts();
   // The battle's command panel and talk window lie over every widget. Their pictures

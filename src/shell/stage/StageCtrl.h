@@ -63,10 +63,10 @@ class Twb_StageCtrl : public TStageContext {
   void EnterStage();
   void ChangeStage() override;
   void Tick() override;
-  // The frame's background on the main form's back buffer; DrawStageOn on any
-  // 800 x 600 surface.
+  // The frame's background on the main form's back buffer, which starts black; DrawStageOn
+  // on any 800 x 600 surface (Clear: black first, as the main form's).
   void DrawStage();
-  void DrawStageOn(TDirectDrawSurface& Back);
+  void DrawStageOn(TDirectDrawSurface& Back, bool Clear = false);
   void ReloadStagePicture();
   // The login picture of the program folder into FStagePicture; throws when it cannot
   // be read or decoded (FStagePicture is then empty).

@@ -96,10 +96,18 @@ void Twb_StageCtrl::ReloadStagePicture() {
 }
 
 void Twb_StageCtrl::DrawStage() {
-  if (Form1) DrawStageOn(Form1->DXDraw1.Surface());
+  if (Form1) DrawStageOn(Form1->DXDraw1.Surface(), true);
 }
 
-void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back) {
+namespace {
+// Whether the game stage's lit scene goes onto Back: its present writes every pixel.
+bool ScenePresented(const Twb_StageCtrl& Stage, const TDirectDrawSurface& Back) {
+  return Stage.FStage == 3 && wb_SceneCtrl && wb_ScreenPic && wb_LightPic && wb_ScreenPic->Pixels &&
+         wb_LightPic->Pixels && Back.Bits() && Back.Width() == kScreenPicWidth && Back.Height() == kScreenPicHeight;
+}
+}  // namespace
+
+void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back, bool Clear) {
   Twb_MenuHandler* h = wb_MenuHandler;
   if (h) {
     // A fault in a widget's enter or leave handler costs this step only.
@@ -114,6 +122,8 @@ void Twb_StageCtrl::DrawStageOn(TDirectDrawSurface& Back) {
       WriteErrorLog("hover events: " + FaultOf(std::current_exception()));
     }
   }
+  // A black start that the scene's present would overwrite whole is left out.
+  if (Clear && !ScenePresented(*this, Back)) Back.Fill(0);
   if (wb_ScreenPic && wb_ScreenPic->Pixels) FillRows800(wb_ScreenPic->Pixels, 0, kScreenPicHeight);
   if (h) {
     // The widgets' draw pass of this frame claims the hover again.
