@@ -12,6 +12,7 @@
 #include "engine/util/WireBytes.h"
 #include "features/minigames/CasinoRules.h"
 #include "features/minigames/Tol_Kit.h"
+#include "hud/HudState.h"
 #include "hud/Tol_SharkRaceMenu.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
@@ -107,7 +108,8 @@ void TTol_SharkRace::OnRoster(const std::string& p) {
     r.Colour = static_cast<uint8_t>(p[at + 5]);
     r.Speed = RaceSpeed(p, at + 6);
     r.GaveUp = false;
-    r.Name = wb_SmallMenu ? wb_SmallMenu->EntrantName(r.Id) : std::string();
+    TTol_SmallMenu* menu = SessionSlot(&THudState::wb_SmallMenu);
+    r.Name = menu ? menu->EntrantName(r.Id) : std::string();
     if (r.Id == own) OwnRacer = static_cast<uint8_t>(i);
   }
   RacerCount = count;

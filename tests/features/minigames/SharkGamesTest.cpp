@@ -15,15 +15,18 @@
 #include "features/minigames/TTol_SharkRace.h"
 #include "features/minigames/TTol_TrainShark.h"
 #include "features/minigames/Tol_Kit.h"
+#include "hud/HudState.h"
 #include "hud/Tol_SharkRaceMenu.h"
 #include "net/Commute.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
+#include "support/ModuleSession.h"
 #include "support/OwnSender.h"
 #include "support/SentBytes.h"
 #include "ui/kits/Tol_Ani.h"
 #include "world/Role.h"
 #include "world/SharkRecord.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -391,6 +394,8 @@ struct SharkRaceModel : SharkGames {
   // The race table the own character sits at with two others, and the scene that
   // keeps the table's stake (100 of a currency kind; none at first).
   TTol_SmallMenu Table;
+  // The table is a slot of the hud's state on a stay of the test's own.
+  TModuleSession World{[](TGameModule& m) { m.State<THudState>(); }};
   Twb_SceneCtrl Scene;
   std::unique_ptr<Twb_Role> Own = std::make_unique<Twb_Role>();
   TTol_SharkRace Race;
@@ -400,7 +405,7 @@ struct SharkRaceModel : SharkGames {
       Table.FRecord.Seats[i].Id = seats[i].first;
       Table.FNames[i] = seats[i].second;
     }
-    wb_SmallMenu = &Table;
+    SessionSlotRef(&THudState::wb_SmallMenu) = &Table;
     Scene.FRaceStake = 100;
     wb_SceneCtrl = &Scene;
     Own->SetId(kOwn);
@@ -409,7 +414,7 @@ struct SharkRaceModel : SharkGames {
   ~SharkRaceModel() override {
     wb_Role1 = nullptr;
     wb_SceneCtrl = nullptr;
-    wb_SmallMenu = nullptr;
+    SessionSlotRef(&THudState::wb_SmallMenu) = nullptr;
   }
   static std::string Racer(uint8_t lane, int32_t id, uint8_t colour, double speed) {
     return std::string(1, static_cast<char>(lane)) + IntToBytes(static_cast<uint32_t>(id)) +
