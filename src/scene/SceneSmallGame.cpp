@@ -16,6 +16,7 @@
 #include "ui/Cursor.h"
 #include "world/Role.h"
 #include "ui/MenuHandler.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -223,8 +224,8 @@ void Twb_SceneCtrl::SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y) {
 
 namespace {
 ISmallGame* DiceTable(int32_t kind) {
-  if (kind == 0) return wb_DiceHandle;
-  if (kind == 1) return wb_MultiDiceHandle;
+  if (kind == 0) return SessionSlot(&TSceneStayState::wb_DiceHandle);
+  if (kind == 1) return SessionSlot(&TSceneStayState::wb_MultiDiceHandle);
   return nullptr;
 }
 }  // namespace

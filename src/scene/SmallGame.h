@@ -49,8 +49,3 @@ class ISmallGame {
 using TSmallGameMaker = std::function<std::unique_ptr<ISmallGame>(uint32_t Game, int32_t Setup)>;
 // Installs the maker (empty: none); returns the one installed before.
 TSmallGameMaker SetSmallGameMaker(TSmallGameMaker Maker);
-
-// The dice tables of scene kind 4 (the single table and the party table) take the
-// same frame, drawing and mouse routes; each is null until its table is made.
-inline ISmallGame* wb_DiceHandle = nullptr;
-inline ISmallGame* wb_MultiDiceHandle = nullptr;
