@@ -13,6 +13,8 @@
 #include "engine/util/FrameClock.h"
 #include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneStayState.h"
+#include "world/session/Dispatch.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();
@@ -39,11 +41,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int leg = 1; leg <= 27; ++leg) FUZZ_CHECK(CartTables().Path(route, leg)->size() <= 49);
   (void)p;
 
+  // The timetable reads the game time of the stay.
+  TDispatch handlers;
+  TGameModule modules{handlers};
+  RegisterSceneStayState(modules);
+  auto session = std::make_unique<TGameSession>(modules);
+  TGameSession* const saved = wb_GameSession;
+  wb_GameSession = session.get();
   auto scene = std::make_unique<Twb_SceneCtrl>();
   scene->FMapNo = map;
   scene->FSceneKind = 0;
   wb_SceneCtrl = scene.get();
-  wb_GameTime = tick / 15;
+  SessionValue(&TSceneStayState::wb_GameTime) = tick / 15;
   wb_NowTime = 1'000'000;
   scene->FClockBase = wb_NowTime;
   auto manager = std::make_unique<TOzm_CartManager>();
@@ -70,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   wb_CartManager = nullptr;
   wb_SceneCtrl = nullptr;
+  wb_GameSession = saved;
   CartTables() = TCartTables{};
   return 0;
 }

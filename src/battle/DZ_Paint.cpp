@@ -18,6 +18,7 @@
 #include "text/Chinese.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "scene/SceneStayState.h"
 
 using dz_sheets::kChip2;
 
@@ -103,7 +104,7 @@ void TDZ::Paint() {
   if (wb_CooperateLight) wb_CooperateLight->Draw();
   // A reserved step draws nothing; then the drifting fog over everything, when it is
   // shown and exists.
-  if (FFogShown != 0 && wb_MovingPic) wb_MovingPic->Draw(wb_DZ_Fight->FViewX, wb_DZ_Fight->FViewY);
+  if (FFogShown != 0 && SessionValue(&TSceneStayState::wb_MovingPic)) SessionValue(&TSceneStayState::wb_MovingPic)->Draw(wb_DZ_Fight->FViewX, wb_DZ_Fight->FViewY);
 }
 
 void TDZ::DrawSceneGround() {

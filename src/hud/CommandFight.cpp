@@ -46,6 +46,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -234,7 +235,7 @@ void Expel() {
 }
 
 void LeaveParty(bool disband) {
-  if (command_common::ReservedCommandId() || wb_DiceHandle || !InParty()) return;
+  if (command_common::ReservedCommandId() || SessionSlot(&TSceneStayState::wb_DiceHandle) || !InParty()) return;
   if (disband && ((wb_SceneState && wb_SceneState->FSceneKind == 4) || !PartyLeader())) return;
   if (!wb_MsgSender) return;
   if (disband || PartyLeader())

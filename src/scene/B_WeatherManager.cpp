@@ -15,6 +15,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "world/FightState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -368,8 +369,8 @@ void ApplyWeatherOnMapChange(uint16_t Map) {
   if (wb_Weather->FKind == 1) {
     UpdateMapWeather(Map);
     if (wb_Weather) wb_Weather->FMapHasWeather = MapHasWeather(Map);
-  } else if (ServerWeatherAllowed(wb_ServerWeather.Kind)) {
-    wb_Weather->SetWeather(wb_ServerWeather.Kind, wb_ServerWeather.Level);
+  } else if (ServerWeatherAllowed(SessionValue(&TSceneStayState::wb_ServerWeather).Kind)) {
+    wb_Weather->SetWeather(SessionValue(&TSceneStayState::wb_ServerWeather).Kind, SessionValue(&TSceneStayState::wb_ServerWeather).Level);
     if (scene->FLightning) scene->FLightningTime = wb_NowTime;
   } else {
     wb_Weather->SetWeather(0, 2);
@@ -380,24 +381,24 @@ void ApplyWeatherOnMapChange(uint16_t Map) {
 void ApplyServerWeather(uint8_t Code, uint8_t Strength) {
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (!scene) return;
-  if (Strength >= 1 && Strength <= 3) wb_ServerWeather.Level = static_cast<uint8_t>(4 - Strength);
+  if (Strength >= 1 && Strength <= 3) SessionValue(&TSceneStayState::wb_ServerWeather).Level = static_cast<uint8_t>(4 - Strength);
   switch (Code) {
     case 0:
-      wb_ServerWeather = {};
+      SessionValue(&TSceneStayState::wb_ServerWeather) = {};
       scene->FLightning = 0;
       scene->FLightningTime = 0;
       break;
-    case 1: wb_ServerWeather.Kind = 2; break;
-    case 2: wb_ServerWeather.Kind = 3; break;
-    case 3: wb_ServerWeather.Kind = 5; break;
-    case 4: wb_ServerWeather.Kind = 4; break;
-    case 5: wb_ServerWeather.Kind = 6; break;
+    case 1: SessionValue(&TSceneStayState::wb_ServerWeather).Kind = 2; break;
+    case 2: SessionValue(&TSceneStayState::wb_ServerWeather).Kind = 3; break;
+    case 3: SessionValue(&TSceneStayState::wb_ServerWeather).Kind = 5; break;
+    case 4: SessionValue(&TSceneStayState::wb_ServerWeather).Kind = 4; break;
+    case 5: SessionValue(&TSceneStayState::wb_ServerWeather).Kind = 6; break;
     case 7:
-      wb_ServerWeather.Kind = 2;
-      wb_ServerWeather.Level = 3;
+      SessionValue(&TSceneStayState::wb_ServerWeather).Kind = 2;
+      SessionValue(&TSceneStayState::wb_ServerWeather).Level = 3;
       break;
     case 6:
-      if (ServerWeatherAllowed(wb_ServerWeather.Kind)) {
+      if (ServerWeatherAllowed(SessionValue(&TSceneStayState::wb_ServerWeather).Kind)) {
         PlaySoundEffect("lighten", false);
         scene->FLightning = 1;
         scene->FLightningTime = wb_NowTime;
@@ -407,7 +408,7 @@ void ApplyServerWeather(uint8_t Code, uint8_t Strength) {
       return;
   }
   TB_WeatherManager& weather = StartWeather();
-  if (ServerWeatherAllowed(wb_ServerWeather.Kind)) weather.SetWeather(wb_ServerWeather.Kind, wb_ServerWeather.Level);
+  if (ServerWeatherAllowed(SessionValue(&TSceneStayState::wb_ServerWeather).Kind)) weather.SetWeather(SessionValue(&TSceneStayState::wb_ServerWeather).Kind, SessionValue(&TSceneStayState::wb_ServerWeather).Level);
 }
 
 namespace {
@@ -423,6 +424,6 @@ void StopWeather() { MapWeather().Free(); }
 
 void FreeWeather() {
   // The next world starts without the last one's server weather.
-  wb_ServerWeather = {};
+  SessionValue(&TSceneStayState::wb_ServerWeather) = {};
   StopWeather();
 }

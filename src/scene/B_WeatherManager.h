@@ -95,7 +95,6 @@ struct TServerWeather {
   uint8_t Kind = 0;
   uint8_t Level = 0;
 };
-inline TServerWeather wb_ServerWeather;
 
 // Whether map Map is one of the snowy maps, and the level of its snow (0 elsewhere).
 bool MapHasWeather(uint16_t Map);

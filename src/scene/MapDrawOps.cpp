@@ -37,6 +37,7 @@
 #include "world/WishLights.h"
 #include "world/cs_Pet.h"
 #include "world/session/GameEvents.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
       return;
     }
     if (Layer == TMapLayer::SeaZoneElements || Layer == TMapLayer::SeaZoneOverlay) {
-      if (ISceneSeaBaseEditor* editor = wb_SceneSeaBaseEditor)
+      if (ISceneSeaBaseEditor* editor = SessionSlot(&TSceneStayState::wb_SceneSeaBaseEditor))
         Layer == TMapLayer::SeaZoneElements ? editor->DrawElements(ViewX, ViewY) : editor->DrawOverlay(ViewX, ViewY);
       return;
     }
@@ -264,7 +265,8 @@ class TClientMapDrawOps final : public TMapDrawOps {
       if (TFep_KDraw* zone = wb_KDraw) zone->DrawZoneObject(ViewX, ViewY, 0, 0, Index);
     }
   }
-  bool CloseSeaBaseEditor() override { return wb_SceneSeaBaseEditor && wb_SceneSeaBaseEditor->CloseForBattle(); }
+  bool CloseSeaBaseEditor() override { ISceneSeaBaseEditor* editor = SessionSlot(&TSceneStayState::wb_SceneSeaBaseEditor);
+    return editor && editor->CloseForBattle(); }
 
   // ---- The element scene: scene kind 1 and the carriage and ship interiors ----
   void DrawElementGround(int32_t ViewX, int32_t ViewY, std::vector<TMapPiece>& Elements) override {

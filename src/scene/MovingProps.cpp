@@ -12,6 +12,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "world/NPC.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -141,19 +142,19 @@ void Twix_MovinGjiguan::Draw(int32_t ViewX, int32_t ViewY) {
 // ---- The scene's props ----
 
 void MakeMovingFog(int32_t Fx, int32_t Fy) {
-  if (!wb_MovingPic) wb_MovingPic = std::make_unique<Twix_MovingPic>(Fx, Fy);
+  if (!SessionValue(&TSceneStayState::wb_MovingPic)) SessionValue(&TSceneStayState::wb_MovingPic) = std::make_unique<Twix_MovingPic>(Fx, Fy);
 }
 
-void FreeMovingFog() { wb_MovingPic.reset(); }
+void FreeMovingFog() { SessionValue(&TSceneStayState::wb_MovingPic).reset(); }
 
 void MakeMovingArrow() {
-  if (!wb_MovingArrow && wb_MapCtrl)
-    wb_MovingArrow = std::make_unique<Twix_MovingArrow>(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (!SessionValue(&TSceneStayState::wb_MovingArrow) && wb_MapCtrl)
+    SessionValue(&TSceneStayState::wb_MovingArrow) = std::make_unique<Twix_MovingArrow>(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
 }
 
 bool MakeMovinGjiguan(uint8_t Kind, int32_t Y, int32_t X) {
-  if (wb_MovinGjiguan || !Twix_MovinGjiguan::PictureName(Kind)) return false;
-  wb_MovinGjiguan = std::make_unique<Twix_MovinGjiguan>(Kind, Y, X);
+  if (SessionValue(&TSceneStayState::wb_MovinGjiguan) || !Twix_MovinGjiguan::PictureName(Kind)) return false;
+  SessionValue(&TSceneStayState::wb_MovinGjiguan) = std::make_unique<Twix_MovinGjiguan>(Kind, Y, X);
   return true;
 }
 
@@ -167,14 +168,14 @@ void StartMechanismTrap(int32_t P2) {
 void PaintMovingProps() {
   if (!wb_MapCtrl) return;
   const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
-  if (wb_MovingArrow) {
-    wb_MovingArrow->Draw(vx, vy);
-    if (!wb_MovingArrow->FActive) wb_MovingArrow.reset();
+  if (SessionValue(&TSceneStayState::wb_MovingArrow)) {
+    SessionValue(&TSceneStayState::wb_MovingArrow)->Draw(vx, vy);
+    if (!SessionValue(&TSceneStayState::wb_MovingArrow)->FActive) SessionValue(&TSceneStayState::wb_MovingArrow).reset();
   }
-  if (wb_MovinGjiguan) {
-    wb_MovinGjiguan->Draw(vx, vy);
-    if (!wb_MovinGjiguan->FActive) {
-      wb_MovinGjiguan.reset();
+  if (SessionValue(&TSceneStayState::wb_MovinGjiguan)) {
+    SessionValue(&TSceneStayState::wb_MovinGjiguan)->Draw(vx, vy);
+    if (!SessionValue(&TSceneStayState::wb_MovinGjiguan)->FActive) {
+      SessionValue(&TSceneStayState::wb_MovinGjiguan).reset();
       const Twb_SceneCtrl* scene = wb_SceneCtrl;
       if (scene && !scene->FEffectSources.empty())
         if (auto* npc = dynamic_cast<Twb_NPC*>(scene->FEffectSources.front())) npc->SetShown(1);

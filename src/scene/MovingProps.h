@@ -70,12 +70,6 @@ class Twix_MovinGjiguan {
   uint8_t FFrame = 0;
 };
 
-// The scene's props while they run; each owns its prop (one left at exit goes with the
-// program).
-inline std::unique_ptr<Twix_MovingPic> wb_MovingPic;
-inline std::unique_ptr<Twix_MovingArrow> wb_MovingArrow;
-inline std::unique_ptr<Twix_MovinGjiguan> wb_MovinGjiguan;
-
 // The battle entry's fog, made once; freed when the battle scene is left.
 void MakeMovingFog(int32_t Fx, int32_t Fy);
 void FreeMovingFog();

@@ -10,6 +10,7 @@
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
 #include "world/FightState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int32_t Blend(int32_t a, int32_t b, uint32_t e) {
 
 void Twb_SceneCtrl::SetGameTime(int32_t Time) {
   const int32_t r = Time & 3;
-  wb_GameTime = Time - r;
+  SessionValue(&TSceneStayState::wb_GameTime) = Time - r;
   FClockBase = wb_NowTime - static_cast<uint32_t>(r) * kQuarterMs;
   UpdateClock();
 }
@@ -74,7 +75,7 @@ void Twb_SceneCtrl::UpdateClock() {
   const uint32_t elapsed = wb_NowTime - FClockBase;
   const uint32_t steps = std::min<uint32_t>(elapsed / kQuarterMs, 3);
   const uint8_t oldHour = FHour, oldQuarter = FQuarter;
-  const int64_t t = static_cast<int64_t>(steps) + wb_GameTime;
+  const int64_t t = static_cast<int64_t>(steps) + SessionValue(&TSceneStayState::wb_GameTime);
   if (t < 0) return;  // the server never sends a negative time
   FYear = static_cast<uint16_t>(t / kQuartersPerYear);
   FMonth = static_cast<uint8_t>(t % kQuartersPerYear / kQuartersPerMonth);

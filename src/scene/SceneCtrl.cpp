@@ -53,6 +53,7 @@
 #include "world/WishLights.h"
 #include "world/cs_AirLightManager.h"
 #include "world/session/GameEvents.h"
+#include "scene/SceneStayState.h"
 
 
 Twb_SceneCtrl::Twb_SceneCtrl()
@@ -169,7 +170,7 @@ void Twb_SceneCtrl::Paint() {
 void Twb_SceneCtrl::PaintOverlays() {
   if (!ShowsMap(FSceneKind) || !wb_MapCtrl) return;
   // Thrown objects and the mark's shells fly over the map's figures.
-  if (wb_SceneProjectiles) wb_SceneProjectiles->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
+  if (ISceneProjectiles* p = SessionSlot(&TSceneStayState::wb_SceneProjectiles)) p->Draw(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);
   const auto* man = wb_MenuHandler ? dynamic_cast<const Twb_Man*>(wb_MenuHandler->Hover) : nullptr;
   TDirectDrawSurface* back = GameBackBuffer();
   if (man && back && wb_Chinese) DrawHoverLabel(*man, *back, wb_MapCtrl->FViewX, wb_MapCtrl->FViewY);

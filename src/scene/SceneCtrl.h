@@ -507,7 +507,6 @@ inline TLinkedGlobal<Twb_SceneCtrl, TSceneState, &wb_SceneState> wb_SceneCtrl;
 // The map number of the scene controller, 0 while there is none.
 inline uint16_t SceneCtrlMapNo() { return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0; }
 
-// Kept beside the controller: the game time in quarters last given by the server and
-// the result of the small game in progress (the role's game-master flag: wb_GMFlag).
-inline int32_t wb_GameTime = 0;
+// Kept beside the controller: the result of the small game in progress (the role's
+// game-master flag: wb_GMFlag).
 inline int32_t wb_SmallGameResult = 0;

@@ -15,6 +15,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPCManager.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool Twb_SceneCtrl::IsActionBlockedHere(int32_t Action) {
 }
 
 int32_t Twb_SceneCtrl::GetDayMinute() const {
-  return wb_GameTime % 96 * 15 + static_cast<int32_t>(static_cast<uint32_t>(wb_NowTime - FClockBase) / 5000);
+  return SessionValue(&TSceneStayState::wb_GameTime) % 96 * 15 + static_cast<int32_t>(static_cast<uint32_t>(wb_NowTime - FClockBase) / 5000);
 }
 
 void Twb_SceneCtrl::OnPeriodHook() {

@@ -13,5 +13,3 @@ class ISceneProjectiles {
   // The projectiles in flight, then the impact animations, at the map view's origin.
   virtual void Draw(int32_t ViewX, int32_t ViewY) = 0;
 };
-
-inline ISceneProjectiles* wb_SceneProjectiles = nullptr;

@@ -15,5 +15,3 @@ class ISceneSeaBaseEditor {
   // closes and answers true.
   virtual bool CloseForBattle() = 0;
 };
-
-inline ISceneSeaBaseEditor* wb_SceneSeaBaseEditor = nullptr;

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameEvents.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -215,8 +216,8 @@ void Twb_SceneCtrl::SmallGameMouseMove(int32_t Shift, int32_t X, int32_t Y) {
 
 namespace {
 ISmallGame* DiceTable(int32_t kind) {
-  if (kind == 0) return wb_DiceHandle;
-  if (kind == 1) return wb_MultiDiceHandle;
+  if (kind == 0) return SessionSlot(&TSceneStayState::wb_DiceHandle);
+  if (kind == 1) return SessionSlot(&TSceneStayState::wb_MultiDiceHandle);
   return nullptr;
 }
 }  // namespace

@@ -33,6 +33,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "world/session/GameEvents.h"
 #include "net/requests/MovementRequests.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ void Twb_SceneCtrl::Tick() {
   }
 
   RaiseGameEvent(TShipsFrameStep{});
-  if (wb_SceneProjectiles) wb_SceneProjectiles->Tick();
+  if (ISceneProjectiles* p = SessionSlot(&TSceneStayState::wb_SceneProjectiles)) p->Tick();
 
   switch (FSceneKind) {
     case 0:

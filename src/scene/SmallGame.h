@@ -42,7 +42,3 @@ class ISmallGame {
   virtual bool ResultAgrees(int32_t /*Result*/) const { return true; }
 };
 
-// The dice tables of scene kind 4 (the single table and the party table) take the
-// same frame, drawing and mouse routes; each is null until its table is made.
-inline ISmallGame* wb_DiceHandle = nullptr;
-inline ISmallGame* wb_MultiDiceHandle = nullptr;

@@ -13,6 +13,8 @@
 #include "scene/Ozm_CartManager.h"
 #include "scene/SceneCtrl.h"
 #include "support/TempFolder.h"
+#include "scene/SceneStayState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -23,10 +25,12 @@ using fixtures::TCartStationSpec;
 // A manager over tables the test writes; the scene controller gives the map and the
 // day tick.
 struct Carts : testing::Test {
+  // The stay the scene's kept values belong to.
+  TModuleSession FStay{{RegisterSceneStayState}};
   Twb_SceneCtrl scene;
   TOzm_CartManager* manager = nullptr;
   uint32_t savedNow = wb_NowTime;
-  int32_t savedTime = wb_GameTime;
+  int32_t savedTime = SessionValue(&TSceneStayState::wb_GameTime);
   TTempFolder tmp;
   TFileLog errors;
   TFileLog* savedErrors = wb_ErrorLog;
@@ -48,7 +52,7 @@ struct Carts : testing::Test {
     delete manager;
     wb_SceneCtrl = nullptr;
     wb_NowTime = savedNow;
-    wb_GameTime = savedTime;
+    SessionValue(&TSceneStayState::wb_GameTime) = savedTime;
     CartTables() = TCartTables{};
     wb_ErrorLog = savedErrors;
   }
@@ -62,7 +66,7 @@ struct Carts : testing::Test {
   TOzm_Cart& Cart(int32_t Id) { return *manager->CartAt(manager->AddCart(Id)); }
   // The day tick becomes T (quarters of 15 ticks).
   void DayTick(int32_t T) {
-    wb_GameTime = T / 15;
+    SessionValue(&TSceneStayState::wb_GameTime) = T / 15;
     scene.FClockBase = wb_NowTime - static_cast<uint32_t>(T % 15) * 5000;
     ASSERT_EQ(scene.GetDayMinute(), T);
   }

@@ -16,6 +16,8 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "scene/MovingProps.h"
+#include "scene/SceneStayState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ class MovingProps : public ::testing::Test {
     SetClock(nullptr);
   }
 
+  // The stay the scene's kept values belong to.
+  TModuleSession FStay{{RegisterSceneStayState}};
   TPictureDataFolder FFolder;
   TManualClock FClock;
   bool FOwnScreenPics = false;
@@ -161,7 +165,7 @@ TEST_F(MovingProps, TheTrapStepsFourTimesWithItsKindsFrameHeight) {
   EXPECT_EQ(Twix_MovinGjiguan::PictureName(0), nullptr);
   EXPECT_EQ(Twix_MovinGjiguan::PictureName(11), nullptr);
   EXPECT_FALSE(MakeMovinGjiguan(11, 0, 0)) << "a kind outside 1..10 makes no trap";
-  EXPECT_EQ(wb_MovinGjiguan, nullptr);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_MovinGjiguan), nullptr);
 }
 
 TEST_F(MovingProps, TheTrapDrawsItsFrameAtItsMapPoint) {

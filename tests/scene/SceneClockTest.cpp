@@ -9,23 +9,27 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneStayState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
 struct SceneClock : testing::Test {
+  // The stay the scene's kept values belong to.
+  TModuleSession FStay{{RegisterSceneStayState}};
   Twb_SceneCtrl scene;
   uint32_t savedNow = wb_NowTime;
-  int32_t savedTime = wb_GameTime;
+  int32_t savedTime = SessionValue(&TSceneStayState::wb_GameTime);
   void SetUp() override { wb_NowTime = 10'000'000; }
   void TearDown() override {
     wb_NowTime = savedNow;
-    wb_GameTime = savedTime;
+    SessionValue(&TSceneStayState::wb_GameTime) = savedTime;
   }
 };
 
 TEST_F(SceneClock, TheServerTimeShowsAtOnceAndTheClockRunsAtMostThreeQuartersAhead) {
   scene.SetGameTime(34561);
-  EXPECT_EQ(wb_GameTime, 34560);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_GameTime), 34560);
   EXPECT_EQ(scene.FClockBase, wb_NowTime - 75'000);
   EXPECT_EQ(scene.FYear, 1);
   EXPECT_EQ(scene.FMonth, 0);

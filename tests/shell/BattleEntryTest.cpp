@@ -40,6 +40,7 @@
 #include "features/martial/MartialState.h"
 #include "features/pets/PetsState.h"
 #include "features/crafting/CraftingState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -203,11 +204,11 @@ TEST_F(BattleEntry, TheEntryClosesTheMapsWindowsAndBringsTheGroundsWeatherAndFog
     EXPECT_FALSE(SessionSlot(&TPetsState::wb_PrisonListForm)->Visible) << "the prison list goes with the map";
     EXPECT_EQ(wb_Weather != nullptr && wb_Weather->FKind == 1, c.weather);
     EXPECT_EQ(scene.FForcedWeather, c.weather ? 2 : 0) << "the switch, off, is kept for the battle's end";
-    EXPECT_EQ(wb_MovingPic != nullptr, c.fog);
+    EXPECT_EQ(SessionValue(&TSceneStayState::wb_MovingPic) != nullptr, c.fog);
     EXPECT_EQ(dz.FFogShown, c.fog ? 1 : 0);
 
     dz.LeaveBattle();
-    EXPECT_EQ(wb_MovingPic, nullptr);
+    EXPECT_EQ(SessionValue(&TSceneStayState::wb_MovingPic), nullptr);
     EXPECT_EQ(scene.FForcedWeather, 0);
     EXPECT_EQ(scene.FWeatherOn, 0);
   }

@@ -16,6 +16,7 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -304,7 +305,7 @@ TEST_F(DiceTables, LeavingGivesTheStakesBackExceptAfterTheThrow) {
     Sent();
     Press(t, 520, 410);
     EXPECT_EQ(SingleDiceTable(), nullptr);
-    EXPECT_EQ(wb_DiceHandle, nullptr);
+    EXPECT_EQ(SessionSlot(&TSceneStayState::wb_DiceHandle), nullptr);
     EXPECT_EQ(Sent(), TLines{std::string("\x7D\x00", 2)});
     EXPECT_EQ(Role().FMoney, thrown ? 600u : 1'000u);
     EXPECT_EQ(wb_SceneCtrl->FSceneKind, 0);

@@ -21,6 +21,7 @@
 #include "world/Role.h"
 #include "features/pets/PetsState.h"
 #include "shell/ShellState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -206,15 +207,15 @@ TEST_F(JobRestMessages, LightBodySpeedTellsOnlyItsOwnCharacterAboutTheEdges) {
 // the server's play time; a clock cut short changes neither.
 TEST_F(JobRestMessages, TheHunterClockSetsTheGameTimeExactlyAndThePlayTime) {
   ASSERT_NE(wb_SceneCtrl, nullptr);
-  wb_GameTime = 8;
+  SessionValue(&TSceneStayState::wb_GameTime) = 8;
   wb_SceneCtrl->FClockBase = 0;
   wb_NowTime = 123'456;
   Dispatch(51, U32(4'133) + U32(77));
-  EXPECT_EQ(wb_GameTime, 4'133) << "not rounded to a whole hour";
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_GameTime), 4'133) << "not rounded to a whole hour";
   EXPECT_EQ(wb_SceneCtrl->FClockBase, 123'456u);
   EXPECT_EQ(Ctrl().FServerPlayTime, 77u);
   EXPECT_THROW(Dispatch(51, U32(9) + U16(1) + U8(0)), std::out_of_range) << "the message is lost";
-  EXPECT_EQ(wb_GameTime, 4'133);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_GameTime), 4'133);
   EXPECT_EQ(Ctrl().FServerPlayTime, 77u);
 }
 

@@ -9,6 +9,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct MapEffectMessages : StageFixture {
     GoTo(3);
     ASSERT_NE(wb_SceneCtrl, nullptr);
     wb_SceneCtrl->FMapNo = 1000;
-    wb_ServerWeather = {};
+    SessionValue(&TSceneStayState::wb_ServerWeather) = {};
   }
   void TearDown() override {
     FreeWeather();
@@ -53,8 +54,8 @@ TEST_F(MapEffectMessages, TheWeatherSwitchAndTheServersWeather) {
   EXPECT_TRUE(wb_Weather->FMapHasWeather);
   // Rain at strength 3: level 1, 200 drops.
   Message(188, ByteString({64, 2, 3}));
-  EXPECT_EQ(wb_ServerWeather.Kind, 3);
-  EXPECT_EQ(wb_ServerWeather.Level, 1);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_ServerWeather).Kind, 3);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_ServerWeather).Level, 1);
   EXPECT_EQ(wb_Weather->FKind, 3);
   EXPECT_EQ(wb_Weather->FElements.size(), 200u);
 }

@@ -12,6 +12,7 @@
 #include "shell/handlers/Pastimes.h"
 #include "support/LentItemRecords.h"
 #include "world/Role.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct PastimeMessages : OthersFixture {
     wb_NoteForm->FMessages.clear();
     return n;
   }
-  TSC_MultiDiceHandle& Party() { return *static_cast<TSC_MultiDiceHandle*>(wb_MultiDiceHandle); }
+  TSC_MultiDiceHandle& Party() { return *static_cast<TSC_MultiDiceHandle*>(SessionSlot(&TSceneStayState::wb_MultiDiceHandle)); }
   int BagCount(uint16_t item) {
     int n = 0;
     for (const TRoleBagEntry& e : Role().FBag3.Entries) n += e.Item == item;
@@ -93,10 +94,10 @@ TEST_F(PastimeMessages, TheLotteryChatFollowsItsSwitch) {
 // dice and the two ends.
 TEST_F(PastimeMessages, ThePartyTableKeepsItsPlayersStatesAndMoney) {
   Dispatch(171, U8(4) + U32(100));  // no table yet: ignored
-  EXPECT_EQ(wb_MultiDiceHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TSceneStayState::wb_MultiDiceHandle), nullptr);
   wb_SceneCtrl->FSceneKind = 0;
   Dispatch(154, U8(3));
-  ASSERT_NE(wb_MultiDiceHandle, nullptr);
+  ASSERT_NE(SessionSlot(&TSceneStayState::wb_MultiDiceHandle), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 4);
   EXPECT_EQ(wb_SceneCtrl->FDiceKind, 1);
   TSC_MultiDiceHandle& t = Party();
@@ -147,13 +148,13 @@ TEST_F(PastimeMessages, ThePartyTableKeepsItsPlayersStatesAndMoney) {
   }
   Dispatch(171, U8(2) + U32(500));  // the leader ends the table
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"队长结束赌局"});
-  EXPECT_EQ(wb_MultiDiceHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TSceneStayState::wb_MultiDiceHandle), nullptr);
   EXPECT_EQ(wb_SceneCtrl->FSceneKind, 0);
 
   Dispatch(154, U8(3));
   Dispatch(171, U8(7));
   EXPECT_EQ(TakeNotices(), std::vector<std::string>{"赌局取消"});
-  EXPECT_EQ(wb_MultiDiceHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TSceneStayState::wb_MultiDiceHandle), nullptr);
 }
 
 // The single table's throw: the net is the new money less the money before the
@@ -163,7 +164,7 @@ TEST_F(PastimeMessages, TheSingleTableStoresTheDiceAndTheNet) {
   EXPECT_NE(Role().FMoney, 900u);
   Role().FMoney = 900;
   Dispatch(154, U8(1));
-  auto* t = static_cast<TSC_DiceHandle*>(wb_DiceHandle);
+  auto* t = static_cast<TSC_DiceHandle*>(SessionSlot(&TSceneStayState::wb_DiceHandle));
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(wb_SceneCtrl->FDiceKind, 0);
   t->FAreas[24].Stake = 100;

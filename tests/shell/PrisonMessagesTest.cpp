@@ -17,6 +17,7 @@
 #include "world/Role.h"
 
 #include "OthersFixture.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -30,13 +31,13 @@ struct PrisonMessages : OthersFixture {
     wb_DZ = &battle;
     wb_MsgSender->SetCheckKeys(&keys);
     PrisonList() = TPrisonList{};
-    savedTime = wb_GameTime;
+    savedTime = SessionValue(&TSceneStayState::wb_GameTime);
   }
   void TearDown() override {
     wb_MsgSender->SetCheckKeys(nullptr);
     wb_DZ = savedBattle;
     PrisonList() = TPrisonList{};
-    wb_GameTime = savedTime;
+    SessionValue(&TSceneStayState::wb_GameTime) = savedTime;
     OthersFixture::TearDown();
   }
   static std::string Inmate(int32_t id, uint32_t value) { return U32(static_cast<uint32_t>(id)) + U32(value); }
@@ -66,7 +67,7 @@ TEST_F(PrisonMessages, TheOwnJailBreakIsMeasuredInGameQuarters) {
     uint32_t Value;
     std::vector<std::string> Notices;
   } const kCases[] = {{1096, {}}, {1097, {"玩家监禁时间大于三天不能逃狱"}}, {999, {}}, {1000, {}}};
-  wb_GameTime = 1000;
+  SessionValue(&TSceneStayState::wb_GameTime) = 1000;
   for (const auto& c : kCases) {
     wb_NoteForm->FMessages.clear();
     PrisonList().Mode = 3;
@@ -160,7 +161,7 @@ TEST_F(PrisonMessages, TheOwnJailBreakWithinItsTimeFightsTheKeeper) {
   keeper.FCode = 20005;
   keeper.FKey = 12;
   wb_MenuHandler->Hover = &keeper;
-  wb_GameTime = 1000;
+  SessionValue(&TSceneStayState::wb_GameTime) = 1000;
   PrisonList().Mode = 3;
   Dispatch(175, U8(1) + U16(0) + Inmate(kOwn, 1097));
   EXPECT_TRUE(Sent().empty());

@@ -37,6 +37,7 @@
 #include "features/contests/ContestsState.h"
 #include "hud/HudState.h"
 #include "shell/ShellState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -242,14 +243,14 @@ TEST_F(StageFixture, TheGameStageOwnsItsObjectsUntilTheGameIsLeft) {
   EXPECT_EQ(std::count(stack.begin(), stack.end(), inpower), 1);
   // A dice table the player sits at when the game ends.
   Ctrl().DispatchServerMessage(154, std::string("\x01", 1));
-  ASSERT_NE(wb_DiceHandle, nullptr);
+  ASSERT_NE(SessionSlot(&TSceneStayState::wb_DiceHandle), nullptr);
   // Leaving the game frees the kept windows and the shop, which is the world's trade
   // state's; the mail objects go with the controller (the leak check sees anything
   // left behind).
   GoTo(4);
   EXPECT_EQ(SessionSlot(&TShellState::wb_NewInfoForm), nullptr);
   EXPECT_EQ(SessionSlot(&THudState::wb_InpowerForm), nullptr);
-  EXPECT_EQ(wb_DiceHandle, nullptr);
+  EXPECT_EQ(SessionSlot(&TSceneStayState::wb_DiceHandle), nullptr);
   EXPECT_EQ(std::count(stack.begin(), stack.end(), guide), 0);
   EXPECT_EQ(wb_GameSession, nullptr);
   EXPECT_EQ(SessionSlot(&TTradeState::wb_Store), nullptr);

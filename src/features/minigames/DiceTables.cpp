@@ -13,6 +13,8 @@
 #include "text/Fonts.h"
 #include "ui/MenuHandler.h"
 #include "engine/util/GameNotice.h"
+#include "scene/SceneStayState.h"
+#include "world/session/SessionSlots.h"
 
 namespace dicekit {
 
@@ -73,11 +75,11 @@ void OpenDiceTable(int32_t Kind) {
   if (Kind == 0) {
     if (gSingleDiceTable) return;
     gSingleDiceTable = std::make_unique<TSC_DiceHandle>(CurrentSceneKind());
-    wb_DiceHandle = gSingleDiceTable.get();
+    SessionSlotRef(&TSceneStayState::wb_DiceHandle) = gSingleDiceTable.get();
   } else {
     if (gPartyDiceTable) return;
     gPartyDiceTable = std::make_unique<TSC_MultiDiceHandle>(CurrentSceneKind());
-    wb_MultiDiceHandle = gPartyDiceTable.get();
+    SessionSlotRef(&TSceneStayState::wb_MultiDiceHandle) = gPartyDiceTable.get();
   }
   if (wb_SceneCtrl) {
     wb_SceneCtrl->FSceneKind = kDiceSceneKind;
@@ -101,10 +103,10 @@ void CloseDiceTable(int32_t Kind) {
   if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = saved;
   ShowDiceTableHud(true);
   if (Kind == 0) {
-    wb_DiceHandle = nullptr;
+    SessionSlotRef(&TSceneStayState::wb_DiceHandle) = nullptr;
     gSingleDiceTable.reset();
   } else {
-    wb_MultiDiceHandle = nullptr;
+    SessionSlotRef(&TSceneStayState::wb_MultiDiceHandle) = nullptr;
     gPartyDiceTable.reset();
   }
 }
@@ -116,8 +118,8 @@ void EndPartyDiceTable(const char* Notice) {
 }
 
 void FreeDiceTables() {
-  wb_DiceHandle = nullptr;
-  wb_MultiDiceHandle = nullptr;
+  SessionSlotRef(&TSceneStayState::wb_DiceHandle) = nullptr;
+  SessionSlotRef(&TSceneStayState::wb_MultiDiceHandle) = nullptr;
   gSingleDiceTable.reset();
   gPartyDiceTable.reset();
 }

@@ -4,8 +4,8 @@
 // leader sets a stake, the members confirm it and everyone throws two dice in turn.
 // The server throws and settles; the tables keep the stakes, the states and what the
 // server said, draw it and take the player's clicks. One table of each kind at most:
-// DiceTables.cpp owns them (OpenDiceTable, CloseDiceTable) and points wb_DiceHandle
-// and wb_MultiDiceHandle at them.
+// DiceTables.cpp owns them (OpenDiceTable, CloseDiceTable) and points the scene state's
+// wb_DiceHandle and wb_MultiDiceHandle at them.
 #include <array>
 #include <cstdint>
 #include <string>

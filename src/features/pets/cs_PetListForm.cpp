@@ -16,6 +16,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/pets/PetsState.h"
+#include "scene/SceneStayState.h"
 
 using namespace pet_rules;
 
@@ -96,7 +97,7 @@ void Tcs_PetListForm::NextClick() {
 
 int32_t Tcs_PetListForm::CurrentDays() const {
   const TRolePetRecord* p = BoardedRecord(FCurrent);
-  return p ? BoardedDays(p->FosterTime, wb_GameTime) : -1;
+  return p ? BoardedDays(p->FosterTime, SessionValue(&TSceneStayState::wb_GameTime)) : -1;
 }
 
 void Tcs_PetListForm::CollectClick() {

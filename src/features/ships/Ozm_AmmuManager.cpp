@@ -17,6 +17,8 @@
 #include "world/MapView.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
+#include "scene/SceneStayState.h"
+#include "world/session/SessionSlots.h"
 
 namespace ammu_manager {
 
@@ -60,7 +62,7 @@ using namespace ammu_manager;
 TOzm_AmmuManager::TOzm_AmmuManager() { LoadThrowTable(); }
 
 TOzm_AmmuManager::~TOzm_AmmuManager() {
-  if (wb_SceneProjectiles == this) wb_SceneProjectiles = nullptr;
+  ForgetSessionSlot(&TSceneStayState::wb_SceneProjectiles, this);
 }
 
 TOzm_AmmuManager* TOzm_AmmuManager::Shared() {
@@ -68,7 +70,7 @@ TOzm_AmmuManager* TOzm_AmmuManager::Shared() {
   if (!state) return nullptr;
   if (!state->wb_AmmuManager) {
     state->wb_AmmuManager = std::make_unique<TOzm_AmmuManager>();
-    wb_SceneProjectiles = state->wb_AmmuManager.get();
+    SessionSlotRef(&TSceneStayState::wb_SceneProjectiles) = state->wb_AmmuManager.get();
   }
   return state->wb_AmmuManager.get();
 }

@@ -18,6 +18,7 @@
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
 #include "world/session/SessionSlots.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -96,12 +97,12 @@ void DrawSprite(int32_t X, int32_t Y, uint16_t Sprite, int Style) {
 
 TKRS_SeaZoneEdit::TKRS_SeaZoneEdit() : FGrid(static_cast<size_t>(kGridColumns) * kGridRows, 0) {
   SessionSlotRef(&TShipsState::wb_SeaZoneEdit) = this;
-  wb_SceneSeaBaseEditor = this;
+  SessionSlotRef(&TSceneStayState::wb_SceneSeaBaseEditor) = this;
 }
 
 TKRS_SeaZoneEdit::~TKRS_SeaZoneEdit() {
   ForgetSessionSlot(&TShipsState::wb_SeaZoneEdit, this);
-  if (wb_SceneSeaBaseEditor == this) wb_SceneSeaBaseEditor = nullptr;
+  ForgetSessionSlot(&TSceneStayState::wb_SceneSeaBaseEditor, this);
 }
 
 // ---- Kind tables ----

@@ -46,6 +46,7 @@
 #include "features/pets/PetsState.h"
 #include "features/contests/ContestsState.h"
 #include "features/minigames/MinigamesState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void EnterBattleScene(const TBattleEntry& e) {
   dz->FFogShown = 0;
   // The fog is made once, about the battle's view; a fog still drifting from before
   // is kept and not shown again.
-  if (e.Kind == kFogBattle && e.E == kFogMap && !wb_MovingPic) {
+  if (e.Kind == kFogBattle && e.E == kFogMap && !SessionValue(&TSceneStayState::wb_MovingPic)) {
     dz->FFogShown = 1;
     const TDZ_Fight* fight = wb_DZ_Fight;
     MakeMovingFog(fight ? fight->FViewX : 0, fight ? fight->FViewY : 0);

@@ -102,6 +102,7 @@ void RegisterOutdoor(TGameModule& m);
 void RegisterRegionMap(TGameModule& m);
 void RegisterCartWindows(TGameModule& m);
 void RegisterWorldState(TGameModule& m);
+void RegisterSceneStayState(TGameModule& m);
 void RegisterChanceWindows(TGameModule& m);
 void RegisterZodiacHandlers(TDispatch& d);
 
@@ -175,6 +176,7 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterActivityEventHandlers(d);
   RegisterCrossServerHandlers(d);
   RegisterWorldState(m);
+  RegisterSceneStayState(m);
   RegisterStageAnswers(m);
   RegisterHookAnswers(m);
   RegisterItems(m);

@@ -17,6 +17,7 @@
 #include "ui/MessageForm.h"
 #include "world/Role.h"
 #include "features/pets/PetsState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void OnPrisonList(TStageContext& Stage, TPayloadReader& r) {
   }
   if (list.Mode != kOwnJailBreak || !ownListed) return;
   // The inmate value is a game time in quarters, measured against the game clock.
-  const int64_t left = static_cast<int64_t>(ownValue) - wb_GameTime;
+  const int64_t left = static_cast<int64_t>(ownValue) - SessionValue(&TSceneStayState::wb_GameTime);
   if (left < 0) return;
   if (left <= kJailBreakQuarters) {
     // The breakout is a fight with the keeper the player talked to.

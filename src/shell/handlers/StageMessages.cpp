@@ -20,6 +20,7 @@
 #include "engine/util/GameNotice.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void OnHunterMove(TStageContext& Stage, TPayloadReader& r) {
   // The game time is taken as it comes, its quarter starting now; the next clock tick
   // works out the daylight from it.
   if (Twb_SceneCtrl* scene = wb_SceneCtrl) {
-    wb_GameTime = static_cast<int32_t>(clock);
+    SessionValue(&TSceneStayState::wb_GameTime) = static_cast<int32_t>(clock);
     scene->FClockBase = wb_NowTime;
   }
 }

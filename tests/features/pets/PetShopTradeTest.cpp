@@ -30,6 +30,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/pets/PetsState.h"
+#include "scene/SceneStayState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -98,6 +99,7 @@ struct PetShop : TCommandTest {
     Paint.Numbers["scr003"] = no;
     Paint.Opaque[no] = {TRect{0, 0, 10, 10}};
     RegisterPets(Modules);
+    RegisterSceneStayState(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     for (size_t i = 0; i < std::size(kShopPetKinds); ++i) {
@@ -216,7 +218,7 @@ TEST_F(PetShop, TheBoardedListShowsGainsAndCollectsForItsFee) {
   }
   Role.FPets[0].FosterTime = Date(1, 3, 25);
   Role.FPets[1].FosterTime = Date(0, 1, 1);
-  wb_GameTime = Date(1, 4, 5);
+  SessionValue(&TSceneStayState::wb_GameTime) = Date(1, 4, 5);
   Role.FMoney = 150;
   Tcs_PetListForm& list = Tcs_PetListForm::Ensure();
   list.Open();
@@ -252,7 +254,7 @@ TEST_F(PetShop, TheBoardedListShowsGainsAndCollectsForItsFee) {
   ClickOn(list.FCollect);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"97 0B 01"});
   EXPECT_FALSE(list.Visible);
-  wb_GameTime = 0;
+  SessionValue(&TSceneStayState::wb_GameTime) = 0;
 }
 
 TEST_F(PetShop, TheBuyersSideOfATrade) {

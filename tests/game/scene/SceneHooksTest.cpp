@@ -15,6 +15,8 @@
 #include "scene/SceneCtrl.h"
 #include "ui/MenuHandler.h"
 #include "world/NPCManager.h"
+#include "scene/SceneStayState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ class SceneHooks : public ::testing::Test {
     SetNotBuiltSink(FSaved);
   }
 
+  // The stay the scene's kept values belong to.
+  TModuleSession FStay{{RegisterSceneStayState}};
   Twb_SceneCtrl FScene;
   std::vector<std::string> FNotes;
   TNoticeSink FSavedNotices;
@@ -66,7 +70,7 @@ TEST_F(SceneHooks, SpecialMapsForbidTheirActionsWithANotice) {
 }
 
 TEST_F(SceneHooks, TheDayMinuteCountsQuartersAndTheTimeSinceTheClockWasSet) {
-  const int32_t savedTime = wb_GameTime;
+  const int32_t savedTime = SessionValue(&TSceneStayState::wb_GameTime);
   const uint32_t savedNow = wb_NowTime;
   const struct {
     int32_t Counter;
@@ -74,12 +78,12 @@ TEST_F(SceneHooks, TheDayMinuteCountsQuartersAndTheTimeSinceTheClockWasSet) {
     int32_t Minute;
   } cases[] = {{100, 12'000, 62}, {0, 0, 0}, {95, 4'999, 1425}, {96, 5'000, 1}, {191, 74'999, 1439}};
   for (const auto& c : cases) {
-    wb_GameTime = c.Counter;
+    SessionValue(&TSceneStayState::wb_GameTime) = c.Counter;
     FScene.FClockBase = 1'000'000;
     wb_NowTime = 1'000'000 + c.Since;
     EXPECT_EQ(FScene.GetDayMinute(), c.Minute) << c.Counter << " " << c.Since;
   }
-  wb_GameTime = savedTime;
+  SessionValue(&TSceneStayState::wb_GameTime) = savedTime;
   wb_NowTime = savedNow;
 }
 

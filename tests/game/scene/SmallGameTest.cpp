@@ -29,6 +29,8 @@
 #include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "world/session/GameEvents.h"
+#include "scene/SceneStayState.h"
+#include "world/session/SessionSlots.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ struct TGameLinks {
   std::vector<std::string> Hud;
   int Resumed = 0;
   bool ItemGame = false;
-  TModuleSession Session;
+  TModuleSession Session{{RegisterSceneStayState}};
   const TEventAnswer<TSmallGameHudShown> HudAnswer{
       Session.Modules, [this](TSmallGameHudShown& e) { Hud.push_back(e.Shown ? "show" : "hide"); }};
   const TEventAnswer<TItemGameFlagTaken> ItemGameAnswer{
@@ -360,10 +362,11 @@ class TDiceTable final : public ISmallGame {
 };
 
 TEST(DiceRoutes, EachKindReachesItsOwnTable) {
+  TModuleSession stay{{RegisterSceneStayState}};  // the tables are the stay's
   Twb_SceneCtrl scene;
   TDiceTable single, party;
-  wb_DiceHandle = &single;
-  wb_MultiDiceHandle = &party;
+  SessionSlotRef(&TSceneStayState::wb_DiceHandle) = &single;
+  SessionSlotRef(&TSceneStayState::wb_MultiDiceHandle) = &party;
   scene.FDiceKind = 0;
   scene.DrawDice();
   scene.DiceMouseDown(1, 4, 10, 20);
@@ -375,10 +378,10 @@ TEST(DiceRoutes, EachKindReachesItsOwnTable) {
   scene.DiceMouseDown(0, 0, 1, 1);
   EXPECT_EQ(single.Calls, (std::vector<std::string>{"draw", "down 1 4 10 20"}));
   EXPECT_EQ(party.Calls, (std::vector<std::string>{"up 0 0 30 40", "move -1 2 50 60"}));
-  wb_MultiDiceHandle = nullptr;
+  SessionSlotRef(&TSceneStayState::wb_MultiDiceHandle) = nullptr;
   scene.FDiceKind = 1;
   scene.DrawDice();  // a table not made yet: nothing
-  wb_DiceHandle = nullptr;
+  SessionSlotRef(&TSceneStayState::wb_DiceHandle) = nullptr;
 }
 
 // The keys of a running game by its number: the carving games count the held

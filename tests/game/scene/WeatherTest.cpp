@@ -9,6 +9,8 @@
 #include "scene/MapCtrl.h"
 #include "scene/ParticleSystem.h"
 #include "support/HostileBytes.h"
+#include "scene/SceneStayState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -17,12 +19,14 @@ class Weather : public TSceneWorld {
   void SetUp() override {
     TSceneWorld::SetUp();
     wb_NowTime = 1'000'000;
-    wb_ServerWeather = {};
+    SessionValue(&TSceneStayState::wb_ServerWeather) = {};
   }
   void TearDown() override {
     FreeWeather();
     TSceneWorld::TearDown();
   }
+  // The stay the scene's kept values belong to.
+  TModuleSession FStay{{RegisterSceneStayState}};
   // Snow pictures of 2 x 2 pixels; row r shows colour 0x1000 * r.
   void WriteSnow() {
     std::vector<fixtures::TMrgEntry> entries;
@@ -240,8 +244,8 @@ TEST_F(Weather, TheServersWeatherMessageStartsRainAndLightning) {
   // Snow (code 1) is not shown on map 1000, but the weather is stored.
   ApplyServerWeather(1, 1);
   ASSERT_NE(wb_Weather, nullptr);
-  EXPECT_EQ(wb_ServerWeather.Kind, 2);
-  EXPECT_EQ(wb_ServerWeather.Level, 3);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_ServerWeather).Kind, 2);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_ServerWeather).Level, 3);
   EXPECT_EQ(wb_Weather->FKind, 0);
   // Rain at strength 2: level 2, 400 drops.
   ApplyServerWeather(2, 2);
@@ -259,7 +263,7 @@ TEST_F(Weather, TheServersWeatherMessageStartsRainAndLightning) {
   EXPECT_EQ(wb_Weather->FElements.size(), 700u);
   // Code 0 clears weather and lightning.
   ApplyServerWeather(0, 0);
-  EXPECT_EQ(wb_ServerWeather.Kind, 0);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_ServerWeather).Kind, 0);
   EXPECT_EQ(FScene->FLightning, 0);
   EXPECT_TRUE(wb_Weather->FElements.empty());
 }
@@ -269,8 +273,8 @@ TEST_F(Weather, LeavingTheStageForgetsTheServersWeather) {
   Make(1000);
   ApplyServerWeather(1, 1);
   FreeWeather();
-  EXPECT_EQ(wb_ServerWeather.Kind, 0);
-  EXPECT_EQ(wb_ServerWeather.Level, 0);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_ServerWeather).Kind, 0);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_ServerWeather).Level, 0);
   ApplyServerWeather(6, 0);
   EXPECT_EQ(FScene->FLightning, 1);
 }
@@ -298,7 +302,7 @@ TEST_F(Weather, UpdateMapWeatherFreesOrEmptiesByTheSwitch) {
 TEST_F(Weather, AMapChangeKeepsTheServersWeatherWhereTheNewMapAllowsIt) {
   Make(1000);
   StartWeather();
-  wb_ServerWeather = {3, 1};
+  SessionValue(&TSceneStayState::wb_ServerWeather) = {3, 1};
   wb_Weather->SetWeather(3, 1);
   FScene->FLightning = 1;
   FScene->FMapNo = 1200;

@@ -1,0 +1,3 @@
+#include "scene/SceneStayState.h"
+
+void RegisterSceneStayState(TGameModule& m) { m.State<TSceneStayState>(); }
