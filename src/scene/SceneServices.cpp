@@ -502,7 +502,7 @@ void ByNpcCode(int service) {
 void SeaBaseMenu(int) {
   const Twb_Man* own = OwnMan();
   const uint16_t org = own && own->FPlayer ? own->FPlayer->FOrgId : 0;
-  const uint16_t owner = wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0;
+  const uint16_t owner = SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId : 0;
   if (org == 0 || owner != org) return Notice("你不是海上总坛组织人员");
   if (scene_links::SeaWarRunning()) return Notice("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
   OpenSeaBaseMenuWindow();

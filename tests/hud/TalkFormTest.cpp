@@ -22,6 +22,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ struct TTalkPaintSpy final : IWidgetPaint {
 };
 
 class TalkForm : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     wb_NowTime = 1'000'000;
