@@ -4,6 +4,7 @@
 // slot here. Every game session makes one with itself, whatever modules it has, so
 // that a test's own session can lend its own tables as the world does. Read through
 // SessionSlot(&TWorldState::wb_X): null outside the world.
+#include "world/SharkRecord.h"
 #include "world/session/GameSession.h"
 
 class Tcs_AirLightManager;
@@ -34,4 +35,7 @@ struct TWorldState : TFeatureState {
   Twb_OrgManager* wb_OrgManager = nullptr;
   Twb_PartyManager* wb_PartyManager = nullptr;
   Twix_HighLevelSkill* wb_HighLevelSkill = nullptr;
+  // The own shark's record: this character's, so each stay starts without it until the
+  // server says otherwise. Read through SessionValue(&TWorldState::wb_FShark).
+  TSharkRecord wb_FShark;
 };

@@ -21,10 +21,14 @@
 #include "support/SentBytes.h"
 #include "ui/kits/Tol_Ani.h"
 #include "world/SharkRecord.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
 struct SharkGames : ::testing::Test {
+  // The stay whose shark record the test reads and writes.
+  TModuleSession FWorldSession;
   SharkGames() {
     wb_NowTime = 500'000;
     wb_Commute = &Commute;
@@ -36,7 +40,7 @@ struct SharkGames : ::testing::Test {
     SetNoticeSink(SavedNotices);
     wb_MsgSender = nullptr;
     wb_Commute = nullptr;
-    wb_FShark = TSharkRecord{};
+    SessionValue(&TWorldState::wb_FShark) = TSharkRecord{};
   }
   std::vector<std::string> Sent() {
     std::vector<std::string> out;
@@ -227,7 +231,7 @@ TEST_F(SharkGames, BombsAllowedAndTheirSpeedFollowTheSecondsLeft) {
 }
 
 TEST_F(SharkGames, BombsComeInUpToTheAllowanceAndNeverOnAVisibleOne) {
-  wb_FShark.Bytes[TSharkRecord::kColourAt] = 2;
+  SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kColourAt] = 2;
   TTol_TrainShark game;
   game.Shark->SetUp(500, 400, 123, 50, 600, TTol_GameUnit::Follow);  // out of the bombs' way
   game.Jumping = true;
@@ -253,7 +257,7 @@ TEST_F(SharkGames, BombsComeInUpToTheAllowanceAndNeverOnAVisibleOne) {
 }
 
 TEST_F(SharkGames, AJumpingSharkIsNotHitAndTheHitsGoOutInOneClampedByte) {
-  wb_FShark.Bytes[TSharkRecord::kColourAt] = 9;  // drawn as colour 1
+  SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kColourAt] = 9;  // drawn as colour 1
   TTol_TrainShark game;
   const auto bombOnShark = [&]() -> TTol_GameUnit& {
     // Fully in the field (its trailing edge left of its leading one), standing still,
