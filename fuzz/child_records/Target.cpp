@@ -14,6 +14,9 @@
 #include "net/PayloadReader.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietPathWarnings();
@@ -24,8 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1 || size > 200000) return 0;
   auto children = std::make_unique<TOzm_ChildManager>();
   auto kids = std::make_unique<TOzm_KidManager>();
-  wb_ChildManager = children.get();
-  wb_KidManager = kids.get();
+  // The world the tables are lent to.
+  TDispatch handlers;
+  TGameModule modules{handlers};
+  TGameSession session{modules};
+  wb_GameSession = &session;
+  SessionValue(&TWorldState::wb_ChildManager) = children.get();
+  SessionValue(&TWorldState::wb_KidManager) = kids.get();
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   TPayloadReader r(bytes, 191);
   try {
@@ -55,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(kids->FCount <= static_cast<int32_t>(bytes.size() / TChildTravelRecord::kSize) + 1);
   for (int32_t i = 0; i < kids->FCount; ++i)
     if (const TOzm_KidRecord* k = kids->GetByIndex(i)) FUZZ_CHECK(k->Name.size() <= 16);
-  wb_KidManager = nullptr;
-  wb_ChildManager = nullptr;
+  SessionValue(&TWorldState::wb_KidManager) = nullptr;
+  SessionValue(&TWorldState::wb_ChildManager) = nullptr;
+  wb_GameSession = nullptr;
   return 0;
 }

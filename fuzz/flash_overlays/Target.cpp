@@ -18,6 +18,9 @@
 #include "fixtures/MrgWriter.h"
 #include "world/FlashPicManager.h"
 #include "world/SingleFlashPicDraw.h"
+#include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();
@@ -34,7 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   scratch.Put("pic/Flash.mrg", fixtures::BuildMrg({{"ring", strip}, {"ring2", strip}}));
   TFlashPicManager manager;
   manager.LoadFromFile(scratch.Real() + "/dat/SingleFlashPic.dat");
-  wb_FlashPicManager = &manager;
+  // The world the tables are lent to.
+  TDispatch handlers;
+  TGameModule modules{handlers};
+  TGameSession session{modules};
+  wb_GameSession = &session;
+  SessionValue(&TWorldState::wb_FlashPicManager) = &manager;
   Twb_PlainPic screen;
   screen.SetSize(800, 600);
   wb_ScreenPic = &screen;
@@ -66,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   wb_ScreenPic = nullptr;
-  wb_FlashPicManager = nullptr;
+  SessionValue(&TWorldState::wb_FlashPicManager) = nullptr;
+  wb_GameSession = nullptr;
   return 0;
 }

@@ -18,15 +18,15 @@ namespace {
 constexpr uint8_t kCodes[] = {11, 13, 16, 17, 29, 36, 41, 53, 61, 66, 131, 132, 161, 162, 168};
 
 bool TablesHold(std::string& why) {
-  if (const Twb_GdItemManager* g = wb_GdItemManager) {
+  if (const Twb_GdItemManager* g = SessionSlot(&TWorldState::wb_GdItemManager)) {
     if (g->Count() > g->Top() || g->Top() > Twb_GdItemManager::kSlots) why = "ground items past their bounds";
     if (g->Top() > 0 && !g->GetItem(g->Top() - 1)) why = "the ground items' top over an empty slot";
   }
-  if (const Twb_BodyManager* b = wb_BodyManager) {
+  if (const Twb_BodyManager* b = SessionSlot(&TWorldState::wb_BodyManager)) {
     if (b->Count() > b->Top() || b->Top() > Twb_BodyManager::kSlots) why = "relics past their bounds";
     if (b->Top() > 0 && !b->GetByIndex(b->Top() - 1)) why = "the relics' top over an empty slot";
   }
-  if (const Twb_HunterManager* h = wb_HunterManager)
+  if (const Twb_HunterManager* h = SessionSlot(&TWorldState::wb_HunterManager))
     if (h->FCount > h->FTop || h->FTop > Twb_HunterManager::kSlots) why = "hunters past their bounds";
   return why.empty();
 }

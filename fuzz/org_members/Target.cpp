@@ -38,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   wb_Role1 = role.get();
   auto orgs = std::make_unique<Twb_OrgManager>();
   orgs->GetByIndex(orgs->Add(40))->Name = "Own";
-  wb_OrgManager = orgs.get();
   auto session = std::make_unique<TGameSession>(modules);
   wb_GameSession = session.get();
+  SessionValue(&TWorldState::wb_OrgManager) = orgs.get();
   while (!in.Empty()) {
     const bool news = in.Byte() % 2 == 1;
     const std::string payload = in.Part();
@@ -67,9 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
+  SessionValue(&TWorldState::wb_OrgManager) = nullptr;
   wb_GameSession = nullptr;
   session.reset();
-  wb_OrgManager = nullptr;
   orgs.reset();
   wb_Role1 = nullptr;
   role.reset();

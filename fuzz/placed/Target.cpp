@@ -19,7 +19,7 @@ constexpr uint8_t kGameSubs[] = {20, 21, 22, 23, 24, 25, 90, 91, 92, 93, 94, 95,
 constexpr uint8_t kServiceSubs[] = {2, 26, 27, 46, 47};
 
 bool TableHolds(std::string& why) {
-  const TOzm_ItemNpcManager* t = wb_ItemNpcManager;
+  const TOzm_ItemNpcManager* t = SessionSlot(&TWorldState::wb_ItemNpcManager);
   if (!t) return true;
   if (t->Count() > t->Top() || t->Top() > TOzm_ItemNpcManager::kSlots) why = "placed objects past their bounds";
   if (t->Top() > 0 && !t->GetByIndex(t->Top() - 1)) why = "the placed objects' top over an empty slot";
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return std::pair<uint8_t, std::string>{code, payload + i.Part()};
       },
       [] {
-        if (wb_ItemNpcManager) wb_ItemNpcManager->Tick();
+        if (SessionSlot(&TWorldState::wb_ItemNpcManager)) SessionSlot(&TWorldState::wb_ItemNpcManager)->Tick();
       },
       TableHolds);
   return 0;

@@ -19,6 +19,7 @@
 #include "world/SharkRecord.h"
 #include "features/mall/MallState.h"
 #include "world/session/GameSession.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       [&](fuzz::TInput& i) {
         if (!opened) {
           opened = true;
-          wb_FShark.Bytes[17] = 1;
+          SessionValue(&TWorldState::wb_FShark).Bytes[17] = 1;
           OpenSharkMenu();
           OpenSharkRaceLobby();
         }

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto session = std::make_unique<TGameSession>(modules);
   wb_GameSession = session.get();
   TOzm_ItemNpcManager placed;
-  wb_ItemNpcManager = &placed;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = &placed;
   placed.AddResourceArea(59001, 5000, 12, 600, 400);
   TOzm_ItemNpc* area = placed.GetByIndex(placed.IndexOfId(12, TOzm_ItemNpc::kResourceArea));
   FUZZ_CHECK(area != nullptr);
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   wb_GameSession = nullptr;
   session.reset();
   wb_PlayerManager = nullptr;
-  wb_ItemNpcManager = nullptr;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
   FUZZ_CHECK(SessionSlot(&THousesState::wb_PermitWorkerForm) == nullptr);
   return 0;
 }

@@ -166,7 +166,7 @@ void TDZ::DrawSchoolLabel(int32_t Index, int32_t X, int32_t Y) {
 
 void TDZ::DrawOrgLabel(int32_t Index, int32_t X, int32_t Y) {
   const TDZ_Fight* f = wb_DZ_Fight;
-  Twb_OrgManager* orgs = wb_OrgManager;
+  Twb_OrgManager* orgs = SessionSlot(&TWorldState::wb_OrgManager);
   if (!f || !orgs || f->FBattleKind == 19 || f->FBattleKind == 26) return;
   const TView v{*f, TDZ_Fight::OwnCharacterId()};
   const Human& u = v.U(Index);

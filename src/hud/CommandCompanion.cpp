@@ -48,7 +48,7 @@ constexpr int32_t kAffectionEdge = 150;
 
 bool InBattle() { return wb_FightState != nullptr; }
 bool OnVehicle() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
-Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }
+Twix_HighLevelSkill* Skills() { return SessionSlot(&TWorldState::wb_HighLevelSkill); }
 
 // Where no porter comes: the warehouse town, the headquarters and the event maps.
 bool NoPorterMap(int32_t m) {

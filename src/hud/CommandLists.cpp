@@ -33,8 +33,8 @@ const std::string kPrizeHeader = "奖品" + std::string(12, ' ') + "所需点数
 
 // The record of a light place that counts: drawable, with a record behind its picture.
 const TFlashPicRecord* ShownLight(const TSingleFlashPicDraw* place) {
-  if (!place || !place->CanDraw() || !wb_FlashPicManager) return nullptr;
-  const TSingleFlashPicMem* strip = wb_FlashPicManager->Strip(place->GetPicture());
+  if (!place || !place->CanDraw() || !SessionSlot(&TWorldState::wb_FlashPicManager)) return nullptr;
+  const TSingleFlashPicMem* strip = SessionSlot(&TWorldState::wb_FlashPicManager)->Strip(place->GetPicture());
   return strip ? &strip->FRecord : nullptr;
 }
 

@@ -37,11 +37,11 @@ using namespace command_common;
 // 200 hours of play, in the stage's units of 75 seconds.
 constexpr uint32_t kRecallOnlineUnits = 9600;
 
-int32_t Position() { return wb_OrgManager ? wb_OrgManager->GetOwnPosition() : -1; }
+int32_t Position() { return SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() : -1; }
 bool Officer() { return Position() >= 1 && Position() <= 4; }
 uint16_t OrgId() { return wb_Role1 ? wb_Role1->GetOrgId() : 0; }
 std::string OwnOrgName() {
-  const Twb_Organization* org = wb_OrgManager ? wb_OrgManager->Find(OrgId()) : nullptr;
+  const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->Find(OrgId()) : nullptr;
   return org ? org->Name : std::string();
 }
 uint32_t SinceOrgRequest() { return wb_CommandForm ? wb_NowTime - wb_CommandForm->FLastOrgTime : UINT32_MAX; }
@@ -57,7 +57,7 @@ void AskNumber(const std::string& prompt, Twb_TextInputForm::TOnNumber onNumber)
 template <typename TAnswer>
 auto ToManager(void (Twb_OrgManager::*answer)(bool, TAnswer) const) {
   return [answer](bool ok, TAnswer value) {
-    if (wb_OrgManager) (wb_OrgManager->*answer)(ok, value);
+    if (SessionSlot(&TWorldState::wb_OrgManager)) (SessionSlot(&TWorldState::wb_OrgManager)->*answer)(ok, value);
   };
 }
 
@@ -128,9 +128,9 @@ void HeadquartersGoods() {
 }
 
 void PurchasePrice() {
-  if (wb_OrgManager && OrgId() != 0) {
+  if (SessionSlot(&TWorldState::wb_OrgManager) && OrgId() != 0) {
     for (size_t zone = 0; zone < 8; ++zone) {
-      if (wb_OrgManager->FHonourSlots[zone].OrgId != OrgId()) continue;
+      if (SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[zone].OrgId != OrgId()) continue;
       if (Position() != 1) return note_form::Notice("您不是帮主,无法使用此指令");
       return OpenFeedUnitWindowOf(static_cast<int32_t>(zone) + 1);
     }
@@ -141,7 +141,7 @@ void PurchasePrice() {
 // The rank editor in the mode the table's opener gives it.
 // The rank editor for a rank (mode 2) or a title (mode 1).
 void OpenRankEditor(uint8_t Mode) {
-  if (!wb_OrgManager || !Twb_OrgManager::OpenRankEditor(Mode)) NotBuilt("features/orgs", "rank editor");
+  if (!SessionSlot(&TWorldState::wb_OrgManager) || !Twb_OrgManager::OpenRankEditor(Mode)) NotBuilt("features/orgs", "rank editor");
 }
 
 // 5000-5028 but those that only need the leader or an id.

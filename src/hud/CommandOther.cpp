@@ -41,7 +41,7 @@ void LeaveSect() {
   if (command_common::ReservedCommandId() || !wb_Role1) return;
   const uint16_t sect = wb_Role1->GetSectId();
   if (sect == 0) return AddNotice("你不属于任何门派");
-  if (wb_FactionManager && wb_FactionManager->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId)))
+  if (SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId)))
     return AddNotice("掌门人不能叛派");
   command_asks::OpenPasswordConfirm(2);
 }

@@ -233,7 +233,7 @@ void Twb_InfoForm::Refresh() {
     SetText(FRelations[2], "无");
     SetText(FRelations[3], "无");
     SetText(FRelations[4], "无");
-  } else if (const Twb_Faction* f = wb_FactionManager ? wb_FactionManager->Find(static_cast<uint16_t>(s)) : nullptr) {
+  } else if (const Twb_Faction* f = SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(static_cast<uint16_t>(s)) : nullptr) {
     std::string name = f->Name;
     if (!name.empty() && role->FLifelongDisciple) name = (name + "(终身弟子)").substr(0, 30);
     SetText(FRelations[2], name.empty() ? "无" : name);

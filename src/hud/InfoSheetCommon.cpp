@@ -153,7 +153,7 @@ void FillOrganisation(const Twb_Role& role, Twb_FixedLabel* name, Twb_FixedLabel
     for (Twb_FixedLabel* l : {name, rank, title}) l->SetCaption("无");
     return;
   }
-  const Twb_Organization* org = wb_OrgManager ? wb_OrgManager->Find(o) : nullptr;
+  const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->Find(o) : nullptr;
   if (!org) return;
   const int32_t id = static_cast<int32_t>(role.FId);
   name->SetCaption(org->Name);

@@ -331,7 +331,7 @@ void Twb_NoteForm::Draw(Twb_MenuHandler& handler) {
 
 void Twb_NoteForm::RunReminders() {
   const bool fast = wb_CommandForm && wb_CommandForm->FQuickPointRemoval != 0;
-  const uint8_t doubled = wb_HighLevelSkill ? wb_HighLevelSkill->FProficiencyMode : 0;
+  const uint8_t doubled = SessionSlot(&TWorldState::wb_HighLevelSkill) ? SessionSlot(&TWorldState::wb_HighLevelSkill)->FProficiencyMode : 0;
   if (!fast && doubled == 0) {
     FReminderRunning = false;
     return;

@@ -181,7 +181,7 @@ bool UseKind30(const TUse& U) {
   if (In(I, 58372, 58383)) {
     int32_t section = 0, pos = 0;
     if (FindReleaseOrReset(U, section, pos)) {
-      const Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+      const Twix_HighLevelSkill* skills = SessionSlot(&TWorldState::wb_HighLevelSkill);
       if (skills && skills->FRunningItem != 0 && wb_OKCancelForm) {
         wb_OKCancelForm->Confirm(pos, skills->FRunningItemName + " 使用中" + "确定要使用吗?", [](bool Ok, int32_t Pos) {
           if (Ok && wb_Role1) wb_Role1->UseBagItem(3, Pos, 0);

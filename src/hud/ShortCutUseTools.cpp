@@ -94,7 +94,7 @@ void UseWorkbenchTool(const TUse& U) {
   if (FindEntry(U, section, pos)) {
     if (TRoleBagEntry* e = Entry(3, SlotEntry(U, pos))) MarkWorking(*e);
     if (wb_MsgSender) SendItemCommand(*wb_MsgSender, U.Item, U.Value, U.Tag);
-    if (wb_HighLevelSkill) wb_HighLevelSkill->FPracticeEntry = 1;
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FPracticeEntry = 1;
     wb_Role1->BeginCraftTargeting(U.Item, U.Value, U.Tag);
   }
   EmptySlot(U);
@@ -117,7 +117,7 @@ void UseSeed(const TUse& U) {
     Notice(refusal);
     return;
   }
-  if (wb_HighLevelSkill) wb_HighLevelSkill->SetActionKind(2);
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->SetActionKind(2);
   TakeUpFromSection4(U);
 }
 
@@ -128,10 +128,10 @@ void UseGatheringTool(const TUse& U) {
       Notice("技能等级不足..");
       return;
     }
-    if (wb_HighLevelSkill) wb_HighLevelSkill->SetActionKind(3);
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->SetActionKind(3);
   }
   TakeUpFromSection4(U);
-  if (wb_HighLevelSkill) wb_HighLevelSkill->SetActionKind(1);
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->SetActionKind(1);
 }
 
 void UseProspecting(const TUse& U) {
@@ -144,7 +144,7 @@ void UseProspecting(const TUse& U) {
   FindReleaseOrEmpty(U, pos);
   uint8_t kind = 0, grade = 0;
   workrules::ProspectingKind(U.Item, true, kind, grade);
-  if (wb_HighLevelSkill) wb_HighLevelSkill->StartProspecting(kind, grade);
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->StartProspecting(kind, grade);
 }
 
 void UseWorkCursor(const TUse& U, const char* File) {
@@ -172,7 +172,7 @@ bool UseWorkOrCraftItem(const TUse& U) {
   if (IsRestoreTool(I)) {
     PendingCommandItem(U);
     FindReleaseOrEmpty(U, pos);
-    if (wb_HighLevelSkill) wb_HighLevelSkill->OpenRestoreList(I, U.Value, U.Tag);
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->OpenRestoreList(I, U.Value, U.Tag);
     UseByKind(U);
     return true;
   }

@@ -201,7 +201,7 @@ void TOzm_Form::PickProspectResource(int32_t row) {
 
 // The restore list's line: the entry, its recipe, and the line kept for the answer.
 void TOzm_Form::PickRestoreItem(int32_t row) {
-  Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skills = SessionSlot(&TWorldState::wb_HighLevelSkill);
   if (!skills || row < 1 || static_cast<size_t>(row) > skills->FRestoreList.size()) return;
   skills->FRestorePicked = row - 1;
   const Twix_HighLevelSkill::TRestoreRow& r = skills->FRestoreList[static_cast<size_t>(row - 1)];
@@ -286,7 +286,7 @@ void TOzm_Form::PickOwlOrder(int32_t option) {
     }
     AddNotice("枭回来罗", 0);
   }
-  if (wb_HighLevelSkill) wb_HighLevelSkill->FOwlOrder = static_cast<uint8_t>(option);
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FOwlOrder = static_cast<uint8_t>(option);
   SendRaw(ByteString({0x9E, 0x33}) + static_cast<char>(option));
 }
 
@@ -314,12 +314,12 @@ void TOzm_Form::PickComponent(int32_t row) {
 
 // ---- Storage and inlay ----
 void TOzm_Form::PickStorage(int32_t choice) {
-  if (!wb_HighLevelSkill || (choice != 1 && choice != 2)) return;
-  if (choice == 2 && !wb_HighLevelSkill->FHasStrongBox) {
+  if (!SessionSlot(&TWorldState::wb_HighLevelSkill) || (choice != 1 && choice != 2)) return;
+  if (choice == 2 && !SessionSlot(&TWorldState::wb_HighLevelSkill)->FHasStrongBox) {
     AddNotice("你没有保险箱", 0);
     return;
   }
-  wb_HighLevelSkill->FPorterMode = static_cast<uint8_t>(choice);
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FPorterMode = static_cast<uint8_t>(choice);
   OpenStrongBoxStorageWindow(1);
 }
 

@@ -59,7 +59,7 @@ constexpr TWorkRow kWorkRows[4] = {{"cursor\\Cur01_02.cur", "cursor\\Cur01_04.an
 // The child-work cursor and the one shown over a work place it can work at.
 constexpr int32_t kChildWorkCursor = 64, kChildTargetCursor = 67;
 
-bool ChildAlong() { return wb_ChildManager && wb_ChildManager->FOwnChild; }
+bool ChildAlong() { return SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild; }
 
 void SendChild(uint8_t Sub, const std::string& Data) {
   if (wb_MsgSender) SendChildMsg(*wb_MsgSender, Sub, Data);
@@ -87,7 +87,7 @@ bool BirthAllowed() {
     return false;
   }
   const uint16_t partyId = wb_Role1->GetPartyId();
-  const Twb_Party* party = partyId != 0 && wb_PartyManager ? wb_PartyManager->Find(static_cast<int16_t>(partyId)) : nullptr;
+  const Twb_Party* party = partyId != 0 && SessionSlot(&TWorldState::wb_PartyManager) ? SessionSlot(&TWorldState::wb_PartyManager)->Find(static_cast<int16_t>(partyId)) : nullptr;
   if (!party) {
     AddNotice("必须跟老公一起组队陪产", 0);
     return false;
@@ -115,7 +115,7 @@ void GiveChildAway() {
     AddNotice("小孩必须带在身边", 0);
     return;
   }
-  if (!wb_Role1 || wb_ChildManager->FOwn.GuardianId != static_cast<int32_t>(wb_Role1->FId)) {
+  if (!wb_Role1 || SessionSlot(&TWorldState::wb_ChildManager)->FOwn.GuardianId != static_cast<int32_t>(wb_Role1->FId)) {
     AddNotice("你不是监护人", 0);
     return;
   }
@@ -131,11 +131,11 @@ void PowerFloorEntered(bool ok, int32_t value) {
     return;
   }
   SendChild(kPowerFloorSubCode, wb_req::U32(value));
-  if (wb_ChildManager) wb_ChildManager->FOwn.RestoreLimit = value;
+  if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->FOwn.RestoreLimit = value;
 }
 
 bool ChildCarries(uint16_t Item) {
-  const TOzm_ChildManager* children = wb_ChildManager;
+  const TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager);
   if (!children) return false;
   for (const auto& section : children->FStorage)
     for (const TChildStorageSlot& e : section)
@@ -201,7 +201,7 @@ void TOzm_Form::PickChildGuardian(int32_t row) {
 
 void TOzm_Form::PickResourceDestination(int32_t row) {
   if (row < 1 || row > 3) return;
-  if (row == 3 && !(wb_HighLevelSkill && wb_HighLevelSkill->FHasStrongBox)) {
+  if (row == 3 && !(SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FHasStrongBox)) {
     AddNotice("你没有保险箱", 0);
     return;
   }
@@ -313,12 +313,12 @@ void TOzm_Form::PickChildWork(int32_t row) {
     SendChild(kStopWorkSubCode, "");
     return;
   }
-  if (row < 1 || row > 4 || !wb_ChildManager) return;
+  if (row < 1 || row > 4 || !SessionSlot(&TWorldState::wb_ChildManager)) return;
   // A child that works or travels already is given no other work.
-  if (const TOzm_ChildMan* child = wb_ChildManager->FOwnChild; child && child->FState >= 1 && child->FState <= 6)
+  if (const TOzm_ChildMan* child = SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild; child && child->FState >= 1 && child->FState <= 6)
     return;
   const TWorkRow& r = kWorkRows[row - 1];
   Twb_Cursor::LoadCursorFile(kChildWorkCursor, r.Cursor);
   Twb_Cursor::LoadCursorFile(kChildTargetCursor, r.TargetCursor);
-  wb_ChildManager->BeginWork(r.Skill);
+  SessionSlot(&TWorldState::wb_ChildManager)->BeginWork(r.Skill);
 }

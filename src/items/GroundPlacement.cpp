@@ -79,7 +79,7 @@ bool Place(TPlaced What) {
   const int32_t y = (wb_MapCtrl ? wb_MapCtrl->FViewY : 0) + mouseY;
   const char* refusal = nullptr;
   if (x < 0 || y < 0 || x > 0xFFFF || y > 0xFFFF || GroundBlocked(x, y)) refusal = rule.Blocked;
-  else if (wb_ItemNpcManager && wb_ItemNpcManager->HasObjectAt(x, y, rule.SpacingKind)) refusal = rule.Spacing;
+  else if (SessionSlot(&TWorldState::wb_ItemNpcManager) && SessionSlot(&TWorldState::wb_ItemNpcManager)->HasObjectAt(x, y, rule.SpacingKind)) refusal = rule.Spacing;
   else if (TooFar(What, x, y)) refusal = "距离太远";
   if (refusal) {
     AddNotice(refusal, 0);

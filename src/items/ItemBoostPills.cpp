@@ -11,7 +11,7 @@
 
 namespace {
 
-Twix_HighLevelSkill* Skills() { return wb_HighLevelSkill; }
+Twix_HighLevelSkill* Skills() { return SessionSlot(&TWorldState::wb_HighLevelSkill); }
 
 bool Running(int Effect) { return Skills() && Skills()->EffectRunning(Effect); }
 

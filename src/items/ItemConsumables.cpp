@@ -95,7 +95,7 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
     if (I == 63555) panel.FFastForgetStart = wb_NowTime;
   }
   if (itemkit::OneOf(I, {28176, 48025, 28196, 28275}) || WithinU16(I, 28185, 28195)) {
-    Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+    Twix_HighLevelSkill* skills = SessionSlot(&TWorldState::wb_HighLevelSkill);
     if (skills && skills->FProficiencyMode != 0) {
       AddNotice("药效尚未消除 无法使用此物品");
       return false;
@@ -106,10 +106,10 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
   }
   if (I == 31128) {
     AddNotice("吃了法国面包 饱食度将维持一天");
-    if (wb_HighLevelSkill) wb_HighLevelSkill->FBread = 1;
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FBread = 1;
   } else if (I == 31129) {
     AddNotice("喝了矿泉水 饮水度度将维持一天");
-    if (wb_HighLevelSkill) wb_HighLevelSkill->FWater = 1;
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FWater = 1;
   } else if (I == 58258) {
     if (wb_MapCtrl) wb_MapCtrl->StartCelebration();
   }
@@ -122,7 +122,7 @@ bool PassConsumableChecks(uint16_t I, uint16_t Value, uint8_t Tag, bool FromSlot
   }
   if (I == 28322 || I == 28323) {
     const int effect = I == 28322 ? 15 : 16;
-    if (Twix_HighLevelSkill* skills = wb_HighLevelSkill) {
+    if (Twix_HighLevelSkill* skills = SessionSlot(&TWorldState::wb_HighLevelSkill)) {
       if (skills->EffectRunning(effect)) {
         AddNotice(Twix_HighLevelSkill::EffectNotice(effect));
         return false;

@@ -45,7 +45,7 @@ void ClearEntryState(const TItemUse& u) {
 }
 
 void SetActionKind(uint8_t Kind) {
-  if (wb_HighLevelSkill) wb_HighLevelSkill->SetActionKind(Kind);
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->SetActionKind(Kind);
 }
 
 bool OnFerry() { return wb_Role1 && wb_Role1->FRidingCart != 0; }
@@ -103,7 +103,7 @@ TFamilyResult UsePracticeBook(const TItemUse& u) {
     }
   }
   workrules::RememberPanelItem(u.Item, u.Value, u.Tag);
-  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill) {
+  if (Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill)) {
     skill->FPracticeTime = wb_NowTime;
     if (IsPracticeBook(u.Item)) {
       skill->FPracticeBook = u.Item;
@@ -206,7 +206,7 @@ itemkit::TPartResult UseWorkTool(const TItemUse& u) {
     workrules::RememberPanelItem(I, u.Value, u.Tag);
     uint8_t kind = 0, grade = 0;
     workrules::ProspectingKind(I, false, kind, grade);
-    if (wb_HighLevelSkill) wb_HighLevelSkill->StartProspecting(kind, grade);
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->StartProspecting(kind, grade);
     Hide(u);
     return kDone;
   }
@@ -222,7 +222,7 @@ itemkit::TPartResult UseWorkTool(const TItemUse& u) {
   }
   if (workrules::IsRestoreTool(I)) {
     workrules::RememberPanelItem(I, u.Value, u.Tag);
-    if (wb_HighLevelSkill) wb_HighLevelSkill->OpenRestoreList(I, u.Value, u.Tag);
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->OpenRestoreList(I, u.Value, u.Tag);
     Hide(u);
     return kNext;
   }

@@ -33,7 +33,7 @@ TRoleBagEntry* EntryAt(int page, int32_t slot) {
 }  // namespace
 
 bool Twb_ItemForm::CanDropMore(int32_t Extra) {
-  const int64_t lying = int64_t{wb_GdItemManager ? wb_GdItemManager->Count() : 0} + Extra;
+  const int64_t lying = int64_t{SessionSlot(&TWorldState::wb_GdItemManager) ? SessionSlot(&TWorldState::wb_GdItemManager)->Count() : 0} + Extra;
   if (!wb_SceneCtrl) return true;
   switch (wb_SceneCtrl->FSceneKind) {
     case 0: return lying < 700;
@@ -96,7 +96,7 @@ void Twb_ItemForm::DropFromSlot(Twb_Image* Source, TObject* Target) {
     return;
   }
   // Nothing is dropped into a stall or onto another placed object.
-  if (wb_ItemNpcManager && wb_ItemNpcManager->HasObjectAt(own->GetX(), own->GetY())) {
+  if (SessionSlot(&TWorldState::wb_ItemNpcManager) && SessionSlot(&TWorldState::wb_ItemNpcManager)->HasObjectAt(own->GetX(), own->GetY())) {
     AddNotice("请留口饭给别人吧", 0);
     return;
   }

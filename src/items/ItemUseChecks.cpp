@@ -212,7 +212,7 @@ bool CanUseType30Item(uint16_t Item, uint16_t Value, int32_t Tag) {
     case 37339: case 37340: {
       // The scrolls' boosts run on the client's clock from now: slots 13 and 14 of the
       // advanced-skill record, which the record's timer empties.
-      Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+      Twix_HighLevelSkill* skills = SessionSlot(&TWorldState::wb_HighLevelSkill);
       if (!skills) return false;
       const int slot = Item == 37339 ? 13 : 14;
       if (skills->EffectRunning(slot)) return RefuseWith(Twix_HighLevelSkill::EffectNotice(slot));

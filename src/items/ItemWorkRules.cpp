@@ -84,9 +84,9 @@ void ArmRepairPartnerClick() {
   if (!wb_Cursor) return;
   wb_Cursor->SetKind(6);
   wb_Cursor->SetClickAction([](TMouseButton, TShiftState) {
-    if (!wb_HighLevelSkill || !wb_MenuHandler || !wb_CommandState) return;
+    if (!SessionSlot(&TWorldState::wb_HighLevelSkill) || !wb_MenuHandler || !wb_CommandState) return;
     const TCommandState& p = *wb_CommandState;
-    wb_HighLevelSkill->InviteRepairPartner(wb_MenuHandler->Hover, p.FPendingItemNo, p.FPendingItemValue,
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->InviteRepairPartner(wb_MenuHandler->Hover, p.FPendingItemNo, p.FPendingItemValue,
                                            p.FPendingItemTag);
   });
 }
@@ -213,7 +213,7 @@ const char* FireRefusal() {
 
 bool OwnObjectStands(uint8_t Kind) {
   const Twb_Man* own = OwnMan();
-  return own && wb_ItemNpcManager && wb_ItemNpcManager->IndexOfId(own->FId, Kind) != -1;
+  return own && SessionSlot(&TWorldState::wb_ItemNpcManager) && SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(own->FId, Kind) != -1;
 }
 
 const char* BuildRefusal(uint16_t I) {

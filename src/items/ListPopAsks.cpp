@@ -56,9 +56,9 @@ bool OwnPosition(int32_t& X, int32_t& Y) {
 
 std::vector<std::string> OrganisationNames() {
   std::vector<std::string> names;
-  if (!wb_OrgManager) return names;
-  for (int32_t i = 0; i < wb_OrgManager->Top; ++i)
-    if (const Twb_Organization* org = wb_OrgManager->GetByIndex(i)) names.push_back(org->Name);
+  if (!SessionSlot(&TWorldState::wb_OrgManager)) return names;
+  for (int32_t i = 0; i < SessionSlot(&TWorldState::wb_OrgManager)->Top; ++i)
+    if (const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(i)) names.push_back(org->Name);
   return names;
 }
 
@@ -79,10 +79,10 @@ std::vector<std::string> NearbyPlayerNames(const TRect& Area) {
   return names;
 }
 
-uint8_t WorkPermitMode() { return wb_HighLevelSkill ? wb_HighLevelSkill->FPermitMode : 0; }
+uint8_t WorkPermitMode() { return SessionSlot(&TWorldState::wb_HighLevelSkill) ? SessionSlot(&TWorldState::wb_HighLevelSkill)->FPermitMode : 0; }
 std::vector<std::string> WorkPermitNames() {
-  if (!wb_HighLevelSkill) return {};
-  return {wb_HighLevelSkill->FPermitNames.begin(), wb_HighLevelSkill->FPermitNames.end()};
+  if (!SessionSlot(&TWorldState::wb_HighLevelSkill)) return {};
+  return {SessionSlot(&TWorldState::wb_HighLevelSkill)->FPermitNames.begin(), SessionSlot(&TWorldState::wb_HighLevelSkill)->FPermitNames.end()};
 }
 
 std::string MapName(uint16_t Map) { return Twb_SceneCtrl::GetMapName(Map); }
@@ -145,10 +145,10 @@ bool KnownPlayerById(int32_t Id, std::string& Name, std::string& RankTitle) {
 
 // The sect's leader and the holder of its fourth office take from the store.
 bool ManagesSectStore() {
-  if (!wb_Role1 || !wb_FactionManager) return false;
+  if (!wb_Role1 || !SessionSlot(&TWorldState::wb_FactionManager)) return false;
   const uint16_t sect = wb_Role1->GetSectId();
   const auto own = static_cast<int32_t>(wb_Role1->FId);
-  return sect != 0 && (wb_FactionManager->IsLeader(sect, own) || wb_FactionManager->IsOfficer(sect, own, 4));
+  return sect != 0 && (SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(sect, own) || SessionSlot(&TWorldState::wb_FactionManager)->IsOfficer(sect, own, 4));
 }
 
 std::vector<TUiItemCount> MedicineBox() {
@@ -158,8 +158,8 @@ std::vector<TUiItemCount> MedicineBox() {
   return box;
 }
 
-int32_t ChildCarriedLoad() { return wb_ChildManager ? wb_ChildManager->GetBagWeight() : 0; }
-int32_t ChildCarriedItems() { return wb_ChildManager ? wb_ChildManager->CountItems() : 0; }
+int32_t ChildCarriedLoad() { return SessionSlot(&TWorldState::wb_ChildManager) ? SessionSlot(&TWorldState::wb_ChildManager)->GetBagWeight() : 0; }
+int32_t ChildCarriedItems() { return SessionSlot(&TWorldState::wb_ChildManager) ? SessionSlot(&TWorldState::wb_ChildManager)->CountItems() : 0; }
 
 bool AnyEditionFlag() { return Editions().Any(); }
 

@@ -165,8 +165,8 @@ namespace {
 // The name prompt's answer goes to the advanced skills; what went out is kept for the
 // server's answer.
 void PermitNameEntered(uint8_t Kind, bool Ok, const std::string& Name) {
-  if (!wb_HighLevelSkill) return;
-  const bool sent = Kind == 1 ? wb_HighLevelSkill->OnPermitName(Ok, Name) : wb_HighLevelSkill->OnRevokeName(Ok, Name);
+  if (!SessionSlot(&TWorldState::wb_HighLevelSkill)) return;
+  const bool sent = Kind == 1 ? SessionSlot(&TWorldState::wb_HighLevelSkill)->OnPermitName(Ok, Name) : SessionSlot(&TWorldState::wb_HighLevelSkill)->OnRevokeName(Ok, Name);
   if (sent) SessionValue(&TItemsState::wb_LogisticsLists).LastSent = Kind;
 }
 

@@ -106,7 +106,7 @@ void TOzm_Form::PickMemberToExpel(int32_t row) {
   if (wb_Role1 && name == wb_Role1->GetName()) return;
   AskConfirm(row, "确定要开除「" + name + "」", [this, name](bool ok, int32_t line) {
     if (ok) {
-      if (wb_OrgManager) wb_OrgManager->FExpelName = name;
+      if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->FExpelName = name;
       // The server finds the member by name; no id goes with it.
       if (wb_MsgSender) SendExpelMember(*wb_MsgSender, 0, name);
       const size_t i = static_cast<size_t>(line - 1);

@@ -212,7 +212,7 @@ void TOzm_Form::PickWarSide(int32_t choice) {
   if (choice == 1) {
     // The organisation that holds the headquarters defends it; a ghost boat keeps out.
     const uint16_t org = wb_Role1 ? wb_Role1->GetOrgId() : 0;
-    if (org != 0 && wb_OrgManager && wb_OrgManager->FHonourSlots[kSeaBaseZone].OrgId == org)
+    if (org != 0 && SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[kSeaBaseZone].OrgId == org)
       return AddNotice("总坛组织人员 无法加入攻方", 0);
     if (scene_links::OwnShipType() == 7) return AddNotice("幽灵快艇不能参战", 0);
   }
@@ -223,8 +223,8 @@ void TOzm_Form::PickWarSide(int32_t choice) {
 void TOzm_Form::PickSeaBaseAction(int32_t choice) {
   switch (choice) {
     case 1: {
-      const Twb_Organization* org = wb_OrgManager && wb_Role1 ? wb_OrgManager->Find(wb_Role1->GetOrgId()) : nullptr;
-      if (!org || org->Id == 0 || wb_OrgManager->FHonourSlots[kSeaBaseZone].OrgId != org->Id) return;
+      const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager) && wb_Role1 ? SessionSlot(&TWorldState::wb_OrgManager)->Find(wb_Role1->GetOrgId()) : nullptr;
+      if (!org || org->Id == 0 || SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[kSeaBaseZone].OrgId != org->Id) return;
       const int32_t own = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
       bool seated = false;
       for (int32_t seat = 0; seat < kSeaBaseSeats; ++seat) seated = seated || org->Members[static_cast<size_t>(seat)].Id == own;

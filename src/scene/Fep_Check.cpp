@@ -73,7 +73,7 @@ bool TestSpecial(const Twb_Role& role, const TFep_Condition& c) {
       return std::any_of(role.FArts.begin(), role.FArts.end(), [](const TRoleArtRecord& a) {
         return (Within64(a.ArtNo, 5500, 5505) || Within64(a.ArtNo, 5507, 5510) || Within64(a.ArtNo, 5521, 5529)) && a.Level > 299;
       });
-    case 14: return wb_FactionManager && wb_FactionManager->IsLeader(role.GetSectId(), static_cast<int32_t>(role.FId));
+    case 14: return SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(role.GetSectId(), static_cast<int32_t>(role.FId));
     case 15:
       for (int32_t stage = 1; stage <= 18; ++stage)
         if (!PanelContestFlag(stage)) return false;
@@ -85,7 +85,7 @@ bool TestSpecial(const Twb_Role& role, const TFep_Condition& c) {
 
 // Sect ranks are the officer posts the sect table knows.
 bool HoldsSectRank(const Twb_Role& role, int32_t Rank) {
-  return wb_FactionManager && wb_FactionManager->IsOfficer(role.GetSectId(), static_cast<int32_t>(role.FId), Rank);
+  return SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsOfficer(role.GetSectId(), static_cast<int32_t>(role.FId), Rank);
 }
 
 bool TestSect(const Twb_Role& role, const TFep_Condition& c) {

@@ -119,7 +119,7 @@ bool TFep_Com::HoverTest(TFep_Draw& Map, int32_t X, int32_t Y, const Twb_Mem8bit
       take();
       if (wb_Cursor) wb_Cursor->SetKind(67);
       Map.FChildTargetChosen = true;
-      Map.FChildWorkKind = wb_ChildManager ? wb_ChildManager->FWorkSkill : -1;
+      Map.FChildWorkKind = SessionSlot(&TWorldState::wb_ChildManager) ? SessionSlot(&TWorldState::wb_ChildManager)->FWorkSkill : -1;
       return true;
     }
     if (wb_Cursor) wb_Cursor->SetKind(64);

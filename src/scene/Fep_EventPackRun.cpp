@@ -178,7 +178,7 @@ bool TFep_EventPack::HappenEncounter(TObject* Object, int32_t Slot) {
     return true;
   };
   if (role->FEncounterRecheck == 0) {
-    if (wb_HighLevelSkill && wb_HighLevelSkill->FActiveHunt != 0 && Roll(100) == 99) return run();
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FActiveHunt != 0 && Roll(100) == 99) return run();
     if (!gate(800)) return false;
   } else if (role->FEncounterRecheck == 1) {
     if (!gate(50)) return false;

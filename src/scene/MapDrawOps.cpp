@@ -92,11 +92,11 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::Men && wb_ManManager) wb_ManManager->AddVisibleToDrawList(ViewX, ViewY);
     if (List == TMapList::Npcs && wb_NPCManager) wb_NPCManager->CollectDrawOrders(ViewX, ViewY);
     if (List == TMapList::GushItems && wb_GushItemMrg) wb_GushItemMrg->AddToDrawList(ViewX, ViewY);
-    if (List == TMapList::Hunters && wb_HunterManager) wb_HunterManager->CollectDrawOrders(ViewX, ViewY);
-    if (List == TMapList::GroundItems && wb_GdItemManager) wb_GdItemManager->CollectDrawOrders(ViewX, ViewY);
-    if (List == TMapList::Bodies && wb_BodyManager) wb_BodyManager->CollectDrawOrders(ViewX, ViewY);
-    if (List == TMapList::Children && wb_ChildManager) wb_ChildManager->AddToDrawList(ViewX, ViewY);
-    if (List == TMapList::ItemNpcs && wb_ItemNpcManager) wb_ItemNpcManager->AddToDrawList(ViewX, ViewY);
+    if (List == TMapList::Hunters && SessionSlot(&TWorldState::wb_HunterManager)) SessionSlot(&TWorldState::wb_HunterManager)->CollectDrawOrders(ViewX, ViewY);
+    if (List == TMapList::GroundItems && SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->CollectDrawOrders(ViewX, ViewY);
+    if (List == TMapList::Bodies && SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->CollectDrawOrders(ViewX, ViewY);
+    if (List == TMapList::Children && SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->AddToDrawList(ViewX, ViewY);
+    if (List == TMapList::ItemNpcs && SessionSlot(&TWorldState::wb_ItemNpcManager)) SessionSlot(&TWorldState::wb_ItemNpcManager)->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::Carts && wb_CartManager) wb_CartManager->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
     if (List == TMapList::WishLights)
@@ -211,7 +211,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
       RaiseGameEvent(TShipEffectsDrawn{TShipEffectsLayer::Deck, ViewX, ViewY});
       return;
     }
-    if (Tcs_AirLightManager* lights = wb_AirLightManager) {
+    if (Tcs_AirLightManager* lights = SessionSlot(&TWorldState::wb_AirLightManager)) {
       if (Layer == TMapLayer::LightBases) return lights->DrawBases(ViewX, ViewY);
       if (Layer == TMapLayer::LightTick) return lights->TickAll(ViewX, ViewY);
       if (Layer == TMapLayer::LightTexts) return lights->DrawTexts();

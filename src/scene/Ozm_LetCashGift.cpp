@@ -162,7 +162,7 @@ void TOzm_LetCashGift::Update() {
     if (!gift) continue;
     gift->Update();
     if (gift->FState == 1) {
-      if (wb_GdItemManager) wb_GdItemManager->AddItem(gift->FItem, 0, ClampU16(gift->FX), ClampU16(gift->FY), kGiftSlotByte);
+      if (SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->AddItem(gift->FItem, 0, ClampU16(gift->FX), ClampU16(gift->FY), kGiftSlotByte);
       FreeGift(static_cast<int32_t>(i));
       continue;
     }

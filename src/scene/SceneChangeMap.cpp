@@ -41,8 +41,8 @@ bool OneOf(int32_t v, const int32_t (&list)[N]) {
 uint16_t OwnOrgId(const Twb_Man* own) { return own && own->FPlayer ? own->FPlayer->FOrgId : 0; }
 
 uint16_t ZoneOwner(int32_t zone) {
-  if (!wb_OrgManager || zone < 1 || zone > 9) return 0;
-  return wb_OrgManager->FHonourSlots[zone - 1].OrgId;
+  if (!SessionSlot(&TWorldState::wb_OrgManager) || zone < 1 || zone > 9) return 0;
+  return SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[zone - 1].OrgId;
 }
 
 // "a-b-c": three decimal numbers 0..65535, nothing else.
@@ -89,7 +89,7 @@ void Twb_SceneCtrl::RunChangeMap(const TFep_Effect& E) {
   static constexpr int32_t kPorterBarred[] = {9134, 9141, 10200, 10201};
   if (Within(target, 9116, 9124) || OneOf(target, kPorterBarred) || Within(target, 9801, 9825) ||
       Within(target, 10100, 10109) || Within(target, 10300, 10311) || Within(target, 10400, 10404)) {
-    if (wb_HighLevelSkill && wb_HighLevelSkill->DismissPorterHere()) {
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->DismissPorterHere()) {
       if (wb_MsgSender) SendCancelPorter(*wb_MsgSender);
       AddNotice("此地不能雇用脚夫 脚夫功能已被取消", 0);
     }

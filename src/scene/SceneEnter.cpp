@@ -84,7 +84,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   ApplyWeatherOnMapChange(Map);
   // Nothing of the last map's NPCs stays, whatever the new map shows.
   if (wb_NPCManager) wb_NPCManager->Clear();
-  if (wb_HunterManager) wb_HunterManager->Clear();
+  if (SessionSlot(&TWorldState::wb_HunterManager)) SessionSlot(&TWorldState::wb_HunterManager)->Clear();
 
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   // The house's cells serve the walking and placing only while a house is shown, the
@@ -157,7 +157,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   // The map's NPCs and hunters stand from its objects.
   if (wb_EventPack) wb_EventPack->LoadMapObjects(Map);
   if (wb_NPCManager) wb_NPCManager->LoadMapNpcs();
-  if (wb_HunterManager) wb_HunterManager->LoadMapHunters();
+  if (SessionSlot(&TWorldState::wb_HunterManager)) SessionSlot(&TWorldState::wb_HunterManager)->LoadMapHunters();
 }
 
 void Twb_SceneCtrl::ReturnFromBattle() {

@@ -22,7 +22,7 @@ int32_t Twb_SceneCtrl::FortIndexOfMap(int32_t Map) {
 bool Twb_SceneCtrl::CheckFortMap() {
   if (FFortCheckOff) return false;
   const int32_t fort = FortIndexOfMap(FMapNo);
-  const Twb_OrgManager* orgs = wb_OrgManager;
+  const Twb_OrgManager* orgs = SessionSlot(&TWorldState::wb_OrgManager);
   if (fort == 0 || !orgs || !orgs->FZoneOwnersKnown) return false;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   const uint16_t ownOrg = own && own->FPlayer ? own->FPlayer->FOrgId : 0;

@@ -50,6 +50,7 @@
 #include "world/SlotMachineLink.h"
 #include "world/CommandState.h"
 #include "world/cs_Pet.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -160,18 +161,18 @@ void Mount(int service) {
 // window, and the race lobby for a fed shark.
 void SharkPurchase(int) {
   if (OwnMoney() < 10000) return Notice("金钱不足！");
-  if (wb_FShark.Id() != 0) return Notice("你已经有鲨鱼了！");
+  if (SessionValue(&TWorldState::wb_FShark).Id() != 0) return Notice("你已经有鲨鱼了！");
   if (wb_MsgSender) SendMallMsg(*wb_MsgSender, std::string(1, '\x08'));
 }
 
 void SharkMenu(int) {
-  if (wb_FShark.Id() == 0) return Notice("你没有鲨鱼了！");
+  if (SessionValue(&TWorldState::wb_FShark).Id() == 0) return Notice("你没有鲨鱼了！");
   OpenSharkMenuWindow();
 }
 
 void SharkRaceLobby(int) {
-  if (wb_FShark.Id() == 0) return Notice("你没有鲨鱼了！");
-  if (wb_FShark.Satiety() <= 10) return Notice("饱食度不足，无法参与比赛...");
+  if (SessionValue(&TWorldState::wb_FShark).Id() == 0) return Notice("你没有鲨鱼了！");
+  if (SessionValue(&TWorldState::wb_FShark).Satiety() <= 10) return Notice("饱食度不足，无法参与比赛...");
   if (wb_MsgSender) SendMallMsg(*wb_MsgSender, std::string(1, '\x13'));
   OpenSharkRaceLobbyWindow();
 }
@@ -502,7 +503,7 @@ void ByNpcCode(int service) {
 void SeaBaseMenu(int) {
   const Twb_Man* own = OwnMan();
   const uint16_t org = own && own->FPlayer ? own->FPlayer->FOrgId : 0;
-  const uint16_t owner = wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0;
+  const uint16_t owner = SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId : 0;
   if (org == 0 || owner != org) return Notice("你不是海上总坛组织人员");
   if (scene_links::SeaWarRunning()) return Notice("你码帮帮忙!外面打得火热,您跑来里面乘凉...");
   OpenSeaBaseMenuWindow();

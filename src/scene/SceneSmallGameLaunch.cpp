@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/SharkRecord.h"
 #include "world/ManManager.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ bool Twb_SceneCtrl::LaunchSmallGame(const TFep_Effect& E) {
 }
 
 bool Twb_SceneCtrl::StartSharkGame(uint32_t Game) {
-  const std::string refusal = SharkGameRefusal(wb_FShark, Game);
+  const std::string refusal = SharkGameRefusal(SessionValue(&TWorldState::wb_FShark), Game);
   if (!refusal.empty()) {
     AddNotice(refusal, 0);
     return false;

@@ -38,7 +38,7 @@ uint16_t OwnOrg() {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   return own && own->FPlayer ? own->FPlayer->FOrgId : 0;
 }
-uint16_t SeaBaseOwner() { return wb_OrgManager ? wb_OrgManager->FHonourSlots[8].OrgId : 0; }
+uint16_t SeaBaseOwner() { return SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId : 0; }
 void Raw(std::string bytes) {
   if (wb_MsgSender) SendRawMsg(*wb_MsgSender, bytes);
 }
@@ -62,14 +62,14 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       break;
     case 2: if (s) SendOrgRequest(*s, 1, p2, 0); break;
     case 3:
-      if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) {
+      if (!SessionSlot(&TWorldState::wb_OrgManager) || SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() != 1) {
         AddNotice("非帮主", 0);
         break;
       }
-      wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
+      SessionSlot(&TWorldState::wb_OrgManager)->BidZone = static_cast<uint8_t>(p2);
       if (wb_TextInputForm)
         wb_TextInputForm->AskNumber("请输入要竞标的价钱", 0, [](bool ok, int32_t amount) {
-          if (wb_OrgManager) wb_OrgManager->OnBidEntered(ok, amount);
+          if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->OnBidEntered(ok, amount);
         });
       break;
     case 4:
@@ -79,7 +79,7 @@ bool Twb_SceneCtrl::RunSpecialService(const TFep_Effect& E, bool Restricted) {
       }
       // The headquarters guard's answer comes back to this NPC.
       if (wb_CommandState) wb_CommandState->FPendingNpcCode = HeadNpcCode();
-      if (wb_OrgManager) wb_OrgManager->BidZone = static_cast<uint8_t>(p2);
+      if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->BidZone = static_cast<uint8_t>(p2);
       if (s) SendTypedRequest(*s, 8, 0, p2, std::string());
       break;
     case 5: OpenCartTicket(p2); break;

@@ -19,7 +19,7 @@ void EndTalk(Twb_SceneCtrl& scene) {
   scene.FTalkSpeaker2 = nullptr;
 }
 
-bool RegistrationOpen() { return wb_FactionManager && wb_FactionManager->FRegistrationOpen; }
+bool RegistrationOpen() { return SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->FRegistrationOpen; }
 
 // The contest NPC of each sect; 0 for a sect without one.
 int32_t SectContestValue(int32_t Sect) {

@@ -193,7 +193,7 @@ void Twb_SceneCtrl::Tick() {
       RecoverWhileResting(FTimedActionStart, static_cast<uint16_t>(std::min<uint32_t>(duration, 0xFFFF)));
   }
 
-  if (wb_HighLevelSkill) wb_HighLevelSkill->Tick();
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->Tick();
 
   if (wb_Cursor && wb_Cursor->ActionMode == 1) {
     TGardenPracticePress press;
@@ -257,9 +257,9 @@ void Twb_SceneCtrl::StepMap() {
     wb_ManManager->StartNextLeg();
   }
   if (wb_NPCManager) wb_NPCManager->TickAll();
-  if (wb_HunterManager) wb_HunterManager->TickAll();
-  if (wb_ChildManager) wb_ChildManager->Tick();
-  if (wb_ItemNpcManager) wb_ItemNpcManager->Tick();
+  if (SessionSlot(&TWorldState::wb_HunterManager)) SessionSlot(&TWorldState::wb_HunterManager)->TickAll();
+  if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->Tick();
+  if (SessionSlot(&TWorldState::wb_ItemNpcManager)) SessionSlot(&TWorldState::wb_ItemNpcManager)->Tick();
   // The carts, the advanced skills, the ships and the projectiles have stepped with
   // the scene's own frame above; the furnace steps with its window.
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;

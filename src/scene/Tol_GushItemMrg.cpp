@@ -169,8 +169,8 @@ bool TTol_GushItemMrg::Update() {
     }
     item.Step();
     if (!item.Arrived) continue;
-    if (!wb_FightState && wb_GdItemManager)
-      wb_GdItemManager->AddItem(item.ItemNo, item.Value, ClampU16(item.TargetX), ClampU16(item.TargetY), item.Tag);
+    if (!wb_FightState && SessionSlot(&TWorldState::wb_GdItemManager))
+      SessionSlot(&TWorldState::wb_GdItemManager)->AddItem(item.ItemNo, item.Value, ClampU16(item.TargetX), ClampU16(item.TargetY), item.Tag);
     item.InUse = false;
   }
   if (idle < SlotCount) return false;

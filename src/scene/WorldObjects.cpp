@@ -79,35 +79,35 @@ TWorldObjects::TWorldObjects(uint32_t OwnId) {
   MakeGridPath(NpcPath, wb_NpcPath, 51, 39, 360);
   MakeGridPath(NpcSmallPath, wb_NpcSmallPath, 41, 31, 288);
   Make(Draw, wb_Draw);
-  Make(FlashPicManager, wb_FlashPicManager).LoadFromFile();
+  Make(FlashPicManager, SessionValue(&TWorldState::wb_FlashPicManager)).LoadFromFile();
   Draw->SetPictureBudget(kTileMapPictureBudget);
   Make(SceneHandle, wb_SceneHandle);
   Make(HouseDraw, wb_HouseDraw);
   Make(KDraw, wb_KDraw);
   Make(PlayerManager, wb_PlayerManager);
-  Make(KidManager, wb_KidManager);
-  Make(FactionManager, wb_FactionManager);
-  Make(OrgManager, wb_OrgManager);
-  Make(PartyManager, wb_PartyManager);
+  Make(KidManager, SessionValue(&TWorldState::wb_KidManager));
+  Make(FactionManager, SessionValue(&TWorldState::wb_FactionManager));
+  Make(OrgManager, SessionValue(&TWorldState::wb_OrgManager));
+  Make(PartyManager, SessionValue(&TWorldState::wb_PartyManager));
   Make(ManManager, wb_ManManager);
   ManManager->AddMan(static_cast<int32_t>(OwnId));
   ManManager->FOwnMan = ManManager->GetByIndex(0);
-  Make(ChildManager, wb_ChildManager);
+  Make(ChildManager, SessionValue(&TWorldState::wb_ChildManager));
   Make(ChildRoute, wb_ChildRoute).LoadFromFiles(wb_DataFolder);
   Make(Role1, wb_Role1).SetId(OwnId);
   Make(NPCManager, wb_NPCManager);
-  Make(HunterManager, wb_HunterManager);
-  Make(GroupManager, wb_GroupManager);
+  Make(HunterManager, SessionValue(&TWorldState::wb_HunterManager));
+  Make(GroupManager, SessionValue(&TWorldState::wb_GroupManager));
   Make(CartManager, wb_CartManager);
   Make(MapCtrl, wb_MapCtrl);
   Make(EventPack, wb_EventPack);
   wb_ObjArray = &EventPack->FObjArray;  // the event pack holds the map's objects
-  Make(GdItemManager, wb_GdItemManager);
-  Make(ItemNpcManager, wb_ItemNpcManager);
-  Make(BodyManager, wb_BodyManager);
-  Make(AirLightManager, wb_AirLightManager);
+  Make(GdItemManager, SessionValue(&TWorldState::wb_GdItemManager));
+  Make(ItemNpcManager, SessionValue(&TWorldState::wb_ItemNpcManager));
+  Make(BodyManager, SessionValue(&TWorldState::wb_BodyManager));
+  Make(AirLightManager, SessionValue(&TWorldState::wb_AirLightManager));
   HomeHandle = MakeHomeHandle();
-  Make(HighLevelSkill, wb_HighLevelSkill);
+  Make(HighLevelSkill, SessionValue(&TWorldState::wb_HighLevelSkill));
 }
 
 TWorldObjects::~TWorldObjects() {
@@ -124,30 +124,30 @@ TWorldObjects::~TWorldObjects() {
   Drop(NpcSmallPath, wb_NpcSmallPath);
   Drop(Draw, wb_Draw);
   Drop(KDraw, wb_KDraw);
-  Drop(BodyManager, wb_BodyManager);
+  Drop(BodyManager, SessionValue(&TWorldState::wb_BodyManager));
   // The placed objects go before the ground items and the tables their owners are
   // found in.
-  Drop(ItemNpcManager, wb_ItemNpcManager);
-  Drop(GdItemManager, wb_GdItemManager);
+  Drop(ItemNpcManager, SessionValue(&TWorldState::wb_ItemNpcManager));
+  Drop(GdItemManager, SessionValue(&TWorldState::wb_GdItemManager));
   Drop(Role1, wb_Role1);
-  Drop(GroupManager, wb_GroupManager);
-  Drop(PartyManager, wb_PartyManager);
+  Drop(GroupManager, SessionValue(&TWorldState::wb_GroupManager));
+  Drop(PartyManager, SessionValue(&TWorldState::wb_PartyManager));
   Drop(ManManager, wb_ManManager);
-  Drop(OrgManager, wb_OrgManager);
-  Drop(FactionManager, wb_FactionManager);
+  Drop(OrgManager, SessionValue(&TWorldState::wb_OrgManager));
+  Drop(FactionManager, SessionValue(&TWorldState::wb_FactionManager));
   Drop(PlayerManager, wb_PlayerManager);
   Drop(NPCManager, wb_NPCManager);
-  Drop(HunterManager, wb_HunterManager);
+  Drop(HunterManager, SessionValue(&TWorldState::wb_HunterManager));
   Drop(CartManager, wb_CartManager);
   Drop(MapCtrl, wb_MapCtrl);
   wb_ObjArray = nullptr;
   Drop(EventPack, wb_EventPack);
   HomeHandle.reset();
-  Drop(HighLevelSkill, wb_HighLevelSkill);
-  Drop(ChildManager, wb_ChildManager);
-  Drop(KidManager, wb_KidManager);
+  Drop(HighLevelSkill, SessionValue(&TWorldState::wb_HighLevelSkill));
+  Drop(ChildManager, SessionValue(&TWorldState::wb_ChildManager));
+  Drop(KidManager, SessionValue(&TWorldState::wb_KidManager));
   Drop(ChildRoute, wb_ChildRoute);
-  Drop(FlashPicManager, wb_FlashPicManager);
+  Drop(FlashPicManager, SessionValue(&TWorldState::wb_FlashPicManager));
   Drop(HouseDraw, wb_HouseDraw);
-  Drop(AirLightManager, wb_AirLightManager);
+  Drop(AirLightManager, SessionValue(&TWorldState::wb_AirLightManager));
 }

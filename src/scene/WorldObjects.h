@@ -3,7 +3,8 @@
 // character, party, organisation and child tables, the own role, the map and its
 // object lists. The scene controller makes one when the login has given the own
 // character's id (CreateWorld) and frees it with the world (FreeWorld); each object
-// is owned here and lent to its wb_ global for as long as the world lives.
+// is owned here and lent for as long as the world lives to its wb_ global, or to its
+// slot of the session's world state (world/WorldState.h) for the world's tables.
 #include <cstdint>
 #include <memory>
 

@@ -36,7 +36,7 @@ std::vector<TGMOverlayLine> GMOverlayLines() {
   const Twb_ManManager* mans = wb_ManManager;
   if (const Twb_Man* own = mans ? mans->FOwnMan : nullptr) {
     const int32_t players = wb_PlayerManager ? wb_PlayerManager->FCount : 0;
-    const int32_t ground = wb_GdItemManager ? wb_GdItemManager->Count() : 0;
+    const int32_t ground = SessionSlot(&TWorldState::wb_GdItemManager) ? SessionSlot(&TWorldState::wb_GdItemManager)->Count() : 0;
     lines.push_back({36, 20, "人数:" + std::to_string(mans->FCount) + "/" + std::to_string(players) +
                                  "   地上物:" + std::to_string(ground)});
     lines.push_back({20, 40, "(" + std::to_string(own->GetMapNo()) + "  " + std::to_string(own->GetX()) + "," +

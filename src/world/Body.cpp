@@ -72,6 +72,6 @@ bool Twb_Body::DropOn(const TObject* Target) {
   const TObject* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (!Target || Target != own || FState != kLying) return false;
   if (wb_MsgSender) SendPickUpItem(*wb_MsgSender, FX, FY, 0, FItem, FValue);
-  if (wb_BodyManager) wb_BodyManager->MarkPickPending(*this);
+  if (SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->MarkPickPending(*this);
   return true;
 }

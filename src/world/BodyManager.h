@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "world/Body.h"
+#include "world/WorldState.h"
 
 class Twb_BodyManager {
  public:
@@ -48,6 +49,3 @@ class Twb_BodyManager {
   int32_t FCount = 0;
   int32_t FTop = 0;  // one past the highest slot in use
 };
-
-// Present from the world's creation to its release.
-inline Twb_BodyManager* wb_BodyManager = nullptr;

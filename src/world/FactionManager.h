@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "world/IdTable.h"
+#include "world/WorldState.h"
 
 class Twb_Faction {
  public:
@@ -98,6 +99,3 @@ class Twb_FactionManager : public TIdTable<Twb_Faction, 700> {
   // answer as usual.
   uint8_t FRegistrationOpen = 0;
 };
-
-// Present from the world's creation to its release.
-inline Twb_FactionManager* wb_FactionManager = nullptr;

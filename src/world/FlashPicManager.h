@@ -10,6 +10,7 @@
 
 #include "engine/pictures/Mem8bit.h"
 #include "engine/tables/ShortString.h"
+#include "world/WorldState.h"
 
 #pragma pack(push, 1)
 struct TFlashPicRecord {
@@ -77,6 +78,3 @@ class TFlashPicManager {
   std::vector<TFlashPicRecord> FRecords;  // file order
   std::vector<std::unique_ptr<TSingleFlashPicMem>> FSlots;
 };
-
-// Present from the world's creation to its release.
-inline TFlashPicManager* wb_FlashPicManager = nullptr;

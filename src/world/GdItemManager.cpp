@@ -87,7 +87,7 @@ void Twb_GdItemManager::Free(int32_t Index) {
 }
 
 void Twb_GdItemManager::ReplaceAll() {
-  const bool keepStalls = wb_ItemNpcManager && wb_ItemNpcManager->FStallPicturesLoaded;
+  const bool keepStalls = SessionSlot(&TWorldState::wb_ItemNpcManager) && SessionSlot(&TWorldState::wb_ItemNpcManager)->FStallPicturesLoaded;
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_GroundItem* g = GetItem(i);
     if (!g || (keepStalls && g->IsStallGoods())) continue;

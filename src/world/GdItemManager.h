@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "world/MapObject.h"
+#include "world/WorldState.h"
 
 // One item lying on the map. It is known by item number, value, slot byte and position
 // together; every lookup also names the state it looks for.
@@ -124,6 +125,3 @@ class Twb_GdItemManager {
   // The slots in use by item, value and position, each list in slot order.
   std::unordered_map<uint64_t, std::vector<int32_t>> FIndex;
 };
-
-// Present from the world's creation to its release.
-inline Twb_GdItemManager* wb_GdItemManager = nullptr;

@@ -42,7 +42,7 @@ void GroundItemMouseDown(Twb_GroundItem& Item) {
     const int32_t slot = Item.FState - Twb_GroundItem::kStallBase;
     SessionValue(&TWorldState::wb_StallControl).ClickedOwner = static_cast<uint32_t>(Item.FOwner);
     SessionValue(&TWorldState::wb_StallControl).ClickedSlot = static_cast<uint8_t>(slot);
-    if (wb_GdItemManager) wb_GdItemManager->OpenStall(Item.FOwner, slot);
+    if (SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->OpenStall(Item.FOwner, slot);
     return;
   }
   if (Item.FState != 0) return;  // being picked up, or an own drop not yet confirmed

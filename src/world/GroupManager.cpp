@@ -104,8 +104,8 @@ void Twb_GroupManager::RemoveGroup(int32_t LeaderId) {
 }
 
 void Twb_GroupManager::JoinPartyGroup(Twb_Man& Man) {
-  if (!Man.FPlayer || Man.FPlayer->FPartyId == 0 || !wb_PartyManager) return;
-  const Twb_Party* party = wb_PartyManager->Find(Man.FPlayer->FPartyId);
+  if (!Man.FPlayer || Man.FPlayer->FPartyId == 0 || !SessionSlot(&TWorldState::wb_PartyManager)) return;
+  const Twb_Party* party = SessionSlot(&TWorldState::wb_PartyManager)->Find(Man.FPlayer->FPartyId);
   if (!party || party->FLeaderId == 0) return;
   Twb_Group* group = AddGroup(party->FLeaderId, party->FName);
   if (group && party->FLeaderId != Man.FId) group->AddMember(Man);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "world/Group.h"
+#include "world/WorldState.h"
 
 class Twb_GroupManager {
  public:
@@ -48,6 +49,3 @@ class Twb_GroupManager {
   int32_t FTop = 0;
   int32_t FCount = 0;
 };
-
-// Present from the world's creation to its release.
-inline Twb_GroupManager* wb_GroupManager = nullptr;

@@ -172,9 +172,9 @@ void Twix_HighLevelSkill::InviteRepairPartner(TObject* Target, uint16_t Item, ui
 
 void Twix_HighLevelSkill::PermitWorker(TObject* Target, uint16_t AreaId) {
   auto* man = dynamic_cast<Twb_Man*>(Target);
-  if (!man || man == OwnMan() || !wb_ItemNpcManager) return;
+  if (!man || man == OwnMan() || !SessionSlot(&TWorldState::wb_ItemNpcManager)) return;
   const TOzm_ItemNpc* area =
-      wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(AreaId, TOzm_ItemNpc::kResourceArea));
+      SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(AreaId, TOzm_ItemNpc::kResourceArea));
   if (!area) return;
   bool free = false;
   for (int32_t worker : area->FWorkers) {

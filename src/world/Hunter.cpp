@@ -28,7 +28,7 @@ namespace {
 // Maps of the hunting grounds and the advanced skill's hunt: hunters rest and
 // re-engage faster there.
 bool FastHunting() {
-  return Within(CurrentMapNo(), 10611, 10643) || (wb_HighLevelSkill && wb_HighLevelSkill->FActiveHunt != 0);
+  return Within(CurrentMapNo(), 10611, 10643) || (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FActiveHunt != 0);
 }
 
 bool IsMerchantFigure(int32_t f) { return Within(f, 11, 18) || Within(f, 138, 145); }
@@ -281,9 +281,9 @@ void Twb_Hunter::StartEncounter() {
   Stop();
   FState = kEncounter;
   FStateTime = wb_NowTime;
-  if (wb_HunterManager) {
-    wb_HunterManager->FEncounterId = FId;
-    wb_HunterManager->ReleaseOthers(FId);
+  if (SessionSlot(&TWorldState::wb_HunterManager)) {
+    SessionSlot(&TWorldState::wb_HunterManager)->FEncounterId = FId;
+    SessionSlot(&TWorldState::wb_HunterManager)->ReleaseOthers(FId);
   }
   if (wb_MapEvents) wb_MapEvents->Happen(this, FEventKey);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "world/Hunter.h"
+#include "world/WorldState.h"
 
 class Twb_HunterManager {
  public:
@@ -45,6 +46,3 @@ class Twb_HunterManager {
   int32_t FEncounterId = -1;  // the hunter whose encounter runs
   std::array<std::unique_ptr<Twb_Hunter>, kSlots> FSlots;
 };
-
-// Present from the world's creation to its release.
-inline Twb_HunterManager* wb_HunterManager = nullptr;

@@ -136,7 +136,7 @@ int32_t Twb_Man::GetGroupSpeed() {
     }
   }
   if (FHasChild && speed != FGroupSpeed) {
-    if (wb_ChildManager) wb_ChildManager->SetChildSpeed(FId, speed);
+    if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->SetChildSpeed(FId, speed);
     FGroupSpeed = speed;
   }
   return speed;
@@ -180,10 +180,10 @@ bool Twb_Man::IsPointNearForItem(uint16_t Item, int32_t Sx, int32_t Sy) const {
 }
 
 void Twb_Man::RemoveChildOfMan() {
-  if (!FHasChild || OwnMan() == this || !wb_ChildManager) return;
+  if (!FHasChild || OwnMan() == this || !SessionSlot(&TWorldState::wb_ChildManager)) return;
   // Wraps as the 32-bit id does for the largest ids instead of overflowing.
   const uint32_t child = static_cast<uint32_t>(FId) + static_cast<uint32_t>(TOzm_ChildManager::kChildIdOffset);
-  wb_ChildManager->RemoveChild(static_cast<int32_t>(child));
+  SessionSlot(&TWorldState::wb_ChildManager)->RemoveChild(static_cast<int32_t>(child));
 }
 
 void Twb_Man::DrawFightMarker(int32_t ViewX, int32_t ViewY) {

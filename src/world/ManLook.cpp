@@ -194,5 +194,5 @@ void Twb_Man::ClearEquipLooks() {
 void Twb_Man::SetSpeedLevel(uint8_t Level) {
   FSpeed = std::max((static_cast<int32_t>(Level) - 20) * 14 + 260, 20);
   FWalkFrameInterval = std::min(26000 / FSpeed, 100);
-  if (wb_ChildManager) wb_ChildManager->SetChildSpeed(FId, FSpeed);
+  if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->SetChildSpeed(FId, FSpeed);
 }

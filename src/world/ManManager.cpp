@@ -117,9 +117,9 @@ int32_t Twb_ManManager::GetOwnWalkDirection() const {
   return FOwnMan && FOwnMan->FAction == 1 ? FOwnMan->FDir : -1;
 }
 
-std::string Twb_ManManager::GetSectName(uint16_t SectId) const { return NameInTable(wb_FactionManager, SectId); }
+std::string Twb_ManManager::GetSectName(uint16_t SectId) const { return NameInTable(SessionSlot(&TWorldState::wb_FactionManager), SectId); }
 
-std::string Twb_ManManager::GetOrgName(uint16_t OrgId) const { return NameInTable(wb_OrgManager, OrgId); }
+std::string Twb_ManManager::GetOrgName(uint16_t OrgId) const { return NameInTable(SessionSlot(&TWorldState::wb_OrgManager), OrgId); }
 
 void Twb_ManManager::ForEachPlayerRecord(const std::function<void(Twb_Player&)>& Visit) const {
   for (int32_t i = 0; i < FCount; ++i)

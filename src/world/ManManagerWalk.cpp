@@ -151,7 +151,7 @@ void Twb_ManManager::StartNextLeg() {
 }
 
 bool Twb_ManManager::IsStallCell(int32_t Col, int32_t Row) const {
-  const TOzm_ItemNpcManager* t = wb_ItemNpcManager;
+  const TOzm_ItemNpcManager* t = SessionSlot(&TWorldState::wb_ItemNpcManager);
   if (!t || !(t->PicturesLoaded(TOzm_ItemNpc::kResourceArea) || t->PicturesLoaded(TOzm_ItemNpc::kStall))) return false;
   return t->IsCellBlocked(Col, Row);
 }

@@ -51,8 +51,8 @@ std::string BuiltInSectName(uint16_t Sect) {
 }
 
 std::string OrgNameOf(uint16_t OrgId) {
-  if (!wb_OrgManager || OrgId == 0) return std::string();
-  const Twb_Organization* o = wb_OrgManager->GetByIndex(wb_OrgManager->IndexOfId(OrgId));
+  if (!SessionSlot(&TWorldState::wb_OrgManager) || OrgId == 0) return std::string();
+  const Twb_Organization* o = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(SessionSlot(&TWorldState::wb_OrgManager)->IndexOfId(OrgId));
   return o ? o->Name : std::string();
 }
 
@@ -60,8 +60,8 @@ std::string OrgNameOf(uint16_t OrgId) {
 // plate only) the ninth slot, each at the offset of the slots still to come. An
 // organisation holding more slots than the offset table has places shows none.
 void AddEmblems(std::vector<Twb_Man::TPlateItem>& Items, uint16_t OrgId, int32_t Ex, int32_t FootY, bool Simple) {
-  if (!wb_OrgManager || OrgId == 0) return;
-  const auto& slots = wb_OrgManager->FHonourSlots;
+  if (!SessionSlot(&TWorldState::wb_OrgManager) || OrgId == 0) return;
+  const auto& slots = SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots;
   const size_t last = Simple ? 8 : 9;
   int n = 0;
   for (size_t i = 0; i < last; ++i)
@@ -125,7 +125,7 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
       for (size_t i = 0; i < dir->FRankingIds.size(); ++i)
         if (dir->FRankingIds[i] != 0 && dir->FRankingIds[i] == FId) line(kRankingTitles[i], kOrange, kWide);
     if (dir && dir->FWarGodId != 0 && dir->FWarGodId == FId) line("战神", kOrange, kWide);
-    const bool top = orgId != 0 && wb_OrgManager && orgId == wb_OrgManager->FTopOrgId;
+    const bool top = orgId != 0 && SessionSlot(&TWorldState::wb_OrgManager) && orgId == SessionSlot(&TWorldState::wb_OrgManager)->FTopOrgId;
     if (top) {
       const int32_t pic = wb_ManManager ? wb_ManManager->FTopOrgPic : -1;
       if (pic < 0) {
@@ -150,7 +150,7 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
       sectLine = BuiltInSectName(sect);
     }
     // The honour rank the character holds follows the sect's name.
-    if (!sectLine.empty() && wb_FactionManager) sectLine += wb_FactionManager->GetHonourTitle(FId, GetFigure());
+    if (!sectLine.empty() && SessionSlot(&TWorldState::wb_FactionManager)) sectLine += SessionSlot(&TWorldState::wb_FactionManager)->GetHonourTitle(FId, GetFigure());
     if (!sectLine.empty()) line(sectLine, rgb565::kGreen);
     if (!top)
       if (const std::string name = OrgNameOf(orgId); !name.empty()) line(name, rgb565::kRed, kWide);

@@ -73,11 +73,11 @@ void Twb_Man::WalkTo(int32_t X, int32_t Y) {
   StartWalkLeg(FX, FY, X, Y);
   SendFollowersTo(X, Y);
   // A character's child walks along beside the goal.
-  if (!FHasChild || !wb_ChildManager) return;
+  if (!FHasChild || !SessionSlot(&TWorldState::wb_ChildManager)) return;
   if (IsOwnMan(this))
-    wb_ChildManager->FollowOwnCharacter(X, Y, FDir);
+    SessionSlot(&TWorldState::wb_ChildManager)->FollowOwnCharacter(X, Y, FDir);
   else
-    wb_ChildManager->FollowParent(ChildIdOf(FId), X, Y, FDir);
+    SessionSlot(&TWorldState::wb_ChildManager)->FollowParent(ChildIdOf(FId), X, Y, FDir);
 }
 
 void Twb_Man::WalkFromReported(int32_t Rx, int32_t Ry, int32_t Gx, int32_t Gy) {
@@ -157,7 +157,7 @@ void Twb_Man::StartThrowAction(int32_t X, int32_t Y) {
 
 void Twb_Man::StartLeap(int32_t Ax, int32_t Ay, int32_t Tx, int32_t Ty) {
   if (Tx == FX && Ty == FY) return;
-  if (FHasChild && wb_ChildManager) wb_ChildManager->JumpWithParent(FId, Tx, Ty);
+  if (FHasChild && SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->JumpWithParent(FId, Tx, Ty);
   FX = Ax;
   FY = Ay;
   FGoalX = Tx;

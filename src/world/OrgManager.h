@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "world/IdTable.h"
+#include "world/WorldState.h"
 
 class Twb_Organization {
  public:
@@ -104,6 +105,3 @@ class Twb_OrgManager : public TIdTable<Twb_Organization, 700> {
   // the member list window.
   bool FExpelListAwaited = false;
 };
-
-// Present from the world's creation to its release.
-inline Twb_OrgManager* wb_OrgManager = nullptr;

@@ -172,16 +172,16 @@ void TOzm_ChildMan::DrawOnShip(int32_t ViewX, int32_t ViewY) {
 }
 
 void TOzm_ChildMan::DrawWind(int32_t ViewX, int32_t ViewY) {
-  if (!wb_ChildManager || !wb_ScreenPic) return;
+  if (!SessionSlot(&TWorldState::wb_ChildManager) || !wb_ScreenPic) return;
   const int32_t step = FWindStep;
   if (step < 15) {
-    const Twb_Mem8bit* pic = wb_ChildManager->FWhirlPicture.get();
+    const Twb_Mem8bit* pic = SessionSlot(&TWorldState::wb_ChildManager)->FWhirlPicture.get();
     if (!pic || !pic->Pixels) return;
     wb_ScreenPic->DrawRectAdditive(FX - ViewX - 100, FY - ViewY - 150, *pic,
                                    TRect{0, step * 200, 200, step * 200 + 200}, 1);
     return;
   }
-  const Twb_Mem8bit* pic = wb_ChildManager->FWindPicture.get();
+  const Twb_Mem8bit* pic = SessionSlot(&TWorldState::wb_ChildManager)->FWindPicture.get();
   if (!pic || !pic->Pixels) return;
   wb_ScreenPic->DrawRectAdditive(FX - ViewX - 60, FY - ViewY - 60, *pic,
                                  TRect{0, (step - 15) * 120, 120, (step - 14) * 120}, 1);

@@ -115,7 +115,7 @@ void TOzm_ChildManager::WalkOwnChildNearInScene(int32_t X, int32_t Y, int32_t Di
 }
 
 bool TOzm_ChildManager::IsPlacedObjectAt(int32_t Col, int32_t Row) const {
-  const TOzm_ItemNpcManager* t = wb_ItemNpcManager;
+  const TOzm_ItemNpcManager* t = SessionSlot(&TWorldState::wb_ItemNpcManager);
   // Only resource areas block cells; the table is asked while their pictures or the
   // stalls' are loaded.
   if (!t || !(t->PicturesLoaded(TOzm_ItemNpc::kResourceArea) || t->PicturesLoaded(TOzm_ItemNpc::kStall))) return false;
@@ -309,7 +309,7 @@ int32_t TOzm_ChildManager::PlaceNearParent(int32_t ChildId, int32_t Slot) {
   if (Slot == -1) Slot = IndexOfId(ChildId);
   TOzm_ChildMan* c = GetByIndex(Slot);
   if (!c) {
-    if (wb_KidManager) wb_KidManager->ShowWithParent(ParentIdOf(ChildId), -1);
+    if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->ShowWithParent(ParentIdOf(ChildId), -1);
     return IndexOfId(ChildId);
   }
   if (const Twb_Man* parent = ManOfId(ParentIdOf(ChildId))) {

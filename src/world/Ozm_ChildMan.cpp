@@ -33,7 +33,7 @@ int32_t ClampToTarget(int32_t V, int32_t Start, int32_t Target) {
 
 TOzm_ChildMan::TOzm_ChildMan() { FFrameTime = wb_NowTime; }
 
-bool TOzm_ChildMan::IsOwn() const { return wb_ChildManager && wb_ChildManager->FOwnChild == this; }
+bool TOzm_ChildMan::IsOwn() const { return SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild == this; }
 
 void TOzm_ChildMan::Click() {
   if (wb_MenuHandler && wb_MenuHandler->ModalFlags != 0) return;
@@ -232,7 +232,7 @@ void TOzm_ChildMan::UpdateWind() {
           FWindStep = 0;
           FVisible = 0;
           // Freed by the table once the frame's loop is over.
-          if (wb_ChildManager) wb_ChildManager->RemoveChild(FId);
+          if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->RemoveChild(FId);
           return;
         }
         if (FWindStep % 6 == 0) {

@@ -151,7 +151,7 @@ void TOzm_ChildManager::LoadMapRecords(TPayloadReader& R) {
     const TChildMapRecord m = ReadChildMapRecord(R);
     if (IsTravelState(m.State)) continue;
     ApplyMapRecord(m);
-    if (wb_KidManager) wb_KidManager->SetMapRecord(m);
+    if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->SetMapRecord(m);
     MarkPlayerWithChild(ParentIdOf(m.Id));
     if (m.State != 4) continue;
     if (TOzm_ChildMan* c = FindById(m.Id)) {
@@ -258,7 +258,7 @@ void TOzm_ChildManager::Tick() {
   }
   FTicking = false;
   SweepLeaving();
-  if (wb_KidManager) wb_KidManager->ExpireTravellers();
+  if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->ExpireTravellers();
   StepOwnPathWalk();
 }
 

@@ -17,6 +17,7 @@
 
 #include "world/Ozm_ChildMan.h"
 #include "world/Ozm_ChildRecords.h"
+#include "world/WorldState.h"
 
 class Twb_Mem8bit;
 class Twb_MrgFile;
@@ -235,8 +236,5 @@ class TOzm_ChildManager {
 // The free point near (X, Y) at distance D in the order of Direction, or (X, Y).
 void ChildSpotNear(int32_t X, int32_t Y, int32_t D, int32_t Direction, int32_t& OutX, int32_t& OutY);
 
-// Present from the world's creation to its release.
-inline TOzm_ChildManager* wb_ChildManager = nullptr;
-
 // The own role's child, null when it has none or outside the game.
-inline TOzm_ChildMan* OwnChild() { return wb_ChildManager ? wb_ChildManager->FOwnChild : nullptr; }
+inline TOzm_ChildMan* OwnChild() { return SessionSlot(&TWorldState::wb_ChildManager) ? SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild : nullptr; }

@@ -138,7 +138,7 @@ void TOzm_ChildMan::NextRoutePoint() {
   }
   if (FRoutePoint < 0) return;
   // The line is done.
-  TOzm_ChildManager* table = wb_ChildManager;
+  TOzm_ChildManager* table = SessionSlot(&TWorldState::wb_ChildManager);
   if (IsOwn() && table) {
     if (table->FLeg < 2) {
       ++table->FLeg;
@@ -178,7 +178,7 @@ bool TOzm_KidManager::CityRouteOnThisMap(int32_t Row) {
 }
 
 void TOzm_KidManager::PlaceOnRoute(int32_t Index, int32_t City) {
-  TOzm_ChildManager* children = wb_ChildManager;
+  TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager);
   const TOzm_KidRecord* k = GetByIndex(Index);
   if (!children || !k || !wb_ChildRoute || children->FindById(k->Id)) return;
   const int32_t row = TChild_Route::CityRowOf(City);
@@ -223,7 +223,7 @@ void TOzm_KidManager::PlaceOnRoute(int32_t Index, int32_t City) {
 
 void TOzm_KidManager::LoadTravellers(TPayloadReader& R) {
   const int32_t city = CurrentCity();
-  TOzm_ChildManager* children = wb_ChildManager;
+  TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager);
   while (R.Has(TChildTravelRecord::kSize)) {
     const TChildTravelRecord t = ReadChildTravelRecord(R);
     if (wb_PlayerManager)
@@ -248,7 +248,7 @@ void TOzm_KidManager::LoadTravellers(TPayloadReader& R) {
 
 void TOzm_KidManager::SetLine(int32_t Id, uint16_t LineCode) {
   const int32_t city = CurrentCity();
-  TOzm_ChildManager* children = wb_ChildManager;
+  TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager);
   TOzm_ChildMan* c = children ? children->FindById(Id) : nullptr;
   const int32_t index = IndexOfId(Id);
   auto store = [&](bool resetWalk) {

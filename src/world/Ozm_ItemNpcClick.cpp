@@ -65,11 +65,11 @@ void ClickCastle(const TOzm_ItemNpc& Castle) {
 }
 
 void ClickResourceArea(const TOzm_ItemNpc& Area) {
-  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   if (!skill) return;
   const TPoint m = Mouse(), v = View();
   // Ore answers only on its ground, not on the empty corners of its picture.
-  if (Area.FValue == TOzm_ItemNpc::kOre && (!wb_ItemNpcManager || !wb_ItemNpcManager->HasObjectAt(m.X + v.X, m.Y + v.Y)))
+  if (Area.FValue == TOzm_ItemNpc::kOre && (!SessionSlot(&TWorldState::wb_ItemNpcManager) || !SessionSlot(&TWorldState::wb_ItemNpcManager)->HasObjectAt(m.X + v.X, m.Y + v.Y)))
     return;
   if (!skill->WithinWorkReach(m.X, m.Y)) {
     AddNotice("距离太远，无法工作或授权");

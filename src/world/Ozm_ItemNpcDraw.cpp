@@ -26,7 +26,7 @@ namespace {
 
 constexpr int32_t kBlendBottomRows = 490;
 
-Twb_Mem8bit* Pic(const std::string& Name) { return wb_ItemNpcManager ? wb_ItemNpcManager->Picture(Name) : nullptr; }
+Twb_Mem8bit* Pic(const std::string& Name) { return SessionSlot(&TWorldState::wb_ItemNpcManager) ? SessionSlot(&TWorldState::wb_ItemNpcManager)->Picture(Name) : nullptr; }
 
 // Resource areas claim the mouse where their pictures are opaque.
 void DrawPicked(TObject* Owner, const std::string& Name, int32_t X, int32_t Y, const TRect* R) {
@@ -174,7 +174,7 @@ void TOzm_ItemNpc::DrawOverlay(int32_t ViewX, int32_t ViewY) {
       if (Twb_Mem8bit* star = Pic("TL01")) BlendFrame("TL01", sx + 89, sy + 1, TRect{0, 0, star->Width, star->Height});
     }
     for (int32_t n = 2; n <= 39; ++n) {
-      if (!wb_ItemNpcManager || !wb_ItemNpcManager->LightLit(n)) continue;
+      if (!SessionSlot(&TWorldState::wb_ItemNpcManager) || !SessionSlot(&TWorldState::wb_ItemNpcManager)->LightLit(n)) continue;
       char name[16];  // "TL" and two digits, sized for any int
       std::snprintf(name, sizeof name, "TL%.2d", n);
       DrawWhole(name, sx + kTreeLights[n - 1][0], sy + kTreeLights[n - 1][1]);

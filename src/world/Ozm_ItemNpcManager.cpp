@@ -188,7 +188,7 @@ void TOzm_ItemNpcManager::PlaceByKind(TOzm_ItemNpc& O, int32_t X, int32_t Y) {
       O.FLeft = X - 40, O.FTop = Y - 146, O.FAnchorX = O.FLeft + 52, O.FAnchorY = O.FTop + 76;
       if (const uint8_t s = CastleStageOf(O.FValue)) O.FStage = s;
       const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(O.FId)) : nullptr;
-      const Twb_Organization* org = p && wb_OrgManager ? wb_OrgManager->Find(p->FOrgId) : nullptr;
+      const Twb_Organization* org = p && SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->Find(p->FOrgId) : nullptr;
       if (org) O.FName = org->Name;
       return;
     }
@@ -397,9 +397,9 @@ void TOzm_ItemNpcManager::UpdateValue(uint8_t Kind, int32_t Id, uint8_t Value, u
   o->FRise = 0;
   o->FValue = Value;
   if (const uint8_t s = CastleStageOf(Value)) o->FStage = s;
-  if (Value < Threshold || !wb_PlayerManager || !wb_OrgManager || !wb_Role1) return;
+  if (Value < Threshold || !wb_PlayerManager || !SessionSlot(&TWorldState::wb_OrgManager) || !wb_Role1) return;
   const Twb_Player* own = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(OwnRoleId()));
-  const Twb_Organization* org = own ? wb_OrgManager->Find(own->FOrgId) : nullptr;
+  const Twb_Organization* org = own ? SessionSlot(&TWorldState::wb_OrgManager)->Find(own->FOrgId) : nullptr;
   // Castles of the own organisation wait for the server's word that they are done.
   if (org && o->FName != org->Name) o->FFinished = 1;
 }
@@ -435,7 +435,7 @@ int32_t TOzm_ItemNpcManager::AddResourceArea(uint16_t ItemNo, int32_t OwnerId, u
 void TOzm_ItemNpcManager::PlaceStall(int32_t OwnerId, int32_t X, int32_t Y, uint8_t StallKind, uint8_t Value,
                                      const std::string& Goods, const TStallAdStage* Ad) {
   const TStallShape shape = StallShape(StallKind);
-  if (shape.Layout != 0 && wb_GdItemManager) {
+  if (shape.Layout != 0 && SessionSlot(&TWorldState::wb_GdItemManager)) {
     // Goods beyond the tenth have no place on the ground.
     const size_t n = std::min<size_t>(Goods.size() / 3, 10);
     for (size_t i = 0; i < n; ++i) {
@@ -445,7 +445,7 @@ void TOzm_ItemNpcManager::PlaceStall(int32_t OwnerId, int32_t X, int32_t Y, uint
       // A stall slot whose state byte would wrap is not laid (it could not be told
       // from an item lying on the ground).
       if (g[0] > 255 - Twb_GroundItem::kStallBase) continue;
-      wb_GdItemManager->AddPlaced(item, 0, static_cast<uint8_t>(Twb_GroundItem::kStallBase + g[0]), OwnerId, 200,
+      SessionSlot(&TWorldState::wb_GdItemManager)->AddPlaced(item, 0, static_cast<uint8_t>(Twb_GroundItem::kStallBase + g[0]), OwnerId, 200,
                                   static_cast<uint16_t>(X - 115 + p[0]), static_cast<uint16_t>(Y + 25 + p[1]));
     }
   }
@@ -466,17 +466,17 @@ void TOzm_ItemNpcManager::PlaceStall(int32_t OwnerId, int32_t X, int32_t Y, uint
 
 void TOzm_ItemNpcManager::RemoveStall(int32_t OwnerId) {
   Remove(OwnerId, TOzm_ItemNpc::kStall);
-  if (wb_GdItemManager) wb_GdItemManager->RemoveStallGoods(OwnerId, -1);
+  if (SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->RemoveStallGoods(OwnerId, -1);
   if (Twb_Man* man = wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(OwnerId)) : nullptr)
     man->FMarks &= static_cast<uint8_t>(~8);
 }
 
 TOzm_ItemNpcManager& PlacedObjects(uint8_t Kind, TOzm_ItemNpcManager& Unkept) {
-  if (!wb_ItemNpcManager) return Unkept;  // nothing of it is drawn
-  wb_ItemNpcManager->LoadPictures(Kind);
-  return *wb_ItemNpcManager;
+  if (!SessionSlot(&TWorldState::wb_ItemNpcManager)) return Unkept;  // nothing of it is drawn
+  SessionSlot(&TWorldState::wb_ItemNpcManager)->LoadPictures(Kind);
+  return *SessionSlot(&TWorldState::wb_ItemNpcManager);
 }
 
 void ClearPlacedObjects() {
-  if (wb_ItemNpcManager) wb_ItemNpcManager->Clear();
+  if (SessionSlot(&TWorldState::wb_ItemNpcManager)) SessionSlot(&TWorldState::wb_ItemNpcManager)->Clear();
 }

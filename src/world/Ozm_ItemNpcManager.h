@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "world/Ozm_ItemNpc.h"
+#include "world/WorldState.h"
 
 class Twb_Mem8bit;
 class TPayloadReader;
@@ -115,10 +116,6 @@ class TOzm_ItemNpcManager {
   // path code asks cell by cell for a whole grid each search.
   std::unordered_map<uint32_t, uint16_t> FBlocked;
 };
-
-// The current map's table: made and freed with the world (the scene's world objects
-// own it); null without a world.
-inline TOzm_ItemNpcManager* wb_ItemNpcManager = nullptr;
 
 // The world's table with the pictures of Kind loaded; without a world, Unkept, which
 // the message is read into and then dropped.

@@ -142,7 +142,7 @@ void WishTreeMessage(uint8_t Sub, TPayloadReader& R) {
 // The server takes an area back; the own work on it ends first, even when the area
 // is not on this map's table.
 void RecallArea(TOzm_ItemNpcManager& T, uint16_t Area) {
-  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  if (Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
       skill && (skill->FWorkArea == Area || (skill->FRunning && skill->FAreaId == Area))) {
     skill->FWorkArea = 0;
     skill->SetActionKind(1);

@@ -95,7 +95,7 @@ void TOzm_KidManager::SetState(int32_t Id, uint8_t State) {
 }
 
 void TOzm_KidManager::ShowWithParent(int32_t ParentId, int32_t CharacterIndex) {
-  if (!wb_PlayerManager || !wb_ChildManager) return;
+  if (!wb_PlayerManager || !SessionSlot(&TWorldState::wb_ChildManager)) return;
   const Twb_Player* player = wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(ParentId));
   if (!player || !player->FHasChild) return;
   const int32_t k = IndexOfId(ChildIdOf(ParentId));
@@ -109,11 +109,11 @@ void TOzm_KidManager::ShowWithParent(int32_t ParentId, int32_t CharacterIndex) {
   rec.Y = static_cast<int16_t>(parent->GetY());
   TChildMapRecord m;
   GetMapRecord(rec.Id, m);
-  wb_ChildManager->ApplyMapRecord(m);
+  SessionSlot(&TWorldState::wb_ChildManager)->ApplyMapRecord(m);
   if (parent->FOnCartId != 0) {
-    wb_ChildManager->RideCartWithParent(CharacterIndex, parent->FOnCartId);
+    SessionSlot(&TWorldState::wb_ChildManager)->RideCartWithParent(CharacterIndex, parent->FOnCartId);
   } else if (parent->FOnShip != 0) {
-    wb_ChildManager->SetAboardShip(ParentId, 1);
-    wb_ChildManager->SetDeckPosition(ParentId, parent->FSeaX, parent->FSeaY);
+    SessionSlot(&TWorldState::wb_ChildManager)->SetAboardShip(ParentId, 1);
+    SessionSlot(&TWorldState::wb_ChildManager)->SetDeckPosition(ParentId, parent->FSeaX, parent->FSeaY);
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "world/Ozm_ChildRecords.h"
+#include "world/WorldState.h"
 
 class TPayloadReader;
 
@@ -75,6 +76,3 @@ class TOzm_KidManager {
   // carry; null when the roster is full.
   TOzm_KidRecord* Store(const TChildCommon& From, int32_t& Index);
 };
-
-// Present from the world's creation to its release.
-inline TOzm_KidManager* wb_KidManager = nullptr;

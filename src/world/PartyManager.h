@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include "world/WorldState.h"
 
 class Twb_Party {
  public:
@@ -50,6 +51,3 @@ class Twb_PartyManager {
   int32_t FTop = 0;  // one past the highest slot in use
   std::array<std::unique_ptr<Twb_Party>, kSlots> FSlots;
 };
-
-// Present from the world's creation to its release.
-inline Twb_PartyManager* wb_PartyManager = nullptr;

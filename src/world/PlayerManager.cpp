@@ -81,9 +81,9 @@ void Twb_PlayerManager::RemovePlayer(int32_t Id) {
   // The top comes down over the free slots at its end, so that a full run of
   // removals leaves the directory as new.
   while (FTop > 0 && !FSlots[static_cast<size_t>(FTop - 1)]) --FTop;
-  if (wb_ChildManager) {
+  if (SessionSlot(&TWorldState::wb_ChildManager)) {
     const uint32_t child = static_cast<uint32_t>(Id) + static_cast<uint32_t>(TOzm_ChildManager::kChildIdOffset);
-    wb_ChildManager->RemoveChild(static_cast<int32_t>(child));
+    SessionSlot(&TWorldState::wb_ChildManager)->RemoveChild(static_cast<int32_t>(child));
   }
 }
 

@@ -14,10 +14,10 @@ std::string OrgNameOf(int32_t orgId) {
     WriteErrorLog("champion: organisation " + std::to_string(orgId) + " is no organisation id");
     return std::string();
   }
-  if (!wb_OrgManager) return std::string();
-  const int32_t index = wb_OrgManager->IndexOfId(static_cast<uint16_t>(orgId));
+  if (!SessionSlot(&TWorldState::wb_OrgManager)) return std::string();
+  const int32_t index = SessionSlot(&TWorldState::wb_OrgManager)->IndexOfId(static_cast<uint16_t>(orgId));
   if (index < kFirstOrgSlot || index > kLastOrgSlot) return std::string();
-  const Twb_Organization* org = wb_OrgManager->GetByIndex(index);
+  const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(index);
   return org ? org->Name : std::string();
 }
 }  // namespace

@@ -47,7 +47,7 @@ bool HoeRefusedOnPlot(uint32_t Hoe, TPoint At) {
   if (!IsHoe(Hoe) || !wb_Work) return false;
   const TFep_Work::TPlot* plot = wb_Work->Plot(wb_Work->FindWorkZoneAt(At.X, At.Y, 4));
   if (!plot || plot->Crop == 0) return false;
-  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   const uint8_t kind = skill ? skill->FActionKind : 0;
   const bool advanced = Hoe == 45408 || Hoe == 45428;
   const bool middle = Hoe == 45214 || Hoe == 45269 || Hoe == 45321;

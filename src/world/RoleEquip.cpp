@@ -33,7 +33,7 @@ uint8_t CreateWeaponClass() { return wb_CommandState ? wb_CommandState->FCreateW
 }  // namespace
 
 void RecomputeEquipSums() {
-  if (Twix_HighLevelSkill* skill = wb_HighLevelSkill) {
+  if (Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill)) {
     skill->SumEquipElementAttrs(0);
     skill->SumEquipSpecialAttrs();
   }

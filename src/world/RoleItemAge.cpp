@@ -85,7 +85,7 @@ bool PrepareForAgeing(Twb_Role& R, TRoleBagEntry& E) {
     case 16:
     case 17: E.State &= 0x80; return true;
     case 19:
-      if (wb_GdItemManager) wb_GdItemManager->RemoveOwnDrop(E.Item, E.Value, E.Wear);
+      if (SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->RemoveOwnDrop(E.Item, E.Value, E.Wear);
       E.State &= 0x80;
       return true;
     case 20: R.ConsumeItemBarUse(E.Item, E.Value, E.Wear); return true;

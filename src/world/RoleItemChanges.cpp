@@ -213,8 +213,8 @@ void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
   }
   e.State = 19;
   // Shown on the ground at once, as the own drop the server has still to confirm.
-  if (wb_GdItemManager)
-    if (Twb_GroundItem* lying = wb_GdItemManager->GetItem(wb_GdItemManager->AddItem(e.Item, e.Value, x, y, e.Wear)))
+  if (SessionSlot(&TWorldState::wb_GdItemManager))
+    if (Twb_GroundItem* lying = SessionSlot(&TWorldState::wb_GdItemManager)->GetItem(SessionSlot(&TWorldState::wb_GdItemManager)->AddItem(e.Item, e.Value, x, y, e.Wear)))
       lying->FState = 16;
   if (wb_MsgSender) SendDropItem(*wb_MsgSender, e.Item, e.Value, e.Wear, x, y);
 }

@@ -43,7 +43,7 @@ void Twb_Role::RecoverTick() {
   bool allowed = FSatiety > 0 && FHydration > 0;
   Twb_Man* own = OwnMan();
   if (FCombatExp > 100 && !(own && own->FFourthCart)) {
-    const Twix_HighLevelSkill* adv = wb_HighLevelSkill;
+    const Twix_HighLevelSkill* adv = SessionSlot(&TWorldState::wb_HighLevelSkill);
     if (!(adv && adv->FNeedLock1)) FSatiety = static_cast<uint8_t>(std::max(0, FSatiety - 4));
     if (!(adv && adv->FNeedLock2)) FHydration = static_cast<uint8_t>(std::max(0, FHydration - 4));
   }

@@ -75,7 +75,7 @@ TOwnState OwnState(const Twb_Role& R) {
   const uint16_t party = R.GetPartyId();
   if (party != 0) {
     s.InParty = true;
-    const Twb_Party* p = wb_PartyManager ? wb_PartyManager->Find(static_cast<int16_t>(party)) : nullptr;
+    const Twb_Party* p = SessionSlot(&TWorldState::wb_PartyManager) ? SessionSlot(&TWorldState::wb_PartyManager)->Find(static_cast<int16_t>(party)) : nullptr;
     s.Leader = p && p->FLeaderId != 0 && p->FLeaderId == own->FId;
   }
   return s;

@@ -51,7 +51,7 @@ bool Twb_Role::SetAttribute(uint16_t Code, int64_t V) {
       AutoUseEssenceItems();
     }
   } else if (Code == 27) {
-    if (wb_ChildManager) wb_ChildManager->OnParentAttribute27(FInnerForce);
+    if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->OnParentAttribute27(FInnerForce);
   } else if (Code == 56) {
     if (Twb_Man* own = OwnMan()) own->FCrimeMarks = FPKValue;
   }

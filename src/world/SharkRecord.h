@@ -39,9 +39,6 @@ struct TSharkRecord {
   uint8_t GamesToday() const { return Bytes[kGamesAt]; }
 };
 
-// The stage's record of the own shark (FShark); all zeros while the player has none.
-inline TSharkRecord wb_FShark;
-
 // The pet-shark menu's rules for its train (game 57) and play (game 58) buttons: the
 // refusal shown for the record, empty when the game may start.
 inline std::string SharkGameRefusal(const TSharkRecord& Shark, uint32_t Game) {

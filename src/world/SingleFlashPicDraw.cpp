@@ -37,14 +37,14 @@ void SendOverlayExpired(int32_t Key) {
 }
 
 const TSingleFlashPicMem* TSingleFlashPicDraw::Strip() const {
-  return wb_FlashPicManager ? wb_FlashPicManager->Strip(FSlot) : nullptr;
+  return SessionSlot(&TWorldState::wb_FlashPicManager) ? SessionSlot(&TWorldState::wb_FlashPicManager)->Strip(FSlot) : nullptr;
 }
 
 bool TSingleFlashPicDraw::Start(int32_t Key, uint32_t Seconds) {
   const TSingleFlashPicMem* strip = Strip();
   if (strip && strip->FRecord.Key != Key) return false;
   if (!strip) {
-    FSlot = wb_FlashPicManager ? wb_FlashPicManager->GetOverlay(Key) : -1;
+    FSlot = SessionSlot(&TWorldState::wb_FlashPicManager) ? SessionSlot(&TWorldState::wb_FlashPicManager)->GetOverlay(Key) : -1;
     strip = Strip();
     if (!strip) {
       FSlot = -1;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "world/WorldState.h"
+
 class TObject;
 class TPayloadReader;
 
@@ -268,6 +270,3 @@ class Twix_HighLevelSkill {
   static int32_t CountBagItem3(uint16_t Item);
   static bool HasCompendiumPages();
 };
-
-// Present from the world's creation to its release.
-inline Twix_HighLevelSkill* wb_HighLevelSkill = nullptr;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "world/WorldState.h"
 
 class Tcs_AirLight {
  public:
@@ -77,5 +78,3 @@ class Tcs_AirLightManager {
   int32_t FHighest = 0;  // never decreases
   std::array<std::unique_ptr<Tcs_AirLight>, kSlots> FSlots;
 };
-
-inline Tcs_AirLightManager* wb_AirLightManager = nullptr;

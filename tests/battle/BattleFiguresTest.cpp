@@ -142,7 +142,7 @@ class BattleFigures : public ::testing::Test {
 
   static constexpr int32_t kOwnId = 7;
   // The stay the building slots belong to.
-  TModuleSession world{{RegisterWorldState}};
+  TModuleSession world;
   TDZ scene;
   TRecordingCanvas canvas;
   Twb_ManManager men;

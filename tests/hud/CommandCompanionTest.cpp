@@ -34,7 +34,7 @@ class CommandCompanion : public TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     wb_OzmForm = &Choice;
-    wb_HighLevelSkill = &Skills;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &Skills;
     wb_HomeHandle = &Home;
     Map = std::make_unique<Twb_MapCtrl>();
     wb_MapCtrl = Map.get();
@@ -46,7 +46,7 @@ class CommandCompanion : public TCommandTest {
     Own->FPlayer = nullptr;
     wb_MapCtrl = nullptr;
     wb_HomeHandle = nullptr;
-    wb_HighLevelSkill = nullptr;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
     wb_OzmForm = nullptr;
     TCommandTest::TearDown();
   }

@@ -16,7 +16,6 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 
-void RegisterWorldState(TGameModule& m);
 void RegisterHud(TGameModule& m);
 void RegisterItems(TGameModule& m);
 void RegisterPets(TGameModule& m);
@@ -75,7 +74,7 @@ class TCommandTestOn : public TDialogDriverTest {
   sender_test::TFakeKeys Keys;
   TRequestBench Requests;
   // The feature windows the panel's commands ask for answer through the families' modules.
-  TModuleSession World{{RegisterWorldState, RegisterHud, RegisterItems, RegisterPets, RegisterMartial, RegisterHouses, RegisterMall}};
+  TModuleSession World{{RegisterHud, RegisterItems, RegisterPets, RegisterMartial, RegisterHouses, RegisterMall}};
   Twb_NoteForm Log;
   Twb_Role Role;
   TScene Scene;

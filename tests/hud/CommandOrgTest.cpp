@@ -35,7 +35,7 @@ class CommandOrg : public TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     SetNotBuiltSink([](const std::string&) {});
-    wb_OrgManager = &Orgs;
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
     Own->FPlayer = &Player;
     Player.FOrgId = kOwnOrg;
     Twb_Organization* org = Orgs.GetByIndex(Orgs.Add(kOwnOrg));
@@ -48,7 +48,7 @@ class CommandOrg : public TCommandTest {
   }
   void TearDown() override {
     Own->FPlayer = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     TCommandTest::TearDown();
   }
   void SetPosition(int32_t position) { Seat->Position = position; }

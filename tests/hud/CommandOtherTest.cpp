@@ -86,7 +86,7 @@ class CommandOther : public TDialogDriverTest {
     wb_SceneState = &Scene;
     wb_PlayerManager = &Players;
     wb_ManManager = &Mans;
-    wb_FactionManager = &Sects;
+    SessionValue(&TWorldState::wb_FactionManager) = &Sects;
     Scene.FMapNo = 1000;
     Own = Mans.GetByIndex(Mans.AddMan(5000));
     Own->SetMapNo(1000);
@@ -109,7 +109,7 @@ class CommandOther : public TDialogDriverTest {
     SetNoticeSink(SavedNotices);
     SetNotBuiltSink(SavedSink);
     wb_CommandForm = nullptr;
-    wb_FactionManager = nullptr;
+    SessionValue(&TWorldState::wb_FactionManager) = nullptr;
     wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
     wb_SceneState = nullptr;

@@ -37,14 +37,14 @@ class InfoSheet : public TDialogDriverTest {
     wb_SceneState = &Scene;
     wb_PlayerManager = &Players;
     wb_ManManager = &Mans;
-    wb_FactionManager = &Factions;
+    SessionValue(&TWorldState::wb_FactionManager) = &Factions;
     Own = Mans.GetByIndex(Mans.AddMan(5000));
     Mans.FOwnMan = Own;
     Role.FId = 5000;
     Sheet = Window<Twb_InfoForm>(150, 30, 523, 458);
   }
   void TearDown() override {
-    wb_FactionManager = nullptr;
+    SessionValue(&TWorldState::wb_FactionManager) = nullptr;
     wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
     wb_SceneState = nullptr;

@@ -112,7 +112,7 @@ class NoteWindowTest : public ::testing::Test {
     // What the log reads of its owners, which a test lends where it needs them: the
     // connection's restricted flag, the command panel's fast point removal, the
     // advanced skills' doubling, the control panel's strip and the own role's work.
-    FSaved = {wb_Commute, wb_CommandForm, wb_ControlForm, wb_HighLevelSkill, wb_Role1};
+    FSaved = {wb_Commute, wb_CommandForm, wb_ControlForm, SessionSlot(&TWorldState::wb_HighLevelSkill), wb_Role1};
     FSavedUi = SetUiGame(&Info);
     FSavedHost = &Host();
     SetHost(&FHost);
@@ -130,7 +130,7 @@ class NoteWindowTest : public ::testing::Test {
     wb_Commute = FSaved.Commute;
     wb_CommandForm = FSaved.Panel;
     wb_ControlForm = FSaved.Control;
-    wb_HighLevelSkill = FSaved.Skills;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = FSaved.Skills;
     wb_Role1 = FSaved.Role;
     wb_SceneState = nullptr;
     wb_NoteSettings = nullptr;
@@ -416,7 +416,7 @@ TEST_F(NoteWindowTest, TheLevelLineShowsValueOrPercentAtItsPlace) {
 
 TEST_F(NoteWindowTest, RemindersSpeakEverySixtySeconds) {
   wb_CommandForm = &Panel;
-  wb_HighLevelSkill = &Skills;
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &Skills;
   Panel.FQuickPointRemoval = 1;
   Skills.FProficiencyMode = 2;
   DrawAt(0, 0);

@@ -24,6 +24,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ struct TTalkPaintSpy final : IWidgetPaint {
 };
 
 class TalkForm : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   // The talk window is a slot of the hud's state.
   TModuleSession Hud{[](TGameModule& m) { m.State<THudState>(); }};

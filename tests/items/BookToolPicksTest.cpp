@@ -28,7 +28,7 @@ class BookToolPicksTest : public ListPopTest {
     ListPopTest::SetUp();
     wb_Role1 = Role.get();
     wb_CommandForm = Panel.get();
-    wb_HighLevelSkill = &Skill;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &Skill;
     wb_ManManager = &Mans;
     Mans.FOwnMan = Mans.GetByIndex(Mans.AddMan(5000));
     SavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
@@ -50,7 +50,7 @@ class BookToolPicksTest : public ListPopTest {
     ClearBookList();
     SetNoticeSink(SavedSink);
     wb_ManManager = nullptr;
-    wb_HighLevelSkill = nullptr;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
     wb_CommandForm = nullptr;
     wb_Role1 = nullptr;
     ListPopTest::TearDown();

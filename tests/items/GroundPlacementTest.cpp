@@ -19,6 +19,7 @@
 #include "world/RequestCapture.h"
 #include "world/Role.h"
 #include "world/WalkGrounds.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ std::string At(int x, int y) {
 }
 
 class GroundPlacementTest : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     wb_TileGround = &Ground;
@@ -47,7 +50,7 @@ class GroundPlacementTest : public ::testing::Test {
     wb_ManManager = &Mans;
     Mans.FOwnMan = Mans.GetByIndex(Mans.AddMan(5000));
     Own(1000 + 300, 2000 + 200);
-    wb_ItemNpcManager = &Objects;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = &Objects;
     wb_Role1 = Role.get();
     Cursor = std::make_unique<Twb_Cursor>();
     SavedCursor = wb_Cursor;
@@ -58,7 +61,7 @@ class GroundPlacementTest : public ::testing::Test {
     SetNoticeSink(SavedSink);
     wb_Cursor = SavedCursor;
     wb_Role1 = nullptr;
-    wb_ItemNpcManager = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
     wb_ManManager = nullptr;
     wb_MenuHandler = nullptr;
     wb_MapCtrl = nullptr;

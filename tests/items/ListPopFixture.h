@@ -33,18 +33,18 @@
 struct TListGame final : IUiGame {
   TListGame() {
     SetUiGame(this);
-    FSaved = {wb_Role1, wb_PlayerManager, wb_ManManager, wb_FactionManager};
+    FSaved = {wb_Role1, wb_PlayerManager, wb_ManManager, SessionSlot(&TWorldState::wb_FactionManager)};
     wb_Role1 = &Role;
     wb_PlayerManager = &Players;
     wb_ManManager = &Mans;
-    wb_FactionManager = &Factions;
+    SessionValue(&TWorldState::wb_FactionManager) = &Factions;
   }
   ~TListGame() override {
     SetUiGame(nullptr);
     wb_Role1 = FSaved.Role;
     wb_PlayerManager = FSaved.Players;
     wb_ManManager = FSaved.Mans;
-    wb_FactionManager = FSaved.Factions;
+    SessionValue(&TWorldState::wb_FactionManager) = FSaved.Factions;
   }
   TListGame(const TListGame&) = delete;
   TListGame& operator=(const TListGame&) = delete;

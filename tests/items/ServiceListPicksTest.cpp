@@ -41,7 +41,7 @@ class ServiceListPicksTest : public ListPopTest {
     ListPopTest::SetUp();
     wb_OKCancelForm = &Confirm;
     wb_Role1 = Role.get();
-    wb_OrgManager = &Orgs;
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
     wb_TextInputForm = &Prompt;
     wb_SceneState = &Scene;
     Requests.SetCheckKeys(&Keys);
@@ -51,7 +51,7 @@ class ServiceListPicksTest : public ListPopTest {
     SetNoticeSink(SavedSink);
     wb_SceneState = nullptr;
     wb_TextInputForm = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     wb_Role1 = nullptr;
     wb_OKCancelForm = nullptr;
     ListPopTest::TearDown();

@@ -41,18 +41,18 @@ struct TVillage final : TSceneState {
 // answers with; for the test's lifetime.
 struct TNameListGame {
   TNameListGame() {
-    FSaved = {wb_OrgManager, wb_ManManager, wb_PlayerManager, wb_HighLevelSkill, wb_SceneState};
-    wb_OrgManager = &Orgs;
+    FSaved = {SessionSlot(&TWorldState::wb_OrgManager), wb_ManManager, wb_PlayerManager, SessionSlot(&TWorldState::wb_HighLevelSkill), wb_SceneState};
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
     wb_ManManager = &Mans;
     wb_PlayerManager = &Players;
-    wb_HighLevelSkill = &Skills;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &Skills;
     wb_SceneState = &Scene;
   }
   ~TNameListGame() {
-    wb_OrgManager = FSaved.Orgs;
+    SessionValue(&TWorldState::wb_OrgManager) = FSaved.Orgs;
     wb_ManManager = FSaved.Mans;
     wb_PlayerManager = FSaved.Players;
-    wb_HighLevelSkill = FSaved.Skills;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = FSaved.Skills;
     wb_SceneState = FSaved.Scene;
   }
   TNameListGame(const TNameListGame&) = delete;

@@ -12,6 +12,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "support/HostileBytes.h"
 #include "world/GdItemManager.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -29,13 +30,15 @@ std::string Records(const std::vector<TGiftRecord>& records) {
 }
 
 class CashGifts : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     wb_NowTime = 1'000'000;
     SetRandSeed(11);
-    wb_GdItemManager = &FItems;
+    SessionValue(&TWorldState::wb_GdItemManager) = &FItems;
   }
-  void TearDown() override { wb_GdItemManager = nullptr; }
+  void TearDown() override { SessionValue(&TWorldState::wb_GdItemManager) = nullptr; }
   // Frames of 20 ms until the show finishes or Ms pass.
   void RunShow(TOzm_LetCashGift& Show, uint32_t Ms) {
     for (uint32_t t = 0; t < Ms && !Show.FFinished; t += 20) {

@@ -11,6 +11,7 @@
 #include "engine/util/FindPath.h"
 #include "scene/Fep_Draw.h"
 #include "scene/MapDrawOps.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ TEST_F(ChildWorld, TheSpriteActionAndTheEffectValue) {
 // ---- A screenshot ----
 
 class ChildScreen : public TFigureWorld {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     TFigureWorld::SetUp();
@@ -121,7 +124,7 @@ class ChildScreen : public TFigureWorld {
     wb_ManManager = &mans;
     wb_MapCtrl = &map;
     wb_PlayerManager = &players;
-    wb_ChildManager = children.get();
+    SessionValue(&TWorldState::wb_ChildManager) = children.get();
     // An open tile map of 40 x 60 tiles and the children's finder.
     tiles.FWidth = 40;
     tiles.FHeight = 60;
@@ -133,7 +136,7 @@ class ChildScreen : public TFigureWorld {
   void TearDown() override {
     wb_KidPath = nullptr;
     wb_Draw = nullptr;
-    wb_ChildManager = nullptr;
+    SessionValue(&TWorldState::wb_ChildManager) = nullptr;
     wb_PlayerManager = nullptr;
     wb_MapCtrl = nullptr;
     wb_ManManager = nullptr;

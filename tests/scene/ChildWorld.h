@@ -9,8 +9,11 @@
 #include "net/PayloadReader.h"
 #include "world/Ozm_ChildManager.h"
 #include "world/Ozm_KidManager.h"
+#include "support/ModuleSession.h"
 
 class ChildWorld : public WorldFixture {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   static constexpr int32_t kOwnId = 10001;
   static constexpr int32_t kOwnChild = kOwnId + 30'000'000;
@@ -19,12 +22,12 @@ class ChildWorld : public WorldFixture {
     WorldFixture::SetUp();
     FSavedClock = wb_NowTime;
     wb_NowTime = 10'000;
-    wb_ChildManager = FChildren.get();
-    wb_KidManager = FKids.get();
+    SessionValue(&TWorldState::wb_ChildManager) = FChildren.get();
+    SessionValue(&TWorldState::wb_KidManager) = FKids.get();
   }
   void TearDown() override {
-    wb_KidManager = nullptr;
-    wb_ChildManager = nullptr;
+    SessionValue(&TWorldState::wb_KidManager) = nullptr;
+    SessionValue(&TWorldState::wb_ChildManager) = nullptr;
     wb_NowTime = FSavedClock;
     WorldFixture::TearDown();
   }

@@ -10,10 +10,13 @@
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
 class Dialogue : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override { Scene = std::make_unique<Twb_SceneCtrl>(); }
   void TearDown() override {
@@ -102,12 +105,12 @@ TEST_F(Dialogue, SectContestRegistration) {
       {1, 21, "门派比武", 11415, false, false},
   };
   for (const Case& c : cases) {
-    wb_FactionManager->FRegistrationOpen = c.open;
+    SessionSlot(&TWorldState::wb_FactionManager)->FRegistrationOpen = c.open;
     wb_ManManager->FOwnMan->FPlayer->FSectId = static_cast<uint16_t>(c.sect);
     EXPECT_EQ(Scene->IsSectContestNpc(c.npc), c.npcClosed) << c.sect << " " << c.npc;
     EXPECT_EQ(Twb_SceneCtrl::IsSectContestPlace(c.sect, c.place), c.placeClosed) << c.sect << " " << c.place;
   }
-  wb_FactionManager->FRegistrationOpen = 0;
+  SessionSlot(&TWorldState::wb_FactionManager)->FRegistrationOpen = 0;
   wb_ManManager->FOwnMan->FPlayer->FSectId = 99;  // no contest NPC
   EXPECT_FALSE(Scene->IsSectContestNpc(0));
 }

@@ -67,7 +67,7 @@ class FollowerFixture : public BagItems {
     int Channel;
   };
   // The stay the pet's errand start belongs to.
-  TModuleSession FWorld{{RegisterWorldState}};
+  TModuleSession FWorld;
   TManualClock FClock;
   TRequestCapture FRequests;
   std::vector<std::string> FNotices;

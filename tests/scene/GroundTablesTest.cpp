@@ -20,10 +20,13 @@
 #include "world/GdItemManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Player.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
 class GroundTables : public BagItems {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     BagItems::SetUp();
@@ -31,7 +34,7 @@ class GroundTables : public BagItems {
     role.SetId(7);
     wb_Cursor = &FCursor;
     wb_MenuHandler = &FMenu;
-    wb_BodyManager = &FBodies;
+    SessionValue(&TWorldState::wb_BodyManager) = &FBodies;
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
     Define(kSalve, kKind1);
     Define(kSword, kKind1);
@@ -40,8 +43,8 @@ class GroundTables : public BagItems {
     FGround.Clear();
     FBodies.Clear();
     SetNoticeSink(FSavedSink);
-    wb_ItemNpcManager = nullptr;
-    wb_BodyManager = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
+    SessionValue(&TWorldState::wb_BodyManager) = nullptr;
     wb_MenuHandler = nullptr;
     wb_Cursor = nullptr;
     wb_Role1 = nullptr;
@@ -117,7 +120,7 @@ TEST_F(GroundTables, AFullListKeepsStallGoodsOnlyWhileTheirPicturesAreLoaded) {
 
   TOzm_ItemNpcManager placed;
   placed.FStallPicturesLoaded = 1;
-  wb_ItemNpcManager = &placed;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = &placed;
   FGround.ReplaceAll();
   EXPECT_EQ(FGround.Count(), 1);
   EXPECT_EQ(FGround.Top(), 4);
@@ -131,7 +134,7 @@ TEST_F(GroundTables, AFullListKeepsStallGoodsOnlyWhileTheirPicturesAreLoaded) {
   FGround.ReplaceAll();
   EXPECT_EQ(FGround.Count(), 0);
   EXPECT_EQ(FGround.Top(), 0);
-  wb_ItemNpcManager = nullptr;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
   FGround.AddPlaced(kSalve, 0, 21, 900, 200, 40, 40);
   FGround.ReplaceAll();  // no placed-object table: stall goods go too
   EXPECT_EQ(FGround.Count(), 0);

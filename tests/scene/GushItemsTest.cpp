@@ -20,6 +20,7 @@
 #include "world/GdItemManager.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -49,15 +50,17 @@ std::string Payload(uint8_t mode, uint16_t x, uint16_t y, const std::vector<TGus
 }
 
 class GushItems : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     wb_NowTime = 1'000'000;
     SetRandSeed(7);
-    wb_GdItemManager = &FGround;
+    SessionValue(&TWorldState::wb_GdItemManager) = &FGround;
   }
   void TearDown() override {
     TTol_GushItemMrg::Release();
-    wb_GdItemManager = nullptr;
+    SessionValue(&TWorldState::wb_GdItemManager) = nullptr;
     wb_NPCManager = nullptr;
   }
   // Frames of 20 ms through the map view's finishing pass until the manager is gone or
@@ -205,7 +208,7 @@ TEST_F(GushItems, TheSourceFigureStandsAtTheStartWhileItemsFly) {
 TEST_F(GushItems, ItemsInTheAirEndWithTheWorld) {
   Twb_SceneCtrl scene;
   AddGushItems(Payload(0, 100, 100, {{1, 0, 0, 900, 900}}));
-  wb_GdItemManager = nullptr;  // the fixture's own, not the world's
+  SessionValue(&TWorldState::wb_GdItemManager) = nullptr;  // the fixture's own, not the world's
   scene.FreeWorld();
   EXPECT_EQ(wb_GushItemMrg, nullptr);
 }

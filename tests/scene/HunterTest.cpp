@@ -18,6 +18,7 @@
 #include "world/HunterManager.h"
 #include "world/Player.h"
 #include "world/Role.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ std::string Ids(uint8_t code, std::initializer_list<uint16_t> ids) {
 }
 
 class Hunters : public WorldFixture {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  public:
   // The table of conditions below spoils the fixture's fields from outside it.
   using WorldFixture::FScene;
@@ -41,7 +44,7 @@ class Hunters : public WorldFixture {
     FMapDraw = std::make_unique<TFep_Draw>();
     FMapDraw->FWidth = FMapDraw->FHeight = 40;
     wb_Draw = FMapDraw.get();
-    wb_HunterManager = &FHunters;
+    SessionValue(&TWorldState::wb_HunterManager) = &FHunters;
     wb_EventPack = &FPack;
     wb_Role1 = &FRole;
     FScene->FMapNo = 1000;
@@ -55,7 +58,7 @@ class Hunters : public WorldFixture {
     FHunters.Clear();
     wb_Role1 = nullptr;
     wb_EventPack = nullptr;
-    wb_HunterManager = nullptr;
+    SessionValue(&TWorldState::wb_HunterManager) = nullptr;
     wb_Draw = nullptr;
     wb_NowTime = FSavedClock;
     FreeLogs();

@@ -14,12 +14,15 @@
 #include "support/TempFolder.h"
 #include "world/Man.h"
 #include "world/RequestCapture.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
 using fixtures::TFlashPicSpec;
 
 class LightOverlays : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     wb_NowTime = 50'000;
@@ -27,7 +30,7 @@ class LightOverlays : public ::testing::Test {
     wb_DataFolder = FTmp.Client();
   }
   void TearDown() override {
-    wb_FlashPicManager = nullptr;
+    SessionValue(&TWorldState::wb_FlashPicManager) = nullptr;
     wb_DataFolder = FSavedFolder;
   }
   // The table of the records and the archive of the named strips; the manager reads
@@ -37,7 +40,7 @@ class LightOverlays : public ::testing::Test {
     ASSERT_TRUE(fixtures::WriteMrg(FTmp.Real("pic/Flash.mrg"), strips));
     FManager = std::make_unique<TFlashPicManager>();
     FManager->LoadFromFile();
-    wb_FlashPicManager = FManager.get();
+    SessionValue(&TWorldState::wb_FlashPicManager) = FManager.get();
   }
   static TFlashPicSpec Spec(int32_t key, const std::string& entry, uint16_t delay = 100) {
     TFlashPicSpec s;
@@ -118,7 +121,7 @@ TEST_F(LightOverlays, BadRecordsAndStripsAreRefused) {
 TEST_F(LightOverlays, WithoutTheTableEveryStartFails) {
   FManager = std::make_unique<TFlashPicManager>();
   FManager->LoadFromFile();
-  wb_FlashPicManager = FManager.get();
+  SessionValue(&TWorldState::wb_FlashPicManager) = FManager.get();
   TSingleFlashPicDraw place;
   EXPECT_FALSE(place.Start(1, 0));
   EXPECT_TRUE(place.IsEmpty());

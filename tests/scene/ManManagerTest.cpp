@@ -11,6 +11,7 @@
 #include "WorldFixture.h"
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -178,6 +179,7 @@ TEST_F(ManManagerTest, NamesFiltersDoubleByteCodesBlanksAndNuls) {
 }
 
 TEST_F(ManManagerTest, SectAndOrganisationNamesComeFromTheirTables) {
+  TModuleSession tables;  // the world the test lends its tables to
   Twb_FactionManager sects;
   Twb_OrgManager orgs;
   sects.Items[0] = std::make_unique<Twb_Faction>(Twb_Faction{12, "SectTwelveLong"});
@@ -185,8 +187,8 @@ TEST_F(ManManagerTest, SectAndOrganisationNamesComeFromTheirTables) {
   orgs.Items[3] = std::make_unique<Twb_Organization>(Twb_Organization{7, "Org7"});
   orgs.Top = 4;
   orgs.Count = 1;
-  wb_FactionManager = &sects;
-  wb_OrgManager = &orgs;
+  SessionValue(&TWorldState::wb_FactionManager) = &sects;
+  SessionValue(&TWorldState::wb_OrgManager) = &orgs;
   EXPECT_EQ(FMans->GetSectName(12), "SectTwelveLong");
   EXPECT_EQ(FMans->GetSectName(13), "");
   EXPECT_EQ(FMans->GetOrgName(7), "Org7");
@@ -203,8 +205,8 @@ TEST_F(ManManagerTest, SectAndOrganisationNamesComeFromTheirTables) {
   EXPECT_EQ(away->FSectName, "SectTwel");
   EXPECT_EQ(m->FPlayer->FOrgName, "Org7");
   EXPECT_EQ(away->FOrgName, "");
-  wb_FactionManager = nullptr;
-  wb_OrgManager = nullptr;
+  SessionValue(&TWorldState::wb_FactionManager) = nullptr;
+  SessionValue(&TWorldState::wb_OrgManager) = nullptr;
 }
 
 TEST_F(ManManagerTest, InABattleAtMost250CharactersAroundTheOwnOneAreCollected) {

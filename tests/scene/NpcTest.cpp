@@ -95,7 +95,7 @@ class Npcs : public WorldFixture {
   std::vector<std::string> FNotices;
   TNoticeSink FOldSink;
   // The stage's side: the account the refusal lines name.
-  TModuleSession FWorld{{RegisterWorldState}};
+  TModuleSession FWorld;
   TEventAnswer<TAccountNameAsked> FAccount{FWorld.Modules, [](TAccountNameAsked& e) { e.Name = "tester"; }};
 };
 

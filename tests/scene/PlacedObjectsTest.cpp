@@ -28,6 +28,7 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -38,20 +39,22 @@ std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v)) + Le16(stat
 std::string B(uint8_t v) { return std::string(1, static_cast<char>(v)); }
 
 class PlacedObjects : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     GlobalRandom().SetSeed(1234);
     wb_NowTime = 100'000;
     FSaved = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); },
                                        [this](const std::string& t, int ch, bool, int) { FChat.push_back({t, ch}); }});
-    wb_ItemNpcManager = &FTable;  // the world's table
+    SessionValue(&TWorldState::wb_ItemNpcManager) = &FTable;  // the world's table
   }
   void TearDown() override {
-    wb_ItemNpcManager = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
     SetNoticeSink(FSaved);
-    wb_GdItemManager = nullptr;
+    SessionValue(&TWorldState::wb_GdItemManager) = nullptr;
     wb_PlayerManager = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     wb_Role1 = nullptr;
     wb_SceneCtrl = nullptr;
   }
@@ -207,7 +210,7 @@ TEST_F(PlacedObjects, SpotCellsBlockFiveByTwo) {
 
 TEST_F(PlacedObjects, StallLaysTenGoodsAndTheyLeaveWithIt) {
   Twb_GdItemManager ground;
-  wb_GdItemManager = &ground;
+  SessionValue(&TWorldState::wb_GdItemManager) = &ground;
   std::string goods;
   for (int32_t i = 1; i <= 12; ++i) goods += B(static_cast<uint8_t>(i)) + Le16(static_cast<uint16_t>(700 + i));
   FTable.PlaceStall(42, 1000, 1000, 3, 0, goods, nullptr);
@@ -232,8 +235,8 @@ TEST_F(PlacedObjects, StallLaysTenGoodsAndTheyLeaveWithIt) {
 
 TEST_F(PlacedObjects, GoodsInStallSlotZeroBelongToTheirStall) {
   Twb_GdItemManager ground;
-  wb_GdItemManager = &ground;
-  TOzm_ItemNpcManager& table = *wb_ItemNpcManager;
+  SessionValue(&TWorldState::wb_GdItemManager) = &ground;
+  TOzm_ItemNpcManager& table = *SessionSlot(&TWorldState::wb_ItemNpcManager);
   table.PlaceStall(42, 1000, 1000, 3, 0, B(0) + Le16(701) + B(1) + Le16(702), nullptr);
   table.PlaceStall(43, 2000, 2000, 3, 0, B(0) + Le16(801), nullptr);
   ground.AddItem(5, 0, 10, 10, 0);  // lying, nobody's
@@ -283,14 +286,14 @@ TEST_F(PlacedObjects, CastleOfAnotherOrganisationFinishesAtTheThreshold) {
   Twb_PlayerManager players;
   Twb_OrgManager orgs;
   wb_PlayerManager = &players;
-  wb_OrgManager = &orgs;
+  SessionValue(&TWorldState::wb_OrgManager) = &orgs;
   players.GetByIndex(players.FindOrAddPlayer(7))->FOrgId = 1;
   players.GetByIndex(players.FindOrAddPlayer(8))->FOrgId = 2;
   orgs.GetByIndex(orgs.Add(1))->Name = "own";
   orgs.GetByIndex(orgs.Add(2))->Name = "other";
-  wb_ItemNpcManager = &FTable;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = &FTable;
   ASSERT_TRUE(Game(90, Le32(7) + Le16(500) + Le16(500) + B(1) + B(30) + Le32(8) + Le16(900) + Le16(500) + B(2) + B(30)));
-  wb_ItemNpcManager = nullptr;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
   TOzm_ItemNpc* own = FTable.GetByIndex(FTable.IndexOfId(7, TNpc::kSandCastle));
   TOzm_ItemNpc* other = FTable.GetByIndex(FTable.IndexOfId(8, TNpc::kSandCastle));
   ASSERT_TRUE(own && other);
@@ -337,8 +340,8 @@ TEST_F(PlacedObjects, WishTreeLightsAndWishLine) {
   // A tree whose last wish is 70,000 s old stays dark instead of wrapping around.
   ASSERT_TRUE(Game(162, Le16(301) + Le16(400) + Le16(400) + Le16(60000)));
   ASSERT_TRUE(Game(162, Le16(300) + Le16(400) + Le16(400) + Le16(0)));
-  TOzm_ItemNpc* old = wb_ItemNpcManager->GetByIndex(0);
-  TOzm_ItemNpc* tree = wb_ItemNpcManager->GetByIndex(1);
+  TOzm_ItemNpc* old = SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(0);
+  TOzm_ItemNpc* tree = SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(1);
   EXPECT_EQ(old->FShownNumber, 300);
   EXPECT_EQ(tree->FShownNumber, 301);
   EXPECT_EQ(tree->FLeft, 290);
@@ -349,22 +352,22 @@ TEST_F(PlacedObjects, WishTreeLightsAndWishLine) {
   EXPECT_EQ(FChat[0].second, 14);
   for (int32_t s = 0; s < 298; ++s) {
     wb_NowTime += 1001;
-    wb_ItemNpcManager->Tick();
+    SessionSlot(&TWorldState::wb_ItemNpcManager)->Tick();
   }
   EXPECT_EQ(tree->FShownNumber, 299);  // lit through second 299
   wb_NowTime += 1001;
-  wb_ItemNpcManager->Tick();
+  SessionSlot(&TWorldState::wb_ItemNpcManager)->Tick();
   EXPECT_EQ(tree->FShownNumber, 300);
   wb_NowTime += 5000;
-  wb_ItemNpcManager->Tick();
+  SessionSlot(&TWorldState::wb_ItemNpcManager)->Tick();
   EXPECT_EQ(tree->FShownNumber, 300);  // dark until the next wish
 }
 
 TEST_F(PlacedObjects, CampfireMessagesAndMapChange) {
   ASSERT_TRUE(Game(20, Le32(5) + Le16(300) + Le16(400) + B(0) + B(1) + Le32(5) + Le16(1) + Le16(1) + B(2) + B(0)));
-  ASSERT_NE(wb_ItemNpcManager, nullptr);
-  EXPECT_EQ(wb_ItemNpcManager->Count(), 1);  // the second record names the same owner
-  TOzm_ItemNpc* fire = wb_ItemNpcManager->GetByIndex(0);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager)->Count(), 1);  // the second record names the same owner
+  TOzm_ItemNpc* fire = SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(0);
   EXPECT_EQ(fire->FVariant, 255);
   EXPECT_EQ(fire->FStage, 3);
   ASSERT_TRUE(Game(23, Le32(5) + B(0)));
@@ -375,56 +378,56 @@ TEST_F(PlacedObjects, CampfireMessagesAndMapChange) {
   EXPECT_EQ(fire->FVariant, 1);
   ASSERT_TRUE(Game(21, Le32(6) + Le16(10) + Le16(10)));
   ASSERT_TRUE(Game(25, Le32(5)));
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(5, TNpc::kCampfire), -1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(5, TNpc::kCampfire), -1);
   // The map change empties the world's table, pictures and all.
   ClearPlacedObjects();
-  EXPECT_EQ(wb_ItemNpcManager, &FTable);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager), &FTable);
   EXPECT_EQ(FTable.Count(), 0);
   EXPECT_EQ(FTable.Top(), 0);
   EXPECT_FALSE(FTable.PicturesLoaded(TNpc::kCampfire));
 }
 
 TEST_F(PlacedObjects, WithoutAWorldTheMessagesAreReadAndDropped) {
-  wb_ItemNpcManager = nullptr;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
   const std::string twoFires = Le32(5) + Le16(300) + Le16(400) + B(0) + B(1) + Le32(6) + Le16(1) + Le16(1) + B(2) + B(0);
   EXPECT_TRUE(Game(20, twoFires));
   EXPECT_FALSE(Game(20, twoFires.substr(0, 14)));  // still read: the cut record is found
   const std::string stall = Le32(42) + Le16(1000) + Le16(1000) + B(1) + B(0) + B(1) + B(1) + Le16(700);
   EXPECT_TRUE(Service(26, stall));
-  EXPECT_EQ(wb_ItemNpcManager, nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager), nullptr);
   EXPECT_EQ(FTable.Count(), 0);
 }
 
 TEST_F(PlacedObjects, ServiceMessagesAddAndRemoveAreasAndStalls) {
   Twb_GdItemManager ground;
-  wb_GdItemManager = &ground;
+  SessionValue(&TWorldState::wb_GdItemManager) = &ground;
   const std::string area = Le16(59001) + Le32(9) + Le16(77) + Le16(800) + Le16(800);
   ASSERT_TRUE(Service(2, area + B(1)));
-  EXPECT_NE(wb_ItemNpcManager->IndexOfId(77, TNpc::kResourceArea), -1);
+  EXPECT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(77, TNpc::kResourceArea), -1);
   ASSERT_TRUE(Service(2, area + B(2)));
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(77, TNpc::kResourceArea), -1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(77, TNpc::kResourceArea), -1);
   const std::string stall = Le32(42) + Le16(1000) + Le16(1000) + B(1) + B(0) + B(1) + B(1) + Le16(700);
   ASSERT_TRUE(Service(46, stall + B(2) + B(2) + "hi" + B(0) + B(3) + "bob"));
-  const TOzm_ItemNpc* s = wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(42, TNpc::kStall));
+  const TOzm_ItemNpc* s = SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(42, TNpc::kStall));
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->FOwnerName, "bob");
   EXPECT_EQ(s->FAdLines[0], "hi");
   EXPECT_EQ(ground.Count(), 1);
   ASSERT_TRUE(Service(47, Le32(42)));
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(42, TNpc::kStall), -1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(42, TNpc::kStall), -1);
   EXPECT_EQ(ground.Count(), 0);
   // A plain stall (26) and its removal (27).
   ASSERT_TRUE(Service(26, stall));
-  EXPECT_NE(wb_ItemNpcManager->IndexOfId(42, TNpc::kStall), -1);
+  EXPECT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(42, TNpc::kStall), -1);
   EXPECT_EQ(ground.Count(), 1);
   ASSERT_TRUE(Service(27, Le32(42)));
-  EXPECT_EQ(wb_ItemNpcManager->IndexOfId(42, TNpc::kStall), -1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(42, TNpc::kStall), -1);
   EXPECT_EQ(ground.Count(), 0);
 }
 
 TEST_F(PlacedObjects, HostileMessagesNeverCrash) {
   Twb_GdItemManager ground;
-  wb_GdItemManager = &ground;
+  SessionValue(&TWorldState::wb_GdItemManager) = &ground;
   Twb_SceneCtrl scene;
   wb_SceneCtrl = &scene;
   THostileBytes h(58);
@@ -434,16 +437,16 @@ TEST_F(PlacedObjects, HostileMessagesNeverCrash) {
     const std::string body = h.Bytes(h.Below(80));
     Game(game[h.Below(sizeof game)], body);
     Service(service[h.Below(sizeof service)], body);
-    if (wb_ItemNpcManager) {
+    if (SessionSlot(&TWorldState::wb_ItemNpcManager)) {
       wb_NowTime += static_cast<uint32_t>(h.Below(500));
-      wb_ItemNpcManager->Tick();
-      ASSERT_LE(wb_ItemNpcManager->Count(), TOzm_ItemNpcManager::kSlots);
+      SessionSlot(&TWorldState::wb_ItemNpcManager)->Tick();
+      ASSERT_LE(SessionSlot(&TWorldState::wb_ItemNpcManager)->Count(), TOzm_ItemNpcManager::kSlots);
     }
   }
   // A cut record ends the message: what came before it stays.
   ClearPlacedObjects();
   EXPECT_FALSE(Game(20, Le32(1) + Le16(1) + Le16(1) + B(0) + B(0) + Le32(2) + Le16(3)));
-  EXPECT_EQ(wb_ItemNpcManager->Count(), 1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager)->Count(), 1);
 }
 
 }  // namespace
@@ -514,6 +517,8 @@ namespace {
 // in colours of their own: the body at the stall's corner, the banner (kinds 1 to 10
 // only) at its place.
 class StallPictures : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     FSavedFolder = wb_DataFolder;
@@ -531,11 +536,11 @@ class StallPictures : public ::testing::Test {
                                     {"goods20", solid(20, 10, kGoods20)},
                                     {"Vendor22", solid(6, 6, kBanner)}}));
     ClearPathCache();
-    wb_ItemNpcManager = &FTable;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = &FTable;
     FTable.LoadPictures(TNpc::kStall);
   }
   void TearDown() override {
-    wb_ItemNpcManager = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
     if (FOwnScreen) FreeScreenPictures();
     wb_DataFolder = FSavedFolder;
     ClearPathCache();

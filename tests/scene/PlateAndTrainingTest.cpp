@@ -25,16 +25,18 @@
 namespace {
 
 class PlateTest : public WorldFixture {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     WorldFixture::SetUp();
-    wb_OrgManager = &FOrgs;
+    SessionValue(&TWorldState::wb_OrgManager) = &FOrgs;
     FMan = Add(5, 1000, 800);
     FMan->SetName("Ann");
     FMan->FPlayer->FNickname = "Nick";
   }
   void TearDown() override {
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     WorldFixture::TearDown();
   }
   void AddOrg(uint16_t id, const std::string& name) {
@@ -53,7 +55,7 @@ class PlateTest : public WorldFixture {
   Twb_OrgManager FOrgs;
   Twb_Man* FMan = nullptr;
   // The stay whose switches the plates read (the life-skill titles on).
-  TModuleSession FWorld{{RegisterWorldState}};
+  TModuleSession FWorld;
 };
 
 TEST_F(PlateTest, NameColourByMoralityAndCrime) {
@@ -145,7 +147,7 @@ TEST_F(PlateTest, BuiltInSectLineInGreen) {
 
 TEST_F(PlateTest, TheSectLineCarriesTheRankTitleAndTheHonourTitle) {
   Twb_FactionManager sects;
-  wb_FactionManager = &sects;
+  SessionValue(&TWorldState::wb_FactionManager) = &sects;
   // A player-founded sect: its name, a blank and the rank title.
   FMan->FPlayer->FSectId = 120;
   FMan->FPlayer->SetSectName("Moon");
@@ -155,7 +157,7 @@ TEST_F(PlateTest, TheSectLineCarriesTheRankTitleAndTheHonourTitle) {
   sects.LoadHonourHolders(std::string{1, 26, 1, 5, 0, 0, 0});
   FMan->FPlayer->FSectId = 26;
   EXPECT_EQ(Texts(), (std::vector<std::string>{SchoolName(26) + "帮主", "Nick", "Ann"}));
-  wb_FactionManager = nullptr;
+  SessionValue(&TWorldState::wb_FactionManager) = nullptr;
 }
 
 // ---- The training aura and the pills ----

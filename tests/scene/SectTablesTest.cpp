@@ -213,7 +213,7 @@ using OrgTableWorld = WorldFixture;
 
 TEST_F(OrgTableWorld, TheOwnPositionFollowsTheOwnSeat) {
   auto orgs = std::make_unique<Twb_OrgManager>();
-  wb_OrgManager = orgs.get();
+  SessionValue(&TWorldState::wb_OrgManager) = orgs.get();
   EXPECT_EQ(orgs->GetOwnPosition(), -1);
   Twb_Man* own = AddOwn(5);
   ASSERT_NE(own, nullptr);
@@ -227,7 +227,7 @@ TEST_F(OrgTableWorld, TheOwnPositionFollowsTheOwnSeat) {
   orgs->Remove(30);
   EXPECT_EQ(orgs->GetOwnPosition(), -1);
   EXPECT_EQ(orgs->Top, 0);
-  wb_OrgManager = nullptr;
+  SessionValue(&TWorldState::wb_OrgManager) = nullptr;
 }
 
 TEST(OrgTable, ZoneOwnersFromByteTwoAtMostNine) {

@@ -22,7 +22,7 @@ class ActivitySnapshot : public WorldStage {
  public:
   void SetUp() override {
     WorldStage::SetUp();
-    ASSERT_NE(wb_HighLevelSkill, nullptr);
+    ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   }
   void TearDown() override {
     CloseDrill();
@@ -63,15 +63,15 @@ TEST_F(ActivitySnapshot, TheActivityUnderWayGivesItsKindAndExtras) {
       {"work in state 4", work(4), true, 4, 0},
       {"work in state 6", work(6), true, 5, 0},
       {"work in a state no work resumes", work(1), false, 0, 0},
-      {"advanced work", [](ActivitySnapshot&) { wb_HighLevelSkill->FRunning = 1; }, true, 6, 0},
+      {"advanced work", [](ActivitySnapshot&) { SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning = 1; }, true, 6, 0},
       {"advanced practice with the book boy",
        [](ActivitySnapshot& t) {
-         wb_HighLevelSkill->FRunning = 1;
+         SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning = 1;
          t.Own()->FWorkState = 2;
          wb_Role1->FBookBoy = 1;
        },
        true, 8, 16},
-      {"alchemy", [](ActivitySnapshot&) { wb_HighLevelSkill->FRefineCount = 3; }, true, 7, 0},
+      {"alchemy", [](ActivitySnapshot&) { SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount = 3; }, true, 7, 0},
       {"a drill", [](ActivitySnapshot& t) { t.OpenDrill(true); }, true, 1, 0},
       {"a drill at rest", [](ActivitySnapshot& t) { t.OpenDrill(false); }, false, 0, 0},
       // The book boy keeps the drill going even over the work found first.
@@ -90,8 +90,8 @@ TEST_F(ActivitySnapshot, TheActivityUnderWayGivesItsKindAndExtras) {
     wb_Role1->FWorkBusy = 0;
     wb_Role1->FBookBoy = 0;
     Own()->FWorkState = 0;
-    wb_HighLevelSkill->FRunning = 0;
-    wb_HighLevelSkill->FRefineCount = 0;
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning = 0;
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount = 0;
     c.Start(*this);
     EXPECT_EQ(Full().RecordActivityForRestore(), c.Found);
     EXPECT_EQ(Kind(), c.Kind);
@@ -105,7 +105,7 @@ TEST_F(ActivitySnapshot, TheActivityUnderWayGivesItsKindAndExtras) {
 
 TEST_F(ActivitySnapshot, AnOwlOutIsAnActivityWithItsLastOrder) {
   Own()->FOwlAtHome = 0;
-  wb_HighLevelSkill->FOwlOrder = 2;
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FOwlOrder = 2;
   EXPECT_TRUE(Full().RecordActivityForRestore());
   EXPECT_EQ(Kind(), 0);
   EXPECT_EQ(Flags(), 8);

@@ -67,7 +67,7 @@ TEST_F(AutomaticExitRoad, ABreakWhileTheFurnaceRefinesEndsTheGameWithoutItsBox) 
   Type("2");
   Key(VK_RETURN);
   ASSERT_EQ(wb_Cursor->Kind, 89) << "the furnace's cursor works";
-  ASSERT_NE(wb_HighLevelSkill->FRefineCount, 0);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount, 0);
 
   server.reset();  // its connections close with it
   ASSERT_TRUE(Until([&] { return app->Terminated(); }, 50));

@@ -19,6 +19,7 @@
 #include "world/ManManager.h"
 #include "world/Ozm_ItemNpcManager.h"
 #include "world/Role.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ class BagAnswersTest : public StageFixture {
     return WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag));
   }
   Twb_GroundItem* Lying(uint8_t state) const {
-    for (int32_t i = 0; i < wb_GdItemManager->Top(); ++i)
-      if (Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == kBun && g->FState == state) return g;
+    for (int32_t i = 0; i < SessionSlot(&TWorldState::wb_GdItemManager)->Top(); ++i)
+      if (Twb_GroundItem* g = SessionSlot(&TWorldState::wb_GdItemManager)->GetItem(i); g && g->FItem == kBun && g->FState == state) return g;
     return nullptr;
   }
 
@@ -123,7 +124,7 @@ TEST_F(BagAnswersTest, ADropLiesOnTheGroundUntilTheServerSettlesIt) {
   EXPECT_EQ(Entry(1).Item, 0);
   EXPECT_EQ(Entry(0).Item, kBun);  // another's drop leaves the own bag alone
   EXPECT_EQ(pending->FState, 0);
-  EXPECT_EQ(wb_GdItemManager->Count(), 2);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_GdItemManager)->Count(), 2);
 }
 
 TEST_F(BagAnswersTest, ARefusedDropComesBack) {
@@ -156,9 +157,9 @@ TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
 }
 
 TEST_F(BagAnswersTest, NothingIsDroppedOntoAPlacedObject) {
-  ASSERT_NE(wb_ItemNpcManager, nullptr);  // the world's table
+  ASSERT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager), nullptr);  // the world's table
   // A stall where the own figure stands (400, 300).
-  wb_ItemNpcManager->PlaceStall(77, 400, 300, 1, 0, std::string(), nullptr);
+  SessionSlot(&TWorldState::wb_ItemNpcManager)->PlaceStall(77, 400, 300, 1, 0, std::string(), nullptr);
   wb_NoteForm->FMessages.clear();
   DropOnMap(0);
   EXPECT_TRUE(Sent().empty());
@@ -166,7 +167,7 @@ TEST_F(BagAnswersTest, NothingIsDroppedOntoAPlacedObject) {
   ASSERT_EQ(wb_NoteForm->FMessages.size(), 1u);
   EXPECT_EQ(wb_NoteForm->FMessages[0].Text, "请留口饭给别人吧");
   // Once the stall is gone the same drop goes out.
-  wb_ItemNpcManager->RemoveStall(77);
+  SessionSlot(&TWorldState::wb_ItemNpcManager)->RemoveStall(77);
   DropOnMap(0);
   EXPECT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Entry(0).State, 19);
@@ -200,10 +201,11 @@ TEST_F(BagAnswersTest, TheCarrierBackFromAFailedAuctionBringsBackThePocketRow) {
 }
 
 TEST(BagWindowGround, TheGroundHoldsSoManyItemsPerSceneKind) {
+  TModuleSession tables;  // the world the test lends its tables to
   Twb_SceneCtrl scene;
   Twb_GdItemManager ground;
   wb_SceneCtrl = &scene;
-  wb_GdItemManager = &ground;
+  SessionValue(&TWorldState::wb_GdItemManager) = &ground;
   for (int i = 0; i < 699; ++i) ground.AddItem(1, 0, 0, 0, 0);
   scene.FSceneKind = 0;
   EXPECT_FALSE(Twb_ItemForm::CanDropMore(1));
@@ -217,7 +219,7 @@ TEST(BagWindowGround, TheGroundHoldsSoManyItemsPerSceneKind) {
   EXPECT_TRUE(Twb_ItemForm::CanDropMore(-340));
   scene.FSceneKind = 3;
   EXPECT_TRUE(Twb_ItemForm::CanDropMore(5000));
-  wb_GdItemManager = nullptr;
+  SessionValue(&TWorldState::wb_GdItemManager) = nullptr;
   wb_SceneCtrl = nullptr;
 }
 

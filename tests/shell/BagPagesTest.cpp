@@ -130,7 +130,7 @@ TEST_F(BagPages, DropTargets) {
       {"the map under a stall refuses the drop", 3, kBun, false, [] { return (TObject*)nullptr; },
        [] { return wb_Role1->Bag(3).Entries[0].State == 0; }, {"请留口饭给别人吧"}},
   };
-  ASSERT_NE(wb_ItemNpcManager, nullptr);  // the world's table
+  ASSERT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager), nullptr);  // the world's table
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     wb_Role1->ClearBag();
@@ -140,12 +140,12 @@ TEST_F(BagPages, DropTargets) {
     Carry(c.Item, 0, 1);
     if (c.Carrier) Carry(kCarrier, 0, 1);
     const bool stall = c.Target() == nullptr;
-    if (stall) wb_ItemNpcManager->PlaceStall(77, Own()->GetX(), Own()->GetY(), 1, 0, std::string(), nullptr);
+    if (stall) SessionSlot(&TWorldState::wb_ItemNpcManager)->PlaceStall(77, Own()->GetX(), Own()->GetY(), 1, 0, std::string(), nullptr);
     form->Open();
     ShowPage(c.Page);
     wb_NoteForm->FMessages.clear();
     form->DropFromSlot(Cell(0, 0), c.Target());
-    if (stall) wb_ItemNpcManager->RemoveStall(77);
+    if (stall) SessionSlot(&TWorldState::wb_ItemNpcManager)->RemoveStall(77);
     EXPECT_TRUE(c.Done());
     EXPECT_EQ(Notices(), c.Notices);
   }

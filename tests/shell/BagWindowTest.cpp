@@ -81,34 +81,34 @@ TEST_F(BagWindowTest, TheBagButtonOpensTheWindowWithTheBagInItsGrid) {
 // While an advanced-skill practice runs the bag button does nothing; otherwise the
 // opening sums what the worn pieces add to the element values.
 TEST_F(BagWindowTest, APracticeKeepsTheBagShutAndTheOpeningSumsTheWornPieces) {
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   ItemTable[2].Effects[0] = {2301, 9};
   wb_Role1->FEquip[5] = {20002, 1, 1, 0};
-  wb_HighLevelSkill->FPracticeTime = wb_NowTime;
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FPracticeTime = wb_NowTime;
   wb_SysButtons[2]->MouseDown(0, 0, 0);
   wb_MenuHandler->ProcessQueues();
   EXPECT_FALSE(wb_ItemForm->Visible);
-  EXPECT_EQ(wb_HighLevelSkill->FStarAttack, 0);
-  wb_HighLevelSkill->EndPractice();
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FStarAttack, 0);
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->EndPractice();
   wb_SysButtons[2]->MouseDown(0, 0, 0);
   wb_MenuHandler->ProcessQueues();
   EXPECT_TRUE(wb_ItemForm->Visible);
-  EXPECT_EQ(wb_HighLevelSkill->FStarAttack, 9);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FStarAttack, 9);
   ItemTable[2].Effects[0] = {};
   wb_Role1->FEquip[5] = {};
 }
 
 TEST_F(BagWindowTest, TheSeamReadsTheChildsStorage) {
   TOzm_ChildManager children;
-  TOzm_ChildManager* before = wb_ChildManager;
-  wb_ChildManager = &children;
+  TOzm_ChildManager* before = SessionSlot(&TWorldState::wb_ChildManager);
+  SessionValue(&TWorldState::wb_ChildManager) = &children;
   children.FStorage[2][0] = {10002, 1, 2, 0};
   const std::vector<TUiBagSlot> third = UiGame().ChildStorageSection(3);
   ASSERT_EQ(third.size(), 310u);
   EXPECT_EQ(third[0].ItemNo, 10002);
   EXPECT_EQ(third[0].ItemTag, 2);
   EXPECT_TRUE(UiGame().ChildStorageSection(5).empty());
-  wb_ChildManager = before;
+  SessionValue(&TWorldState::wb_ChildManager) = before;
 }
 
 }  // namespace

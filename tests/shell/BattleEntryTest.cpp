@@ -239,17 +239,17 @@ TEST_F(BattleEntry, AFightLeavesTheAuctionAndSaysTheBatchesAreKept) {
 // The automatic advanced-skill work stops for a battle unless it is in the middle of
 // a work step of its own (work states 3 to 5).
 TEST_F(BattleEntry, TheAutomaticWorkStopsUnlessAWorkStepRuns) {
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   for (const auto& [state, stops] : {std::pair{0, true}, {2, true}, {3, false}, {5, false}}) {
     SCOPED_TRACE(state);
-    wb_HighLevelSkill->FRunning = 1;
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning = 1;
     Own().FWorkState = state;
     Dispatch(209, Entry(1, 0));
-    EXPECT_EQ(wb_HighLevelSkill->FRunning, stops ? 0 : 1);
+    EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning, stops ? 0 : 1);
     EXPECT_EQ(Own().FWorkState, stops ? 0 : state);
     dz.LeaveBattle();
   }
-  wb_HighLevelSkill->FRunning = 0;
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning = 0;
   Own().FWorkState = 0;
 }
 

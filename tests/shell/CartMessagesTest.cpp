@@ -190,7 +190,7 @@ TEST_F(CartMessages, TheAnswersToThePlayersRequests) {
 // The own party of Size characters, the player among them, leading or not.
 void Party(int32_t Size, bool Leads) {
   Twb_Man& own = *wb_ManManager->FOwnMan;
-  Twb_Group* g = wb_GroupManager->AddGroup(Leads ? CartMessages::kOwn : 20001, "party");
+  Twb_Group* g = SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(Leads ? CartMessages::kOwn : 20001, "party");
   g->FCount = 0;
   if (!Leads) g->FMemberIds[static_cast<size_t>(g->FCount++)] = CartMessages::kOwn;
   for (int32_t i = 0; g->FCount < Size - 1; ++i) g->FMemberIds[static_cast<size_t>(g->FCount++)] = 20002 + i;
@@ -256,8 +256,8 @@ TEST_F(CartMessages, APressOnAVehicleFollowsTheFirstRuleThatHolds) {
                         (wb_OKCancelForm && wb_OKCancelForm->Prompt == c.Opens));
     EXPECT_EQ(opened, !c.Opens.empty());
     for (uint16_t item : {38103, 38001, 38002, 47037}) wb_Role1->RemoveBagItems(item, 0, 99, 0, 0);
-    wb_GroupManager->RemoveGroup(kOwn);
-    wb_GroupManager->RemoveGroup(20001);
+    SessionSlot(&TWorldState::wb_GroupManager)->RemoveGroup(kOwn);
+    SessionSlot(&TWorldState::wb_GroupManager)->RemoveGroup(20001);
   }
   SetNotBuiltSink(savedSink);
 }
@@ -313,7 +313,7 @@ TEST_F(CartMessages, GettingOffSendsTheSeatsAloneAndOfTheWholeParty) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x99\x04" + U16(103) + U8(1) + U32(kOwn) + U8(3) + U32(kOwn) + U8(3) +
                                              U32(20002) + U8(7)});
   Own().FGroup = nullptr;
-  wb_GroupManager->RemoveGroup(kOwn);
+  SessionSlot(&TWorldState::wb_GroupManager)->RemoveGroup(kOwn);
   // A vehicle under way refuses; docked, the question is asked.
   Carts().FInteriorView = true;
   cart.FState = 1;

@@ -32,8 +32,8 @@ struct ChildListPicks : ChoiceListFixture {
     r.FMoney = money;
     r.FSpouseId = spouse;
     const int16_t party = 7;
-    wb_PartyManager->RemoveParty(party);
-    Twb_Party* p = wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(party));
+    SessionSlot(&TWorldState::wb_PartyManager)->RemoveParty(party);
+    Twb_Party* p = SessionSlot(&TWorldState::wb_PartyManager)->GetByIndex(SessionSlot(&TWorldState::wb_PartyManager)->AddParty(party));
     ASSERT_NE(p, nullptr);
     p->SetInfo(kOwn, "P");
     if (members > 0) p->AddMember(firstMember);
@@ -95,8 +95,8 @@ TEST_F(ChildListPicks, EndingThePregnancyTheDueDateGuardianAndResourcePlace) {
   Click(2);
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xA4\x04\x02", 3)});
 
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
-  wb_HighLevelSkill->FHasStrongBox = false;
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FHasStrongBox = false;
   wb_NoteForm->FMessages.clear();
   BuildOzmListPop(255, 120, "");
   Click(3);
@@ -118,7 +118,7 @@ TEST_F(ChildListPicks, TheInnerPowerFloorStaysWithinTheMaximum) {
     EXPECT_EQ(Notices(), std::string(notice).empty() ? std::vector<std::string>{} : std::vector<std::string>{notice});
     EXPECT_EQ(Sent(), sends ? std::vector<std::string>{"\xA4\x15" + U32(300)} : std::vector<std::string>{}) << typed;
   }
-  EXPECT_EQ(wb_ChildManager->FOwn.RestoreLimit, 300);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->FOwn.RestoreLimit, 300);
 }
 
 TEST_F(ChildListPicks, TheChildShopHoldsWhatItsCapacityAllows) {

@@ -49,8 +49,8 @@ struct ChildMessages : OthersFixture {
     s.Y = y;
     return WriteChildMapRecord(s);
   }
-  TOzm_ChildManager& Children() { return *wb_ChildManager; }
-  TOzm_ChildMan* Child(int32_t parent) { return wb_ChildManager->FindById(parent + kOffset); }
+  TOzm_ChildManager& Children() { return *SessionSlot(&TWorldState::wb_ChildManager); }
+  TOzm_ChildMan* Child(int32_t parent) { return SessionSlot(&TWorldState::wb_ChildManager)->FindById(parent + kOffset); }
   static std::string BagEntry(uint16_t item, uint16_t value, uint8_t tag) { return U16(item) + U16(value) + U8(tag); }
 };
 
@@ -88,7 +88,7 @@ TEST_F(ChildMessages, NamesStatesReturnsAndDepartures) {
   EXPECT_EQ(c->FState, 5);
   EXPECT_EQ(c->FWindOn & 2, 2);
   EXPECT_EQ(c->FWindMode, 1);
-  EXPECT_EQ(wb_KidManager->FRecords[0].State, 5);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_KidManager)->FRecords[0].State, 5);
   Man(20001)->PlaceAt(1500, 950, 4);
   Dispatch(191, Sub(77) + U32(20001 + kOffset));
   EXPECT_EQ(c->FState, 0);
@@ -96,7 +96,7 @@ TEST_F(ChildMessages, NamesStatesReturnsAndDepartures) {
   EXPECT_EQ(c->FWindLevel, 40);
   const int32_t dx = c->GetX() - 1500, dy = c->GetY() - 950;
   EXPECT_LE(dx * dx + dy * dy, 61 * 61);  // beside its parent
-  EXPECT_EQ(wb_KidManager->FRecords[0].State, 0);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_KidManager)->FRecords[0].State, 0);
   Dispatch(191, Sub(78) + U32(20001 + kOffset));
   EXPECT_EQ(Child(20001), nullptr);
   EXPECT_EQ(Player(20001)->FHasChild, 0);
@@ -274,12 +274,12 @@ TEST_F(ChildBagMessages, TheChildWindowsFollowTheirMessages) {
 TEST_F(ChildBagMessages, TravellersAndLineChangesReachTheRoster) {
   const std::string travel = MapRecord(20001, 5).substr(0, 30) + U16(2851) + U8(9) + U16(0);
   Dispatch(191, Sub(101) + U16(0) + travel + travel.substr(0, 20));
-  const int32_t i = wb_KidManager->IndexOfId(20001 + kOffset);
+  const int32_t i = SessionSlot(&TWorldState::wb_KidManager)->IndexOfId(20001 + kOffset);
   ASSERT_GE(i, 0);
-  EXPECT_EQ(wb_KidManager->FRecords[static_cast<size_t>(i)].Line, 2851);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_KidManager)->FRecords[static_cast<size_t>(i)].Line, 2851);
   Dispatch(191, Sub(83) + U32(20001 + kOffset) + U16(3361));
-  EXPECT_EQ(wb_KidManager->FRecords[static_cast<size_t>(i)].Line, 3361);
-  EXPECT_EQ(wb_KidManager->FRecords[static_cast<size_t>(i)].WalkedSeconds, 9);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_KidManager)->FRecords[static_cast<size_t>(i)].Line, 3361);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_KidManager)->FRecords[static_cast<size_t>(i)].WalkedSeconds, 9);
   EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(101)), "OnChildMessage");
 }
 
@@ -319,13 +319,13 @@ struct ChildHostile : ChildMessages {
     try {
       Dispatch(code, payload);
       wb_NowTime += 37;
-      wb_ChildManager->Tick();
+      SessionSlot(&TWorldState::wb_ChildManager)->Tick();
     } catch (const std::exception& e) {
       ADD_FAILURE() << "code " << int(code) << ", " << payload.size() << " bytes: " << e.what();
     }
     ASSERT_EQ(Ctrl().FStage, 3);
-    ASSERT_NE(wb_ChildManager, nullptr);
-    ASSERT_LE(wb_ChildManager->FCount, TOzm_ChildManager::kSlots);
+    ASSERT_NE(SessionSlot(&TWorldState::wb_ChildManager), nullptr);
+    ASSERT_LE(SessionSlot(&TWorldState::wb_ChildManager)->FCount, TOzm_ChildManager::kSlots);
   }
 };
 
@@ -343,7 +343,7 @@ TEST_F(ChildHostile, MutatedAndRandomPayloads) {
   for (int i = 0; i < 3000; ++i) {
     const auto& [code, payload] = samples[rng.Below(samples.size())];
     Survive(code, rng.OneIn(3) ? U8(payload[0]) + rng.Bytes(rng.Below(200)) : rng.Mutate(payload));
-    if (i % 500 == 499) wb_ChildManager->ClearOthers();
+    if (i % 500 == 499) SessionSlot(&TWorldState::wb_ChildManager)->ClearOthers();
   }
 }
 

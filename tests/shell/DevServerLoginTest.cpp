@@ -326,15 +326,15 @@ TEST_F(DevServerLogin, TheSectOrganisationAndPartyListsNameTheWalkersOnTheirPlat
                     u8"[sect]\nid = 120\nleader = 20001\nname = 青云门\n"
                     u8"[organisation]\nid = 40\nname = 天地会\nseats = 20001 0 20002\n"));
   auto man = [](int32_t id) { return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr; };
-  ASSERT_TRUE(Until([&] { return man(20002) && wb_OrgManager && wb_OrgManager->Find(40) && Logged("organisations"); }));
-  ASSERT_TRUE(Until([&] { return wb_PartyManager && wb_PartyManager->Find(1); }));
+  ASSERT_TRUE(Until([&] { return man(20002) && SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->Find(40) && Logged("organisations"); }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWorldState::wb_PartyManager) && SessionSlot(&TWorldState::wb_PartyManager)->Find(1); }));
   // The tables as the lists gave them.
-  ASSERT_NE(wb_FactionManager->Find(120), nullptr);
-  EXPECT_EQ(wb_FactionManager->GetLeader(120), 20001);
-  const Twb_Organization& org = *wb_OrgManager->Find(40);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_FactionManager)->Find(120), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->GetLeader(120), 20001);
+  const Twb_Organization& org = *SessionSlot(&TWorldState::wb_OrgManager)->Find(40);
   EXPECT_EQ(org.GetPosition(20001), 1);
   EXPECT_EQ(org.GetPosition(20002), 2);
-  EXPECT_EQ(wb_PartyManager->Find(1)->FLeaderId, 20001);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_PartyManager)->Find(1)->FLeaderId, 20001);
   ASSERT_NE(man(20002)->FGroup, nullptr);
   EXPECT_EQ(man(20002)->FGroup->FId, 20001);
   // What the map shows above them: the founded sect's name (and a blank before the
@@ -372,13 +372,13 @@ TEST_F(DevServerLogin, TheGroundItemsRelicsAndAHunterOfTheMap) {
                                         FrameClock());
   Ctrl().FServerPort = static_cast<uint32_t>(server->Port());
   Ctrl().ConnectAndLogin("Demo", "demo1");
-  ASSERT_TRUE(Until([&] { return wb_BodyManager && wb_BodyManager->Count() == 1 && Logged("probe 61 answered"); }));
-  ASSERT_EQ(wb_GdItemManager->Count(), 2);
-  EXPECT_EQ(wb_GdItemManager->GetItem(0)->FItem, 10001);
-  EXPECT_EQ(wb_GdItemManager->GetItem(1)->FX, 1320);
-  EXPECT_EQ(wb_BodyManager->GetByIndex(0)->FName, "某人的遗物");
-  ASSERT_EQ(wb_HunterManager->FCount, 1);
-  const Twb_Hunter& h = *wb_HunterManager->GetByIndex(0);
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWorldState::wb_BodyManager) && SessionSlot(&TWorldState::wb_BodyManager)->Count() == 1 && Logged("probe 61 answered"); }));
+  ASSERT_EQ(SessionSlot(&TWorldState::wb_GdItemManager)->Count(), 2);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_GdItemManager)->GetItem(0)->FItem, 10001);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_GdItemManager)->GetItem(1)->FX, 1320);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_BodyManager)->GetByIndex(0)->FName, "某人的遗物");
+  ASSERT_EQ(SessionSlot(&TWorldState::wb_HunterManager)->FCount, 1);
+  const Twb_Hunter& h = *SessionSlot(&TWorldState::wb_HunterManager)->GetByIndex(0);
   EXPECT_EQ(h.FName, "山贼");
   EXPECT_EQ(h.FHomeY, 19 * 48);
   ASSERT_TRUE(Until([&] { return h.FState == Twb_Hunter::kEncounter; }));
@@ -486,10 +486,10 @@ TEST_F(DevServerLogin, TheChildrenArriveAndFollowTheirParents) {
            u8"[child]\nname = 小翠\nparent = 20001\nfigure = 146\nface = 130\n"
            u8"[child]\nname = 铁蛋\nparent = 20002\n")));
   const auto child = [](int32_t parent) {
-    return wb_ChildManager ? wb_ChildManager->FindById(parent + 30'000'000) : nullptr;
+    return SessionSlot(&TWorldState::wb_ChildManager) ? SessionSlot(&TWorldState::wb_ChildManager)->FindById(parent + 30'000'000) : nullptr;
   };
   ASSERT_TRUE(Until([&] { return child(10001) && child(20001) && child(20002); }));
-  EXPECT_EQ(wb_ChildManager->FOwnChild, child(10001));
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild, child(10001));
   EXPECT_EQ(child(10001)->GetName(), "小宝");
   EXPECT_EQ(child(20001)->GetName(), "小翠");
   EXPECT_EQ(child(20001)->GetFigure(), 146);

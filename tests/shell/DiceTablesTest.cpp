@@ -115,7 +115,7 @@ struct DiceTables : OthersFixture {
   // The own party: its leader and members in party order; the own figure leads it when
   // the own id is the leader.
   void Party(int32_t leader, const std::vector<int32_t>& members) {
-    Twb_Party* p = wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(kPartyId));
+    Twb_Party* p = SessionSlot(&TWorldState::wb_PartyManager)->GetByIndex(SessionSlot(&TWorldState::wb_PartyManager)->AddParty(kPartyId));
     p->SetInfo(leader, "骰友");
     for (int32_t m : members) p->AddMember(m);
     Role().SetPartyId(kPartyId);
@@ -517,7 +517,7 @@ TEST_F(DiceTables, APartyTableWithoutAPartyOnlyNotes) {
   Fresh();
 
   Party(kOwn, {1, 2, 3, 4, 5, 6});
-  wb_PartyManager->Find(kPartyId)->FCount = 9;
+  SessionSlot(&TWorldState::wb_PartyManager)->Find(kPartyId)->FCount = 9;
   TSC_MultiDiceHandle& full = OpenParty(1'000);
   EXPECT_EQ(full.FPlayers[6], 6u);
   full.Draw();

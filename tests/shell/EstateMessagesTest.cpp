@@ -468,7 +468,7 @@ TEST_F(EstateMessages, TradeQuestionsWaitOutABattle) {
 }
 
 TEST_F(EstateMessages, LifeSkillTrainingStopsWhereItsLevelsSay) {
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   ASSERT_NE(wb_Cursor, nullptr);
   struct TCase {
     uint8_t Level;
@@ -490,8 +490,8 @@ TEST_F(EstateMessages, LifeSkillTrainingStopsWhereItsLevelsSay) {
   for (const TCase& c : cases) {
     for (size_t i = 0; i < Role().FLifeSkills.size(); ++i)
       Role().FLifeSkills[i] = {static_cast<uint8_t>(i < 3 ? c.OtherLevels : 0), 0};
-    wb_HighLevelSkill->FExtendedTraining = c.Extended;
-    wb_HighLevelSkill->FTrainSwitch1 = wb_HighLevelSkill->FTrainSwitch2 = 1;
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FExtendedTraining = c.Extended;
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FTrainSwitch1 = SessionSlot(&TWorldState::wb_HighLevelSkill)->FTrainSwitch2 = 1;
     wb_NoteForm->FMessages.clear();
     Dispatch(188, U8(54) + U8(5) + U8(c.Level) + U32(4321) + U16(c.Essence));
     SCOPED_TRACE(testing::Message() << "level " << int(c.Level) << " extended " << int(c.Extended));
@@ -500,7 +500,7 @@ TEST_F(EstateMessages, LifeSkillTrainingStopsWhereItsLevelsSay) {
     EXPECT_EQ(Role().FLifeSkills[5].Exp, 4321u);
     EXPECT_EQ(Role().FEssence, c.Essence);
     const bool stopped = !c.Notices.empty();
-    EXPECT_EQ(wb_HighLevelSkill->FTrainSwitch1 == 0 && wb_HighLevelSkill->FTrainSwitch2 == 0, stopped);
+    EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FTrainSwitch1 == 0 && SessionSlot(&TWorldState::wb_HighLevelSkill)->FTrainSwitch2 == 0, stopped);
   }
   // A skill index past the eleventh stops the message.
   Dispatch(188, U8(54) + U8(11) + U8(1) + U32(1) + U16(1));
@@ -509,14 +509,14 @@ TEST_F(EstateMessages, LifeSkillTrainingStopsWhereItsLevelsSay) {
 
 TEST_F(EstateMessages, TheLifeSkillItemInUse) {
   Dispatch(188, U8(55) + U16(10001));
-  EXPECT_EQ(wb_HighLevelSkill->FLifeItemName, GetItemRecord(10001).NameText());
-  EXPECT_EQ(wb_HighLevelSkill->FLifeItemStart, wb_NowTime);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FLifeItemName, GetItemRecord(10001).NameText());
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FLifeItemStart, wb_NowTime);
   EXPECT_EQ(LastNotice(), GetItemRecord(10001).NameText() + " 使用中");
   wb_NoteForm->FMessages.clear();
   Dispatch(188, U8(55) + U16(0));
   EXPECT_TRUE(Notices().empty());
-  EXPECT_TRUE(wb_HighLevelSkill->FLifeItemName.empty());
-  EXPECT_EQ(wb_HighLevelSkill->FLifeItemStart, 0u);
+  EXPECT_TRUE(SessionSlot(&TWorldState::wb_HighLevelSkill)->FLifeItemName.empty());
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FLifeItemStart, 0u);
 }
 
 TEST_F(EstateMessages, OwlsMarkAndUnmarkCharacters) {
@@ -535,10 +535,10 @@ TEST_F(EstateMessages, OwlsMarkAndUnmarkCharacters) {
 }
 
 TEST_F(EstateMessages, TheServantLeavesAndTheCursorReturns) {
-  wb_HighLevelSkill->FServant = 1;
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FServant = 1;
   wb_Cursor->SetKind(5);
   Dispatch(188, U8(57));
-  EXPECT_EQ(wb_HighLevelSkill->FServant, 0);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FServant, 0);
   EXPECT_EQ(wb_Cursor->Kind, 0);
 }
 

@@ -51,7 +51,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   Frames(2);
   ASSERT_EQ(wb_SceneCtrl->FAwaitingPlacement, 0);
   ASSERT_NE(wb_Work, nullptr);
-  ASSERT_NE(wb_ChildManager, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_ChildManager), nullptr);
   SetRandSeed(20'240'102);
   // The walker's child farming plot 3.
   TChildMapSpec child;
@@ -65,7 +65,7 @@ TEST_F(FarmFrame, AWalkersChildFarmsItsPlotBesideAGrownCrop) {
   child.Y = static_cast<uint16_t>(fixtures::DemoFarmPlotRow(3) * 48 + 30);
   Receive(191, OneByte(82) + WordToBytes(fixtures::kDemoFarmMap) + WriteChildMapRecord(child));
   Frames(1);
-  TOzm_ChildMan* farmer = wb_ChildManager->FindById(child.Id);
+  TOzm_ChildMan* farmer = SessionSlot(&TWorldState::wb_ChildManager)->FindById(child.Id);
   ASSERT_NE(farmer, nullptr);
   EXPECT_EQ(farmer->FWorking, 1);
   EXPECT_EQ(wb_Work->Plot(3)->Stage, 1);

@@ -18,6 +18,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
+#include "support/ModuleSession.h"
 
 // A window of its own class under the mouse.
 class TGMOverlayProbeForm : public Twb_Form {};
@@ -31,6 +32,7 @@ std::vector<std::string> Texts(const std::vector<TGMOverlayLine>& lines) {
 }
 
 TEST(GMOverlay, TheLinesOfAWorldInBattle) {
+  TModuleSession tables;  // the world the test lends its tables to
   NoteFrameRate(48);
   Twb_ManManager mans;
   Twb_PlayerManager players;
@@ -51,7 +53,7 @@ TEST(GMOverlay, TheLinesOfAWorldInBattle) {
   stack.Hover = &form;
   wb_ManManager = &mans;
   wb_PlayerManager = &players;
-  wb_GdItemManager = &ground;
+  SessionValue(&TWorldState::wb_GdItemManager) = &ground;
   wb_MenuHandler = &stack;
   wb_DZ_Fight = fight.get();
 
@@ -86,7 +88,7 @@ TEST(GMOverlay, TheLinesOfAWorldInBattle) {
 
   wb_DZ_Fight = nullptr;
   wb_MenuHandler = nullptr;
-  wb_GdItemManager = nullptr;
+  SessionValue(&TWorldState::wb_GdItemManager) = nullptr;
   wb_PlayerManager = nullptr;
   wb_ManManager = nullptr;
 }

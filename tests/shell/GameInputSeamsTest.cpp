@@ -24,6 +24,7 @@
 #include "world/Hunter.h"
 #include "support/LentItemRecords.h"
 #include "ui/Cursor.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -111,8 +112,9 @@ TEST_F(GameInputSeam, APressOnTheBareMapLeavesItsGoalForTheWalk) {
 // A plain press on a campfire with food, near the own figure, reaches the campfire
 // and asks for its barbecue; a press on it is no walk.
 TEST_F(GameInputSeam, APressOnAPlacedObjectIsItsClick) {
+  TModuleSession tables;  // the world the test lends its tables to
   TOzm_ItemNpcManager placed;
-  wb_ItemNpcManager = &placed;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = &placed;
   TOwnSender sender;
   wb_MsgSender = sender.get();
   role.FId = 7;
@@ -135,7 +137,7 @@ TEST_F(GameInputSeam, APressOnAPlacedObjectIsItsClick) {
   EXPECT_TRUE(GameActions::OwnsResource(6));
   h.Hover = nullptr;
   wb_MsgSender = nullptr;
-  wb_ItemNpcManager = nullptr;
+  SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
 }
 
 // The give actions: a click with the item taken from the item bar on another figure

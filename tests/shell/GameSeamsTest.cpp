@@ -300,6 +300,7 @@ TEST_F(GameSeams, TheCommandPanelSeesTheConnectionsGuestAndCrossServerFlags) {
 }
 
 TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPermits) {
+  TModuleSession tables;  // the world the test lends its tables to
   Twb_SceneCtrl scene;  // a tile map: the characters of this frame's draw list
   wb_SceneCtrl = &scene;
   Twb_MapCtrl map;
@@ -326,7 +327,7 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
   orgs.Items[2] = std::make_unique<Twb_Organization>();
   orgs.Items[2]->Name = "org2";
   orgs.Top = 3;
-  wb_OrgManager = &orgs;
+  SessionValue(&TWorldState::wb_OrgManager) = &orgs;
   EXPECT_EQ(list_pop::OrganisationNames(), (std::vector<std::string>{"org0", "org2"}));
   Twb_GameSet settings;
   settings.FFriendNames = {"f1", "f2"};
@@ -339,13 +340,13 @@ TEST_F(GameSeams, TheNamePromptListsThePlayersNearTheOrganisationsFriendsAndPerm
   Twix_HighLevelSkill skill;
   skill.FPermitMode = 1;
   skill.FPermitNames[1] = "p";
-  wb_HighLevelSkill = &skill;
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &skill;
   EXPECT_EQ(list_pop::WorkPermitMode(), 1);
   EXPECT_EQ(list_pop::WorkPermitNames(), (std::vector<std::string>{"", "p", "", "", ""}));
 
-  wb_HighLevelSkill = nullptr;
+  SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
   wb_GameSet = oldSettings;
-  wb_OrgManager = nullptr;
+  SessionValue(&TWorldState::wb_OrgManager) = nullptr;
   wb_PlayerManager = nullptr;
   wb_MapCtrl = nullptr;
   wb_SceneCtrl = nullptr;
@@ -414,7 +415,7 @@ TEST_F(GameSeams, TheDrinkRuleSparesTheItem31142Flag) {
 // The item pop-up's countdowns are the two rented stall times (state 1 frozen), and
 // a ticket's stations those of its cart line.
 TEST_F(GameSeams, TheItemPopUpReadsTheStallTimesAndTheCartStations) {
-  TModuleSession world{{RegisterWorldState}};
+  TModuleSession world;
   const TStallControl saved = SessionValue(&TWorldState::wb_StallControl);
   SessionValue(&TWorldState::wb_StallControl).DurationA = 3600;
   SessionValue(&TWorldState::wb_StallControl).StartA = 100;

@@ -26,8 +26,8 @@ struct GroundMessages : OthersFixture {
   static std::string Relic(uint32_t owner, uint16_t v1, uint16_t v2, uint16_t v3, uint16_t v4) {
     return U32(owner) + U16(v1) + U16(v2) + U16(v3) + U16(v4);
   }
-  Twb_GdItemManager& Ground() { return *wb_GdItemManager; }
-  Twb_BodyManager& Bodies() { return *wb_BodyManager; }
+  Twb_GdItemManager& Ground() { return *SessionSlot(&TWorldState::wb_GdItemManager); }
+  Twb_BodyManager& Bodies() { return *SessionSlot(&TWorldState::wb_BodyManager); }
 
   std::vector<std::pair<uint8_t, std::string>> Samples() const {
     const std::string entry = Entry(10001, 2, 3, 1300, 950);
@@ -127,7 +127,7 @@ TEST_F(GroundMessages, TheLastPieceOfABonusToolTakesItsBonus) {
   TLentItemRecords items(29100);
   items.Define(58397, 20);
   items.Define(10002, 20);
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   Twb_Role& role = *wb_Role1;
   ASSERT_TRUE(role.AddBagItem(58397, 0, 0, 1));
   ASSERT_TRUE(role.AddBagItem(58397, 0, 0, 1));
@@ -142,9 +142,9 @@ TEST_F(GroundMessages, TheLastPieceOfABonusToolTakesItsBonus) {
     if (st.Code == 16) { ASSERT_TRUE(role.AddBagItem(58397, 0, 0, 1)); }
     const std::string entry = Entry(st.Item, 0, 1, 1320, 960);
     Dispatch(st.Code, st.Code == 13 ? U32(kOwn) + entry : entry);
-    EXPECT_EQ(wb_HighLevelSkill->FToolBonus[1], st.Bonus) << int(st.Code) << " " << st.Item;
+    EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FToolBonus[1], st.Bonus) << int(st.Code) << " " << st.Item;
   }
-  EXPECT_EQ(wb_HighLevelSkill->FToolBonus[0], 0);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FToolBonus[0], 0);
 }
 
 TEST_F(GroundMessages, RefusalsAndGrantsOfRelicsAreToldToThePlayer) {
@@ -180,7 +180,7 @@ TEST_F(GroundMessages, AnotherCharactersDropLiesOnTheGroundAndRelicsAsRelics) {
 
 TEST_F(GroundMessages, HunterInfoCarriesCharacterIdsPast65535) {
   OnMap(70'000, "远客", 1300, 900);
-  Twb_HunterManager& hunters = *wb_HunterManager;
+  Twb_HunterManager& hunters = *SessionSlot(&TWorldState::wb_HunterManager);
   hunters.Clear();
   for (uint16_t id : {0, 1}) {
     Twb_Hunter* h = hunters.GetByIndex(hunters.AddHunter(id, 0, 2));

@@ -138,8 +138,8 @@ TEST_F(HeadquartersRoad, TheGuardsAndListsOfTheGroundAndTheLeadersBooking) {
   ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_IntegrationRankOrg) == nullptr; }));
 
   // His organisation holds headquarters 1: the guard's third line books its time.
-  EXPECT_EQ(wb_OrgManager->GetOwnPosition(), 1);
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, wb_Role1->GetOrgId());
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition(), 1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[0].OrgId, wb_Role1->GetOrgId());
   WalkTo(x - 192, y);
   ASSERT_TRUE(Until([] { return SessionSlot(&TOrgsState::wb_NpcTalk) != nullptr; }));
   EXPECT_EQ(SessionSlot(&TOrgsState::wb_NpcTalk)->FKind, 1);

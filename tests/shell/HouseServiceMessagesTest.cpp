@@ -62,7 +62,7 @@ struct HouseServices : OthersFixture {
     }
     savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
     ASSERT_NE(wb_HomeHandle, nullptr);
-    ASSERT_NE(wb_HighLevelSkill, nullptr);
+    ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   }
   void TearDown() override {
     SetNotBuiltSink(savedSink);
@@ -371,11 +371,11 @@ TEST_F(HouseServices, MarksReachKnownPlayersAndTheOwnFlags) {
   Dispatch(188, U8(96) + U32(30303) + U32(kOwn));
   EXPECT_EQ(wb_Role1->FUnlockFlag1, 1);
   Dispatch(188, U8(44));
-  EXPECT_TRUE(wb_HighLevelSkill->FHasStrongBox);
+  EXPECT_TRUE(SessionSlot(&TWorldState::wb_HighLevelSkill)->FHasStrongBox);
 }
 
 TEST_F(HouseServices, PillsAndHeartsKeepTheirTimesAndDefences) {
-  Twix_HighLevelSkill& h = *wb_HighLevelSkill;
+  Twix_HighLevelSkill& h = *SessionSlot(&TWorldState::wb_HighLevelSkill);
   h.SumEquipElementAttrs(0);
   h.SumEquipSpecialAttrs();
   const int32_t sun = h.FSunDefence, ice = h.FIceDefence;
@@ -414,7 +414,7 @@ TEST_F(HouseServices, PillsAndHeartsKeepTheirTimesAndDefences) {
 }
 
 TEST_F(HouseServices, TheLargePillsDaysMustBeARealSpan) {
-  Twix_HighLevelSkill& h = *wb_HighLevelSkill;
+  Twix_HighLevelSkill& h = *SessionSlot(&TWorldState::wb_HighLevelSkill);
   Dispatch(188, U8(98) + F64(1.5));
   EXPECT_DOUBLE_EQ(h.FDoublePillExpiry, 46001.75);
   EXPECT_EQ(LastNotice().rfind("自修加倍丹(大)期限至", 0), 0u) << LastNotice();

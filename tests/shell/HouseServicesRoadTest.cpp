@@ -95,12 +95,12 @@ TEST_F(HouseServicesRoad, TheRadarPointsBlinksAndEndsWithTheClaim) {
   EXPECT_TRUE(radar.FCancel->Visible);
   ClickOn(radar.FApply);
   ASSERT_TRUE(Until([] { return SessionSlot(&THousesState::wb_Radar) == nullptr; }, 50)) << "the claim on area 3 closes it";
-  EXPECT_GE(wb_ItemNpcManager->IndexOfId(3, TOzm_ItemNpc::kResourceArea), 0);
+  EXPECT_GE(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(3, TOzm_ItemNpc::kResourceArea), 0);
   EXPECT_TRUE(Logged("area 3 claimed"));
 }
 
 TEST_F(HouseServicesRoad, TheOwnOreAreaListsItsWorkersAndArmsThePick) {
-  TOzm_ItemNpcManager& placed = *wb_ItemNpcManager;
+  TOzm_ItemNpcManager& placed = *SessionSlot(&TWorldState::wb_ItemNpcManager);
   const TOzm_ItemNpc* ore = placed.GetByIndex(placed.IndexOfId(1, TOzm_ItemNpc::kResourceArea));
   ASSERT_NE(ore, nullptr) << "the demo places the player's ore area";
   Twb_Man& own = *wb_ManManager->FOwnMan;

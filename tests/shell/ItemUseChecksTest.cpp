@@ -158,8 +158,8 @@ TEST_F(ItemUseChecks, HammersMarkTheirUse) {
 // The two scrolls fill boost slots 13 and 14 from now; a running slot refuses its
 // scroll with the slot's text until the advanced-skill timer empties it.
 TEST_F(ItemUseChecks, TheBoostScrollsHoldTheirSlotsUntilTheirTimeRunsOut) {
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
-  Twix_HighLevelSkill& s = *wb_HighLevelSkill;
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
+  Twix_HighLevelSkill& s = *SessionSlot(&TWorldState::wb_HighLevelSkill);
   const uint32_t saved = wb_NowTime;
   wb_NowTime = 5000;
   EXPECT_TRUE(CanUseType30Item(37339, 7, 3));

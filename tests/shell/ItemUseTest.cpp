@@ -928,10 +928,10 @@ struct Consumables : AtOnce {
   Twix_HighLevelSkill* savedSkills = nullptr;
   void SetUp() override {
     AtOnce::SetUp();
-    savedSkills = std::exchange(wb_HighLevelSkill, &skills);
+    savedSkills = std::exchange(SessionValue(&TWorldState::wb_HighLevelSkill), &skills);
   }
   void TearDown() override {
-    wb_HighLevelSkill = savedSkills;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = savedSkills;
     AtOnce::TearDown();
   }
 };

@@ -137,7 +137,7 @@ struct LoginWindows : TDemoServerClient {
   // A click on the own child's figure: the first pixel row of its body that claims the
   // hover. False when none does.
   bool ClickOwnChild() {
-    const TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
+    const TOzm_ChildMan& child = *SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild;
     const int32_t cx = child.GetX() - wb_MapCtrl->FViewX, cy = child.GetY() - wb_MapCtrl->FViewY;
     for (int dy = 5; dy <= 60; dy += 5) {
       MoveTo(cx, cy - dy);
@@ -626,9 +626,9 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   EXPECT_EQ(wb_SceneCtrl->FLightning, 1);
   EXPECT_NE(wb_CashGiftShow, nullptr);
   // The waiter's sand castle is named after his organisation.
-  ASSERT_NE(wb_ItemNpcManager, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager), nullptr);
   const TOzm_ItemNpc* castle =
-      wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(20001, TOzm_ItemNpc::kSandCastle));
+      SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(20001, TOzm_ItemNpc::kSandCastle));
   ASSERT_NE(castle, nullptr);
   EXPECT_EQ(castle->FName, "天地会");
 
@@ -941,10 +941,10 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   // The bar's bun stays, still reserved for its slot.
   EXPECT_EQ(wb_Role1->CountReservedBagItem(10004), 1);
   EXPECT_EQ(wb_Role1->FItemBar[0].Item, 10004);
-  ASSERT_NE(wb_GdItemManager, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_GdItemManager), nullptr);
   const Twb_GroundItem* lying = nullptr;
-  for (int32_t i = 0; i < wb_GdItemManager->Top() && !lying; ++i)
-    if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FItem == 10004) lying = g;
+  for (int32_t i = 0; i < SessionSlot(&TWorldState::wb_GdItemManager)->Top() && !lying; ++i)
+    if (const Twb_GroundItem* g = SessionSlot(&TWorldState::wb_GdItemManager)->GetItem(i); g && g->FItem == 10004) lying = g;
   ASSERT_NE(lying, nullptr);
   EXPECT_EQ(lying->FState, 0);  // confirmed
   EXPECT_EQ(wb_Role1->GetLoad(),
@@ -1032,21 +1032,21 @@ TEST_F(LoginWindows, TheTravelCharmFromTheBagTeleportsThePlayer) {
 TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_GdItemManager && wb_GdItemManager->Count() >= 2 && wb_BodyManager->Count() == 1 &&
-           wb_HunterManager->FCount == 2 && wb_SceneCtrl->FAwaitingPlacement == 0;
+    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_GdItemManager) && SessionSlot(&TWorldState::wb_GdItemManager)->Count() >= 2 && SessionSlot(&TWorldState::wb_BodyManager)->Count() == 1 &&
+           SessionSlot(&TWorldState::wb_HunterManager)->FCount == 2 && wb_SceneCtrl->FAwaitingPlacement == 0;
   }));
   ASSERT_NE(wb_GameSet, nullptr);
   wb_GameSet->FOptions[kOptionShowNames] = 1;
   Frames(10);
-  EXPECT_EQ(wb_BodyManager->GetByIndex(0)->FName, "铁匠的遗物");
-  EXPECT_EQ(wb_HunterManager->GetByIndex(0)->FName, "山贼");
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_BodyManager)->GetByIndex(0)->FName, "铁匠的遗物");
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HunterManager)->GetByIndex(0)->FName, "山贼");
   TB_WeatherManager* weather = wb_Weather;
   wb_Weather = nullptr;
   Frames(1);
   const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
   const TRect ground{1290 - vx, 880 - vy, 1400 - vx, 1060 - vy};
-  const Twb_Hunter& bandit = *wb_HunterManager->GetByIndex(0);
-  const Twb_Hunter& brawler = *wb_HunterManager->GetByIndex(1);
+  const Twb_Hunter& bandit = *SessionSlot(&TWorldState::wb_HunterManager)->GetByIndex(0);
+  const Twb_Hunter& brawler = *SessionSlot(&TWorldState::wb_HunterManager)->GetByIndex(1);
   const TRect bandits{bandit.FX - vx - 60, bandit.FY - vy - 100, bandit.FX - vx + 60, bandit.FY - vy + 10};
   const TRect brawlers{brawler.FX - vx - 60, brawler.FY - vy - 100, brawler.FX - vx + 60, brawler.FY - vy + 10};
   EXPECT_EQ(Shot("ground", ground), 3913017523133406149ull);
@@ -1054,8 +1054,8 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
   EXPECT_EQ(Shot("brawler", brawlers), 6696231261229922565ull);
   // Without them the same places show the bare map.
   const std::vector<uint16_t> with = host.FrontBuffer();
-  wb_GdItemManager->Clear();
-  wb_BodyManager->Clear();
+  SessionSlot(&TWorldState::wb_GdItemManager)->Clear();
+  SessionSlot(&TWorldState::wb_BodyManager)->Clear();
   Frames(1);
   EXPECT_GT(DifferingPixels(with, host.FrontBuffer(), ground), 1500);
   wb_Weather = weather;
@@ -1067,11 +1067,11 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
 TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ChildManager && wb_ChildManager->FOwnChild && wb_SceneCtrl &&
+    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
            wb_SceneCtrl->FAwaitingPlacement == 0;
   }));
   Frames(40);
-  EXPECT_EQ(wb_ChildManager->CountItems(), 15);  // the server's bag for it
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->CountItems(), 15);  // the server's bag for it
   ASSERT_TRUE(ClickOwnChild()) << "the child's figure claims the hover";
   ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
   EXPECT_NE(Shot("kidsmenu", kScreenRect), 0u);
@@ -1110,7 +1110,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
 TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ChildManager && wb_ChildManager->FOwnChild && wb_SceneCtrl &&
+    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
            wb_SceneCtrl->FAwaitingPlacement == 0;
   }));
   Frames(40);
@@ -1122,7 +1122,7 @@ TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
   ASSERT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu)->Kind, 4);
   // A piece of the pine wood goes on the list.
   const TChildStorageSlot* wood = nullptr;
-  for (const auto& section : wb_ChildManager->FStorage)
+  for (const auto& section : SessionSlot(&TWorldState::wb_ChildManager)->FStorage)
     for (const TChildStorageSlot& e : section)
       if (e.ItemNo == 44151 && !wood) wood = &e;
   ASSERT_NE(wood, nullptr);
@@ -1138,9 +1138,9 @@ TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
   };
   ASSERT_TRUE(Until([&] { return !sent(15).empty(); }));
   EXPECT_EQ(sent(15).substr(0, 3), std::string("\x79\x00\x01", 3)) << "line 121, one item";
-  TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
+  TOzm_ChildMan& child = *SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild;
   ASSERT_TRUE(Until([&] { return child.FState == 5; }));
-  EXPECT_EQ(wb_ChildManager->FLegs, (std::array<uint16_t, 3>{121, 642, 691}));
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->FLegs, (std::array<uint16_t, 3>{121, 642, 691}));
   // The whirlwind over, it walks line 2 of the map eastwards from its first point.
   ASSERT_TRUE(Until([&] { return child.FRoutePoint >= 1; }));
   EXPECT_EQ(child.FRoute.MapKey, 1000);
@@ -1153,7 +1153,7 @@ TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
   // child off towards the next region.
   const auto lineDone = [&] { return sent(28) == wb_req::U16(642); };
   ASSERT_TRUE(Until(lineDone, 450));  // some seven seconds of walking
-  ASSERT_TRUE(Until([&] { return wb_ChildManager->FOwnChild == nullptr; }));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild == nullptr; }));
 }
 
 // The ore heap of the demo map: tile (19, 5) inside mining zone 3 of map 1000; its
@@ -1447,12 +1447,12 @@ TEST_F(LoginWindows, TheHammerAtTheFurnaceOpensTheCraftWindows) {
 TEST_F(LoginWindows, TheChildSentToMineTheOreHeapFromItsMenu) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ChildManager && wb_ChildManager->FOwnChild && wb_Draw && wb_SceneCtrl &&
+    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_Draw && wb_SceneCtrl &&
            wb_SceneCtrl->FAwaitingPlacement == 0;
   }));
   Frames(40);
-  TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
-  ASSERT_EQ(wb_ChildManager->CountEntries(1, kPick, 0, 0), 1);
+  TOzm_ChildMan& child = *SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild;
+  ASSERT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->CountEntries(1, kPick, 0, 0), 1);
   // Parent and child stand below the heap.
   const int32_t childX = (kHeapLeft + kHeapRight) / 2, childY = kHeapBottom + 50;
   wb_ManManager->FOwnMan->PlaceAt(kHeapLeft - 40, kHeapBottom + 60, 0);
@@ -1466,7 +1466,7 @@ TEST_F(LoginWindows, TheChildSentToMineTheOreHeapFromItsMenu) {
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   EXPECT_EQ(wb_OzmForm->FTitle, "选择技能");
   ASSERT_NO_FATAL_FAILURE(PickRow(2));  // mining
-  EXPECT_EQ(wb_ChildManager->FWorkSkill, 3);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->FWorkSkill, 3);
   EXPECT_TRUE(wb_Draw->FChildWorkMode);
   // The picked line's text may lie over the heap's picture; on a clear pixel of the
   // heap's rectangle the cursor is the child-work one.
@@ -1501,13 +1501,13 @@ TEST_F(LoginWindows, TheChildSentToMineTheOreHeapFromItsMenu) {
 TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ChildManager && wb_ChildManager->FOwnChild && wb_Draw && wb_Work &&
+    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_Draw && wb_Work &&
            wb_NPCManager && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0;
   }));
   Frames(40);
   // The hoe and the seeds the server gave the child.
-  ASSERT_EQ(wb_ChildManager->CountEntries(1, 45014, 0, 0), 1);
-  ASSERT_EQ(wb_ChildManager->CountEntries(1, 44211, 0, 0), 5);
+  ASSERT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->CountEntries(1, 45014, 0, 0), 1);
+  ASSERT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->CountEntries(1, 44211, 0, 0), 5);
   Twb_NPC* farmer = nullptr;
   for (int32_t i = 0; i < wb_NPCManager->FCount && !farmer; ++i)
     if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "农夫") farmer = n;
@@ -1518,8 +1518,8 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   // The walker's crop on plot 1 comes with the farm.
   ASSERT_TRUE(Until([&] { return wb_Work->Plot(1)->Crop != 0; }));
   const TNoWeather noSnow;
-  ASSERT_NE(wb_ChildManager->FOwnChild, nullptr);
-  TOzm_ChildMan& child = *wb_ChildManager->FOwnChild;
+  ASSERT_NE(SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild, nullptr);
+  TOzm_ChildMan& child = *SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild;
   constexpr int32_t kPlot = 4, kSeeds = 44211;
   const int32_t plotLeft = fixtures::DemoFarmPlotCol(kPlot) * 48, plotTop = fixtures::DemoFarmPlotRow(kPlot) * 48;
   ASSERT_EQ(wb_Work->Plot(kPlot)->Crop, 0);
@@ -1539,7 +1539,7 @@ TEST_F(LoginWindows, TheChildSentToFarmAFreePlotUntilItIsStopped) {
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   EXPECT_EQ(wb_OzmForm->FTitle, "选择技能");
   ASSERT_NO_FATAL_FAILURE(PickRow(3));  // farming
-  EXPECT_EQ(wb_ChildManager->FWorkSkill, 4);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->FWorkSkill, 4);
   EXPECT_TRUE(wb_Draw->FChildWorkMode);
   // Over the plot, nearest to the child first.
   TPoint at{-1, -1};

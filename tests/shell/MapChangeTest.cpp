@@ -258,15 +258,15 @@ TEST_F(MapChange, Map66ClosesTheWindowsOfTheOldMap) {
     mercenaries.SetVisible(true);
     SessionState<TMartialState>()->wb_DrillWugon = new TOzm_DrillWugon();
     wb_MenuHandler->AddForm(SessionSlot(&TMartialState::wb_DrillWugon));
-    ASSERT_NE(wb_HighLevelSkill, nullptr);
-    wb_HighLevelSkill->FRunning = 1;
+    ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning = 1;
     Own()->FWorkState = 2;
     Ctrl().DispatchServerMessage(8, MapEnter(c.Map, 300, 300, 4));
     wb_MenuHandler->ProcessQueues();
     EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon) == nullptr, c.Closed);
     EXPECT_EQ(!mercenaries.Visible, c.Closed);
-    EXPECT_EQ(wb_HighLevelSkill->FRunning == 0, c.Closed);
-    wb_HighLevelSkill->FRunning = 0;
+    EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning == 0, c.Closed);
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning = 0;
     if (SessionSlot(&TMartialState::wb_DrillWugon)) SessionSlot(&TMartialState::wb_DrillWugon)->Close();
     wb_MenuHandler->ProcessQueues();
   }
@@ -283,12 +283,12 @@ using PlacedMapChange = WorldStage;
 // table is the world's and stays, empty.
 TEST_F(PlacedMapChange, TheMapChangeFreesThePlacedObjects) {
   Handle(184, std::string{21, 0x11, 0x27, 0, 0, static_cast<char>(0xB0), 4, static_cast<char>(0x84), 3});
-  TOzm_ItemNpcManager* const table = wb_ItemNpcManager;
+  TOzm_ItemNpcManager* const table = SessionSlot(&TWorldState::wb_ItemNpcManager);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->IndexOfId(10001, TOzm_ItemNpc::kCampfire), 0);
   EXPECT_TRUE(table->PicturesLoaded(TOzm_ItemNpc::kCampfire));
   Handle(8, MapEnter(2000, 640, 480, 6));
-  EXPECT_EQ(wb_ItemNpcManager, table);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_ItemNpcManager), table);
   EXPECT_EQ(table->Count(), 0);
   EXPECT_EQ(table->Top(), 0);
   EXPECT_EQ(table->IndexOfId(10001, TOzm_ItemNpc::kCampfire), -1);

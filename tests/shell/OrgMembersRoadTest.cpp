@@ -86,7 +86,7 @@ TEST_F(OrgMembersRoad, MembersOnLineTheExpelWindowAndTheWarNews) {
   Frames(2);
   Click(350 + 20, 350 + 6);
   ASSERT_TRUE(Until([&] { return Logged("the member list of organisation 40"); }));
-  EXPECT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ExpelGang) == nullptr && !wb_OrgManager->FExpelListAwaited; }));
+  EXPECT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ExpelGang) == nullptr && !SessionSlot(&TWorldState::wb_OrgManager)->FExpelListAwaited; }));
   EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgMemberForm), nullptr) << "the expel list, not the member list";
   ASSERT_TRUE(Until([&] { return wb_OzmForm->Visible && wb_OzmForm->FRows.size() == 5; }));
   Frames(3);

@@ -44,7 +44,7 @@ using OrgMessages = OthersFixture;
 TEST_F(OrgMessages, FoundingStoresTheFounderInSeatOneAndDissolvingClearsTheMembers) {
   Known(501, "Lin");
   Dispatch(79, U32(501) + U16(40) + "Order");
-  const Twb_Organization* org = wb_OrgManager->Find(40);
+  const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager)->Find(40);
   ASSERT_NE(org, nullptr);
   EXPECT_EQ(org->Name, "Order");
   EXPECT_EQ(org->Members[0].Id, 501);
@@ -61,10 +61,10 @@ TEST_F(OrgMessages, FoundingStoresTheFounderInSeatOneAndDissolvingClearsTheMembe
   Known(502, "Wu").FOrgId = 40;
   wb_NoteForm->FMessages.clear();
   Dispatch(133, U32(999) + U16(40) + "Order");  // an unknown leader: no effect
-  EXPECT_NE(wb_OrgManager->Find(40), nullptr);
+  EXPECT_NE(SessionSlot(&TWorldState::wb_OrgManager)->Find(40), nullptr);
   EXPECT_TRUE(Notices().empty());
   Dispatch(133, U32(501) + U16(40) + "Order");
-  EXPECT_EQ(wb_OrgManager->Find(40), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->Find(40), nullptr);
   EXPECT_EQ(Player(501)->FOrgId, 0);
   EXPECT_EQ(Player(502)->FOrgId, 0);
   EXPECT_EQ(Notices(), std::vector<std::string>{"Lin解散了Order组织"});
@@ -72,9 +72,9 @@ TEST_F(OrgMessages, FoundingStoresTheFounderInSeatOneAndDissolvingClearsTheMembe
 
 TEST_F(OrgMessages, AFullTableStoresNoRecordButTheFounderStillJoins) {
   Known(501, "Lin");
-  for (int32_t i = wb_OrgManager->Top; i < Twb_OrgManager::kSlots; ++i) wb_OrgManager->Add(1);
+  for (int32_t i = SessionSlot(&TWorldState::wb_OrgManager)->Top; i < Twb_OrgManager::kSlots; ++i) SessionSlot(&TWorldState::wb_OrgManager)->Add(1);
   Dispatch(79, U32(501) + U16(40) + "Order");
-  EXPECT_EQ(wb_OrgManager->Find(40), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->Find(40), nullptr);
   EXPECT_EQ(Player(501)->FOrgId, 40);
   for (size_t n = 0; n <= 10; ++n) Dispatch(79, (U32(501) + U16(40) + "Order").substr(0, n));
   for (size_t n = 0; n <= 10; ++n) Dispatch(133, (U32(501) + U16(40) + "Order").substr(0, n));
@@ -129,7 +129,7 @@ struct OrgMembership : OthersFixture {
     Known(501, "Lin").FOrgId = 40;
     Known(502, "Wu");
     wb_Role1->SetOrgId(40);
-    org = wb_OrgManager->GetByIndex(wb_OrgManager->Add(40));
+    org = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(SessionSlot(&TWorldState::wb_OrgManager)->Add(40));
     org->Name = "Order";
     org->Members[0] = {501, 1};
     org->Members[1] = {kOwn, 2};
@@ -164,7 +164,7 @@ TEST_F(OrgMembership, ANewOfficerTakesOneFreeSeatAndAPlainMemberEmptiesItsSeat) 
 
   // All fifteen seats taken: nothing is stored. Not listed: the expel name stands in.
   for (int32_t i = 2; i < Twb_Organization::kSeats; ++i) org->Members[static_cast<size_t>(i)] = {600 + i, 4};
-  wb_OrgManager->FExpelName = "Zhao";
+  SessionSlot(&TWorldState::wb_OrgManager)->FExpelName = "Zhao";
   wb_NoteForm->FMessages.clear();
   Dispatch(81, Rank(700, 4));
   EXPECT_EQ(Holding(700), 0);
@@ -217,7 +217,7 @@ TEST_F(OrgMembership, NoticesOfJoiningLeavingAndExpulsion) {
       {87, U32(501), {"Lin已经脱离组织"}},
       {87, U32(999), {}},
   };
-  wb_OrgManager->FExpelName = "Zhao";
+  SessionSlot(&TWorldState::wb_OrgManager)->FExpelName = "Zhao";
   Known(kOwn, "Hero").FOrgId = 40;
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.Code) << " " << c.Payload.size());
@@ -357,7 +357,7 @@ TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
     }
   }
 
-  Twb_Organization* east = wb_OrgManager->GetByIndex(wb_OrgManager->Add(41));
+  Twb_Organization* east = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(SessionSlot(&TWorldState::wb_OrgManager)->Add(41));
   east->Name = "East";
   Known(503, "Qin").FOrgId = 41;
   wb_NoteForm->FMessages.clear();
@@ -367,7 +367,7 @@ TEST_F(OrgMembership, MergingAsksOnlyWithTheSwitchOnAndMovesTheMembers) {
   Dispatch(173, OneByte(13));
   Dispatch(173, OneByte(14));
   Dispatch(173, OneByte(15) + "East");
-  EXPECT_EQ(wb_OrgManager->Find(41), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->Find(41), nullptr);
   EXPECT_EQ(Player(503)->FOrgId, 40);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Order组织合并了East组织", "你的组织与East(人数:30人)组织合并",
                                                  "双方组织合并后的人数超过最大上限,合并失败!",
@@ -387,12 +387,12 @@ TEST_F(OrgMembership, AnAwaitedMemberListOpensAsTheExpelListOnce) {
   const TNotBuiltSink saved = SetNotBuiltSink([](const std::string&) {});
   Dispatch(173, list);
   EXPECT_FALSE(wb_OzmForm->FShown) << "not awaited: the member list window";
-  wb_OrgManager->FExpelListAwaited = true;
+  SessionSlot(&TWorldState::wb_OrgManager)->FExpelListAwaited = true;
   Dispatch(173, list);
   SetNotBuiltSink(saved);
   EXPECT_TRUE(wb_OzmForm->FShown);
   EXPECT_EQ(wb_OzmForm->FRowTexts, (std::vector<std::string>{"bob", "cyd"}));
-  EXPECT_FALSE(wb_OrgManager->FExpelListAwaited);
+  EXPECT_FALSE(SessionSlot(&TWorldState::wb_OrgManager)->FExpelListAwaited);
   wb_OzmForm->CloseList();
 }
 
@@ -517,10 +517,10 @@ TEST_F(OrgMessages, TheSeaHeadquartersLayoutBuildsTheInstallationsAndTheEditorAn
   EXPECT_EQ(Notices(), std::vector<std::string>{"此次贡献喂养值:12"});
   EXPECT_EQ(wb_NoteForm->FMessages.back().Colour, 2);
   // The headquarters' bonuses reach the advanced skills' elemental sums: sun 3, ice 2.
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   Dispatch(194, OneByte(6) + U8(1) + U8(3) + U8(4) + U8(2));
-  EXPECT_EQ(wb_HighLevelSkill->FHeadquartersBonus, (std::array<uint8_t, 4>{3, 0, 0, 2}));
-  wb_HighLevelSkill->FHeadquartersBonus = {};
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FHeadquartersBonus, (std::array<uint8_t, 4>{3, 0, 0, 2}));
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FHeadquartersBonus = {};
 
   const TNotBuiltSink quiet = SetNotBuiltSink([](const std::string&) {});
   for (const std::string& payload : {OneByte(1) + U16(1) + fort, OneByte(3) + U8(2) + U16(5), OneByte(5) + U32(12), OneByte(2) + U16(1)})

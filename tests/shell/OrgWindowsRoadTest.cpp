@@ -81,7 +81,7 @@ TEST_F(OrgWindowsRoad, AnInvitationTheRanksAndARuleRewrittenAndSaved) {
                                   [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
   ASSERT_TRUE(Until([&] { return SessionSlot(&TOrgsState::wb_ViewOrgRankForm) != nullptr; })) << "the rank list (88)";
   Twb_ViewOrgRankForm* ranks = SessionSlot(&TOrgsState::wb_ViewOrgRankForm);
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[1].OrgId, wb_Role1->GetOrgId());
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[1].OrgId, wb_Role1->GetOrgId());
   EXPECT_TRUE(ranks->HoldsHeadquarters) << "zone 2 is the organisation's";
   EXPECT_TRUE(SawBytes(std::string("\x9B\x21", 2)));
   Frames(3);

@@ -17,8 +17,8 @@ struct OthersHostile : OthersFixture {
     OnMap(20002, "员");
     Known(20001, "头", 7);
     Known(20002, "员", 7);
-    wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(7))->SetInfo(20001, "青龙");
-    wb_GroupManager->AddGroup(20001, "青龙");
+    SessionSlot(&TWorldState::wb_PartyManager)->GetByIndex(SessionSlot(&TWorldState::wb_PartyManager)->AddParty(7))->SetInfo(20001, "青龙");
+    SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(20001, "青龙");
   }
 
   std::vector<std::pair<uint8_t, std::string>> Samples() const {

@@ -117,16 +117,16 @@ TEST_F(OthersOnMap, PlacingTheOwnFigureClearsItsWalkTargetAndMovesTheFollowPoint
 TEST_F(OthersOnMap, ALeavingGroupLeaderTakesHisGroupAlong) {
   Twb_Man& leader = OnMap(20001, "头");
   Twb_Man& member = OnMap(20002, "员");
-  Twb_Group* g = wb_GroupManager->AddGroup(20001, "队");
+  Twb_Group* g = SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(20001, "队");
   g->AddMember(member);
   Dispatch(98, U32(20001));
   EXPECT_EQ(Man(20001), nullptr);
-  EXPECT_EQ(wb_GroupManager->FindGroup(20001), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001), nullptr);
   EXPECT_EQ(member.FGroup, nullptr);
   (void)leader;
   // A member that leaves leaves no dangling place: the group keeps only his id.
   Twb_Man& other = OnMap(20003, "头二");
-  Twb_Group* g2 = wb_GroupManager->AddGroup(20003, "队二");
+  Twb_Group* g2 = SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(20003, "队二");
   g2->AddMember(member);
   Dispatch(98, U32(20002));
   EXPECT_EQ(g2->FMemberIds[0], 20002);

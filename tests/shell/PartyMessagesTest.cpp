@@ -15,23 +15,23 @@ using PartyMessages = OthersFixture;
 TEST_F(PartyMessages, APartyWithItsLeaderGetsAGroupOnTheMap) {
   OnMap(20001, "头");
   Dispatch(42, U32(20001) + U16(7) + "青龙");
-  const Twb_Party* p = wb_PartyManager->Find(7);
+  const Twb_Party* p = SessionSlot(&TWorldState::wb_PartyManager)->Find(7);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->FName, "青龙");
   EXPECT_EQ(p->FLeaderId, 20001);
   EXPECT_EQ(Player(20001)->FPartyId, 7);
-  ASSERT_NE(wb_GroupManager->FindGroup(20001), nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001), nullptr);
   EXPECT_EQ(Man(20001)->FGroupLead, 1);
   Dispatch(43, U32(20001));
-  EXPECT_EQ(wb_PartyManager->Find(7), nullptr);
-  EXPECT_EQ(wb_GroupManager->FindGroup(20001), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_PartyManager)->Find(7), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001), nullptr);
   EXPECT_EQ(Man(20001)->FGroup, nullptr);
 }
 
 TEST_F(PartyMessages, ALeaderLeavingEndsThePartyAMemberLeavingOnlyHimself) {
   Known(20001, "头", 7);
   Known(20002, "员", 7);
-  Twb_Party* p = wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(7));
+  Twb_Party* p = SessionSlot(&TWorldState::wb_PartyManager)->GetByIndex(SessionSlot(&TWorldState::wb_PartyManager)->AddParty(7));
   p->SetInfo(20001, "青龙");
   p->AddMember(20002);
   p->AddMember(kOwn);
@@ -43,7 +43,7 @@ TEST_F(PartyMessages, ALeaderLeavingEndsThePartyAMemberLeavingOnlyHimself) {
   EXPECT_FALSE(p->HasMember(kOwn));
   EXPECT_EQ(Notices().back(), "你已被踢出队伍");
   Dispatch(45, U32(20001));
-  EXPECT_EQ(wb_PartyManager->Find(7), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_PartyManager)->Find(7), nullptr);
 }
 
 TEST_F(PartyMessages, AnInvitationFromOutOfReachIsDeclinedAtOnceAndShowsNothing) {
@@ -55,7 +55,7 @@ TEST_F(PartyMessages, AnInvitationFromOutOfReachIsDeclinedAtOnceAndShowsNothing)
 
 TEST_F(PartyMessages, AnInvitationFromAReachableLeaderAsksWithTheInviterAsTag) {
   Twb_Man& inviter = OnMap(20001, "头", 1216, 900);
-  wb_GroupManager->AddGroup(20001, "青龙");
+  SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(20001, "青龙");
   ASSERT_TRUE(wb_ManManager->CanReach(20001));
   // A merchant figure takes none.
   Known(kOwn, "Hero").FFigure = 12;
@@ -83,17 +83,17 @@ TEST_F(PartyMessages, AJoinNamesTheJoinerToTheOwnGroupOnly) {
   OnMap(20001, "头");
   Twb_Man& joiner = OnMap(20002, "员");
   Known(20001, "头", 7);
-  wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(7))->SetInfo(20001, "青龙");
-  wb_GroupManager->AddGroup(20001, "青龙");
+  SessionSlot(&TWorldState::wb_PartyManager)->GetByIndex(SessionSlot(&TWorldState::wb_PartyManager)->AddParty(7))->SetInfo(20001, "青龙");
+  SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(20001, "青龙");
   const std::string join = U8(1) + U32(20002) + U32(20001);
   // Another group's join shows nothing.
   Dispatch(47, join);
-  EXPECT_EQ(joiner.FGroup, wb_GroupManager->FindGroup(20001));
+  EXPECT_EQ(joiner.FGroup, SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001));
   EXPECT_EQ(Player(20002)->FPartyId, 7);
-  EXPECT_TRUE(wb_PartyManager->Find(7)->HasMember(20002));
+  EXPECT_TRUE(SessionSlot(&TWorldState::wb_PartyManager)->Find(7)->HasMember(20002));
   EXPECT_TRUE(Notices().empty());
   // The own group's.
-  wb_GroupManager->FindGroup(20001)->AddMember(Own());
+  SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001)->AddMember(Own());
   Dispatch(47, join);
   EXPECT_EQ(Notices().back(), "员 加入你方队伍");
   // The own character's.
@@ -109,7 +109,7 @@ TEST_F(PartyMessages, MarksAreStoredAsSentWithAFirstIdOfZeroKeptAsOne) {
   Dispatch(47, U8(11) + U32(3) + U32(4) + "xy");
   EXPECT_EQ(wb_PlayerManager->FIdListA, (std::vector<int32_t>{3, 4}));
   Dispatch(47, U8(3) + U16(88));
-  EXPECT_EQ(wb_OrgManager->FMarkedOrg, 88);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FMarkedOrg, 88);
   Known(20002, "员");
   Dispatch(47, U8(2) + U32(20002) + U32(kOwn));
   EXPECT_EQ(Notices().back(), "员 拒绝加入你的队伍");
@@ -121,16 +121,16 @@ TEST_F(PartyMessages, ThePartyListRebuildsTheGroupsFromThePartyIdsOnTheMap) {
   Known(20001, "头", 7);
   Known(20002, "员", 7);
   Dispatch(69, U16(7) + U32(20001) + U8(4) + "青龙");
-  ASSERT_NE(wb_GroupManager->FindGroup(20001), nullptr);
-  EXPECT_EQ(wb_GroupManager->FindGroup(20001)->FName, "青龙");
-  EXPECT_EQ(member.FGroup, wb_GroupManager->FindGroup(20001));
+  ASSERT_NE(SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001)->FName, "青龙");
+  EXPECT_EQ(member.FGroup, SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001));
 }
 
 TEST_F(PartyMessages, AShortStateOfAPartyLeaderMakesHisGroupWithoutMembers) {
   Known(20001, "头", 7);
-  wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(7))->SetInfo(20001, "青龙");
+  SessionSlot(&TWorldState::wb_PartyManager)->GetByIndex(SessionSlot(&TWorldState::wb_PartyManager)->AddParty(7))->SetInfo(20001, "青龙");
   Dispatch(97, ShortRecord(20001, 10, 10));
-  const Twb_Group* g = wb_GroupManager->FindGroup(20001);
+  const Twb_Group* g = SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(20001);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g->FCount, 0);
   EXPECT_EQ(Man(20001)->FGroupLead, 1);

@@ -23,7 +23,7 @@ std::string Scatter(uint16_t x, uint16_t y, uint16_t tx, uint16_t ty) {
 }
 
 TEST_F(RewardItems, TheScatteringStartsFlightsThatAMapChangeDrops) {
-  ASSERT_NE(wb_GdItemManager, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_GdItemManager), nullptr);
   Handle(169, Scatter(1200, 900, 1500, 900));
   ASSERT_NE(wb_GushItemMrg, nullptr);
   EXPECT_EQ(wb_GushItemMrg->SlotCount, 1);
@@ -32,7 +32,7 @@ TEST_F(RewardItems, TheScatteringStartsFlightsThatAMapChangeDrops) {
   Handle(8, MapEnter(2000, 640, 480, 6));
   EXPECT_EQ(wb_GushItemMrg, nullptr);
   for (int i = 0; i < 20; ++i) TickAt(wb_NowTime + 500);
-  EXPECT_EQ(wb_GdItemManager->Count(), 0);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_GdItemManager)->Count(), 0);
   // A short scattering message changes nothing.
   Handle(169, std::string{static_cast<char>(211), 1, 2});
   EXPECT_EQ(wb_GushItemMrg == nullptr || wb_GushItemMrg->SlotCount == 0, true);

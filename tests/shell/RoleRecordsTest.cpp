@@ -149,7 +149,7 @@ TEST_F(RoleRecords, TheSectAndOrganisationTablesNameTheCharacters) {
   fixtures::PutShort(sect, 6, 9, "Blade");
   Own()->FPlayer->FSectId = 109;
   Handle(67, U16(2) + sect + std::string(47, '\0'));
-  ASSERT_NE(wb_FactionManager->GetByIndex(wb_FactionManager->IndexOfId(109)), nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_FactionManager)->GetByIndex(SessionSlot(&TWorldState::wb_FactionManager)->IndexOfId(109)), nullptr);
   EXPECT_EQ(Own()->FPlayer->FSectName, "Blade");
   Handle(67, U16(1) + sect.substr(0, 46));  // a cut record stores nothing more
 
@@ -158,7 +158,7 @@ TEST_F(RoleRecords, TheSectAndOrganisationTablesNameTheCharacters) {
   Handle(68, U16(33) + std::string(60, '\0') + std::string(1, static_cast<char>(name.size())) + name);
   EXPECT_EQ(Own()->FPlayer->FOrgName, "Order");
   Handle(68, U16(34) + std::string(60, '\0') + std::string(1, 50) + "short");  // a name past the end
-  EXPECT_EQ(wb_OrgManager->IndexOfId(34), -1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->IndexOfId(34), -1);
 }
 
 TEST_F(RoleRecords, SectSkillNotesReachOnlyLiveUnitsInUse) {

@@ -150,7 +150,7 @@ TEST_F(SectListPicks, SparByNameRefusesBeforeAnyBox) {
   SparNameEntered(false, "Lin");
   // A member of another's party.
   Twb_Man& lead = OnMap(503, "Lead");
-  Twb_Group* group = wb_GroupManager->AddGroup(503, "T");
+  Twb_Group* group = SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(503, "T");
   ASSERT_NE(group, nullptr);
   group->AddMember(Own());
   (void)lead;
@@ -176,7 +176,7 @@ TEST_F(SectListPicks, ASparRequestWaitsInTheCountdownBoxAndIsWithdrawn) {
   EXPECT_TRUE(box.OKButton->Visible) << "the shared box is given back whole";
 
   // Leading a party: the party request, withdrawn by its own code.
-  Twb_Group* group = wb_GroupManager->AddGroup(kOwn, "T");
+  Twb_Group* group = SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(kOwn, "T");
   ASSERT_NE(group, nullptr);
   wb_NoteForm->FMessages.clear();
   SparNameEntered(true, "Lin");
@@ -214,7 +214,7 @@ TEST_F(SectListPicks, AToolSetIsExchangedWithItsOptionNumberPlusTwo) {
 }
 
 TEST_F(SectListPicks, TheMergePickRefusesTheOwnSect) {
-  wb_FactionManager->AddFaction(501, 120, "Moon");
+  SessionSlot(&TWorldState::wb_FactionManager)->AddFaction(501, 120, "Moon");
   Dispatch(191, std::string(1, '\x0A') + U32(kOwn) + U16(120));
   Form().SetBounds(0, 0, 300, 300);
   Form().AddOption("Moon");
@@ -228,7 +228,7 @@ TEST_F(SectListPicks, TheMergePickRefusesTheOwnSect) {
 }
 
 TEST_F(SectListPicks, TheSeaHeadquartersArrangementNeedsTheOwningOrganisationsSeats) {
-  Twb_Organization* org = wb_OrgManager->GetByIndex(wb_OrgManager->Add(40));
+  Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(SessionSlot(&TWorldState::wb_OrgManager)->Add(40));
   ASSERT_NE(org, nullptr);
   org->Id = 40;
   Own().FPlayer->FOrgId = 40;
@@ -236,11 +236,11 @@ TEST_F(SectListPicks, TheSeaHeadquartersArrangementNeedsTheOwningOrganisationsSe
   OpenSeaBaseMenu();
   ASSERT_EQ(Lines(), (std::vector<std::string>{"1.布置海上总坛", "2.蛟龙特殊合成", "3.圣兽喂养", "4.设定收购金额"}));
   // Another organisation owns the base: nothing at all.
-  wb_OrgManager->FHonourSlots[8].OrgId = 41;
+  SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId = 41;
   Form().PickSeaBaseAction(1);
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(Sent().empty());
-  wb_OrgManager->FHonourSlots[8].OrgId = 40;
+  SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId = 40;
   Form().PickSeaBaseAction(1);
   EXPECT_EQ(Notices(), std::vector<std::string>{"组织位阶不够"});
   EXPECT_TRUE(Sent().empty());
@@ -278,7 +278,7 @@ TEST_F(SectListPicks, TheSeaWarsSideIsChosenFromThreeRows) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.Holder) + "/" + std::to_string(c.ShipType) + "/" + std::to_string(c.Row));
-    wb_OrgManager->FHonourSlots[8].OrgId = c.Holder;
+    SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId = c.Holder;
     FreeBoatManager();
     if (c.ShipType != 0) {
       TOzm_BoatManager& boats = EnsureBoatManager();

@@ -47,7 +47,7 @@ struct SectMenuRoad : TDemoServerClient {
 TEST_F(SectMenuRoad, FoundingThenTheHelpPagesThenTheMergeCheck) {
   ToLoginWindow();
   Login("sects", "sects1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_FactionManager; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && SessionSlot(&TWorldState::wb_FactionManager); }));
 
   // The walker's founding question and his merge invitation wait for the player in
   // turn, and he declines them; the server counts the own founding vote and the name
@@ -58,7 +58,7 @@ TEST_F(SectMenuRoad, FoundingThenTheHelpPagesThenTheMergeCheck) {
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return wb_Role1->GetSectId() >= 99; })) << "the sect founded (191/1)";
   const uint16_t sect = wb_Role1->GetSectId();
-  EXPECT_TRUE(wb_FactionManager->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId)));
+  EXPECT_TRUE(SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(sect, static_cast<int32_t>(wb_Role1->FId)));
   Frames(20);
   // The founding shows the sect's features on its preset line and its member list
   // with the master's duties: both are closed unsaved.

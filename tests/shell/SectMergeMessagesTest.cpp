@@ -31,9 +31,9 @@ TEST_F(SectMergeMessages, TheInvitationNeedsItsSwitchAndAKnownInviter) {
 
 TEST_F(SectMergeMessages, AgreementMergeAndVote) {
   ASSERT_NE(wb_MessageForm, nullptr);
-  wb_FactionManager->AddFaction(501, 120, std::string(24, 'N'));
-  wb_FactionManager->AddFaction(502, 121, "Sun");
-  wb_FactionManager->AddFaction(503, 122, "Star");
+  SessionSlot(&TWorldState::wb_FactionManager)->AddFaction(501, 120, std::string(24, 'N'));
+  SessionSlot(&TWorldState::wb_FactionManager)->AddFaction(502, 121, "Sun");
+  SessionSlot(&TWorldState::wb_FactionManager)->AddFaction(503, 122, "Star");
   Dispatch(188, OneByte(68) + U16(120));
   // The list keeps a sect name to 20 bytes, so the longest agreement just fits the box's 28.
   EXPECT_EQ(wb_MessageForm->Caption, std::string(20, 'N') + "同意并派");
@@ -44,7 +44,7 @@ TEST_F(SectMergeMessages, AgreementMergeAndVote) {
   Dispatch(188, OneByte(70) + U16(121) + U16(120));
   EXPECT_EQ(Own().FPlayer->FSectId, 122);
   EXPECT_EQ(Own().FPlayer->GetSectName(), "Star");
-  EXPECT_EQ(wb_FactionManager->Find(120), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->Find(120), nullptr);
   // The absorbed sect's member carries the new one.
   Dispatch(188, OneByte(70) + U16(121) + U16(122));
   EXPECT_EQ(Own().FPlayer->FSectId, 121);

@@ -25,7 +25,7 @@ using SectMessages = OthersFixture;
 TEST_F(SectMessages, FoundingStoresTheSectAndChargesTheOwnFounder) {
   Known(501, "Lin");
   Dispatch(191, OneByte(1) + U32(501) + U16(120) + U8(3) + "Moon");
-  const Twb_Faction* f = wb_FactionManager->Find(120);
+  const Twb_Faction* f = SessionSlot(&TWorldState::wb_FactionManager)->Find(120);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->Name, "Moon");
   EXPECT_EQ(f->LeaderId, 501);
@@ -48,7 +48,7 @@ TEST_F(SectMessages, FoundingStoresTheSectAndChargesTheOwnFounder) {
   // A founder the directory does not hold gets the record, without a notice.
   wb_NoteForm->FMessages.clear();
   Dispatch(191, OneByte(1) + U32(777) + U16(122) + U8(0) + "Star");
-  EXPECT_NE(wb_FactionManager->Find(122), nullptr);
+  EXPECT_NE(SessionSlot(&TWorldState::wb_FactionManager)->Find(122), nullptr);
   EXPECT_TRUE(Notices().empty());
 }
 
@@ -62,9 +62,9 @@ TEST_F(SectMessages, JoiningMastersAndTitles) {
   Dispatch(191, OneByte(10) + U32(kOwn) + U16(120));
   EXPECT_EQ(wb_Role1->GetSectId(), 120);
   EXPECT_EQ(Own().FPlayer->GetSectName(), "Moon");
-  EXPECT_EQ(wb_FactionManager->InOwnSect, 1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect, 1);
   Dispatch(191, OneByte(35) + U32(kOwn) + U16(120));
-  EXPECT_EQ(wb_FactionManager->InOwnSect, 0);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect, 0);
   Dispatch(191, OneByte(10) + U32(502) + U16(120));
   EXPECT_EQ(Player(502)->FSectId, 120);
   EXPECT_EQ(Notices(), (std::vector<std::string>{"Hero已经成为Moon门派", "Hero正式加入Moon门派"}));
@@ -72,7 +72,7 @@ TEST_F(SectMessages, JoiningMastersAndTitles) {
   // The master hands over to the own character; the old master's name comes first.
   wb_NoteForm->FMessages.clear();
   Dispatch(191, OneByte(4) + U32(501) + U32(kOwn) + U16(120));
-  EXPECT_EQ(wb_FactionManager->GetLeader(120), kOwn);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->GetLeader(120), kOwn);
   // As master, the own character hears of the titles it changes in its sect.
   Dispatch(191, OneByte(11) + U32(502) + "Elder");
   EXPECT_EQ(Player(502)->GetSectRankTitle(), "Elder");
@@ -83,7 +83,7 @@ TEST_F(SectMessages, JoiningMastersAndTitles) {
   // A new master named by the server.
   wb_NoteForm->FMessages.clear();
   Dispatch(191, OneByte(34) + U32(502) + U16(120));
-  EXPECT_EQ(wb_FactionManager->GetLeader(120), 502);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->GetLeader(120), 502);
   EXPECT_EQ(Notices(), std::vector<std::string>{"恭贺Wu接掌Moon门派"});
 
   // Leaving with sect 0 clears both fields and the new-member state.
@@ -117,18 +117,18 @@ TEST_F(SectMessages, EndOfASectByReason) {
     EXPECT_EQ(Notices(), std::string(c.Notice).empty() ? std::vector<std::string>{}
                                                        : std::vector<std::string>{c.Notice});
     if (c.SectStays) {
-      EXPECT_EQ(wb_FactionManager->GetLeader(130), 0);
+      EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->GetLeader(130), 0);
       EXPECT_EQ(wb_Role1->GetSectId(), 130);
       // Recalled for reason 6, the master leaves the sect too.
       EXPECT_EQ(Player(501)->FSectId, c.Reason == 6 ? 0 : 130);
       EXPECT_EQ(Player(502)->GetSectRankTitle(), "Elder");
     } else {
-      EXPECT_EQ(wb_FactionManager->Find(130), nullptr);
+      EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->Find(130), nullptr);
       EXPECT_EQ(wb_Role1->GetSectId(), 0);
       EXPECT_EQ(Player(502)->FSectId, 0);
       EXPECT_EQ(Player(502)->GetSectRankTitle(), "");
     }
-    wb_FactionManager->Remove(130);
+    SessionSlot(&TWorldState::wb_FactionManager)->Remove(130);
   }
 }
 
@@ -140,12 +140,12 @@ TEST_F(SectMessages, EldersStateBytesExpulsionsAndTitleLists) {
   std::string ids;
   for (uint32_t k = 0; k < 10; ++k) ids += U32(k < 9 ? 502 : 501);
   Dispatch(191, OneByte(46) + ids);  // ten ids: elders 1..8, the last two ignored
-  EXPECT_EQ(wb_FactionManager->Find(120)->OfficerIds, (std::array<int32_t, 8>{502, 502, 502, 502, 502, 502, 502, 502}));
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->Find(120)->OfficerIds, (std::array<int32_t, 8>{502, 502, 502, 502, 502, 502, 502, 502}));
 
   Dispatch(191, OneByte(36) + std::string("\x01\x02\x03\x04", 4));
-  EXPECT_EQ(wb_FactionManager->InOwnSect, 1);
-  EXPECT_EQ(wb_FactionManager->FoundedBefore, 2);
-  EXPECT_EQ(wb_FactionManager->SectStateByte3, 3);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect, 1);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->FoundedBefore, 2);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->SectStateByte3, 3);
   EXPECT_EQ(wb_Role1->FSectByte, 4);
   Dispatch(191, OneByte(51) + U8(9));
   EXPECT_EQ(wb_Role1->FSectByte, 9);
@@ -174,11 +174,11 @@ TEST_F(SectMessages, EldersStateBytesExpulsionsAndTitleLists) {
 TEST_F(SectMessages, IdsFromTwoToTheThirtyFirstAndCutPayloadsDropTheRest) {
   Known(501, "Lin");
   Dispatch(191, OneByte(1) + U32(0x80000000u) + U16(140) + U8(0) + "Bad");
-  EXPECT_EQ(wb_FactionManager->Find(140), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->Find(140), nullptr);
   // The elders stop at the first refused id; the ones before it stay.
   Dispatch(191, OneByte(1) + U32(501) + U16(141) + U8(0) + "Good");
   Dispatch(191, OneByte(46) + U32(501) + U32(0xFFFFFFFFu) + U32(501));
-  EXPECT_EQ(wb_FactionManager->Find(141)->OfficerIds, (std::array<int32_t, 8>{501, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->Find(141)->OfficerIds, (std::array<int32_t, 8>{501, 0, 0, 0, 0, 0, 0, 0}));
 
   const std::string messages[] = {
       OneByte(1) + U32(501) + U16(142) + U8(0) + "N", OneByte(4) + U32(501) + U32(501) + U16(141),
@@ -192,35 +192,35 @@ TEST_F(SectMessages, IdsFromTwoToTheThirtyFirstAndCutPayloadsDropTheRest) {
 }
 
 TEST_F(SectMessages, ZoneOwnersTakeAtMostNineAndKeepTheOthers) {
-  wb_OrgManager->FHonourSlots[2].OrgId = 77;
+  SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[2].OrgId = 77;
   Dispatch(157, U8(6) + U8(2) + U16(40) + U16(41));
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, 40);
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[1].OrgId, 41);
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[2].OrgId, 77);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[0].OrgId, 40);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[1].OrgId, 41);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[2].OrgId, 77);
 
   std::string ten;
   for (uint16_t z = 1; z <= 10; ++z) ten += U16(static_cast<uint16_t>(100 + z));
   Dispatch(157, U8(6) + U8(10) + ten);
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[7].OrgId, 108);
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[8].OrgId, 109) << "the ninth is the sea headquarters' owner";
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[7].OrgId, 108);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId, 109) << "the ninth is the sea headquarters' owner";
 
   // A list shorter than its count changes nothing.
   Dispatch(157, U8(6) + U8(3) + U16(1) + U16(2));
-  EXPECT_EQ(wb_OrgManager->FHonourSlots[0].OrgId, 101);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[0].OrgId, 101);
 }
 
 TEST_F(SectMessages, TheTablesOfANewWorldAskTheStageForListedIdsAndFilteredWords) {
   // Code 26's row holds 501 and 777 in its first two slots; 777 is a listed id.
-  wb_FactionManager->LoadHonourHolders(U8(1) + U8(26) + U8(2) + U32(501) + U32(777));
+  SessionSlot(&TWorldState::wb_FactionManager)->LoadHonourHolders(U8(1) + U8(26) + U8(2) + U32(501) + U32(777));
   Ctrl().FIds[0] = 777;
   Ctrl().FIdCount = 1;
-  EXPECT_EQ(wb_FactionManager->GetHonourTitle(501, 1), "帮主");
-  EXPECT_EQ(wb_FactionManager->GetHonourTitle(777, 1), "");
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->GetHonourTitle(501, 1), "帮主");
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->GetHonourTitle(777, 1), "");
   // A count past the list's end reads no further than its 200 entries.
   Ctrl().FIdCount = 100000;
   EXPECT_FALSE(Ctrl().IsListedId(778));
   Ctrl().FIdCount = 0;
-  EXPECT_EQ(wb_FactionManager->GetHonourTitle(777, 1), "副帮主");
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->GetHonourTitle(777, 1), "副帮主");
 
   DGL_DirtyWord words;
   words.Add("bad");
@@ -231,14 +231,14 @@ TEST_F(SectMessages, TheTablesOfANewWorldAskTheStageForListedIdsAndFilteredWords
   ASSERT_TRUE(RaiseGameEvent(good));
   EXPECT_TRUE(bad.Dirty);
   EXPECT_FALSE(good.Dirty);
-  wb_OrgManager->OnCreateNameEntered(true, "bad");
+  SessionSlot(&TWorldState::wb_OrgManager)->OnCreateNameEntered(true, "bad");
   EXPECT_TRUE(Sent().empty());
-  wb_OrgManager->OnCreateNameEntered(true, "good");
+  SessionSlot(&TWorldState::wb_OrgManager)->OnCreateNameEntered(true, "good");
   EXPECT_EQ(Sent().size(), 1u);
   wb_DirtyWord = saved;
 
   // The rank view's "ChangeRank" opens the rank editor for a rank and sends nothing.
-  wb_OrgManager->OnRankFormCommand(true, "ChangeRank");
+  SessionSlot(&TWorldState::wb_OrgManager)->OnRankFormCommand(true, "ChangeRank");
   EXPECT_TRUE(Sent().empty());
   ASSERT_NE(SessionSlot(&TOrgsState::wb_OrgRankForm), nullptr);
   EXPECT_EQ(SessionSlot(&TOrgsState::wb_OrgRankForm)->FMode, 2);
@@ -441,7 +441,7 @@ TEST_F(SectMessages, TheMemberListGoesToTheMemberWindowWithTheMastersRights) {
   Dispatch(191, OneByte(7) + "list");
   EXPECT_EQ(windows.Members, "list");
   EXPECT_EQ(windows.MemberRights, 2);
-  wb_FactionManager->AddFaction(kOwn, 120, "Moon");
+  SessionSlot(&TWorldState::wb_FactionManager)->AddFaction(kOwn, 120, "Moon");
   Dispatch(191, OneByte(10) + U32(kOwn) + U16(120));
   Dispatch(191, OneByte(7) + "list");
   EXPECT_EQ(windows.MemberRights, 1);

@@ -71,7 +71,7 @@ struct SectWindowsRoad : TDemoServerClient {
 TEST_F(SectWindowsRoad, DutiesFeaturesPunishmentsAndNotesOfANewSect) {
   ToLoginWindow();
   Login("sects", "sects1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_FactionManager; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && SessionSlot(&TWorldState::wb_FactionManager); }));
   // The walker's questions that come first are declined.
   ASSERT_TRUE(DecliningUntil([&] { return wb_TextInputForm && wb_TextInputForm->WaitsForAnswer(); }))
       << "the sect name prompt";
@@ -100,7 +100,7 @@ TEST_F(SectWindowsRoad, DutiesFeaturesPunishmentsAndNotesOfANewSect) {
   EXPECT_EQ(SentSects(7).front(), ids);
   EXPECT_TRUE(Noticed("权责分配设定完成"));
   EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
-  EXPECT_EQ(wb_FactionManager->Find(wb_Role1->GetSectId())->OfficerIds[2], me);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FactionManager)->Find(wb_Role1->GetSectId())->OfficerIds[2], me);
 
   // The features: 医 at 20 with 10 points; ten raises hide the raise buttons and OK
   // sends no points left and 医 at 30.

@@ -31,6 +31,7 @@
 #include "features/mall/MallState.h"
 #include "shell/ShellState.h"
 #include "items/ItemsState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -265,21 +266,21 @@ TEST_F(Service, ServantAlchemyStopsForMoney) {
     TServiceState& s = SessionValue(&TShellState::wb_ServiceState);
     s.ServantAlchemy = true;
     s.ServantMode = c.mode;
-    wb_HighLevelSkill->FRefineCount = 4;
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount = 4;
     s.FurnaceResult = false;
     wb_Role1->FServant.Kind = c.kind;
     wb_Role1->FMoney = c.money;
     Send189(36, U16(0) + U16(0) + U8(0) + U8(0));
-    EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 4) << "a servant keeps the count";
+    EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount, 4) << "a servant keeps the count";
     EXPECT_EQ(Notices(), c.stops ? std::vector<std::string>{"雇用仆人状态下 金钱不足"}
                                  : std::vector<std::string>{"合成失败"})
         << int{c.mode} << "/" << int{c.kind} << "/" << c.money;
     EXPECT_EQ(s.FurnaceResult, !c.stops);
   }
   SessionValue(&TShellState::wb_ServiceState).ServantAlchemy = false;
-  wb_HighLevelSkill->FRefineCount = 1;
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount = 1;
   for (int i = 0; i < 2; ++i) Send189(36, U16(0) + U16(0) + U8(0) + U8(0));
-  EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 0) << "the count stops at 0";
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount, 0) << "the count stops at 0";
 }
 
 TEST_F(Service, RepairAnswers) {
@@ -324,17 +325,21 @@ TEST_F(Service, ServantRecordAndTrainingStep) {
 
 }  // namespace
 
+void RegisterHouseServiceWindows(TGameModule& m);
+
 namespace {
 
 // The worker list of a resource area replaces its four permit slots; a fifth id is
 // not read, an area the table does not hold takes nothing.
 TEST_F(Service, TheWorkerListFillsTheAreasPermitSlots) {
+  // The world the test lends its table to, with the window the list opens.
+  TModuleSession tables{{RegisterHouseServiceWindows}};
   TOzm_ItemNpcManager local;
-  TOzm_ItemNpcManager* saved = wb_ItemNpcManager;
-  if (!wb_ItemNpcManager) wb_ItemNpcManager = &local;
-  const int32_t slot = wb_ItemNpcManager->Add(300, TOzm_ItemNpc::kResourceArea, 1000, 1000, 1, 1);
+  TOzm_ItemNpcManager* saved = SessionSlot(&TWorldState::wb_ItemNpcManager);
+  if (!SessionSlot(&TWorldState::wb_ItemNpcManager)) SessionValue(&TWorldState::wb_ItemNpcManager) = &local;
+  const int32_t slot = SessionSlot(&TWorldState::wb_ItemNpcManager)->Add(300, TOzm_ItemNpc::kResourceArea, 1000, 1000, 1, 1);
   ASSERT_GE(slot, 0);
-  TOzm_ItemNpc& area = *wb_ItemNpcManager->GetByIndex(slot);
+  TOzm_ItemNpc& area = *SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(slot);
   area.FWorkers = {9, 9, 9, 9};
   Send189(9, U16(300) + U32(20001) + U32(20002));
   EXPECT_EQ(area.FWorkers, (std::array<int32_t, 4>{20001, 20002, 0, 0}));
@@ -342,8 +347,8 @@ TEST_F(Service, TheWorkerListFillsTheAreasPermitSlots) {
   EXPECT_EQ(area.FWorkers, (std::array<int32_t, 4>{1, 2, 3, 4}));
   Send189(9, U16(301) + U32(7));
   EXPECT_EQ(area.FWorkers, (std::array<int32_t, 4>{1, 2, 3, 4}));
-  wb_ItemNpcManager->Remove(300, TOzm_ItemNpc::kResourceArea);
-  wb_ItemNpcManager = saved;
+  SessionSlot(&TWorldState::wb_ItemNpcManager)->Remove(300, TOzm_ItemNpc::kResourceArea);
+  SessionValue(&TWorldState::wb_ItemNpcManager) = saved;
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(ServiceRoomsRoad, TheFurnaceRefinesProductAfterProduct) {
   Answer("2");
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(61539) == 2; }, 100));
   EXPECT_EQ(SeenOf(0xA0, 0x1D).size(), 2u) << "the second product was asked after the first came";
-  EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 0);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount, 0);
   EXPECT_EQ(wb_Cursor->Kind, 0) << "the order done, the cursor is the arrow again";
 }
 
@@ -153,7 +153,7 @@ TEST_F(ServiceRoomsRoad, APressOnTheMapStopsTheRefining) {
   Click(760, 300);
   ASSERT_TRUE(Until([&] { return !SeenOf(0xA0, 0x1F).empty(); }, 20));
   EXPECT_EQ(wb_Cursor->Kind, 0);
-  EXPECT_EQ(wb_HighLevelSkill->FRefineCount, 0);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount, 0);
   const size_t asked = SeenOf(0xA0, 0x1D).size();
   Frames(50);
   EXPECT_EQ(SeenOf(0xA0, 0x1D).size(), asked) << "no further product is asked for";

@@ -27,6 +27,7 @@
 #include "world/NPCManager.h"
 #include "world/SharkRecord.h"
 #include "hud/HudState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -61,8 +62,8 @@ struct SharkGamesRoad : TDemoServerClient {
   // The local server's record of the player's shark (172/14, a moment after the world):
   // a blue shark, fed.
   void AwaitShark() {
-    ASSERT_TRUE(Until([] { return wb_FShark.Bytes[TSharkRecord::kColourAt] == 2; }));
-    EXPECT_EQ(wb_FShark.Bytes[TSharkRecord::kSatietyAt], 60);
+    ASSERT_TRUE(Until([] { return SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kColourAt] == 2; }));
+    EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kSatietyAt], 60);
   }
   template <class T>
   static T* Running(uint32_t Game) {

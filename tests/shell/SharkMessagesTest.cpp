@@ -13,10 +13,14 @@
 #include "world/SharkRecord.h"
 #include "features/trade/TradeState.h"
 #include "shell/ShellState.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
 struct SharkMessages : OthersFixture {
+  // The stay whose shark record the test reads and writes.
+  TModuleSession FWorldSession;
   void SetUp() override {
     OthersFixture::SetUp();
     ResetMountValues();
@@ -34,7 +38,7 @@ struct SharkMessages : OthersFixture {
     return n;
   }
   static uint16_t Training() {
-    return static_cast<uint16_t>(wb_FShark.Bytes[27] | wb_FShark.Bytes[28] << 8);
+    return static_cast<uint16_t>(SessionValue(&TWorldState::wb_FShark).Bytes[27] | SessionValue(&TWorldState::wb_FShark).Bytes[28] << 8);
   }
 };
 
@@ -56,8 +60,8 @@ TEST_F(SharkMessages, TrainingRisesAreToldAndBothBytesKept) {
     SCOPED_TRACE(c.Training);
     Mount(c.Sub, U16(c.Training) + U8(mark) + U8(static_cast<uint8_t>(mark + 100)));
     EXPECT_EQ(Training(), c.Training);
-    EXPECT_EQ(wb_FShark.Bytes[c.ThirdByteAt], mark);
-    EXPECT_EQ(wb_FShark.Bytes[29], mark + 100);
+    EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[c.ThirdByteAt], mark);
+    EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[29], mark + 100);
     EXPECT_EQ(TakeNotices(), c.Notices);
     ++mark;
   }
@@ -67,25 +71,25 @@ TEST_F(SharkMessages, TheRecordItsNameValuesAndClearing) {
   std::string record(74, '\0');
   record[25] = 9;
   Mount(14, record.substr(0, 73));  // cut short: nothing taken
-  EXPECT_EQ(wb_FShark.Bytes[25], 0);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[25], 0);
   Mount(14, record);
-  EXPECT_EQ(wb_FShark.Bytes[25], 9);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[25], 9);
   Mount(20, "ABCDEFGHIJKLMNOPQRST");
-  EXPECT_EQ(wb_FShark.Bytes[0], 16);
-  EXPECT_EQ(std::string(wb_FShark.Bytes.begin() + 1, wb_FShark.Bytes.begin() + 17),
+  EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[0], 16);
+  EXPECT_EQ(std::string(SessionValue(&TWorldState::wb_FShark).Bytes.begin() + 1, SessionValue(&TWorldState::wb_FShark).Bytes.begin() + 17),
             "ABCDEFGHIJKLMNOP");
   Mount(22, std::string{1, 2, 3, 4, 5});
-  EXPECT_EQ(wb_FShark.Bytes[24], 4);
-  EXPECT_EQ(wb_FShark.Bytes[29], 5);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[24], 4);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[29], 5);
   Mount(16, U8(7));
-  EXPECT_EQ(wb_FShark.Bytes[25], 7);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[25], 7);
   Mount(18, U8(8) + std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
-  EXPECT_EQ(wb_FShark.Bytes[25], 8);
-  EXPECT_EQ(wb_FShark.Bytes[61], 8);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[25], 8);
+  EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[61], 8);
   for (uint8_t clear : {17, 21}) {
-    wb_FShark.Bytes[40] = 1;
+    SessionValue(&TWorldState::wb_FShark).Bytes[40] = 1;
     Mount(clear);
-    EXPECT_EQ(wb_FShark.Bytes, (std::array<uint8_t, 74>{})) << int(clear);
+    EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes, (std::array<uint8_t, 74>{})) << int(clear);
   }
 }
 

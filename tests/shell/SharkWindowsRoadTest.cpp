@@ -25,6 +25,7 @@
 #include "features/mall/MallState.h"
 #include "fixtures/demo/ships/ShipsDemo.h"
 #include "hud/HudState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -34,15 +35,15 @@ struct SharkWindowsRoad : TDemoServerClient {
     TDemoServerClient::SetUp();
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs("shark", "shark1"));
     // The record every player gets a moment after the world: no shark of his own yet.
-    ASSERT_TRUE(Until([] { return wb_FShark.Colour() == 2; }));
-    EXPECT_EQ(wb_FShark.Id(), 0);
+    ASSERT_TRUE(Until([] { return SessionValue(&TWorldState::wb_FShark).Colour() == 2; }));
+    EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Id(), 0);
   }
   // Beside the shark warden (west of him: a tree stands east), a click on his reply.
   bool Choose(int Reply) { return ChooseReply("鲨鱼总管", Reply, -96); }
   void BuyShark() {
     ASSERT_TRUE(Choose(0));
-    ASSERT_TRUE(Until([] { return wb_FShark.Id() != 0; })) << "the shark sold";
-    EXPECT_EQ(wb_FShark.Stat(0), 30);
+    ASSERT_TRUE(Until([] { return SessionValue(&TWorldState::wb_FShark).Id() != 0; })) << "the shark sold";
+    EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Stat(0), 30);
   }
   // How often the client sent a request starting with these bytes.
   int Sent(const std::string& prefix) const {

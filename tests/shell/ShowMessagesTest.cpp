@@ -109,7 +109,7 @@ TEST_F(ShowMessages, KindOneLaunchesOneGroupAtItsMapPoint) {
 // or a drawing offset could overflow; the view stands where it has followed the
 // figure to x 800.
 TEST_F(ShowMessages, PositionsBeyondEveryMapPlaceNothing) {
-  *wb_AirLightManager = Tcs_AirLightManager();  // the world's lantern table, empty
+  *SessionSlot(&TWorldState::wb_AirLightManager) = Tcs_AirLightManager();  // the world's lantern table, empty
   TLogCapture log;
   const auto lantern = [](uint32_t x, uint32_t y) {
     return OneByte(1) + U16(40499) + U16(1000) + U32(9) + U32(x) + U32(y) + std::string("ABCDEFGH") + "Far";
@@ -123,7 +123,7 @@ TEST_F(ShowMessages, PositionsBeyondEveryMapPlaceNothing) {
     EXPECT_EQ(show().Groups[0].Kind, 0) << x << "," << y;
     Handle(177, OneByte(2) + U32(x) + U32(y) + OneByte(3) + OneByte(0) + "fire");
     Handle(184, lantern(x, y));
-    EXPECT_EQ(wb_AirLightManager->Count(), 0) << x << "," << y;
+    EXPECT_EQ(SessionSlot(&TWorldState::wb_AirLightManager)->Count(), 0) << x << "," << y;
     TickAt(wb_NowTime + 500);
   }
   int refused = 0;
@@ -133,8 +133,8 @@ TEST_F(ShowMessages, PositionsBeyondEveryMapPlaceNothing) {
   Handle(177, OneByte(1) + U32(0xFFFF) + U32(0xFFFF) + OneByte(3) + OneByte(4));
   EXPECT_EQ(show().Groups[0].Kind, 4);
   Handle(184, lantern(0xFFFF, 0xFFFF));
-  ASSERT_NE(wb_AirLightManager, nullptr);
-  EXPECT_EQ(wb_AirLightManager->GetByIndex(0)->FX, 0xFFFF);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_AirLightManager), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_AirLightManager)->GetByIndex(0)->FX, 0xFFFF);
   TickAt(wb_NowTime + 500);
 }
 
@@ -170,15 +170,15 @@ TEST_F(ShowMessages, AWeddingWithAnUnknownPlayerShowsNothing) {
 
 TEST_F(ShowMessages, ASkyLanternRisesWithTheSendersName) {
   Known(20001, "Known");
-  *wb_AirLightManager = Tcs_AirLightManager();  // the world's lantern table, empty
+  *SessionSlot(&TWorldState::wb_AirLightManager) = Tcs_AirLightManager();  // the world's lantern table, empty
   const auto lantern = [](uint32_t sender, const std::string& name) {
     return OneByte(1) + U16(40499) + U16(1000) + U32(sender) + U32(1250) + U32(950) + std::string("ABCDEFGH") + name;
   };
   Handle(184, lantern(20001, "ignored"));
-  ASSERT_NE(wb_AirLightManager, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_AirLightManager), nullptr);
   Handle(184, lantern(9, "  Stranger  "));
-  const Tcs_AirLight* a = wb_AirLightManager->GetByIndex(0);
-  const Tcs_AirLight* b = wb_AirLightManager->GetByIndex(1);
+  const Tcs_AirLight* a = SessionSlot(&TWorldState::wb_AirLightManager)->GetByIndex(0);
+  const Tcs_AirLight* b = SessionSlot(&TWorldState::wb_AirLightManager)->GetByIndex(1);
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->FSender, "Known");
   EXPECT_EQ(b->FSender, "Stranger");
@@ -190,13 +190,13 @@ TEST_F(ShowMessages, ASkyLanternRisesWithTheSendersName) {
   EXPECT_EQ(a->FStartTime, wb_NowTime - 20);
   // A message cut inside the label adds nothing.
   Handle(184, lantern(9, "x").substr(0, 20));
-  EXPECT_EQ(wb_AirLightManager->GetByIndex(2), nullptr);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_AirLightManager)->GetByIndex(2), nullptr);
 }
 
 // A known rider of a cart: the lantern rises at the cart, on the rider's map.
 TEST_F(ShowMessages, ALanternOfACartRiderRisesAtTheCart) {
   Known(20001, "Rider");
-  *wb_AirLightManager = Tcs_AirLightManager();
+  *SessionSlot(&TWorldState::wb_AirLightManager) = Tcs_AirLightManager();
   ASSERT_NE(wb_CartManager, nullptr);
   const int32_t slot = wb_CartManager->AddCart(77);
   ASSERT_GE(slot, 0);
@@ -207,7 +207,7 @@ TEST_F(ShowMessages, ALanternOfACartRiderRisesAtTheCart) {
   rider->SetMapNo(1000);
   rider->FOnCartId = 77;
   Handle(184, OneByte(1) + U16(40499) + U16(2000) + U32(20001) + U32(1250) + U32(950) + std::string("ABCDEFGH"));
-  const Tcs_AirLight* a = wb_AirLightManager->GetByIndex(0);
+  const Tcs_AirLight* a = SessionSlot(&TWorldState::wb_AirLightManager)->GetByIndex(0);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(a->FX, 640);
   EXPECT_EQ(a->FY, 480);
@@ -228,7 +228,7 @@ TEST_F(ShowMessages, OverlaysAreGrantedRemovedAndAnnouncedForTheOwnCharacter) {
   for (int i = 0; i < 4; ++i) records[static_cast<size_t>(i)].Key = i + 1;
   tmp.Put("dat/SingleFlashPic.dat", fixtures::BuildFlashPicFile(records));
   ASSERT_TRUE(fixtures::WriteMrg(tmp.Real("pic/Flash.mrg"), {{"ring", fixtures::BuildFlashStrip(60, 60, 8, false, 60, 60)}}));
-  wb_FlashPicManager->LoadFromFile();
+  SessionSlot(&TWorldState::wb_FlashPicManager)->LoadFromFile();
   const uint32_t own = 10001;
   wb_NoteForm->FMessages.clear();
   Handle(50, OneByte(130) + OneByte(2) + U32(own) + U16(1) + U32(0));
@@ -254,8 +254,8 @@ TEST_F(ShowMessages, OverlaysAreGrantedRemovedAndAnnouncedForTheOwnCharacter) {
 }
 
 TEST_F(ShowMessages, TheBarbecueOpensAtTheClickedCampfireAndFollowsTheGrill) {
-  ASSERT_NE(wb_ItemNpcManager, nullptr);  // the world's
-  TOzm_ItemNpcManager& placed = *wb_ItemNpcManager;
+  ASSERT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager), nullptr);  // the world's
+  TOzm_ItemNpcManager& placed = *SessionSlot(&TWorldState::wb_ItemNpcManager);
   placed.Add(10001, TOzm_ItemNpc::kCampfire, 1100, 900, 3, 0);
   ASSERT_NE(wb_CommandForm, nullptr);
   wb_CommandForm->FPendingTarget = 10001;

@@ -65,11 +65,11 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   Receive(50, OneByte(130) + OneByte(2) + IntToBytes(10001) + WordToBytes(1) + IntToBytes(0));
   Frames(20);
   ASSERT_EQ(wb_MapCtrl->FFireworks.On, 1);
-  ASSERT_NE(wb_AirLightManager->GetByIndex(1), nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_AirLightManager)->GetByIndex(1), nullptr);
   EXPECT_EQ(wb_ManManager->FOwnMan->FFlash1->Key(), 1);
   EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), 1000);
   EXPECT_EQ(RoleOption(kOptionShowLights), 1);
-  EXPECT_TRUE(wb_AirLightManager->GetByIndex(1)->OnOwnMap());
+  EXPECT_TRUE(SessionSlot(&TWorldState::wb_AirLightManager)->GetByIndex(1)->OnOwnMap());
   MaybeSaveFrame();
   const std::vector<uint16_t>& after = host.FrontBuffer();
   const int vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
@@ -111,8 +111,8 @@ TEST_F(ShowsFrame, ACampfireGlowsInTheNight) {
   // The player's campfire left of him: its picture's corner at (1028, 824).
   Receive(184, OneByte(21) + IntToBytes(10001) + WordToBytes(1080) + WordToBytes(900));
   Frames(10);
-  ASSERT_NE(wb_ItemNpcManager, nullptr);
-  ASSERT_GE(wb_ItemNpcManager->IndexOfId(10001, TOzm_ItemNpc::kCampfire), 0);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager), nullptr);
+  ASSERT_GE(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(10001, TOzm_ItemNpc::kCampfire), 0);
   const int32_t cx = 1028 + 45 - wb_MapCtrl->FViewX, cy = 824 + 60 - wb_MapCtrl->FViewY;
   ASSERT_TRUE(cx >= 0 && cx < 800 && cy >= 0 && cy < 490);
   const int32_t night = wb_SceneCtrl->FLight;

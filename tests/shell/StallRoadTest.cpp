@@ -110,7 +110,7 @@ struct StallRoad : TDemoServerClient {
           m->GetY() < Y + 250)
         return false;
     }
-    return !wb_ItemNpcManager || !wb_ItemNpcManager->HasObjectAt(X, Y, 22);
+    return !SessionSlot(&TWorldState::wb_ItemNpcManager) || !SessionSlot(&TWorldState::wb_ItemNpcManager)->HasObjectAt(X, Y, 22);
   }
   // Walks to open ground west of the doors: the nearest point where a stall fits.
   void WalkToOpenGround() {
@@ -257,8 +257,8 @@ TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {
   // The stall beside the start lays its goods on the ground.
   const Twb_GroundItem* goods = nullptr;
   ASSERT_TRUE(Until([&] {
-    for (int32_t i = 0; wb_GdItemManager && i < Twb_GdItemManager::kSlots && !goods; ++i)
-      if (const Twb_GroundItem* g = wb_GdItemManager->GetItem(i); g && g->FOwner == 90002 && g->FState == 21) goods = g;
+    for (int32_t i = 0; SessionSlot(&TWorldState::wb_GdItemManager) && i < Twb_GdItemManager::kSlots && !goods; ++i)
+      if (const Twb_GroundItem* g = SessionSlot(&TWorldState::wb_GdItemManager)->GetItem(i); g && g->FOwner == 90002 && g->FState == 21) goods = g;
     return goods != nullptr;
   }));
   // Near enough for the goods to lie in the middle of the view.
@@ -267,7 +267,7 @@ TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {
   ClickMap(gx - wb_MapCtrl->FViewX, gy - 150 - wb_MapCtrl->FViewY);
   ASSERT_TRUE(Until([&] { return std::abs(own.GetY() - (gy - 150)) < 16; }, 500)) << own.GetX() << "," << own.GetY();
   Frames(5);
-  ASSERT_EQ(wb_GdItemManager->GetItem(wb_GdItemManager->IndexOfStallSlot(90002, 1)), goods);
+  ASSERT_EQ(SessionSlot(&TWorldState::wb_GdItemManager)->GetItem(SessionSlot(&TWorldState::wb_GdItemManager)->IndexOfStallSlot(90002, 1)), goods);
   // The goods take the hover in a frame's drawing, then the press asks the server.
   MoveTo(gx - wb_MapCtrl->FViewX, gy - wb_MapCtrl->FViewY);
   Frames(2);

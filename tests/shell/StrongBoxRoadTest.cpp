@@ -130,7 +130,7 @@ TEST_F(StrongBoxRoad, TheKeeperRentsABoxStoresIntoItAndEndsTheRent) {
   EnterCode(Twix_ApplyStrongBox::kApply, "abc123");
   ASSERT_TRUE(Until([&] { return Logged("strong box rented with a code of 6 bytes"); }));
   ASSERT_TRUE(Until([] { return wb_Role1->FMoney == 500'000; }, 50)) << wb_Role1->FMoney;
-  EXPECT_TRUE(wb_HighLevelSkill->FHasStrongBox);
+  EXPECT_TRUE(SessionSlot(&TWorldState::wb_HighLevelSkill)->FHasStrongBox);
   EXPECT_EQ(SessionSlot(&TTradeState::wb_ApplyStrongBox), nullptr);
 
   // A left click stores one crystal for its fee.

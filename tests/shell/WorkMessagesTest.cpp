@@ -289,7 +289,7 @@ TEST_F(WorkMessages, AHoeOnACroppedPlotMustSuitTheAdvancedAction) {
       {45321, 2, true, false, 2},   {kHoe, 0, true, false, 0},   {kHoe, 3, false, false, 3},
       {45408, 3, false, false, 3},  {45036, 3, true, false, 3},  // a farm tool that is no hoe
   };
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   for (uint16_t item : {45214, 45321, 45408, 45428, 45036}) records->Define(item, 20);
   for (const TCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.Hoe << " kind " << int(c.ActionKind) << (c.Cropped ? " cropped" : " empty"));
@@ -302,7 +302,7 @@ TEST_F(WorkMessages, AHoeOnACroppedPlotMustSuitTheAdvancedAction) {
     if (c.Cropped) wb_Work->SetFieldOccupant(20002, 3, kSeed);
     wb_Draw->FHoverEntry = 3;
     wb_Draw->FHoverWorkKind = 4;
-    wb_HighLevelSkill->SetActionKind(c.ActionKind);
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->SetActionKind(c.ActionKind);
     wb_MenuHandler->MouseX = Own()->GetX() - wb_MapCtrl->FViewX + 10;
     wb_MenuHandler->MouseY = Own()->GetY() - wb_MapCtrl->FViewY + 10;
     wb_Cursor->SetKind(21);
@@ -311,14 +311,14 @@ TEST_F(WorkMessages, AHoeOnACroppedPlotMustSuitTheAdvancedAction) {
     wb_Role1->OnWorkTargetClick();
     const bool refused = std::find(notices.begin(), notices.end(), "锄头工具不符") != notices.end();
     EXPECT_EQ(refused, c.Refused);
-    EXPECT_EQ(wb_HighLevelSkill->FActionKind, c.KindAfter);
+    EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FActionKind, c.KindAfter);
     if (c.Refused) {
       EXPECT_EQ(notices.size(), 1u);
       EXPECT_TRUE(WorkRequests().empty());
       EXPECT_EQ(wb_Role1->Bag(3).Entries[0].State & 0x7F, 4) << "the hoe stays in the hand";
     }
   }
-  wb_HighLevelSkill->SetActionKind(0);
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->SetActionKind(0);
   wb_Work->SetFieldState(3, 0);
 }
 
@@ -659,7 +659,7 @@ TEST_F(WorkMessages, PlotGrowthFillsThePlotsInOrderAndStopsAfterTwenty) {
 TEST_F(WorkMessages, ABrokenAdvancedToolHandsTheWorkToTheNextPiece) {
   constexpr uint16_t kAxe = 45251;
   records->Define(kAxe, 20);
-  Twix_HighLevelSkill& skill = *wb_HighLevelSkill;
+  Twix_HighLevelSkill& skill = *SessionSlot(&TWorldState::wb_HighLevelSkill);
   wb_Role1->AddBagItem(kAxe, 7, 0, 1);
   wb_Role1->AddBagItem(kAxe, 8, 0, 30);
   wb_Role1->FPendingToolItem = kAxe;

@@ -95,15 +95,15 @@ TEST_F(WorldEntry, TheWornPiecesElementSumsComeWithTheRecord) {
   ItemTable[2].Effects[0] = {2101, 7};
   ItemTable[2].Effects[1] = {2602, 5};
   ItemIndexMap[kBlade] = 2;
-  ASSERT_NE(wb_HighLevelSkill, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   TEnterWorldSpec s = Spec();
   s.Equip[5] = {kBlade, 1, 1};
   Enter(WriteEnterWorld(s));
-  const Twix_HighLevelSkill& h = *wb_HighLevelSkill;
+  const Twix_HighLevelSkill& h = *SessionSlot(&TWorldState::wb_HighLevelSkill);
   const std::array<int32_t, 8> loaded = {h.FSunAttack,  h.FMoonAttack,  h.FStarAttack, h.FSunDefence,
                                          h.FMoonDefence, h.FStarDefence, h.FIceAttack,  h.FIceDefence};
   EXPECT_EQ(loaded, (std::array<int32_t, 8>{7, 0, 0, 5, 5, 5, 0, 5}));
-  *wb_HighLevelSkill = Twix_HighLevelSkill{};
+  *SessionSlot(&TWorldState::wb_HighLevelSkill) = Twix_HighLevelSkill{};
   RecomputeEquipSums();
   EXPECT_EQ((std::array<int32_t, 8>{h.FSunAttack, h.FMoonAttack, h.FStarAttack, h.FSunDefence, h.FMoonDefence,
                                     h.FStarDefence, h.FIceAttack, h.FIceDefence}),

@@ -9,6 +9,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "world/WorldState.h"
 
 struct TModuleSession {
   using TRegister = void (*)(TGameModule&);
@@ -33,7 +34,11 @@ struct TModuleSession {
     Leave();
     Saved = wb_GameSession;
     SavedInForce = InForceRef();
+    // A session entered inside another test session keeps that world's tables (a
+    // fixture lends its own before a test makes the session it needs).
+    const TModuleSession* outer = InForce();
     Session = std::make_unique<TGameSession>(Modules, &Context);
+    if (outer) *Session->State<TWorldState>() = *outer->Session->State<TWorldState>();
     wb_GameSession = Session.get();
     InForceRef() = this;
   }

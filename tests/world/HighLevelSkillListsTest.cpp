@@ -40,14 +40,14 @@ class HighLevelSkillLists : public sender_test::MsgSender {
     FMans.FOwnMan = FOwn;
     wb_ManManager = &FMans;
     wb_PlayerManager = &FPlayers;
-    wb_ItemNpcManager = &FPlaced;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = &FPlaced;
     FLists = std::make_unique<TEventAnswer<TSkillChoiceListAsked>>(
         FWorld.Modules, [this](TSkillChoiceListAsked& e) { FShown = {e.Restore ? "restore" : "prospect", e.Names}; });
   }
   void TearDown() override {
     FLists.reset();
     FreeComPos();
-    wb_ItemNpcManager = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
     wb_PlayerManager = nullptr;
     wb_ManManager = nullptr;
     wb_MsgSender = nullptr;

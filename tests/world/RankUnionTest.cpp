@@ -11,6 +11,7 @@
 #include "world/NPCManager.h"
 #include "world/OrgManager.h"
 #include "world/RankUnion.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ std::string Champion(int64_t org, int64_t id, int kind, const std::string& name)
 }
 
 struct RankUnionTest : ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
   Twb_RankUnion record;
   Twb_OrgManager orgs;
   Twb_NPCManager npcs;
@@ -35,14 +38,14 @@ struct RankUnionTest : ::testing::Test {
       orgs.Items[slot]->Name = name;
     }
     orgs.Top = 4;
-    wb_OrgManager = &orgs;
+    SessionValue(&TWorldState::wb_OrgManager) = &orgs;
     wb_NPCManager = &npcs;
     wb_RankUnion = &record;
   }
   void TearDown() override {
     wb_RankUnion = nullptr;
     wb_NPCManager = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
   }
 };
 
@@ -105,7 +108,7 @@ TEST_F(RankUnionTest, TheOrganisationNameOnlyFromASlotOfTheTable) {
     record.Parse(Champion(c.org, c.id, 1, "x"));
     EXPECT_EQ(record.FOrgName, c.name) << c.org << " " << c.id;
   }
-  wb_OrgManager = nullptr;  // before the world exists
+  SessionValue(&TWorldState::wb_OrgManager) = nullptr;  // before the world exists
   record.Parse(Champion(12, 5, 1, "x"));
   EXPECT_EQ(record.FOrgName, "");
 }

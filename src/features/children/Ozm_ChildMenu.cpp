@@ -176,9 +176,9 @@ void TOzm_ChildMenu::BuildEquipmentPage() {
     };
     SlotGrids[static_cast<size_t>(slot - 1)] = g;
   }
-  if (wb_ChildManager)
+  if (SessionSlot(&TWorldState::wb_ChildManager))
     for (const TSlotPlace& s : kSlotPlaces) {
-      const TOwnChildDetails::TSlot& e = wb_ChildManager->FOwn.Equipment[static_cast<size_t>(s.Slot - 1)];
+      const TOwnChildDetails::TSlot& e = SessionSlot(&TWorldState::wb_ChildManager)->FOwn.Equipment[static_cast<size_t>(s.Slot - 1)];
       if (e.Item != 0) SlotGrids[static_cast<size_t>(s.Slot - 1)]->AddItem(1, e.Item, e.Value, e.Tag, 1);
     }
 }
@@ -198,7 +198,7 @@ std::string TOzm_ChildMenu::PortraitKey(uint8_t Face) {
 std::string TOzm_ChildMenu::SexText(uint8_t Face) { return Face >= 128 ? "女" : "男"; }
 
 bool TOzm_ChildMenu::CarriesItem(uint16_t Item) {
-  return wb_ChildManager && wb_ChildManager->CountItem(Item, kCarrierTag) > 0;
+  return SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->CountItem(Item, kCarrierTag) > 0;
 }
 
 int32_t TOzm_ChildMenu::LoadLimit() { return CarriesItem(kBigCarrier) ? 300 : CarriesItem(kSmallCarrier) ? 200 : 50; }
@@ -216,7 +216,7 @@ std::string TOzm_ChildMenu::ItemName(uint16_t Item) {
 }
 
 void TOzm_ChildMenu::RefreshPage() {
-  TOzm_ChildManager* m = wb_ChildManager;
+  TOzm_ChildManager* m = SessionSlot(&TWorldState::wb_ChildManager);
   const TOzm_ChildMan* child = OwnChild();
   const uint8_t face = child ? child->GetFace() : 0;
   Portrait = PortraitKey(face);
@@ -279,7 +279,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   if (kind >= 1 && kind <= 9) {
     GameContext().Send(SendChildMsg, kEquipSubCode, wb_req::U16(Item) + wb_req::U16(Value) +
                                                     wb_req::U8(Tag) + wb_req::U8(kind));
-    if (wb_ChildManager) wb_ChildManager->MarkItem(Item, Value, kMarkEquipping, Tag);
+    if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->MarkItem(Item, Value, kMarkEquipping, Tag);
     EquipTime = wb_NowTime;
     EquipSent = true;
     ReturnPage = LeftGrid ? LeftGrid->Tag + 1 : 0;
@@ -288,7 +288,7 @@ void TOzm_ChildMenu::OnBagItemUsed(uint16_t Item, uint16_t Value, uint8_t Tag, i
   if (Item == kCostumeItem) {
     Close();
     GameContext().Send(SendAppearanceChange, std::string("\x01\x00", 2) + wb_req::U8(Tag));
-    if (wb_ChildManager) wb_ChildManager->RemoveItem(1, Item, Tag, Value);
+    if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->RemoveItem(1, Item, Tag, Value);
   } else if (Item > kCostumeItem && Item <= kCostumeItem + 5) {
     RememberChildItemTag(Tag);
     Close();
@@ -308,12 +308,12 @@ void TOzm_ChildMenu::OnSlotDrop(int Slot, uint16_t Item, uint16_t Value, uint8_t
 }
 
 void TOzm_ChildMenu::OnSlotTaken(int, uint16_t Item, uint16_t Value, uint8_t Tag) {
-  if (Guarded() || !wb_ChildManager) return;
-  if (wb_ChildManager->GetBagWeight() + ItemWeight(Item) > LoadLimit()) {
+  if (Guarded() || !SessionSlot(&TWorldState::wb_ChildManager)) return;
+  if (SessionSlot(&TWorldState::wb_ChildManager)->GetBagWeight() + ItemWeight(Item) > LoadLimit()) {
     AddNotice("负重不足");
     return;
   }
-  if (wb_ChildManager->CountItems() + 1 > LoadLimit() + 8) {
+  if (SessionSlot(&TWorldState::wb_ChildManager)->CountItems() + 1 > LoadLimit() + 8) {
     AddNotice("空间不足");
     return;
   }
@@ -362,7 +362,7 @@ void TOzm_ChildMenu::PaintMarker(int X, int Y) {
 
 void TOzm_ChildMenu::PaintStatus(int X, int Y) {
   const TOzm_ChildMan* child = OwnChild();
-  const TOwnChildDetails* d = wb_ChildManager ? &wb_ChildManager->FOwn : nullptr;
+  const TOwnChildDetails* d = SessionSlot(&TWorldState::wb_ChildManager) ? &SessionSlot(&TWorldState::wb_ChildManager)->FOwn : nullptr;
   const std::string name = child ? child->GetName() : std::string();
   struct TRow {
     int Y;
@@ -389,7 +389,7 @@ void TOzm_ChildMenu::PaintStatus(int X, int Y) {
 }
 
 void TOzm_ChildMenu::PaintSkills(int X, int Y) {
-  const TOwnChildDetails* d = wb_ChildManager ? &wb_ChildManager->FOwn : nullptr;
+  const TOwnChildDetails* d = SessionSlot(&TWorldState::wb_ChildManager) ? &SessionSlot(&TWorldState::wb_ChildManager)->FOwn : nullptr;
   if (Tab == 1) {
     Text(X + 215, Y + 136, "一般技能  等级    熟练度", rgb565::kYellow);
     static const char* const kSkills[4] = {"伐木", "捕鱼", "采矿", "农夫"};

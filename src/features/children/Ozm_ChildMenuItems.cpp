@@ -130,12 +130,12 @@ int32_t TOzm_ChildMenu::SourceCount(uint16_t Item, uint8_t Tag) const {
   if (Kind == 5)
     held = GameContext().Role() ? GameContext().Role()->CountFreeBagItemWithWear(Item, Tag) : 0;
   else
-    held = wb_ChildManager ? wb_ChildManager->CountItem(Item, Tag) : 0;
+    held = SessionSlot(&TWorldState::wb_ChildManager) ? SessionSlot(&TWorldState::wb_ChildManager)->CountItem(Item, Tag) : 0;
   return std::max(held - ListedCount(Item, Tag), 0);
 }
 
 int32_t TOzm_ChildMenu::GridWeight() const {
-  return (wb_ChildManager ? wb_ChildManager->GetBagWeight() : 0) - ListedWeight();
+  return (SessionSlot(&TWorldState::wb_ChildManager) ? SessionSlot(&TWorldState::wb_ChildManager)->GetBagWeight() : 0) - ListedWeight();
 }
 
 void TOzm_ChildMenu::ShowListed() {
@@ -199,21 +199,21 @@ void TOzm_ChildMenu::OnSellUnpick(uint16_t Item, uint16_t, uint8_t Tag) { Unlist
 void TOzm_ChildMenu::OnSellConfirm() {
   std::string entries;
   for (const TEntry& e : FListed) {
-    if (wb_ChildManager) wb_ChildManager->MarkItem(e.Item, e.Value, kMarkOffered, e.Tag);
+    if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->MarkItem(e.Item, e.Value, kMarkOffered, e.Tag);
     entries += Entry(e);
   }
   int32_t leg1 = TOzm_ChildManager::RegionValue(), leg2 = 0, leg3 = 0;
   TChild_Route::GetRegionLegs(leg1, leg2, leg3);
-  if (wb_ChildManager) {
-    wb_ChildManager->FLegs = {static_cast<uint16_t>(leg1), static_cast<uint16_t>(leg2), static_cast<uint16_t>(leg3)};
-    wb_ChildManager->FLeg = 0;
+  if (SessionSlot(&TWorldState::wb_ChildManager)) {
+    SessionSlot(&TWorldState::wb_ChildManager)->FLegs = {static_cast<uint16_t>(leg1), static_cast<uint16_t>(leg2), static_cast<uint16_t>(leg3)};
+    SessionSlot(&TWorldState::wb_ChildManager)->FLeg = 0;
   }
   // A list of up to 255 entries fits the count byte; the page holds far fewer.
   if (Twb_MsgSender* rq = GameContext().Requests(); !FListed.empty() && rq)
     SendChildMsg(*rq, kSellSubCode, wb_req::U16(leg1) +
                                     wb_req::U8(std::min<size_t>(FListed.size(), 255)) + entries);
-  if (wb_ChildRoute && wb_ChildManager && wb_ChildManager->FOwnChild)
-    wb_ChildManager->FOwnChild->FRoute = wb_ChildRoute->GetLine(static_cast<uint16_t>(leg1));
+  if (wb_ChildRoute && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild)
+    SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild->FRoute = wb_ChildRoute->GetLine(static_cast<uint16_t>(leg1));
   Close();
 }
 
@@ -236,7 +236,7 @@ bool TOzm_ChildMenu::GivingChecks(uint16_t Item, int32_t Amount) {
 }
 
 bool TOzm_ChildMenu::TakingChecks(uint16_t Item, int32_t Amount) {
-  if (IsCarrier(Item) && wb_ChildManager) {
+  if (IsCarrier(Item) && SessionSlot(&TWorldState::wb_ChildManager)) {
     // The carrier that goes must leave the rest of the bag carried.
     const int32_t weight = GridWeight();
     const bool bigStays = SourceCount(kBigCarrier, kCarrierTag) > (Item == kBigCarrier ? 1 : 0);
@@ -272,8 +272,8 @@ void TOzm_ChildMenu::OnTransferPick(uint16_t Item, uint16_t Value, uint8_t Tag) 
       return;
     }
     FPending = TEntry{Item, Value, Tag};
-    if (wb_ChildManager && (CarriesItem(kBigCarrier) || CarriesItem(kSmallCarrier)))
-      AddNotice("小孩剩余负重:" + std::to_string((CarriesItem(kBigCarrier) ? 300 : 200) - wb_ChildManager->GetBagWeight()),
+    if (SessionSlot(&TWorldState::wb_ChildManager) && (CarriesItem(kBigCarrier) || CarriesItem(kSmallCarrier)))
+      AddNotice("小孩剩余负重:" + std::to_string((CarriesItem(kBigCarrier) ? 300 : 200) - SessionSlot(&TWorldState::wb_ChildManager)->GetBagWeight()),
                 2);
     AskAmount("请输入要存放於小孩身上「" + name + "」物品的数量(1.." + std::to_string(n) + ")", n, false);
     return;

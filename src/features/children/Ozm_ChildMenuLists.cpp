@@ -137,7 +137,7 @@ void TOzm_ChildMenu::FillResourceLists() {
   if (!FTabsFilled) {
     FTabsFilled = true;
     FMarkCount = 0;
-    const TOwnChildDetails* d = wb_ChildManager ? &wb_ChildManager->FOwn : nullptr;
+    const TOwnChildDetails* d = SessionSlot(&TWorldState::wb_ChildManager) ? &SessionSlot(&TWorldState::wb_ChildManager)->FOwn : nullptr;
     for (int t = 1; t <= 4; ++t) {
       const size_t i = static_cast<size_t>(t - 1);
       FTabItems[i] = ShownItems(Kind, t);
@@ -168,8 +168,8 @@ void TOzm_ChildMenu::FillPickupList() {
   std::vector<uint8_t>& marks = FTabMarks[0];
   items.assign(std::begin(kPickupItems), std::end(kPickupItems));
   marks.assign(items.size(), 0);
-  if (wb_ChildManager)
-    for (uint16_t item : wb_ChildManager->FOwn.BattlePickUps) {
+  if (SessionSlot(&TWorldState::wb_ChildManager))
+    for (uint16_t item : SessionSlot(&TWorldState::wb_ChildManager)->FOwn.BattlePickUps) {
       if (item == 0) continue;
       // An item marks its first line; one the list lacks goes on top, marked.
       auto it = std::find(items.begin(), items.end(), item);
@@ -231,13 +231,13 @@ std::array<uint16_t, 10> TOzm_ChildMenu::SendMarked(size_t Tabs, uint8_t SwitchS
 
 void TOzm_ChildMenu::OnKeepConfirm() {
   const std::array<uint16_t, 10> values = SendMarked(4, kKeepSwitchSubCode, kKeepListSubCode);
-  if (wb_ChildManager) wb_ChildManager->FOwn.SkillResources = values;
+  if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->FOwn.SkillResources = values;
   Close();
 }
 
 void TOzm_ChildMenu::OnPickupConfirm() {
   const std::array<uint16_t, 10> values = SendMarked(1, kPickSwitchSubCode, kPickListSubCode);
-  if (wb_ChildManager) wb_ChildManager->FOwn.BattlePickUps = values;
+  if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->FOwn.BattlePickUps = values;
   Close();
 }
 

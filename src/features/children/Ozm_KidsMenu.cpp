@@ -47,7 +47,7 @@ bool NeedsIdleChild(int Button) {
 }
 
 void OpenPage(int Kind, bool Compact) {
-  if (Compact && wb_ChildManager) wb_ChildManager->CompactBag();
+  if (Compact && SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->CompactBag();
   TOzm_ChildMenu::Open(Kind);
 }
 

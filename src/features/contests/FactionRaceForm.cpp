@@ -37,8 +37,8 @@ void ShowSectScheduleTime(std::vector<std::string>& Lines, double Time) {
 }  // namespace
 
 std::string ContestSchoolName(uint16_t School) {
-  if (wb_FactionManager)
-    if (const Twb_Faction* f = wb_FactionManager->Find(School); f && !f->Name.empty()) return f->Name;
+  if (SessionSlot(&TWorldState::wb_FactionManager))
+    if (const Twb_Faction* f = SessionSlot(&TWorldState::wb_FactionManager)->Find(School); f && !f->Name.empty()) return f->Name;
   return SchoolName(School);
 }
 

@@ -112,7 +112,7 @@ void ReadOrgEventValues(TPayloadReader& r) {
 }
 
 std::string RankingOrgName(uint16_t Id) {
-  const Twb_Organization* org = Id != 0 && wb_OrgManager ? wb_OrgManager->Find(Id) : nullptr;
+  const Twb_Organization* org = Id != 0 && SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->Find(Id) : nullptr;
   return org && !org->Name.empty() ? org->Name : "-";
 }
 

@@ -118,7 +118,7 @@ void OnArenaEvent(TSessionContext&, TPayloadReader& r) {
         n->FRecord.Word25 = static_cast<uint16_t>(kArenaFigureBase + Random(4));
         n->FDisplayFigure = n->FRecord.Word25;
       }
-    Twb_HunterManager* hunters = wb_HunterManager;
+    Twb_HunterManager* hunters = SessionSlot(&TWorldState::wb_HunterManager);
     for (int32_t i = 0; hunters && i < hunters->FTop; ++i)
       if (Twb_Hunter* h = hunters->GetByIndex(i); h && TakesArenaLook(h->FCode, h->GetFigure())) {
         h->FRecord.Word25 = static_cast<uint16_t>(kArenaFigureBase + Random(4));

@@ -202,9 +202,9 @@ void SendRecycle(const TBonusSelection& Sel, int32_t N) {
   for (const bonus::TRecycleRecord& r : records)
     GameContext().Role()->RemoveBagItems(r.Piece.Item, r.Piece.Value, r.Count, 0, r.Piece.Tag);
   // The element tools raise their sum while carried; the last one gone lowers it.
-  if (wb_HighLevelSkill && Twix_HighLevelSkill::ToolBonusIndex(Sel.Piece.Item) >= 0 &&
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill) && Twix_HighLevelSkill::ToolBonusIndex(Sel.Piece.Item) >= 0 &&
       !GameContext().Role()->CheckItemCount(Sel.Piece.Item, 0, 1))
-    wb_HighLevelSkill->AddToolBonus(Sel.Piece.Item, -100);
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->AddToolBonus(Sel.Piece.Item, -100);
 }
 
 }  // namespace
@@ -347,7 +347,7 @@ void TOzm_Bonus::StackAction(int32_t Choice) {
     note_form::Notice("请先卸下霹雳腰包上的东西");
     return Close();
   }
-  if (Choice == 2 && own && wb_ItemNpcManager && wb_ItemNpcManager->HasObjectAt(own->GetX(), own->GetY(), 22)) {
+  if (Choice == 2 && own && SessionSlot(&TWorldState::wb_ItemNpcManager) && SessionSlot(&TWorldState::wb_ItemNpcManager)->HasObjectAt(own->GetX(), own->GetY(), 22)) {
     note_form::Notice("请留口饭给别人吧");
     return Close();
   }

@@ -30,9 +30,9 @@ namespace {
 // The crafting flag, which the advanced life skills read when a craft's result comes:
 // set for a practice recipe, clear for any other.
 void SetCraftPracticeFlag(uint16_t Result) {
-  if (wb_HighLevelSkill) wb_HighLevelSkill->FPracticeEntry = crafting::IsPracticeResult(Result) ? 1 : 0;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FPracticeEntry = crafting::IsPracticeResult(Result) ? 1 : 0;
 }
-bool CraftPracticeFlag() { return wb_HighLevelSkill && wb_HighLevelSkill->FPracticeEntry != 0; }
+bool CraftPracticeFlag() { return SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FPracticeEntry != 0; }
 
 // Single crafts are at most one per this many ms of the frame clock.
 constexpr uint32_t kCraftInterval = 1'500;

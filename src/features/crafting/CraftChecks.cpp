@@ -53,7 +53,7 @@ int32_t CraftDragonLevel() {
 }
 int32_t CraftSpirit() { return CraftRole() ? CraftRole()->FSpirit : 0; }
 // The own position in the organisation, -1 outside one.
-int32_t CraftOrgPosition() { return wb_OrgManager ? wb_OrgManager->GetOwnPosition() : -1; }
+int32_t CraftOrgPosition() { return SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() : -1; }
 // At least Count pieces carried, worn ones too.
 bool CraftCarries(uint16_t Item, int32_t Count) { return CraftRole() && CraftRole()->CheckItemCount(Item, 0, Count); }
 // The item's count in the material store, -1 absent.

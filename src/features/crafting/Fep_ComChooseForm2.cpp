@@ -198,7 +198,7 @@ void TFep_ComChooseForm2::Cancel() {
     if (wb_Cursor && wb_Cursor->ShortcutSlot != 255) GameContext().Role()->BindShortcutItem(wb_Cursor->ShortcutSlot);
     GameContext().Role()->FToolKind = 0;
   }
-  if (wb_HighLevelSkill) wb_HighLevelSkill->FRunning = 0;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FRunning = 0;
   Leave();
 }
 

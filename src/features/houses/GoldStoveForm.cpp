@@ -41,7 +41,7 @@ uint8_t StoveAlchemyKind() {
   return s ? s->AlchemyKind : 0;
 }
 
-bool StoveServant() { return wb_HighLevelSkill && wb_HighLevelSkill->FServant != 0; }
+bool StoveServant() { return SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FServant != 0; }
 
 // The practice switch lets alchemists of level 20 or less refine without materials.
 bool StovePracticeFree() {
@@ -117,7 +117,7 @@ Twix_GoldStoveForm::Twix_GoldStoveForm() {
   Picture = WidgetPaint().PictureNo("lote02");
   FKindText = KindText(StoveAlchemyKind());
   // A furnace opened again goes on with the order the controller kept.
-  if (wb_HighLevelSkill) FChosenTreasure = wb_HighLevelSkill->FRefineTreasure;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) FChosenTreasure = SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineTreasure;
   FRefineButton = new Twb_Button(this);
   FRefineButton->SetBounds(82, 292, 90, 40);
   FRefineButton->Picture = WidgetPaint().PictureNo(StoveKey("gstove4"));
@@ -163,7 +163,7 @@ void Twix_GoldStoveForm::OpenRefineList() {
 }
 
 void Twix_GoldStoveForm::SelectGrade(int Grade) {
-  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   Twb_Role* role = GameContext().Role();
   if (!skill || !role || Grade < 1 || Grade > alchemy::kGrades) return;
   skill->FRefineGrade = static_cast<uint8_t>(Grade);
@@ -212,9 +212,9 @@ void Twix_GoldStoveForm::OnCountEntered(bool Ok, const std::string& Text) {
     note_form::Notice("请输入正确数字");
     return;
   }
-  if (!Ok || !wb_HighLevelSkill) return;
-  wb_HighLevelSkill->FRefineCount = StoveServant() ? alchemy::kWholeOrder : typed;
-  if (!StovePracticeFree() && !StoveServant() && wb_HighLevelSkill->FRefineCount > FMaxCount) {
+  if (!Ok || !SessionSlot(&TWorldState::wb_HighLevelSkill)) return;
+  SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount = StoveServant() ? alchemy::kWholeOrder : typed;
+  if (!StovePracticeFree() && !StoveServant() && SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount > FMaxCount) {
     note_form::Notice("超过可合成数量数量");
     return;
   }
@@ -235,13 +235,13 @@ void Twix_GoldStoveForm::StartRefining() {
 
 void Twix_GoldStoveForm::ResetProgress() {
   FProgressStart = 0;
-  if (wb_HighLevelSkill) wb_HighLevelSkill->FRefineCount = 0;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount = 0;
 }
 
 void Twix_GoldStoveForm::CycleStarted() { FProgressStart = wb_NowTime; }
 
 void Twix_GoldStoveForm::Tick() {
-  if (FProgressStart == 0 || !wb_HighLevelSkill || wb_HighLevelSkill->FRefineCount == 0) return;
+  if (FProgressStart == 0 || !SessionSlot(&TWorldState::wb_HighLevelSkill) || SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount == 0) return;
   if (wb_NowTime - FProgressStart < alchemy::KeepGoingInterval(wb_GMFlag != 0)) return;
   if (FKeepGoing) {
     GameContext().Send(SendGoldStoveContinue);
@@ -304,7 +304,7 @@ void GoldStoveNextProduct() {
 }
 
 void GoldStoveServantLeft() {
-  if (wb_HighLevelSkill) wb_HighLevelSkill->FRefineCount = 0;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount = 0;
   if (SessionSlot(&THousesState::wb_GoldStoveForm)) SessionSlot(&THousesState::wb_GoldStoveForm)->FProgressStart = 0;
   StoveCursorOff();
 }

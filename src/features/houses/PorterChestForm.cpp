@@ -119,7 +119,7 @@ void Tqor_ItemImageForStrongBox::MouseDown(TShiftState, int, int) {
 }
 
 void Tqor_ItemImageForStrongBox::RightMouseDown(TShiftState, int, int) {
-  if (wb_HighLevelSkill && wb_HighLevelSkill->FPorterMode != 0 && FOwner->FMode != 0) return;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FPorterMode != 0 && FOwner->FMode != 0) return;
   FHovering = false;
   FOwner->StoreMany(FOwner->EntryIndex(FColumn, FRow));
 }

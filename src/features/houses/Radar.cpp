@@ -184,7 +184,7 @@ void Twix_PermitWorkerForm::Authorise() {
     const uint16_t area = FArea;
     wb_Cursor->SetKind(kRadarPickCursor);
     wb_Cursor->SetClickAction([area](TMouseButton, TShiftState) {
-      if (wb_HighLevelSkill && wb_MenuHandler) wb_HighLevelSkill->PermitWorker(wb_MenuHandler->Hover, area);
+      if (SessionSlot(&TWorldState::wb_HighLevelSkill) && wb_MenuHandler) SessionSlot(&TWorldState::wb_HighLevelSkill)->PermitWorker(wb_MenuHandler->Hover, area);
     });
   }
   Close();
@@ -248,7 +248,7 @@ void OnRadarLevel(TSessionContext&, TPayloadReader& R) {
 void OnWorkerPermit(TSessionContext& Ctx, TPayloadReader& R) {
   const uint16_t id = R.U16("the area");
   TOzm_ItemNpc* area =
-      wb_ItemNpcManager ? wb_ItemNpcManager->GetByIndex(wb_ItemNpcManager->IndexOfId(id, TOzm_ItemNpc::kResourceArea))
+      SessionSlot(&TWorldState::wb_ItemNpcManager) ? SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(id, TOzm_ItemNpc::kResourceArea))
                         : nullptr;
   if (!area) {
     WriteErrorLog("OnWorkerPermit: no resource area " + std::to_string(id));

@@ -80,9 +80,9 @@ void Tcs_TextInputForm::Ask(const std::string& NewPrompt, uint8_t Kind, TOnText 
 std::vector<lantern_rules::TNameRow> Tcs_TextInputForm::ListRows(uint8_t Kind) {
   std::vector<lantern_rules::TNameRow> rows;
   if (Kind == kOrganisations) {
-    if (!wb_OrgManager) return rows;
-    for (int32_t i = 0; i < wb_OrgManager->Top; ++i)
-      if (const Twb_Organization* org = wb_OrgManager->GetByIndex(i)) rows.push_back({org->Name, std::string()});
+    if (!SessionSlot(&TWorldState::wb_OrgManager)) return rows;
+    for (int32_t i = 0; i < SessionSlot(&TWorldState::wb_OrgManager)->Top; ++i)
+      if (const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(i)) rows.push_back({org->Name, std::string()});
     return rows;
   }
   std::vector<TFriendListEntry> friends;

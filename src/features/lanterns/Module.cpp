@@ -39,7 +39,7 @@ void AskOrgMergeName() {
 
 void OrgMergeNameEntered(bool Ok, const std::string& Name) {
   if (!Ok) return;
-  const Twb_Organization* own = wb_OrgManager && GameContext().Role() ? wb_OrgManager->Find(GameContext().Role()->GetOrgId()) : nullptr;
+  const Twb_Organization* own = SessionSlot(&TWorldState::wb_OrgManager) && GameContext().Role() ? SessionSlot(&TWorldState::wb_OrgManager)->Find(GameContext().Role()->GetOrgId()) : nullptr;
   if ((own ? own->Name : std::string()) == Name) return lantern_links::Notice("你耍我呀,自己的组织怎么合并?!");
   GameContext().Send(SendOrgMerge, 4, Name, 0);
 }

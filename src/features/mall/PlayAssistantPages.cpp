@@ -172,7 +172,7 @@ void TForm3::CraftChosenItem() {
   if (recipe == 0) return;
   const uint16_t required = recipes.Record(recipe).OrgRank;
   if (required != 0) {
-    const int32_t own = wb_OrgManager ? wb_OrgManager->GetOwnPosition() : -1;
+    const int32_t own = SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() : -1;
     if ((own == -1 && required < kSeatlessPosition) || (own != -1 && own > required)) {
       AddNotice("组织位阶不够", 0);
       return;
@@ -205,11 +205,11 @@ void TForm3::btn1Click() {
 }
 
 void TForm3::btn2Click() {
-  if (!edt2->Text.empty() && wb_OrgManager) wb_OrgManager->OnDonateEntered(true, EditValue(edt2));
+  if (!edt2->Text.empty() && SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->OnDonateEntered(true, EditValue(edt2));
 }
 
 void TForm3::btn3Click() {
-  if (!edt2->Text.empty() && wb_OrgManager) wb_OrgManager->OnWithdrawEntered(true, EditValue(edt2));
+  if (!edt2->Text.empty() && SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->OnWithdrawEntered(true, EditValue(edt2));
 }
 
 void TForm3::cbb1Change() {

@@ -27,6 +27,7 @@
 #include "world/session/SessionContext.h"
 #include "features/mall/MallState.h"
 #include "hud/HudState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -104,16 +105,16 @@ void TTol_SharkMenu::SetValue(size_t Index, int32_t Value) {
 }
 
 void TTol_SharkMenu::ShowStats() {
-  for (size_t i = 0; i < 4; ++i) SetValue(i, wb_FShark.Stat(i));
-  SetValue(kPointsText, wb_FShark.Points());
+  for (size_t i = 0; i < 4; ++i) SetValue(i, SessionValue(&TWorldState::wb_FShark).Stat(i));
+  SetValue(kPointsText, SessionValue(&TWorldState::wb_FShark).Points());
 }
 
 void TTol_SharkMenu::ShowTraining() {
-  SetValue(kTrainingText, wb_FShark.Training());
-  SetValue(kPointsText, wb_FShark.Points());
+  SetValue(kTrainingText, SessionValue(&TWorldState::wb_FShark).Training());
+  SetValue(kPointsText, SessionValue(&TWorldState::wb_FShark).Points());
 }
 
-void TTol_SharkMenu::ShowSatiety() { SetValue(kSatietyText, wb_FShark.Satiety()); }
+void TTol_SharkMenu::ShowSatiety() { SetValue(kSatietyText, SessionValue(&TWorldState::wb_FShark).Satiety()); }
 
 void TTol_SharkMenu::Open() {
   if (wb_MenuHandler) {
@@ -127,7 +128,7 @@ void TTol_SharkMenu::Open() {
   ShowSatiety();
   // Another kind keeps the picture shown before.
   static constexpr const char* kPictures[4] = {"TolS2", "TolS3", "TolS1", "TolS4"};
-  const uint8_t kind = wb_FShark.Colour();
+  const uint8_t kind = SessionValue(&TWorldState::wb_FShark).Colour();
   if (kind >= 1 && kind <= 4) FSharkPicture = WidgetPaint().PictureNo(kPictures[kind - 1]);
   BuildItemList();
   ShowItems();
@@ -223,10 +224,10 @@ void TTol_SharkMenu::UseItem(int32_t Tag) {
   if (e.State == kInUse) return;
   const std::string reference = e.Reference();
   if (e.Item == kResetPill) {
-    if (wb_FShark.Bytes[TSharkRecord::kResetPillsAt] == 1) return AddNotice("你的鲨鱼已经服用过属性重整丹", 0);
+    if (SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kResetPillsAt] == 1) return AddNotice("你的鲨鱼已经服用过属性重整丹", 0);
     OpenSharkPoint(2, 0, reference);
   } else if (e.Item == kSharkPill) {
-    if (wb_FShark.Bytes[TSharkRecord::kSharkPillsAt] >= 10) return AddNotice("你的鲨鱼已经吃过10颗鲨鱼乾坤丹...", 0);
+    if (SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kSharkPillsAt] >= 10) return AddNotice("你的鲨鱼已经吃过10颗鲨鱼乾坤丹...", 0);
     OpenSharkPoint(1, 1, reference);
   } else {
     SendShark(std::string(1, '\x1C') + reference);
@@ -252,8 +253,8 @@ void TTol_SharkMenu::OnItemResult(uint8_t Result) {
     if (FSelected >= 0 && FSelected < static_cast<int32_t>(FItems.size())) {
       const TSharkItemEntry& e = FItems[static_cast<size_t>(FSelected)];
       if (GameContext().Role()) GameContext().Role()->RemoveBagItem(e.Item, e.Value, kInUse, e.Tag);
-      uint8_t* taken = e.Item == kResetPill   ? &wb_FShark.Bytes[TSharkRecord::kResetPillsAt]
-                       : e.Item == kSharkPill ? &wb_FShark.Bytes[TSharkRecord::kSharkPillsAt]
+      uint8_t* taken = e.Item == kResetPill   ? &SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kResetPillsAt]
+                       : e.Item == kSharkPill ? &SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kSharkPillsAt]
                                               : nullptr;
       if (taken && *taken < 255) ++*taken;
     }
@@ -281,7 +282,7 @@ void TTol_SharkMenu::Paint() {
   IWidgetPaint& p = WidgetPaint();
   p.DrawPicture(Picture, Left, Top, true);
   p.DrawPicture(FSharkPicture, Left + 139, Top + 45, true);
-  p.DrawText(0, Left + 66, Top + 180, 1, wb_FShark.Name(), 16, 200, 0, kSharkWhite, 0);
+  p.DrawText(0, Left + 66, Top + 180, 1, SessionValue(&TWorldState::wb_FShark).Name(), 16, 200, 0, kSharkWhite, 0);
   for (size_t i = 0; i < FValueTexts.size(); ++i)
     p.DrawText(0, Left + 309, Top + 189 + 23 * static_cast<int32_t>(i), 1, FValueTexts[i], 16, 200, 0, kSharkWhite, 0);
 }

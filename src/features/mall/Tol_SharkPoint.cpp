@@ -14,6 +14,7 @@
 #include "world/SharkRecord.h"
 #include "world/session/SessionContext.h"
 #include "features/mall/MallState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ void TTol_SharkPoint::Open(uint8_t Mode, uint8_t Allowance, const std::string& I
   Visible = true;
   FConfirmed = false;
   FMode = Mode > 2 ? 0 : Mode;
-  for (size_t i = 0; i < 4; ++i) FStart[i] = wb_FShark.Stat(i);
-  FStart[4] = wb_FShark.Points();
+  for (size_t i = 0; i < 4; ++i) FStart[i] = SessionValue(&TWorldState::wb_FShark).Stat(i);
+  FStart[4] = SessionValue(&TWorldState::wb_FShark).Points();
   FCurrent = FStart;
   FFree = FMode == 0 ? FStart[4] : 0;
   FAllowance = FMode == 1 ? Allowance : 0;

@@ -554,7 +554,7 @@ void TOzm_StudyWugon::Paint() {
       Text(Left + 552, Top + b.Y, std::to_string(b.Now), 95, 0, kDark);
       Text(Left + 592, Top + b.Y, "/" + std::to_string(b.Max), 95, 0, kDark);
     }
-    const Twb_Faction* sect = wb_FactionManager ? wb_FactionManager->Find(role->GetSectId()) : nullptr;
+    const Twb_Faction* sect = SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(role->GetSectId()) : nullptr;
     FSectName = sect ? sect->Name : std::string();
   }
   Text(Left + 157, Top + 70, FSectName, 85, 0, kDark);

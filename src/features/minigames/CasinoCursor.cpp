@@ -52,7 +52,7 @@ void CasinoCursorHandBack() {
         if (wb_MenuHandler) wb_MenuHandler->ShowLater(furnace);
         else furnace->SetVisible(true);
       }
-      else if (wb_HighLevelSkill && wb_HighLevelSkill->FActionKind == 2)
+      else if (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FActionKind == 2)
         CasinoShowCursor(*c, kCasinoPendingAction);
       else if (c->Kind == kCasinoPendingWork)
         CasinoShowCursor(*c, kCasinoPendingWork);

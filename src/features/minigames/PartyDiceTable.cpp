@@ -32,7 +32,7 @@ uint32_t PartyOwnId() { return static_cast<uint32_t>(OwnFigureOrRoleId()); }
 // The own party as the party table holds it; null without one.
 const Twb_Party* PartyOfOwn() {
   const uint16_t id = GameContext().Role() ? GameContext().Role()->GetPartyId() : 0;
-  return id != 0 && wb_PartyManager ? wb_PartyManager->Find(static_cast<int16_t>(id)) : nullptr;
+  return id != 0 && SessionSlot(&TWorldState::wb_PartyManager) ? SessionSlot(&TWorldState::wb_PartyManager)->Find(static_cast<int16_t>(id)) : nullptr;
 }
 
 // The leader flag of the own figure.

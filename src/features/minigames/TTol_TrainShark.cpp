@@ -13,6 +13,7 @@
 #include "ui/kits/Tol_Ani.h"
 #include "ui/kits/Tol_Helpers.h"
 #include "world/SharkRecord.h"
+#include "world/WorldState.h"
 
 namespace {
 constexpr int32_t kTrainFieldX = 85, kTrainFieldY = 0, kTrainFieldW = 630, kTrainFieldH = 470;
@@ -26,7 +27,7 @@ TTol_TrainShark::TTol_TrainShark() {
   Frame = LoadArchivePicture(archive, "F_S_BF");
   Background = std::make_unique<TTol_GameUnit>("F_S_Shoal", 3, &Field);
   Background->SetUp(kTrainFieldX, kTrainFieldY, kTrainFieldW, kTrainFieldH, 1, TTol_GameUnit::Still);
-  const std::string colour = SharkColourName(wb_FShark.Colour());
+  const std::string colour = SharkColourName(SessionValue(&TWorldState::wb_FShark).Colour());
   Shark = std::make_unique<TTol_GameUnit>(colour, 8, &Field);
   Shark->SetUp(268, 243, 123, 50, 600, TTol_GameUnit::Follow);
   Jump = std::make_unique<TTol_Ani>(archive, colour + "J", 16, 1);

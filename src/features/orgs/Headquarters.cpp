@@ -20,8 +20,8 @@ int32_t HeadquartersOfMap(int32_t Map) {
 int32_t CurrentHeadquarters() { return wb_SceneState ? HeadquartersOfMap(wb_SceneState->FMapNo) : 0; }
 
 uint16_t HeadquartersHolder(int32_t No) {
-  if (!wb_OrgManager || No < 1 || No > 8) return 0;
-  return wb_OrgManager->FHonourSlots[static_cast<size_t>(No - 1)].OrgId;
+  if (!SessionSlot(&TWorldState::wb_OrgManager) || No < 1 || No > 8) return 0;
+  return SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[static_cast<size_t>(No - 1)].OrgId;
 }
 
 bool IsOwnHeadquarters() {

@@ -270,7 +270,7 @@ void TOzm_ViewOrgFightDay::Paint() {
     if (time.empty()) continue;
     const int32_t y = Top + 127 + 25 * row++;
     const uint16_t holderId = HeadquartersHolder(j);
-    const Twb_Organization* holder = holderId && wb_OrgManager ? wb_OrgManager->Find(holderId) : nullptr;
+    const Twb_Organization* holder = holderId && SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->Find(holderId) : nullptr;
     ListText(x0, y, HeadquartersName(j), rgb565::kWhite);
     ListText(x1, y, holder ? holder->Name : std::string("无"), rgb565::kWhite);
     ListText(x2, y, time, rgb565::kWhite);
@@ -305,7 +305,7 @@ void TOzm_IntegrationRankOrg::Paint() {
     // Ranks past the window's foot are not drawn.
     if (y >= Top + kListHeight) break;
     const Twb_Organization* org =
-        wb_OrgManager && e.OrgId <= 0xFFFF ? wb_OrgManager->Find(static_cast<uint16_t>(e.OrgId)) : nullptr;
+        SessionSlot(&TWorldState::wb_OrgManager) && e.OrgId <= 0xFFFF ? SessionSlot(&TWorldState::wb_OrgManager)->Find(static_cast<uint16_t>(e.OrgId)) : nullptr;
     ListText(x0, y, std::to_string(n + 1), rgb565::kWhite);
     ListText(x1, y, org ? org->Name : std::string("无"), rgb565::kWhite);
     ListText(x2, y, org ? std::to_string(e.Score) : std::string("无"), rgb565::kWhite);

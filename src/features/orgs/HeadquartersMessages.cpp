@@ -20,7 +20,7 @@ namespace {
 
 void OnAttackSchedule(TSessionContext&, TPayloadReader& r) {
   const std::string text = r.Rest();
-  if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1) return OpenGuardTalk(TOzm_NpcTalk::kScheduleGuard, text);
+  if (SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() == 1) return OpenGuardTalk(TOzm_NpcTalk::kScheduleGuard, text);
   OpenAttackSchedule(text);
 }
 

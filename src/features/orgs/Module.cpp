@@ -43,9 +43,9 @@ void RegisterOrgs(TGameModule& m) {
   m.On<TOrgRankEditorAsked>([](TOrgRankEditorAsked& e) {
     const bool rank = e.Mode == 2;
     OpenOrgRankEditor(e.Mode, [rank](bool Ok, const std::string& Text) {
-      if (!wb_OrgManager) return;
-      if (rank) wb_OrgManager->OnRankEntered(Ok, Text);
-      else wb_OrgManager->OnTitleEntered(Ok, Text);
+      if (!SessionSlot(&TWorldState::wb_OrgManager)) return;
+      if (rank) SessionSlot(&TWorldState::wb_OrgManager)->OnRankEntered(Ok, Text);
+      else SessionSlot(&TWorldState::wb_OrgManager)->OnTitleEntered(Ok, Text);
     });
   });
   RegisterOrgWindowHandlers(m.Handlers());

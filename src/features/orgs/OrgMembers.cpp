@@ -211,7 +211,7 @@ TQor_ExpelGang::TQor_ExpelGang() {
   FName->SetVisible(true);
   FConfirm = OrgButton<Twb_Button>(this, "flw002", true, 30, 92, 48, 20, [this] { Confirm(); });
   FCancel = OrgButton<Twb_Button>(this, "flw003", true, 112, 92, 48, 20, [this] { CloseWindow(); });
-  if (wb_OrgManager) wb_OrgManager->FExpelListAwaited = false;
+  if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->FExpelListAwaited = false;
   SetVisible(false);
 }
 
@@ -229,13 +229,13 @@ void TQor_ExpelGang::Confirm() {
   if (name.empty()) return CloseWindow();
   const Twb_Player* p = PlayerNamed(name);
   if (!p) {
-    if (wb_OrgManager) wb_OrgManager->FExpelName = name;
+    if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->FExpelName = name;
     GameContext().Send(SendExpelMember, 0, name);
     return CloseWindow();
   }
   const uint16_t own = GameContext().Role() ? GameContext().Role()->GetOrgId() : 0;
   if (p->FOrgId != own) return note_form::Notice("此人不是帮内人", 0);
-  const Twb_Organization* org = wb_OrgManager ? wb_OrgManager->Find(own) : nullptr;
+  const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->Find(own) : nullptr;
   if (org && org->GetPosition(p->FId) != -1) return note_form::Notice("此人不是帮众", 0);
   if (Twb_MsgSender* rq = GameContext().Requests()) SendExpelMember(*rq, p->FId, std::string());
   CloseWindow();
@@ -251,7 +251,7 @@ bool TQor_ExpelGang::InLink(int32_t X, int32_t Y) {
 }
 
 void TQor_ExpelGang::AskMemberList() {
-  if (wb_OrgManager) wb_OrgManager->FExpelListAwaited = true;
+  if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->FExpelListAwaited = true;
   GameContext().Send(SendOrgAction);
   CloseWindow();
 }
@@ -292,6 +292,6 @@ void ShowOrgMemberList(const std::vector<std::string>& Lines) {
 void OpenExpelWindow() {
   if (!wb_GameSession) return;
   // A new opening forgets a member list asked for from an earlier one.
-  if (wb_OrgManager) wb_OrgManager->FExpelListAwaited = false;
+  if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->FExpelListAwaited = false;
   wb_GameSession->Open(&TOrgsState::wb_ExpelGang).Open();
 }

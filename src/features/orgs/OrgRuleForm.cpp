@@ -50,8 +50,8 @@ Twb_OrgRuleForm::~Twb_OrgRuleForm() {
 }
 
 void Twb_OrgRuleForm::Open(const TOrgRulesPayload& Payload, TOrgResult Callback) {
-  IsFirstRank = wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1;
-  const Twb_Organization* org = wb_OrgManager && GameContext().Role() ? wb_OrgManager->Find(GameContext().Role()->GetOrgId()) : nullptr;
+  IsFirstRank = SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() == 1;
+  const Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager) && GameContext().Role() ? SessionSlot(&TWorldState::wb_OrgManager)->Find(GameContext().Role()->GetOrgId()) : nullptr;
   OrgName = org ? org->Name : std::string();
   const int32_t room = kRulesTitleWidth - 8 * static_cast<int32_t>(OrgName.size());
   FTitle->SetCaption(OrgName);
@@ -87,7 +87,7 @@ void Twb_OrgRuleForm::CloseClicked() {
 }
 
 void Twb_OrgRuleForm::EditRules() {
-  if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1) {
+  if (SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() == 1) {
     EditMode = true;
     return;
   }

@@ -30,7 +30,7 @@ void OnOrgJoinRequest(TSessionContext&, TPayloadReader& r) {
   const Twb_Player* p = KnownPlayer(static_cast<int32_t>(inviter));
   const std::string name = p ? p->GetName() : std::string();
   wb_GameSession->Open(&TOrgsState::wb_AskJoinOrgForm).Open(name + "@#@" + r.Rest(), [](bool Ok, const std::string& Name) {
-    if (wb_OrgManager) wb_OrgManager->OnInvitationAnswered(Ok, Name);
+    if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->OnInvitationAnswered(Ok, Name);
   });
 }
 
@@ -43,7 +43,7 @@ void OnOrgRankList(TSessionContext&, TPayloadReader& r) {
   Twb_ViewOrgRankForm& form = wb_GameSession->Open(&TOrgsState::wb_ViewOrgRankForm);
   form.AskHeadquartersValues();
   form.Open(*list, [](bool Ok, const std::string& Word) {
-    if (wb_OrgManager) wb_OrgManager->OnRankFormCommand(Ok, Word);
+    if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->OnRankFormCommand(Ok, Word);
   });
 }
 
@@ -55,7 +55,7 @@ void OnOrgRules(TSessionContext&, TPayloadReader& r) {
   if (rules.Cut) WriteErrorLog("organisation rules: the last rule ends early and is dropped");
   if (!OrgWindowInWorld("the rules")) return;
   wb_GameSession->Open(&TOrgsState::wb_OrgRuleForm).Open(rules, [](bool Ok, const std::string& Word) {
-    if (wb_OrgManager) wb_OrgManager->OnRuleFormCommand(Ok, Word);
+    if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->OnRuleFormCommand(Ok, Word);
   });
 }
 

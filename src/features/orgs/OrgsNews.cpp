@@ -109,7 +109,7 @@ TOzm_OrgsNews::~TOzm_OrgsNews() {
 
 void TOzm_OrgsNews::Open(std::string_view Payload) {
   News = ReadOrgsWarNews(Payload);
-  const Twb_Organization* own = wb_OrgManager && GameContext().Role() ? wb_OrgManager->Find(GameContext().Role()->GetOrgId()) : nullptr;
+  const Twb_Organization* own = SessionSlot(&TWorldState::wb_OrgManager) && GameContext().Role() ? SessionSlot(&TWorldState::wb_OrgManager)->Find(GameContext().Role()->GetOrgId()) : nullptr;
   BuildOrgsNewsRows(News, own ? own->Name : std::string(), NameColumn, StateColumn);
   RowCount = static_cast<int32_t>(NameColumn.size());
   VisibleCount = std::min(RowCount, kShownRows);

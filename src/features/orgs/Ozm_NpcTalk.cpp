@@ -276,7 +276,7 @@ void TOzm_NpcTalk::AnswerScheduleGuard(int32_t Line) {
     return;
   }
   if (Line == 3) {
-    if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) AddNotice("非帮主");
+    if (!SessionSlot(&TWorldState::wb_OrgManager) || SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() != 1) AddNotice("非帮主");
     else if (!IsOwnHeadquarters()) AddNotice("你不是此总坛的人");
     else GameContext().Send(SendTypedRequest, 9, 0, 0, std::string());
   }

@@ -30,7 +30,7 @@ constexpr std::array<std::pair<int32_t, int32_t>, kOrgSlots> kLabelPlaces = {{
 constexpr size_t kSeaSlot = 8;
 
 const Twb_Organization* OwnOrganisation() {
-  return wb_OrgManager && GameContext().Role() ? wb_OrgManager->Find(GameContext().Role()->GetOrgId()) : nullptr;
+  return SessionSlot(&TWorldState::wb_OrgManager) && GameContext().Role() ? SessionSlot(&TWorldState::wb_OrgManager)->Find(GameContext().Role()->GetOrgId()) : nullptr;
 }
 
 int32_t DigitCount(const std::string& Number) { return static_cast<int32_t>(Number.size()); }
@@ -72,12 +72,12 @@ Twb_ViewOrgRankForm::~Twb_ViewOrgRankForm() {
 }
 
 void Twb_ViewOrgRankForm::AskHeadquartersValues() {
-  if (!wb_OrgManager || !GameContext().Role()) return;
+  if (!SessionSlot(&TWorldState::wb_OrgManager) || !GameContext().Role()) return;
   const uint16_t own = GameContext().Role()->GetOrgId();
   const TOrgsState* state = OrgsState();
-  if (state && state->FSeaBeastValue == -1 && own != 0 && wb_OrgManager->FHonourSlots[kSeaSlot].OrgId == own) GameContext().Send(SendSeaBaseMsg, 4, std::string());
+  if (state && state->FSeaBeastValue == -1 && own != 0 && SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[kSeaSlot].OrgId == own) GameContext().Send(SendSeaBaseMsg, 4, std::string());
   for (size_t zone = 0; zone < kSeaSlot; ++zone) {
-    const uint16_t holder = wb_OrgManager->FHonourSlots[zone].OrgId;
+    const uint16_t holder = SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[zone].OrgId;
     if (holder == 0 || holder != own) continue;
     SendRaw(std::string("\x9B\x21", 2));
     HoldsHeadquarters = true;
@@ -136,7 +136,7 @@ void Twb_ViewOrgRankForm::Leave(bool Ok, const std::string& Text, bool SayClosed
 void Twb_ViewOrgRankForm::ViewRules() { Leave(true, "ViewRule", false); }
 
 void Twb_ViewOrgRankForm::ChangeRanks() {
-  const bool first = wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1;
+  const bool first = SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() == 1;
   if (!first && wb_NoteForm) wb_NoteForm->AddMessage("第一位阶才能修改", 0);
   Leave(first, first ? "ChangeRank" : std::string(), true);
 }

@@ -172,7 +172,7 @@ void RunWorkshopEntry(Tqor_ZoneCompound_Pop& Menu, int32_t Entry) {
       if (!SessionSlot(&TOrgsState::wb_ZoneCompound) && wb_GameSession) wb_GameSession->Open(&TOrgsState::wb_ZoneCompound).Open();
       return;
     case 2:
-      if (wb_OrgManager && wb_OrgManager->GetOwnPosition() == 1) {
+      if (SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() == 1) {
         if (Twb_MsgSender* s = WorkshopSender()) SendBeastUpgrade(*s);
         return;
       }

@@ -146,7 +146,7 @@ void TOzm_Barbecue::Open(const std::string& Payload) {
   SetGrillList(Payload);
   Twb_CommandForm* panel = wb_CommandForm;
   FCampfireId = panel ? panel->FPendingTarget : 0;
-  FCampfireSlot = wb_ItemNpcManager ? wb_ItemNpcManager->IndexOfId(FCampfireId, TOzm_ItemNpc::kCampfire) : -1;
+  FCampfireSlot = SessionSlot(&TWorldState::wb_ItemNpcManager) ? SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(FCampfireId, TOzm_ItemNpc::kCampfire) : -1;
   if (panel) panel->FPendingTarget = 0;
   ScanBag();
   UpdateScroll();
@@ -233,7 +233,7 @@ void TOzm_Barbecue::DropAt(int32_t Entry, int32_t X, int32_t Y) {
 
 bool TOzm_Barbecue::KeepCampfire() {
   if (FClosed) return false;
-  const int32_t slot = wb_ItemNpcManager ? wb_ItemNpcManager->IndexOfId(FCampfireId, TOzm_ItemNpc::kCampfire) : -1;
+  const int32_t slot = SessionSlot(&TWorldState::wb_ItemNpcManager) ? SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(FCampfireId, TOzm_ItemNpc::kCampfire) : -1;
   if (slot >= 0) {
     FCampfireSlot = slot;
     return true;
@@ -263,13 +263,13 @@ void TOzm_Barbecue::Paint() {
   p.DrawPicture(Picture, Left, Top, true);
   // The live campfire, straight onto the screen.
   const TOzm_ItemNpc* fire =
-      wb_ItemNpcManager && FCampfireSlot >= 0 ? wb_ItemNpcManager->GetByIndex(FCampfireSlot) : nullptr;
+      SessionSlot(&TWorldState::wb_ItemNpcManager) && FCampfireSlot >= 0 ? SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(FCampfireSlot) : nullptr;
   if (fire && wb_ScreenPic) {
     if (fire->FValue <= 2)
-      if (const Twb_Mem8bit* pic = wb_ItemNpcManager->Picture(kFirePictures[fire->FValue]))
+      if (const Twb_Mem8bit* pic = SessionSlot(&TWorldState::wb_ItemNpcManager)->Picture(kFirePictures[fire->FValue]))
         wb_ScreenPic->DrawRect(250, fire->FValue == 0 ? 210 : 258, *pic, fire->FFrameRect, 1);
     if (fire->FVariant >= 1 && fire->FVariant <= 5)
-      if (const Twb_Mem8bit* pic = wb_ItemNpcManager->Picture(kFoodPictures[fire->FVariant - 1]))
+      if (const Twb_Mem8bit* pic = SessionSlot(&TWorldState::wb_ItemNpcManager)->Picture(kFoodPictures[fire->FVariant - 1]))
         wb_ScreenPic->DrawRect(230, 180, *pic, fire->FSecondRect, 1);
   }
   p.DrawPictureRect(p.PictureNo("merc08"), Left + kGridRect.Left, Top + kGridRect.Top, TRect{188, 32, 392, 200}, true);

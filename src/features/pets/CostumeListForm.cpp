@@ -148,7 +148,7 @@ void Twix_CutBBInfoForm::Confirm() {
   const uint16_t item = costume::ItemOfList(FList);
   if (FOwner == costume::kOwnChild) {
     GameContext().Send(SendAppearanceChange, bytes);
-    if (wb_ChildManager) wb_ChildManager->RemoveItem(1, item, kCostumeChildTag, 0);
+    if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->RemoveItem(1, item, kCostumeChildTag, 0);
   } else {
     GameContext().Send(SendBagItemAction, bytes);
     if (GameContext().Role()) {

@@ -84,7 +84,7 @@ int32_t OwnSectMap() {
   return CurrentMapNo();
 }
 
-const Twb_Faction* OwnSectRecord() { return wb_FactionManager ? wb_FactionManager->Find(OwnSectId()) : nullptr; }
+const Twb_Faction* OwnSectRecord() { return SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(OwnSectId()) : nullptr; }
 
 int32_t CountSelfMadeArts() {
   if (!GameContext().Role()) return 0;
@@ -94,7 +94,7 @@ int32_t CountSelfMadeArts() {
 
 TFoundingStanding FoundingStanding() {
   TFoundingStanding s;
-  s.FoundedBefore = wb_FactionManager && wb_FactionManager->FoundedBefore != 0;
+  s.FoundedBefore = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->FoundedBefore != 0;
   s.OnlineUnits = SectGameLink().OnlineUnits();
   s.SectId = OwnSectId();
   if (const Twb_Role* r = GameContext().Role()) {
@@ -198,10 +198,10 @@ TSectStanding TOzm_MyFactionForm::Standing() const {
   TSectStanding s;
   s.SectId = OwnSectId();
   s.InJail = Twb_CommandForm::IsJailMap(OwnSectMap());
-  s.Master = wb_FactionManager && wb_FactionManager->IsLeader(s.SectId, OwnCharId());
+  s.Master = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(s.SectId, OwnCharId());
   for (int32_t d = 1; d <= 4; ++d)
-    s.Duties[static_cast<size_t>(d)] = wb_FactionManager && wb_FactionManager->IsOfficer(s.SectId, OwnCharId(), d);
-  s.Trainee = wb_FactionManager && wb_FactionManager->InOwnSect == 1;
+    s.Duties[static_cast<size_t>(d)] = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsOfficer(s.SectId, OwnCharId(), d);
+  s.Trainee = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect == 1;
   return s;
 }
 
@@ -268,7 +268,7 @@ void TOzm_MyFactionForm::ExecuteCommand(int32_t Code) {
       return closeAndSend(kNominationVotes);
     }
     case 309:
-      if (!wb_FactionManager || wb_FactionManager->InOwnSect != 1) return Notice("你已经是正式门派人员了");
+      if (!SessionSlot(&TWorldState::wb_FactionManager) || SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect != 1) return Notice("你已经是正式门派人员了");
       Hide();
       return AskConfirm(0, "正式入门派乃大事一件，请考虑清楚，你确定现在要正式入门派吗？",
                         [](bool Ok, int32_t) { OnJoinConfirmed(Ok); });

@@ -377,7 +377,7 @@ void TKRS_RewardFeedForm::Draw(Twb_MenuHandler& Handler) {
 }
 
 void OpenSeaFeedReward() {
-  if (!wb_OrgManager || wb_OrgManager->GetOwnPosition() != 1) return AddNotice("您不是帮主,无法使用此指令", 0);
+  if (!SessionSlot(&TWorldState::wb_OrgManager) || SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() != 1) return AddNotice("您不是帮主,无法使用此指令", 0);
   if (SessionSlot(&TShipsState::wb_RewardFeedForm) || !wb_GameSession) return;
   wb_GameSession->Open(&TShipsState::wb_RewardFeedForm).ShowForm();
 }

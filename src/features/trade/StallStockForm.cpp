@@ -335,7 +335,7 @@ TSetUpGround StallGroundHere() {
   };
   g.ElementBlocked = [](int32_t Row, int32_t Col) { return !wb_ElementGround || wb_ElementGround->IsBlocked(Row, Col); };
   g.StallAt = [](int32_t X, int32_t Y) {
-    return wb_ItemNpcManager && wb_ItemNpcManager->HasObjectAt(X, Y, kStallObjectKind);
+    return SessionSlot(&TWorldState::wb_ItemNpcManager) && SessionSlot(&TWorldState::wb_ItemNpcManager)->HasObjectAt(X, Y, kStallObjectKind);
   };
   return g;
 }

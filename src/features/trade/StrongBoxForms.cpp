@@ -51,7 +51,7 @@ void StrongBoxShowModal(Twb_Form* Form, Twb_GrBasic* Focus) {
   wb_MenuHandler->SetModal(1, Form);
 }
 
-Twix_HighLevelSkill* StrongBoxSkills() { return wb_HighLevelSkill; }
+Twix_HighLevelSkill* StrongBoxSkills() { return SessionSlot(&TWorldState::wb_HighLevelSkill); }
 
 const TStoreListRecord* PickedStrongBoxRecord() {
   const int32_t pick = SessionValue(&TItemsState::wb_StoreTables).StrongBoxPick;

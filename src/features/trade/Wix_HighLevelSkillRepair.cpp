@@ -143,7 +143,7 @@ Twix_HighLevelSkillRepair::~Twix_HighLevelSkillRepair() {
   ForgetSessionWindow(this, &TTradeState::wb_HighLevelSkillRepair);
 }
 
-bool Twix_HighLevelSkillRepair::RepairerSide() const { return wb_HighLevelSkill && wb_HighLevelSkill->FRepairInvited != 0; }
+bool Twix_HighLevelSkillRepair::RepairerSide() const { return SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FRepairInvited != 0; }
 
 void Twix_HighLevelSkillRepair::Open() {
   SetVisible(true);
@@ -154,7 +154,7 @@ void Twix_HighLevelSkillRepair::Open() {
 }
 
 bool Twix_HighLevelSkillRepair::AcceptRepairItem() const {
-  return (wb_HighLevelSkill && wb_HighLevelSkill->FRepairSelf != 0) || !RepairerSide();
+  return (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FRepairSelf != 0) || !RepairerSide();
 }
 
 bool Twix_HighLevelSkillRepair::OnRepairItemDropped(uint16_t Item, uint16_t Value, uint8_t Tag) {
@@ -239,7 +239,7 @@ void Twix_HighLevelSkillRepair::Confirm() {
     return;
   }
   const bool byTool = wb_CommandForm && wb_CommandForm->FSecondTarget != 0;
-  const bool ownItem = wb_HighLevelSkill && wb_HighLevelSkill->FRepairSelf != 0;
+  const bool ownItem = SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FRepairSelf != 0;
   if (byTool && ownItem && !HasCraftLevel()) {
     RepairNotice("技能等级不足..");
     return;
@@ -266,9 +266,9 @@ void Twix_HighLevelSkillRepair::Close() {
   if (wb_CommandForm) wb_CommandForm->FSecondTarget = 0;
   Dismiss();
   GameContext().Send(SendRepairAnswer, 2);
-  if (wb_HighLevelSkill) {
-    wb_HighLevelSkill->FRepairInvited = 0;
-    wb_HighLevelSkill->FRepairSelf = 0;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) {
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRepairInvited = 0;
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRepairSelf = 0;
   }
 }
 

@@ -53,11 +53,11 @@ void OnResourcePermit(TStageContext& Stage, TPayloadReader& r) {
 }
 
 void OnAdvancedWorkResult(TStageContext&, TPayloadReader& r) {
-  if (wb_HighLevelSkill) wb_HighLevelSkill->ApplyWorkResult(r);
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->ApplyWorkResult(r);
 }
 
 void OnAdvancedPracticeResult(TStageContext&, TPayloadReader& r) {
-  if (wb_HighLevelSkill) wb_HighLevelSkill->ApplyCraftResult(r);
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->ApplyCraftResult(r);
 }
 
 void OnAdvancedSkillTraining(TStageContext&, TPayloadReader& r) {
@@ -86,7 +86,7 @@ void OnRestoreResult(TStageContext&, TPayloadReader& r) {
   Say(r.U8("the result") == 1 ? "还原成功" : "还原失败");
   // Restored or not, the item picked from the restore list is gone: free, or else
   // reserved by the item bar.
-  if (const Twix_HighLevelSkill* skills = wb_HighLevelSkill; skills && wb_Role1 && skills->FRestorePicked >= 0 &&
+  if (const Twix_HighLevelSkill* skills = SessionSlot(&TWorldState::wb_HighLevelSkill); skills && wb_Role1 && skills->FRestorePicked >= 0 &&
                                                                static_cast<size_t>(skills->FRestorePicked) < skills->FRestoreList.size()) {
     const Twix_HighLevelSkill::TRestoreRow& row = skills->FRestoreList[static_cast<size_t>(skills->FRestorePicked)];
     if (!wb_Role1->RemoveBagItem(row.Item, row.Value, 0, row.Tag)) wb_Role1->RemoveBagItem(row.Item, row.Value, 20, row.Tag);
@@ -101,15 +101,15 @@ void OnRestoreResult(TStageContext&, TPayloadReader& r) {
 
 // The repairer's side: this character started the repair.
 bool RepairerSide() {
-  return SessionValue(&TShellState::wb_ServiceState).Repairer || (wb_HighLevelSkill && wb_HighLevelSkill->FRepairInvited != 0);
+  return SessionValue(&TShellState::wb_ServiceState).Repairer || (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FRepairInvited != 0);
 }
 
 void ClearRepairFlags() {
   SessionValue(&TShellState::wb_ServiceState).Repairer = false;
   SessionValue(&TShellState::wb_ServiceState).RepairActive = false;
-  if (wb_HighLevelSkill) {
-    wb_HighLevelSkill->FRepairInvited = 0;
-    wb_HighLevelSkill->FRepairSelf = 0;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) {
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRepairInvited = 0;
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->FRepairSelf = 0;
   }
 }
 
@@ -224,7 +224,7 @@ void OnAlchemyResult(TStageContext&, TPayloadReader& r) {
   if (wb_Role1)
     for (uint8_t i = 0; i < pieces; ++i) wb_Role1->AddBagItem(item, value, 0, state);
   TServiceState& s = SessionValue(&TShellState::wb_ServiceState);
-  int32_t* repeats = wb_HighLevelSkill ? &wb_HighLevelSkill->FRefineCount : nullptr;
+  int32_t* repeats = SessionSlot(&TWorldState::wb_HighLevelSkill) ? &SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount : nullptr;
   if (!s.ServantAlchemy) {
     if (repeats) *repeats = std::max(*repeats - 1, 0);
   } else if (wb_Role1) {

@@ -87,7 +87,7 @@ void OnChildBagMessage(uint8_t SubCode, TPayloadReader& r);
 
 void OnChildMessage(TStageContext&, TPayloadReader& r) {
   const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
-  TOzm_ChildManager* children = wb_ChildManager;
+  TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager);
   if (!children && sub != kVisitList && sub != kVisitTimes) return;
   int32_t id = 0;
   switch (sub) {
@@ -111,14 +111,14 @@ void OnChildMessage(TStageContext&, TPayloadReader& r) {
       const int32_t slot = children->IndexOfId(id);
       TOzm_ChildMan* c = children->GetByIndex(slot);
       if (c) c->FState = state;
-      if (wb_KidManager) wb_KidManager->SetState(id, state);
+      if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->SetState(id, state);
       if (IsTravelState(state) && c) children->StartWind(slot, 1);
       if (state == 4 && c && c == children->FOwnChild) c->StartFarmWork();
       return;
     }
     case kChildBack: {
       if (!ReadChildId(r, id)) return;
-      if (wb_KidManager) wb_KidManager->SetState(id, 0);
+      if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->SetState(id, 0);
       const int32_t slot = children->PlaceNearParent(id, -1);
       if (TOzm_ChildMan* c = children->GetByIndex(slot)) {
         if (IsTravelState(c->FState)) children->StartWind(slot, 2);
@@ -130,7 +130,7 @@ void OnChildMessage(TStageContext&, TPayloadReader& r) {
     }
     case kWorkRanOut: {
       if (!ReadChildId(r, id)) return;
-      if (wb_KidManager) wb_KidManager->SetState(id, 7);
+      if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->SetState(id, 7);
       TOzm_ChildMan* c = children->FindById(id);
       if (!c) return;
       c->EndFarmWork();
@@ -160,12 +160,12 @@ void OnChildMessage(TStageContext&, TPayloadReader& r) {
     case kLineChange: {
       if (!ReadChildId(r, id)) return;
       const uint16_t line = r.U16("the line");
-      if (wb_KidManager) wb_KidManager->SetLine(id, line);
+      if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->SetLine(id, line);
       return;
     }
     case kTravellers:
       r.U16("kept word");
-      if (wb_KidManager) wb_KidManager->LoadTravellers(r);
+      if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->LoadTravellers(r);
       return;
     case kKeepAll:
     case kPickAll: {
@@ -186,7 +186,7 @@ void OnChildMessage(TStageContext&, TPayloadReader& r) {
 
 // 191/69..75 and the single-item changes: the own child's bag and equipment.
 void OnChildBagMessage(uint8_t SubCode, TPayloadReader& r) {
-  TOzm_ChildManager* children = wb_ChildManager;
+  TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager);
   switch (SubCode) {
     case kBagIn:
     case kBagOut:
@@ -280,8 +280,8 @@ void OnChildInfo(TStageContext&, TPayloadReader& r) {
       wb_ControlForm->FMarkCode = code;
       wb_ControlForm->FMarkChanged = 1;
     }
-    if (!ChildIdUsable(id) || !wb_ChildManager) continue;
-    TOzm_ChildMan* c = wb_ChildManager->FindById(ChildIdOf(static_cast<int32_t>(id)));
+    if (!ChildIdUsable(id) || !SessionSlot(&TWorldState::wb_ChildManager)) continue;
+    TOzm_ChildMan* c = SessionSlot(&TWorldState::wb_ChildManager)->FindById(ChildIdOf(static_cast<int32_t>(id)));
     if (!c) continue;
     c->FDisguised = code != 0 ? 1 : 0;
     c->FDisguiseSprite = code;

@@ -356,7 +356,7 @@ void OnLifeSkillTraining(TStageContext&, TPayloadReader& r) {
   role->FLifeSkills[index] = {level, exp};
   role->SetAttribute(22, value);
   if (wb_Cursor && wb_Cursor->Kind != 0) Notice("生活技能 修练中...");
-  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   const auto stop = [&](const char* why) {
     if (skill) skill->StopTraining();
     Notice(why);
@@ -373,7 +373,7 @@ void OnLifeSkillTraining(TStageContext&, TPayloadReader& r) {
 
 void OnLifeSkillInUse(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
-  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   if (item == 0) {
     if (skill) {
       skill->FLifeItemName.clear();
@@ -399,7 +399,7 @@ void OnOwlFound(TStageContext&, TPayloadReader& r) {
 
 void OnServantDismissed(TStageContext&, TPayloadReader&) {
   Notice("钱不够 仆人已解雇, 需重设炼炉状态");
-  if (wb_HighLevelSkill) wb_HighLevelSkill->FServant = 0;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FServant = 0;
   GoldStoveServantLeft();
 }
 

@@ -101,7 +101,6 @@ void RegisterGuardians(TGameModule& m);
 void RegisterOutdoor(TGameModule& m);
 void RegisterRegionMap(TGameModule& m);
 void RegisterCartWindows(TGameModule& m);
-void RegisterWorldState(TGameModule& m);
 void RegisterSceneStayState(TGameModule& m);
 void RegisterChanceWindows(TGameModule& m);
 void RegisterZodiacHandlers(TDispatch& d);
@@ -175,7 +174,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterZodiacHandlers(d);
   RegisterActivityEventHandlers(d);
   RegisterCrossServerHandlers(d);
-  RegisterWorldState(m);
   RegisterSceneStayState(m);
   RegisterStageAnswers(m);
   RegisterHookAnswers(m);

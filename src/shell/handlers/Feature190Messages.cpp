@@ -275,7 +275,7 @@ void OnLifelongSectResult(TStageContext&, TPayloadReader& r) {
 }
 
 void OnSkillBonusEnded(TStageContext&, TPayloadReader& r) {
-  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   switch (r.CurrentSubCode()) {
     case 27:
       AddNotice("法国面包饱食度时效已过", 0);

@@ -65,7 +65,7 @@ void AddRelics(TPayloadReader& r) {
     const uint16_t v2 = r.U16("relic value 2");
     const uint16_t v3 = r.U16("relic value 3");
     const uint16_t v4 = r.U16("relic value 4");
-    if (v1 != 0 && wb_BodyManager) wb_BodyManager->AddRelic(owner, v1, v2, v3, v4);
+    if (v1 != 0 && SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->AddRelic(owner, v1, v2, v3, v4);
   }
 }
 
@@ -107,33 +107,33 @@ void OnGroundItemsPlaced(TStageContext& Stage, TPayloadReader& r) {
     const TGroundEntry e = ReadGroundEntry(r);
     if (e.Item == 0) continue;
     if (e.Value == 1) {
-      if (wb_BodyManager) wb_BodyManager->AddRelic(owner, e.Item, e.Value, e.X, e.Y);
+      if (SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->AddRelic(owner, e.Item, e.Value, e.X, e.Y);
       continue;
     }
-    if (wb_GdItemManager) wb_GdItemManager->AddDropped(owner, e.Item, e.Slot, e.X, e.Y, e.Value);
+    if (SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->AddDropped(owner, e.Item, e.Slot, e.X, e.Y, e.Value);
     if (owner != own || !wb_Role1) continue;
     wb_Role1->ResolveDropRequest(e.Item, e.Value, true, e.Slot);
     // The last piece of a bonus tool left the bag.
-    if (wb_HighLevelSkill && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 1))
-      wb_HighLevelSkill->AddToolBonus(e.Item, -100);
+    if (SessionSlot(&TWorldState::wb_HighLevelSkill) && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 1))
+      SessionSlot(&TWorldState::wb_HighLevelSkill)->AddToolBonus(e.Item, -100);
   }
   ReloadBagWindow();
 }
 
 void OnDropRefused(TStageContext&, TPayloadReader& r) {
   const TGroundEntry e = ReadGroundEntry(r);
-  if (wb_GdItemManager) wb_GdItemManager->RemoveOwnDrop(e.Item, e.Value, e.Slot);
+  if (SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->RemoveOwnDrop(e.Item, e.Value, e.Slot);
   // The refused drop stays in the bag.
   if (wb_Role1) wb_Role1->ResolveDropRequest(e.Item, e.Value, false, e.Slot);
   // The refused drop brings back the only piece of a bonus tool.
-  if (wb_Role1 && wb_HighLevelSkill && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 2))
-    wb_HighLevelSkill->AddToolBonus(e.Item, 100);
+  if (wb_Role1 && SessionSlot(&TWorldState::wb_HighLevelSkill) && IsBonusTool(e.Item) && !wb_Role1->CheckItemCount(e.Item, 0, 2))
+    SessionSlot(&TWorldState::wb_HighLevelSkill)->AddToolBonus(e.Item, 100);
   ReloadBagWindow();
 }
 
 void OnDropConfirmed(TStageContext&, TPayloadReader& r) {
   const TGroundEntry e = ReadGroundEntry(r);
-  if (Twb_GdItemManager* ground = wb_GdItemManager) {
+  if (Twb_GdItemManager* ground = SessionSlot(&TWorldState::wb_GdItemManager)) {
     if (Twb_GroundItem* g = ground->GetItem(ground->FindMatching(e.Item, e.Value, Twb_GroundItem::kOwnDrop, e.Slot, e.X, e.Y)))
       g->FState = Twb_GroundItem::kLying;
   }
@@ -144,9 +144,9 @@ void OnGroundItemRemoved(TStageContext&, TPayloadReader& r) {
   r.I32("the owner");  // who took it does not matter here
   const TGroundEntry e = ReadGroundEntry(r);
   if (e.Value == 1) {
-    if (wb_BodyManager) wb_BodyManager->RemoveTaken(e.Item, e.Value, e.X, e.Y);
-  } else if (wb_GdItemManager) {
-    wb_GdItemManager->RemoveAny(e.Item, e.Value, e.Slot, e.X, e.Y);
+    if (SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->RemoveTaken(e.Item, e.Value, e.X, e.Y);
+  } else if (SessionSlot(&TWorldState::wb_GdItemManager)) {
+    SessionSlot(&TWorldState::wb_GdItemManager)->RemoveAny(e.Item, e.Value, e.Slot, e.X, e.Y);
   }
 }
 
@@ -155,8 +155,8 @@ void OnGroundItemsTaken(TStageContext&, TPayloadReader& r) {
     const TGroundEntry e = ReadGroundEntry(r);
     if (e.Item == 0) continue;
     if (e.Value % 2 != 0) {
-      if (wb_BodyManager) wb_BodyManager->RemoveTaken(e.Item, e.Value, e.X, e.Y);
-    } else if (wb_GdItemManager && !wb_GdItemManager->RemoveTaken(e.Item, e.Value, e.Slot, e.X, e.Y)) {
+      if (SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->RemoveTaken(e.Item, e.Value, e.X, e.Y);
+    } else if (SessionSlot(&TWorldState::wb_GdItemManager) && !SessionSlot(&TWorldState::wb_GdItemManager)->RemoveTaken(e.Item, e.Value, e.Slot, e.X, e.Y)) {
       // Not on the ground yet: a reward item still in the air to that point.
       if (wb_GushItemMrg) wb_GushItemMrg->CancelFlight(e.Item, e.Value, e.X, e.Y, e.Slot);
     }
@@ -164,7 +164,7 @@ void OnGroundItemsTaken(TStageContext&, TPayloadReader& r) {
 }
 
 void OnGroundItemList(TStageContext&, TPayloadReader& r) {
-  if (wb_GdItemManager) wb_GdItemManager->ReplaceAll();
+  if (SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->ReplaceAll();
   while (!r.AtEnd()) {
     const TGroundEntry e = ReadGroundEntry(r);
     if (e.X == wb_probe::kGroundProbeX && e.Y == wb_probe::kGroundProbeY) {
@@ -174,12 +174,12 @@ void OnGroundItemList(TStageContext&, TPayloadReader& r) {
                             WordBytes(wb_probe::kGroundProbeReply2));
       continue;
     }
-    if (e.Item != 0 && wb_GdItemManager) wb_GdItemManager->AddItem(e.Item, e.Value, e.X, e.Y, e.Slot);
+    if (e.Item != 0 && SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->AddItem(e.Item, e.Value, e.X, e.Y, e.Slot);
   }
 }
 
 void OnRelicAppear(TStageContext&, TPayloadReader& r) {
-  if (wb_BodyManager) wb_BodyManager->Clear();
+  if (SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->Clear();
   AddRelics(r);
 }
 
@@ -190,7 +190,7 @@ void OnRelicItems(TStageContext&, TPayloadReader& r) {
 void OnRelicPickRefused(TStageContext&, TPayloadReader& r) {
   const uint16_t key1 = r.U16("key 1");
   const uint16_t key2 = r.U16("key 2");
-  if (wb_BodyManager) wb_BodyManager->RefusePickUp(key1, key2);
+  if (SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->RefusePickUp(key1, key2);
 }
 
 void OnRelicPickupGrant(TStageContext&, TPayloadReader& r) {
@@ -208,14 +208,14 @@ void OnHunterInfo(TStageContext&, TPayloadReader& r) {
     const uint8_t type = r.U8("the type");
     // The whole 32-bit field: character ids run past 65,535.
     const int32_t character = r.I32("the character");
-    if (wb_HunterManager) wb_HunterManager->OnHunterMessage(id, type, character);
+    if (SessionSlot(&TWorldState::wb_HunterManager)) SessionSlot(&TWorldState::wb_HunterManager)->OnHunterMessage(id, type, character);
   }
 }
 
 void OnHunterChase(TStageContext& Stage, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint16_t id = r.U16("the hunter");
-    if (wb_HunterManager) wb_HunterManager->OnHunterMessage(id, 1, Stage.OwnId());
+    if (SessionSlot(&TWorldState::wb_HunterManager)) SessionSlot(&TWorldState::wb_HunterManager)->OnHunterMessage(id, 1, Stage.OwnId());
   }
 }
 

@@ -333,7 +333,7 @@ void OnHomeGameBoard(TStageContext&, TPayloadReader& r) {
 }
 
 void OnStrongBoxFlag(TStageContext&, TPayloadReader&) {
-  if (wb_HighLevelSkill) wb_HighLevelSkill->FHasStrongBox = true;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FHasStrongBox = true;
 }
 
 // ---- The logistics centre ----
@@ -514,7 +514,7 @@ void OnElementPill(TStageContext&, TPayloadReader& r) {
     return;
   }
   const uint8_t state = r.U8("the state");
-  Twix_HighLevelSkill* h = wb_HighLevelSkill;
+  Twix_HighLevelSkill* h = SessionSlot(&TWorldState::wb_HighLevelSkill);
   const size_t k = kind - 1u;
   const bool start = state == 1;
   if (h) {
@@ -541,7 +541,7 @@ void OnTimedEffect(TStageContext&, TPayloadReader& r) {
   if (kind <= 13) text = std::string(kNames[kind - 1]) + (start ? "药效开始" : "药效结束");
   if (kind == 14) text = start ? "无极武卷开始使用" : "无极武卷结束使用";
   if (kind == 15) text = start ? "无极铠卷开始使用" : "无极铠卷结束使用";
-  if (Twix_HighLevelSkill* h = wb_HighLevelSkill) {
+  if (Twix_HighLevelSkill* h = SessionSlot(&TWorldState::wb_HighLevelSkill)) {
     auto& fx = h->FEffects;
     if (start) {
       // One heart at a time.
@@ -579,7 +579,7 @@ void OnDoublePillDate(TStageContext&, TPayloadReader& r) {
     return;
   }
   const TDateTime expiry = Now() + days;
-  if (Twix_HighLevelSkill* h = wb_HighLevelSkill) {
+  if (Twix_HighLevelSkill* h = SessionSlot(&TWorldState::wb_HighLevelSkill)) {
     h->FDoublePillExpiry = expiry;
     h->FDoublePillSetAt = wb_NowTime;
   }

@@ -120,7 +120,7 @@ void OnManDeath(TStageContext& Stage, TPayloadReader& r) {
   const size_t summaryAt = 2 + 5 * n;
   constexpr size_t kSummarySize = 50;
   if (block.size() < summaryAt + kSummarySize) r.Fail("the summary", "the role block ends before it");
-  if (relic1 != 0 && wb_BodyManager) wb_BodyManager->AddRelic(id, relic1, relic2, relic3, relic4);
+  if (relic1 != 0 && SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->AddRelic(id, relic1, relic2, relic3, relic4);
   if (id != Stage.OwnId()) {
     if (wb_ManManager) wb_ManManager->RemoveMan(id);
     return;

@@ -23,7 +23,7 @@
 #include "features/boards/BoardsState.h"
 
 void EndIdleLifeSkillWork() {
-  Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   if (!skill || skill->FRunning == 0) return;
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   const int32_t mode = own ? own->FWorkState : 0;

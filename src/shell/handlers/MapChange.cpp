@@ -67,7 +67,7 @@ void ForgetHover() {
 // Only the own child comes along to the new map: one that stays with its parent
 // stands 90 pixels around the own character, at the own character's pace.
 void PlaceOwnChildOnEntry(uint16_t Map, uint8_t Dir) {
-  TOzm_ChildManager* children = wb_ChildManager;
+  TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager);
   if (!children) return;
   children->ClearOthers();
   TOzm_ChildMan* c = children->FOwnChild;
@@ -80,7 +80,7 @@ void PlaceOwnChildOnEntry(uint16_t Map, uint8_t Dir) {
     c->FSpeed = own->GetSpeed();
   }
   // Travelling children whose walk has brought them onto this map.
-  if (wb_KidManager) wb_KidManager->PlaceTravellersOnMapEnter();
+  if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->PlaceTravellersOnMapEnter();
 }
 
 void OnMapEnter(TStageContext& Stage, TPayloadReader& r) {

@@ -61,7 +61,7 @@ void OrgNotice(const std::string& Text) {
 }
 
 uint16_t OwnOrg() { return wb_Role1 ? wb_Role1->GetOrgId() : 0; }
-Twb_Organization* FindOrg(uint16_t Id) { return wb_OrgManager ? wb_OrgManager->Find(Id) : nullptr; }
+Twb_Organization* FindOrg(uint16_t Id) { return SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->Find(Id) : nullptr; }
 
 void OnOrgRecommend(TStageContext&, TPayloadReader& r) {
   const int32_t recommender = r.NonNegative32("the recommender id");
@@ -116,7 +116,7 @@ void OnOrgRankChanged(TStageContext&, TPayloadReader& r) {
         }
   }
   if (orgId == OwnOrg())
-    OrgNotice((p ? p->GetName() : wb_OrgManager ? wb_OrgManager->FExpelName : std::string()) + "在帮里的位阶改变");
+    OrgNotice((p ? p->GetName() : SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->FExpelName : std::string()) + "在帮里的位阶改变");
 }
 
 void OnOrgFunds(TStageContext&, TPayloadReader& r) {
@@ -155,8 +155,8 @@ void OnOrgExpelled(TStageContext&, TPayloadReader& r) {
   if (by && by->FOrgId == OwnOrg()) {
     if (out)
       OrgNotice(by->GetName() + "将" + out->GetName() + "逐出组织");
-    else if (IsOwnRoleId(expeller) && wb_OrgManager)
-      OrgNotice(by->GetName() + "将" + wb_OrgManager->FExpelName + "逐出组织");
+    else if (IsOwnRoleId(expeller) && SessionSlot(&TWorldState::wb_OrgManager))
+      OrgNotice(by->GetName() + "将" + SessionSlot(&TWorldState::wb_OrgManager)->FExpelName + "逐出组织");
   }
   if (out) out->FOrgId = 0;
   if (IsOwnRoleId(expelled)) wb_Role1->SetOrgId(0);
@@ -205,8 +205,8 @@ void OnOrgCreated(TStageContext&, TPayloadReader& r) {
   Twb_Player* p = KnownPlayer(founder);
   if (p) p->FOrgId = id;
   // A full table stores no record; the rest goes on.
-  if (wb_OrgManager)
-    if (Twb_Organization* org = wb_OrgManager->GetByIndex(wb_OrgManager->Add(id))) {
+  if (SessionSlot(&TWorldState::wb_OrgManager))
+    if (Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(SessionSlot(&TWorldState::wb_OrgManager)->Add(id))) {
       org->Name = name.substr(0, Twb_Organization::kNameLimit);
       org->Members[0] = {founder, 1};
     }
@@ -220,7 +220,7 @@ void OnOrgDissolved(TStageContext&, TPayloadReader& r) {
   const Twb_Player* p = KnownPlayer(leader);
   if (!p) return;  // an unknown leader: the message has no effect
   const std::string leaderName = p->GetName();
-  if (wb_OrgManager) wb_OrgManager->Remove(id);
+  if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->Remove(id);
   if (wb_PlayerManager) wb_PlayerManager->ClearOrg(id);
   OrgNotice(leaderName + "解散" + "了" + name + "组织");
 }
@@ -309,7 +309,7 @@ void OnOrgMergeMessage(TPayloadReader& r) {
       if (!kept || !gone) return;
       const std::string keptName = kept->Name;
       const std::string goneName = gone->Name;
-      wb_OrgManager->Remove(absorbed);
+      SessionSlot(&TWorldState::wb_OrgManager)->Remove(absorbed);
       if (wb_PlayerManager) wb_PlayerManager->RenumberOrg(absorbed, survivor);
       return OrgNotice(keptName + "组织" + "合并" + "了" + goneName + "组织");
     }
@@ -336,8 +336,8 @@ void OnOrgWarRequest(TStageContext&, TPayloadReader& r) {
   if (sub >= 11 && sub <= 17 && sub != 16) return OnOrgMergeMessage(r);
   if (sub == 16) {
     // The member list asked for expelling opens as the expel list.
-    if (wb_OrgManager && wb_OrgManager->FExpelListAwaited) {
-      wb_OrgManager->FExpelListAwaited = false;
+    if (SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->FExpelListAwaited) {
+      SessionSlot(&TWorldState::wb_OrgManager)->FExpelListAwaited = false;
       return BuildQorListPop(0, 14, r.Rest());
     }
     return ShowOrgRankTitles(r);
@@ -553,7 +553,7 @@ void OnSeaHeadquarters(TStageContext&, TPayloadReader& r) {
       return;
     }
     case 6:
-      if (wb_HighLevelSkill) wb_HighLevelSkill->SetHeadquartersBonuses(r);
+      if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->SetHeadquartersBonuses(r);
       return;
     default: return;
   }

@@ -173,7 +173,7 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
     case 30: {
       const uint32_t owner = R.U32("the stall keeper");
       const uint8_t index = R.U8("the goods index");
-      if (wb_GdItemManager) wb_GdItemManager->RemoveStallGoods(static_cast<int32_t>(owner), index);
+      if (SessionSlot(&TWorldState::wb_GdItemManager)) SessionSlot(&TWorldState::wb_GdItemManager)->RemoveStallGoods(static_cast<int32_t>(owner), index);
       return;
     }
     case 31: {

@@ -31,7 +31,7 @@ using handlers::ManOnMap;
 using handlers::Notice;
 
 Twb_Party* PartyOf(const Twb_Player* player) {
-  return player && wb_PartyManager ? wb_PartyManager->Find(player->FPartyId) : nullptr;
+  return player && SessionSlot(&TWorldState::wb_PartyManager) ? SessionSlot(&TWorldState::wb_PartyManager)->Find(player->FPartyId) : nullptr;
 }
 
 // Merchant figures take no invitations.
@@ -56,22 +56,22 @@ void OnPartyAdded(TStageContext&, TPayloadReader& r) {
   const int32_t leader = r.I32("the leader");
   const auto partyId = static_cast<int16_t>(r.U16("the party"));
   const std::string name = r.Rest().substr(0, Twb_Party::kNameLimit);
-  if (!wb_PartyManager) return;
-  Twb_Party* party = wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(partyId));
+  if (!SessionSlot(&TWorldState::wb_PartyManager)) return;
+  Twb_Party* party = SessionSlot(&TWorldState::wb_PartyManager)->GetByIndex(SessionSlot(&TWorldState::wb_PartyManager)->AddParty(partyId));
   if (!party) return;  // the table is full
   party->FName = name;
   if (Twb_Player* player = KnownPlayer(leader)) {
     party->FLeaderId = leader;
     player->FPartyId = partyId;
   }
-  if (ManOnMap(leader) && wb_GroupManager) wb_GroupManager->AddGroup(leader, name);
+  if (ManOnMap(leader) && SessionSlot(&TWorldState::wb_GroupManager)) SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(leader, name);
 }
 
 void OnPartyDissolved(TStageContext&, TPayloadReader& r) {
   const int32_t leader = r.I32("the leader");
-  if (const Twb_Player* player = KnownPlayer(leader); player && wb_PartyManager)
-    wb_PartyManager->RemoveParty(player->FPartyId);
-  if (ManOnMap(leader) && wb_GroupManager) wb_GroupManager->RemoveGroup(leader);
+  if (const Twb_Player* player = KnownPlayer(leader); player && SessionSlot(&TWorldState::wb_PartyManager))
+    SessionSlot(&TWorldState::wb_PartyManager)->RemoveParty(player->FPartyId);
+  if (ManOnMap(leader) && SessionSlot(&TWorldState::wb_GroupManager)) SessionSlot(&TWorldState::wb_GroupManager)->RemoveGroup(leader);
 }
 
 void OnPartyKicked(TStageContext& Stage, TPayloadReader& r) {
@@ -85,7 +85,7 @@ void OnPartyLeft(TStageContext& Stage, TPayloadReader& r) {
   const int32_t id = r.I32("the member");
   if (Twb_Party* party = PartyOf(KnownPlayer(id))) {
     if (party->FLeaderId == id)
-      wb_PartyManager->RemoveParty(party->FId);
+      SessionSlot(&TWorldState::wb_PartyManager)->RemoveParty(party->FId);
     else
       party->RemoveMember(id);
   }
@@ -133,7 +133,7 @@ void OnPartyJoinReply(TStageContext& Stage, TPayloadReader& r) {
         if (Twb_Party* party = PartyOf(joiner)) party->AddMember(joinerId);
       }
       Twb_Man* man = ManOnMap(joinerId);
-      Twb_Group* group = wb_GroupManager ? wb_GroupManager->FindGroup(leaderId) : nullptr;
+      Twb_Group* group = SessionSlot(&TWorldState::wb_GroupManager) ? SessionSlot(&TWorldState::wb_GroupManager)->FindGroup(leaderId) : nullptr;
       if (!man || !group) return;
       group->AddMember(*man);
       const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
@@ -152,7 +152,7 @@ void OnPartyJoinReply(TStageContext& Stage, TPayloadReader& r) {
     }
     case 3: {
       const uint16_t org = r.U16("the organisation");
-      if (wb_OrgManager) wb_OrgManager->FMarkedOrg = org;
+      if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->FMarkedOrg = org;
       return;
     }
     case 4:
@@ -160,19 +160,19 @@ void OnPartyJoinReply(TStageContext& Stage, TPayloadReader& r) {
       return;
     case 5: {
       const std::string text = r.Rest();
-      if (wb_FactionManager) wb_FactionManager->LoadMarks(text);
+      if (SessionSlot(&TWorldState::wb_FactionManager)) SessionSlot(&TWorldState::wb_FactionManager)->LoadMarks(text);
       return;
     }
     case 6: {
       const uint8_t on = r.U8("the switch");
-      if (wb_FactionManager && (on == 1 || on == 2)) wb_FactionManager->FMarkTable.On = on == 1;
+      if (SessionSlot(&TWorldState::wb_FactionManager) && (on == 1 || on == 2)) SessionSlot(&TWorldState::wb_FactionManager)->FMarkTable.On = on == 1;
       return;
     }
     case 7: {
       const uint8_t on = r.U8("the switch");
       const uint16_t id = r.U16("the sect");
-      if (!wb_FactionManager || (on != 1 && on != 2)) return;
-      for (auto& e : wb_FactionManager->FMarkTable.Entries)
+      if (!SessionSlot(&TWorldState::wb_FactionManager) || (on != 1 && on != 2)) return;
+      for (auto& e : SessionSlot(&TWorldState::wb_FactionManager)->FMarkTable.Entries)
         if (e.Id == id) e.On = on == 1;
       return;
     }
@@ -219,11 +219,11 @@ void OnPartyInfo(TStageContext&, TPayloadReader& r) {
     const auto partyId = static_cast<int16_t>(r.U16("the party"));
     const int32_t leader = r.NonNegative32("the leader");
     const std::string name = r.Text8("the party name");
-    if (!wb_PartyManager) continue;
-    if (Twb_Party* party = wb_PartyManager->GetByIndex(wb_PartyManager->AddParty(partyId)))
+    if (!SessionSlot(&TWorldState::wb_PartyManager)) continue;
+    if (Twb_Party* party = SessionSlot(&TWorldState::wb_PartyManager)->GetByIndex(SessionSlot(&TWorldState::wb_PartyManager)->AddParty(partyId)))
       party->SetInfo(KnownPlayer(leader) ? leader : 0, name);
   }
-  if (wb_GroupManager) wb_GroupManager->Rebuild();
+  if (SessionSlot(&TWorldState::wb_GroupManager)) SessionSlot(&TWorldState::wb_GroupManager)->Rebuild();
 }
 
 // Carts of these kinds carry an escort's cargo.
@@ -254,8 +254,8 @@ void OnManShortStates(TStageContext&, TPayloadReader& r) {
       man->FHoldOff = 1;
       man->FHoldOffTime = wb_NowTime;
     }
-    if (wb_KidManager) wb_KidManager->ShowWithParent(id, wb_ManManager->IndexOfId(id));
-    if (wb_GroupManager && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) wb_GroupManager->JoinPartyGroup(*man);
+    if (SessionSlot(&TWorldState::wb_KidManager)) SessionSlot(&TWorldState::wb_KidManager)->ShowWithParent(id, wb_ManManager->IndexOfId(id));
+    if (SessionSlot(&TWorldState::wb_GroupManager) && !(wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement)) SessionSlot(&TWorldState::wb_GroupManager)->JoinPartyGroup(*man);
     handlers::MarkRiderOnRideMap(*man, map);
   }
 }
@@ -264,7 +264,7 @@ void OnManLeftMap(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const Twb_Man* man = ManOnMap(id);
   if (!man) return;
-  if (man->FGroup && man->FGroupLead && wb_GroupManager) wb_GroupManager->RemoveGroup(id);
+  if (man->FGroup && man->FGroupLead && SessionSlot(&TWorldState::wb_GroupManager)) SessionSlot(&TWorldState::wb_GroupManager)->RemoveGroup(id);
   wb_ManManager->RemoveMan(id);
 }
 

@@ -133,7 +133,7 @@ void OnPointsToMonthFee(TStageContext& Stage, TPayloadReader& r) {
       // More than the eight zones and the sea headquarters: the rest is not read.
       r.Bytes(2 * static_cast<size_t>(n < 9 ? n : 9), "the zone holders");
       // The table reads its count from the third byte.
-      if (wb_OrgManager) wb_OrgManager->LoadZoneOwners(std::string(1, '\0') + std::string(r.Whole()));
+      if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->LoadZoneOwners(std::string(1, '\0') + std::string(r.Whole()));
       break;
     }
     default: break;

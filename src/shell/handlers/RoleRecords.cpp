@@ -148,12 +148,12 @@ void OnPlayerValue150(TStageContext&, TPayloadReader& r) {
 void OnFactionInfo(TStageContext&, TPayloadReader& r) {
   const uint16_t n = r.U16("the sect count");
   // Only whole 47-byte records are read; a list that ends early keeps what came.
-  if (wb_FactionManager) wb_FactionManager->LoadFactions(n, r.Whole().substr(2));
+  if (SessionSlot(&TWorldState::wb_FactionManager)) SessionSlot(&TWorldState::wb_FactionManager)->LoadFactions(n, r.Whole().substr(2));
 }
 
 void OnOrgInfo(TStageContext& Stage, TPayloadReader& r) {
   const std::string payload(r.Whole());
-  Twb_OrgManager* orgs = wb_OrgManager;
+  Twb_OrgManager* orgs = SessionSlot(&TWorldState::wb_OrgManager);
   std::string rest = payload;
   while (!rest.empty()) {
     TPayloadReader head(rest, Stage.FDispatchCode);

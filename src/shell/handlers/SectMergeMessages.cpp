@@ -23,7 +23,7 @@ constexpr size_t kAgreedTextBytes = 28;
 constexpr char kMergeYes = 1;
 constexpr char kMergeNo = 2;
 
-const Twb_Faction* Sect(uint16_t Id) { return wb_FactionManager ? wb_FactionManager->Find(Id) : nullptr; }
+const Twb_Faction* Sect(uint16_t Id) { return SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(Id) : nullptr; }
 std::string SectName(uint16_t Id) {
   const Twb_Faction* f = Sect(Id);
   return f ? f->Name : std::string();
@@ -58,7 +58,7 @@ void OnSectMergeDone(TStageContext& Stage, TPayloadReader& r) {
     }
     own->SetSectName(SectName(own->FSectId));
   }
-  if (wb_FactionManager && Sect(from)) wb_FactionManager->Remove(from);
+  if (SessionSlot(&TWorldState::wb_FactionManager) && Sect(from)) SessionSlot(&TWorldState::wb_FactionManager)->Remove(from);
 }
 
 void OnSectMergeRefused(TStageContext&, TPayloadReader&) { Notice("门派仓库的东西太多,无法被并"); }

@@ -34,7 +34,7 @@ constexpr uint32_t kFoundingCost = 5'000'000;
 uint16_t OwnSect() { return wb_Role1 ? wb_Role1->GetSectId() : 0; }
 
 std::string FactionName(uint16_t SectId) {
-  const Twb_Faction* f = wb_FactionManager ? wb_FactionManager->Find(SectId) : nullptr;
+  const Twb_Faction* f = SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(SectId) : nullptr;
   return f ? f->Name : std::string();
 }
 
@@ -48,7 +48,7 @@ void JoinSect(int32_t Id, uint16_t SectId) {
 }
 
 void SetOwnStatus(uint8_t Value) {
-  if (wb_FactionManager) wb_FactionManager->InOwnSect = Value;
+  if (SessionSlot(&TWorldState::wb_FactionManager)) SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect = Value;
 }
 
 // 191/1: a sect is founded.
@@ -57,7 +57,7 @@ void OnSectFounded(TStageContext& Stage, TPayloadReader& r) {
   const uint16_t id = r.U16("the sect id");
   const uint8_t feature = r.U8("the feature value");
   const std::string name = r.Rest();
-  if (Twb_FactionManager* sects = wb_FactionManager) sects->AddFaction(founder, id, name);
+  if (Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager)) sects->AddFaction(founder, id, name);
   if (Twb_Player* p = KnownPlayer(founder)) {
     p->FSectId = id;
     p->SetSectName(name);
@@ -72,7 +72,7 @@ void OnSectFounded(TStageContext& Stage, TPayloadReader& r) {
 
 // 191/4: the master hands over.
 void OnSectMasterHandover(TStageContext&, TPayloadReader& r) {
-  Twb_FactionManager* sects = wb_FactionManager;
+  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
   const int32_t from = r.NonNegative32("the old master");
   const int32_t to = r.NonNegative32("the new master");
   const uint16_t id = r.U16("the sect id");
@@ -93,7 +93,7 @@ void OnSectMemberJoined(TStageContext& Stage, TPayloadReader& r) {
 
 // 191/11: a rank title changed by the master.
 void OnSectTitleChanged(TStageContext& Stage, TPayloadReader& r) {
-  Twb_FactionManager* sects = wb_FactionManager;
+  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
   const int32_t member = r.NonNegative32("the member");
   const std::string title = r.Rest();
   Twb_Player* p = KnownPlayer(member);
@@ -106,7 +106,7 @@ void OnSectTitleChanged(TStageContext& Stage, TPayloadReader& r) {
 
 // 191/21: the sect ends or its master is recalled.
 void OnSectEnded(TStageContext&, TPayloadReader& r) {
-  Twb_FactionManager* sects = wb_FactionManager;
+  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
   const uint16_t id = r.U16("the sect id");
   const uint8_t reason = r.U8("the reason");
   const bool keepsSect = reason == 1 || reason == 6;
@@ -126,7 +126,7 @@ void OnSectEnded(TStageContext&, TPayloadReader& r) {
 
 // 191/22: the own sect as the server knows it.
 void OnOwnSectKnown(TStageContext& Stage, TPayloadReader& r) {
-  Twb_FactionManager* sects = wb_FactionManager;
+  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
   const uint16_t id = r.U16("the sect id");
   if (!sects || !sects->Find(id)) return;
   if (wb_Role1) wb_Role1->SetSectId(id);
@@ -135,7 +135,7 @@ void OnOwnSectKnown(TStageContext& Stage, TPayloadReader& r) {
 
 // 191/34: a new master.
 void OnSectNewMaster(TStageContext&, TPayloadReader& r) {
-  Twb_FactionManager* sects = wb_FactionManager;
+  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
   const int32_t master = r.NonNegative32("the new master");
   const uint16_t id = r.U16("the sect id");
   if (Twb_Faction* f = sects ? sects->Find(id) : nullptr) f->LeaderId = master;
@@ -153,7 +153,7 @@ void OnSectFormalMember(TStageContext& Stage, TPayloadReader& r) {
 // 191/36: the own sect's state bytes.
 void OnOwnSectState(TStageContext&, TPayloadReader& r) {
   const std::string b = r.Bytes(4, "the sect state");
-  if (Twb_FactionManager* sects = wb_FactionManager) {
+  if (Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager)) {
     sects->InOwnSect = static_cast<uint8_t>(b[0]);
     sects->FoundedBefore = static_cast<uint8_t>(b[1]);
     sects->SectStateByte3 = static_cast<uint8_t>(b[2]);
@@ -180,7 +180,7 @@ void OnSectMembersExpelled(TStageContext&, TPayloadReader& r) {
 
 // 191/46: the elders, slot by slot.
 void OnSectElders(TStageContext&, TPayloadReader& r) {
-  Twb_FactionManager* sects = wb_FactionManager;
+  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
   for (int32_t slot = 1; !r.AtEnd(); ++slot) {
     const int32_t elder = r.NonNegative32("an elder");
     if (sects && slot <= 8) sects->SetOfficer(slot, elder);
@@ -423,7 +423,7 @@ void OnSectDonation(TStageContext&, TPayloadReader& r) {
 // The own character is the master of the own sect.
 bool OwnIsMaster(TStageContext& Stage) {
   const uint16_t own = OwnSect();
-  return own != 0 && wb_FactionManager && wb_FactionManager->IsLeader(own, Stage.OwnId());
+  return own != 0 && SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(own, Stage.OwnId());
 }
 
 // The sect main window takes a merge vote to the server when at least half of the

@@ -25,10 +25,11 @@
 #include "features/mall/MallState.h"
 #include "shell/ShellState.h"
 #include "hud/HudState.h"
+#include "world/WorldState.h"
 
 void ResetMountValues() {
   SessionValue(&TShellState::wb_MountValues) = TMountValues{};
-  wb_FShark = TSharkRecord{};
+  SessionValue(&TWorldState::wb_FShark) = TSharkRecord{};
 }
 
 namespace {
@@ -40,7 +41,7 @@ using handlers::kTradeSwitch;
 constexpr uint32_t kSharkRace = 59;
 constexpr size_t kTrainingAt = 27, kShownAt = 25, kThirdAt = 29, kValueAAt = 38, kValueBAt = 46, kTimeAt = 54;
 
-std::array<uint8_t, TSharkRecord::kSize>& Shark() { return wb_FShark.Bytes; }
+std::array<uint8_t, TSharkRecord::kSize>& Shark() { return SessionValue(&TWorldState::wb_FShark).Bytes; }
 
 bool SharkRaceRuns() { return wb_SceneCtrl && wb_SceneCtrl->FSmallGame == kSharkRace; }
 

@@ -318,7 +318,7 @@ void OnBoatMarks(TStageContext&, TPayloadReader& r) {
     Twb_Man* man = ManOnMap(id);
     if (!man) continue;
     man->FBoatMark = mark;
-    if (man->FHasChild && wb_ChildManager) wb_ChildManager->SetMark(id, mark);
+    if (man->FHasChild && SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->SetMark(id, mark);
   }
 }
 

@@ -101,8 +101,8 @@ void OnSkyLantern(TStageContext&, TPayloadReader& r) {
   }
   if (!handlers::OnSomeMap(x, y, "sky lantern (184/1)")) return;
   // The lantern table is made with the world.
-  if (!wb_AirLightManager) return;
-  wb_AirLightManager->AddLantern(name, item, label, static_cast<int32_t>(x), static_cast<int32_t>(y), wb_NowTime, map);
+  if (!SessionSlot(&TWorldState::wb_AirLightManager)) return;
+  SessionSlot(&TWorldState::wb_AirLightManager)->AddLantern(name, item, label, static_cast<int32_t>(x), static_cast<int32_t>(y), wb_NowTime, map);
 }
 
 void OnLightEffectMessage(TStageContext&, TPayloadReader& Reader) {
@@ -115,7 +115,7 @@ void OnLightEffectMessage(TStageContext&, TPayloadReader& Reader) {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   Twb_Man* target = own && own->FId == static_cast<int32_t>(id) ? wb_ManManager->FOwnMan : ManOnMap(static_cast<int32_t>(id));
   const auto recordName = [](int32_t key) -> std::string {
-    const TFlashPicRecord* rec = wb_FlashPicManager ? wb_FlashPicManager->FindRecord(key) : nullptr;
+    const TFlashPicRecord* rec = SessionSlot(&TWorldState::wb_FlashPicManager) ? SessionSlot(&TWorldState::wb_FlashPicManager)->FindRecord(key) : nullptr;
     return rec ? rec->DisplayNameText() : std::string();
   };
   const bool isOwn = target && target == own;
@@ -139,14 +139,14 @@ void OnLightEffectMessage(TStageContext&, TPayloadReader& Reader) {
       const uint64_t seconds = r.Take(4);
       if (seconds >= 0x80000000u || key == 0 || !target) return;
       const bool set = target->SetLightEffect(key, static_cast<uint32_t>(seconds));
-      if (kind == 2 && set && isOwn && wb_FlashPicManager && wb_FlashPicManager->FindRecord(key))
+      if (kind == 2 && set && isOwn && SessionSlot(&TWorldState::wb_FlashPicManager) && SessionSlot(&TWorldState::wb_FlashPicManager)->FindRecord(key))
         Notice("恭喜你！获得光影[" + recordName(key) + "]");
       return;
     }
     case 3: {
       const auto key = static_cast<uint16_t>(r.Take(2));
       if (key == 0 || !target) return;
-      if (target->RemoveLightEffect(key) && isOwn && wb_FlashPicManager && wb_FlashPicManager->FindRecord(key))
+      if (target->RemoveLightEffect(key) && isOwn && SessionSlot(&TWorldState::wb_FlashPicManager) && SessionSlot(&TWorldState::wb_FlashPicManager)->FindRecord(key))
         Notice("你已删除光影[" + recordName(key) + "]");
       return;
     }

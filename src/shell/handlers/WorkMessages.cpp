@@ -217,7 +217,7 @@ void OnToolBroken(TStageContext&, TPayloadReader& r) {
   if (GetItemRecordIndex(item) != 0 && GetItemRecord(item).Kind == '#' && item != 45005 && !autoCursor)
     ResetToolCursor();
   if (IsAdvancedTool(item)) {
-    Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+    Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
     uint16_t nextValue = 0;
     uint8_t nextTag = 0;
     if (skill && skill->FindWorkTool(item, nextValue, nextTag)) {

@@ -41,7 +41,7 @@ bool Twb_StageCtrl::RecordActivityForRestore() {
   if (FResumeRecorder) return FResumeRecorder(*this);
   const Twb_Role* role = wb_Role1;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  const Twix_HighLevelSkill* skill = wb_HighLevelSkill;
+  const Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   TOzm_DrillWugon* drill = SessionSlot(&TMartialState::wb_DrillWugon);
   const int32_t state = own ? own->FWorkState : 0;
   const bool bookBoy = role && role->FBookBoy != 0;

@@ -16,20 +16,20 @@
 #include "world/session/GameEvents.h"
 #include "features/martial/MartialState.h"
 
-bool TClientUiInput::HasEnoughEnergy() const { return wb_HighLevelSkill && wb_HighLevelSkill->HasEnoughEnergy(); }
+bool TClientUiInput::HasEnoughEnergy() const { return SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->HasEnoughEnergy(); }
 
 void GameActions::SendWorkRequest() {
   UiGame().StampActionTimer();
-  if (wb_HighLevelSkill) wb_HighLevelSkill->ContinueRunningWork();
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->ContinueRunningWork();
 }
 
 void TClientUiInput::EndWork() {
-  if (wb_HighLevelSkill) wb_HighLevelSkill->EndRunningWork();
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->EndRunningWork();
   SetActionTimerRunning(false);
 }
 
 void GameActions::SetSkillActionKind(int kind) {
-  if (wb_HighLevelSkill) wb_HighLevelSkill->SetActionKind(static_cast<uint8_t>(kind));
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->SetActionKind(static_cast<uint8_t>(kind));
 }
 
 // A press on the map while working: the figure stops where it is.

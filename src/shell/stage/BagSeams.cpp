@@ -29,7 +29,7 @@ void OpenBagFromButton() {
   // The house editor keeps its own item lists.
   if (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 9) return;
   // A practice of the advanced skills keeps the bag shut until it ends.
-  if (wb_HighLevelSkill && wb_HighLevelSkill->FPracticeTime != 0) return;
+  if (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FPracticeTime != 0) return;
   // Open compacts the bag, counts the pages and chooses the layout and pouch flag.
   wb_ItemForm->Open();
   if (wb_MenuHandler) {

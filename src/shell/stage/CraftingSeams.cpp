@@ -31,7 +31,7 @@ bool GameActions::ChoiceHasPendingItem() {
 }
 
 bool TClientUiInput::CancelCrafting(int32_t Kind) {
-  Twix_HighLevelSkill* skills = wb_HighLevelSkill;
+  Twix_HighLevelSkill* skills = SessionSlot(&TWorldState::wb_HighLevelSkill);
   if (Twix_GoldStoveForm* stove = SessionSlot(&THousesState::wb_GoldStoveForm)) {
     // The furnace's refining (its cursor, kind 89) stops, with the porter it hired.
     if (Kind == 89) {

@@ -112,7 +112,7 @@ TUiInputState TClientUiInput::InputState() const {
     s.HasMount = own->FHorse != nullptr;
   }
   if (wb_ManManager) s.LeapArmed = wb_ManManager->FLeapArmed != 0;
-  s.AdvancedWork = wb_HighLevelSkill && wb_HighLevelSkill->FActionKind == 0;
+  s.AdvancedWork = SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FActionKind == 0;
   return s;
 }
 

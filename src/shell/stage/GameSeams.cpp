@@ -159,8 +159,8 @@ class TClientUiGame final : public TClientUiInput {
   }
   std::vector<TUiBagSlot> ChildStorageSection(int section) const override {
     std::vector<TUiBagSlot> out;
-    if (!wb_ChildManager || section < 1 || section > TOzm_ChildManager::kStorageSections) return out;
-    for (const TChildStorageSlot& c : wb_ChildManager->FStorage[static_cast<size_t>(section - 1)])
+    if (!SessionSlot(&TWorldState::wb_ChildManager) || section < 1 || section > TOzm_ChildManager::kStorageSections) return out;
+    for (const TChildStorageSlot& c : SessionSlot(&TWorldState::wb_ChildManager)->FStorage[static_cast<size_t>(section - 1)])
       out.push_back({c.ItemNo, c.Value, c.Tag, c.Mark});
     return out;
   }
@@ -286,7 +286,7 @@ void GameActions::RunEventByNumber(bool ok, const std::string& text) {
   if (ok && wb_EventPack) wb_EventPack->RunEventById(text);
 }
 void GameActions::ClearChildActions() {
-  if (wb_ChildManager) wb_ChildManager->CancelWork();
+  if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->CancelWork();
 }
 void GameActions::HideBagWindow() {
   if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);

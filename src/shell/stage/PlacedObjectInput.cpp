@@ -24,8 +24,8 @@ void TClientUiInput::UseCampfire(TObject* o) {
 }
 
 bool GameActions::OwnsResource(int kind) {
-  if (!wb_ItemNpcManager || !wb_Role1 || kind < 0 || kind > 255) return false;
-  return wb_ItemNpcManager->IndexOfId(static_cast<int32_t>(wb_Role1->FId), static_cast<uint8_t>(kind)) >= 0;
+  if (!SessionSlot(&TWorldState::wb_ItemNpcManager) || !wb_Role1 || kind < 0 || kind > 255) return false;
+  return SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(static_cast<int32_t>(wb_Role1->FId), static_cast<uint8_t>(kind)) >= 0;
 }
 
 void TClientUiInput::BuildSnowman() { PlaceSnowman(); }

@@ -458,9 +458,6 @@ void Twb_StageCtrl::LeaveGame() {
   // The lottery sale, the lotto values and a word-trade partner are this game's: the
   // next login must not open its purchase window on the issue and groups of this one.
   ResetLotteries();
-  // The own shark is this character's: the next one starts without it until the
-  // server says otherwise.
-  wb_FShark = TSharkRecord{};
   // The team battle's panel, when the game is left on one of its maps.
   FreeWarFieldPanel();
 }

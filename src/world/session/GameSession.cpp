@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ui/MenuHandler.h"
+#include "world/WorldState.h"
 
 namespace {
 // The sessions alive now (a test may keep one beside the stage's): a window freed by
@@ -26,7 +27,7 @@ void DismissSessionWindow(Twb_GrBasic* Window) {
 }
 
 TGameSession::TGameSession(const TGameModule& Modules, TSessionContext* Context)
-    : FModules(Modules), FContext(Context) {
+    : FModules(Modules), FContext(Context), FWorld(std::make_unique<TWorldState>()) {
   for (const TGameModule::TStateEntry& e : FModules.States()) FStates.push_back(e.Make());
   LayOutSlots();
   // Only a session that came whole is told of windows freed by another hand.
@@ -63,10 +64,12 @@ TGameSession::~TGameSession() {
     FreeWindow(owned);
   }
   while (!FStates.empty()) FStates.pop_back();
+  FWorld.reset();
   std::erase(LiveSessions(), this);
 }
 
 TFeatureState* TGameSession::StateByKey(const void* Key) const {
+  if (Key == FeatureStateKey<TWorldState>()) return FWorld.get();
   const auto& entries = FModules.States();
   for (size_t i = 0; i < entries.size() && i < FStates.size(); ++i)
     if (entries[i].Key == Key) return FStates[i].get();

@@ -1,6 +1,7 @@
 #pragma once
 // One stay in the world, from world entry to leave. It makes the state of every
-// registered feature module when the world is entered and owns the windows the
+// registered feature module when the world is entered (and the world's own state of
+// tables, world/WorldState.h, whatever the modules) and owns the windows the
 // modules open through it; at leave it frees each window once (off the window stack,
 // its global cleared), then the states. A window that closes itself for good hands
 // itself over to the window stack's free queue (Release) and is no longer the
@@ -105,6 +106,9 @@ class TGameSession {
 
   const TGameModule& FModules;
   TSessionContext* FContext = nullptr;
+  // The world's tables (world/WorldState.h): every session has them, made first and
+  // freed last.
+  std::unique_ptr<TFeatureState> FWorld;
   std::vector<std::unique_ptr<TFeatureState>> FStates;  // in FModules.States()' order
   std::vector<TOwnedWindow> FWindows;                   // in the order made
   std::vector<TSlot> FSlots;                            // every window slot, by address

@@ -59,7 +59,7 @@ struct TCraftGame {
   Twb_Role* SavedRole = wb_Role1;
   Twb_PlayerManager* SavedPlayers = wb_PlayerManager;
   Twb_ManManager* SavedMans = wb_ManManager;
-  Twb_OrgManager* SavedOrgs = wb_OrgManager;
+  Twb_OrgManager* SavedOrgs = SessionSlot(&TWorldState::wb_OrgManager);
   Twb_Man* Own = nullptr;
   Twb_Organization* Org = nullptr;
   std::map<uint16_t, int32_t> Carried;
@@ -68,7 +68,7 @@ struct TCraftGame {
     wb_Role1 = &Role;
     wb_PlayerManager = Players.get();
     wb_ManManager = Mans.get();
-    wb_OrgManager = Orgs.get();
+    SessionValue(&TWorldState::wb_OrgManager) = Orgs.get();
     AttrWeaponTables() = TAttrWeaponTables{};
     for (uint16_t item : {kMatA, kMatB}) Items.Define(item, kBagKind);
     Items.Define(kHeavy, kBagKind).Weight = 100;
@@ -88,7 +88,7 @@ struct TCraftGame {
   }
   ~TCraftGame() {
     AttrWeaponTables() = SavedWeapons;
-    wb_OrgManager = SavedOrgs;
+    SessionValue(&TWorldState::wb_OrgManager) = SavedOrgs;
     wb_ManManager = SavedMans;
     wb_PlayerManager = SavedPlayers;
     wb_Role1 = SavedRole;

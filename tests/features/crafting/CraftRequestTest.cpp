@@ -37,7 +37,7 @@ class CraftRequests : public TDialogDriverTest {
     Requests.Sender.SetCheckKeys(&Keys);
     wb_OzmForm = &Choice;
     wb_Role1 = &Role;
-    wb_HighLevelSkill = &Skills;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &Skills;
     Role.FSpirit = 500;
     Names = std::make_unique<TLentItemRecords>(400);
     Name(kCraftWood, "松木");
@@ -50,7 +50,7 @@ class CraftRequests : public TDialogDriverTest {
     FreeComPos();
     SetNoticeSink(SavedNotices);
     Names.reset();
-    wb_HighLevelSkill = nullptr;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
     wb_Role1 = nullptr;
     wb_OzmForm = nullptr;
     TDialogDriverTest::TearDown();

@@ -47,7 +47,6 @@ struct GMWindow : TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     RegisterGM(Modules);
-    RegisterWorldState(Modules);
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     SetGMAddressProbe([this] { return Address; });
     Session = std::make_unique<TGameSession>(Modules);

@@ -52,7 +52,7 @@ struct ServiceRooms : TCommandTest {
     RegisterServiceRooms(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
-    wb_HighLevelSkill = &Skill;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &Skill;
     for (uint16_t item : {kOreA, kOreB, uint16_t{58214}, uint16_t{30103}, uint16_t{40943}}) Name(Records.Define(item, 20), "Ore");
     Name(Records.Define(kToolGrade3, 20), "Gem");
     for (uint16_t item : {kJewel, kJewel2}) Name(Records.Define(item, 34), "Jade").Weight = 10;
@@ -60,7 +60,7 @@ struct ServiceRooms : TCommandTest {
   }
   void TearDown() override {
     FreeComPos();
-    wb_HighLevelSkill = nullptr;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
     wb_GameSession = nullptr;
     Session.reset();
     TCommandTest::TearDown();

@@ -77,16 +77,16 @@ struct HouseServices : TCommandTest {
     SavedSink = Twix_Radar::SoundSink();
     Twix_Radar::SoundSink() = [this](const std::string& Name, bool Skip) { Beeps.push_back({Name, Skip, wb_NowTime}); };
     wb_PlayerManager = &Players;
-    wb_ItemNpcManager = &Placed;
-    wb_HighLevelSkill = &Skills;
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_ItemNpcManager) = &Placed;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &Skills;
   }
   void TearDown() override {
+    SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
     wb_GameSession = nullptr;
     Session.reset();
-    wb_HighLevelSkill = nullptr;
-    wb_ItemNpcManager = nullptr;
     wb_PlayerManager = nullptr;
     Twix_Radar::SoundSink() = SavedSink;
     SetNoticeSink(SavedNotices);

@@ -129,7 +129,7 @@ class Lanterns : public TCommandTest {
     wb_NameInputForm = nullptr;
     SessionState<TLanternsState>()->wb_AirLightForm = nullptr;
     SessionState<TLanternsState>()->wb_GiveFlowerForm = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     wb_PlayerManager = nullptr;
     TCommandTest::TearDown();
   }
@@ -430,7 +430,7 @@ TEST_F(Lanterns, TheFriendListComesFromTheFriendFile) {
 
 TEST_F(Lanterns, TheOwnOrganisationCannotBeMergedWith) {
   Twb_OrgManager orgs;
-  wb_OrgManager = &orgs;
+  SessionValue(&TWorldState::wb_OrgManager) = &orgs;
   orgs.GetByIndex(orgs.Add(7))->Name = "青龙会";
   orgs.GetByIndex(orgs.Add(9))->Name = "白虎堂";
   Own->FPlayer->FOrgId = 7;

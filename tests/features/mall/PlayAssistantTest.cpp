@@ -36,6 +36,7 @@
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -384,13 +385,15 @@ TEST_F(PlayAssistant, TheTreeFollowsTheHeadingsAndADoubleClickSendsTheMoveOnce) 
 // ---- Headquarters craft ----
 
 struct PlayAssistantCraft : PlayAssistant {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
   Twb_OrgManager Orgs;
   void SetUp() override {
     PlayAssistant::SetUp();
-    wb_OrgManager = &Orgs;
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
   }
   void TearDown() override {
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     PlayAssistant::TearDown();
   }
   // Recipe 2 makes 49009 and asks for position Rank.

@@ -29,6 +29,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
+#include "world/WorldState.h"
 
 void RegisterSharkWindows(TGameModule& m);
 
@@ -63,8 +64,8 @@ struct SharkWindows : TCommandTest {
     SavedNotices = SetNoticeSink({[this](const std::string& Text, int) { Notices.push_back(Text); }, nullptr});
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
-    wb_FShark = TSharkRecord{};
-    auto& b = wb_FShark.Bytes;
+    SessionValue(&TWorldState::wb_FShark) = TSharkRecord{};
+    auto& b = SessionValue(&TWorldState::wb_FShark).Bytes;
     b[0] = 4;
     b[1] = 'B', b[2] = 'l', b[3] = 'u', b[4] = 'e';
     b[17] = 7;  // the id
@@ -79,7 +80,7 @@ struct SharkWindows : TCommandTest {
     Session.reset();
     wb_SceneCtrl = SavedScene;
     SetNoticeSink(SavedNotices);
-    wb_FShark = TSharkRecord{};
+    SessionValue(&TWorldState::wb_FShark) = TSharkRecord{};
     TCommandTest::TearDown();
   }
   // (item, value) entries of the bag's third section, tag 1.
@@ -120,9 +121,9 @@ TEST_F(SharkWindows, TrainAndPlayAreRefusedByHungerBeforeTiredness) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.Satiety) + (c.Play ? " play" : " train"));
-    wb_FShark.Bytes[25] = c.Satiety;
-    wb_FShark.Bytes[32] = c.Trainings;
-    wb_FShark.Bytes[33] = c.Games;
+    SessionValue(&TWorldState::wb_FShark).Bytes[25] = c.Satiety;
+    SessionValue(&TWorldState::wb_FShark).Bytes[32] = c.Trainings;
+    SessionValue(&TWorldState::wb_FShark).Bytes[33] = c.Games;
     Scene2.FSmallGame = 0;
     Notices.clear();
     TTol_SharkMenu& menu = Open();
@@ -194,8 +195,8 @@ TEST_F(SharkWindows, TheValueTextsFollowTheRecord) {
   EXPECT_EQ(menu.FValueTexts[3], "爆发力:60");
   EXPECT_EQ(menu.FValueTexts[5], "饱食度:40");
   EXPECT_EQ(menu.FValueTexts[6], "点数:3");
-  wb_FShark.Bytes[21] = 51;
-  wb_FShark.Bytes[29] = 2;
+  SessionValue(&TWorldState::wb_FShark).Bytes[21] = 51;
+  SessionValue(&TWorldState::wb_FShark).Bytes[29] = 2;
   menu.ShowStats();
   EXPECT_EQ(menu.FValueTexts[0], "力量:51");
   EXPECT_EQ(menu.FValueTexts[6], "点数:2");
@@ -249,8 +250,8 @@ TEST_F(SharkWindows, ThePillsAreCountedAndRefusedOnTheClient) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.Item) + " taken " + std::to_string(c.Taken));
     Bag({{c.Item, 5}});
-    wb_FShark.Bytes[30] = wb_FShark.Bytes[31] = 0;
-    wb_FShark.Bytes[c.TakenAt] = c.Taken;
+    SessionValue(&TWorldState::wb_FShark).Bytes[30] = SessionValue(&TWorldState::wb_FShark).Bytes[31] = 0;
+    SessionValue(&TWorldState::wb_FShark).Bytes[c.TakenAt] = c.Taken;
     Notices.clear();
     TTol_SharkMenu& menu = Open();
     Use(menu, 1);
@@ -275,7 +276,7 @@ TEST_F(SharkWindows, ThePillsAreCountedAndRefusedOnTheClient) {
     EXPECT_EQ(SentHex(), std::vector<std::string>{"9F 1D " + Hex(Ref(c.Item, 5)) + " 31 1A 64 3C"});
     EXPECT_EQ(Role.Bag(3).Entries[0].State, 23) << "held until the answer";
     menu.OnItemResult(0);
-    EXPECT_EQ(wb_FShark.Bytes[c.TakenAt], c.Taken + 1);
+    EXPECT_EQ(SessionValue(&TWorldState::wb_FShark).Bytes[c.TakenAt], c.Taken + 1);
     EXPECT_EQ(Role.Bag(3).Entries[0].Item, 0);
   }
 }

@@ -27,10 +27,14 @@
 #include "world/Role.h"
 #include "world/SharkRecord.h"
 #include "world/session/SessionSlots.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
 struct SharkGames : ::testing::Test {
+  // The stay whose shark record the test reads and writes.
+  TModuleSession FWorldSession;
   SharkGames() {
     wb_NowTime = 500'000;
     wb_Commute = &Commute;
@@ -42,7 +46,7 @@ struct SharkGames : ::testing::Test {
     SetNoticeSink(SavedNotices);
     wb_MsgSender = nullptr;
     wb_Commute = nullptr;
-    wb_FShark = TSharkRecord{};
+    SessionValue(&TWorldState::wb_FShark) = TSharkRecord{};
   }
   std::vector<std::string> Sent() {
     std::vector<std::string> out;
@@ -233,7 +237,7 @@ TEST_F(SharkGames, BombsAllowedAndTheirSpeedFollowTheSecondsLeft) {
 }
 
 TEST_F(SharkGames, BombsComeInUpToTheAllowanceAndNeverOnAVisibleOne) {
-  wb_FShark.Bytes[TSharkRecord::kColourAt] = 2;
+  SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kColourAt] = 2;
   TTol_TrainShark game;
   game.Shark->SetUp(500, 400, 123, 50, 600, TTol_GameUnit::Follow);  // out of the bombs' way
   game.Jumping = true;
@@ -259,7 +263,7 @@ TEST_F(SharkGames, BombsComeInUpToTheAllowanceAndNeverOnAVisibleOne) {
 }
 
 TEST_F(SharkGames, AJumpingSharkIsNotHitAndTheHitsGoOutInOneClampedByte) {
-  wb_FShark.Bytes[TSharkRecord::kColourAt] = 9;  // drawn as colour 1
+  SessionValue(&TWorldState::wb_FShark).Bytes[TSharkRecord::kColourAt] = 9;  // drawn as colour 1
   TTol_TrainShark game;
   const auto bombOnShark = [&]() -> TTol_GameUnit& {
     // Fully in the field (its trailing edge left of its leading one), standing still,

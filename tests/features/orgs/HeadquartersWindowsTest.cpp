@@ -84,7 +84,6 @@ struct HeadquartersTalk : TCommandTest {
       Read.push_back(e);
     });
     DrillAnswer = std::make_unique<TEventAnswer<TDrillWindowAsked>>(Modules, [this](TDrillWindowAsked& e) { e.Open = DrillUp; });
-    wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Twb_Player* me = Players.GetByIndex(Players.AddPlayer(kOwnId));
     me->SetName("Me");
@@ -99,6 +98,7 @@ struct HeadquartersTalk : TCommandTest {
     Orgs.FHonourSlots[0].OrgId = 77;
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
   }
   void TearDown() override {
     Own->FGroup = nullptr;
@@ -110,7 +110,7 @@ struct HeadquartersTalk : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
     wb_PlayerManager = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     SetNoticeSink(SavedNotices);
     TCommandTest::TearDown();
   }
@@ -541,7 +541,6 @@ struct HeadquartersLists : TCommandTest {
       Paint.Opaque[no++] = {TRect{0, 0, 1000, 1000}};
     }
     RegisterOrgs(Modules);
-    wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Twb_Player* me = Players.GetByIndex(Players.AddPlayer(5000));
     me->FOrgId = kOrg;
@@ -550,13 +549,14 @@ struct HeadquartersLists : TCommandTest {
     Scene.FMapNo = 9601;
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
   }
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
     Frame();
     wb_PlayerManager = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     TCommandTest::TearDown();
   }
   void Message(uint8_t Code, const std::string& Payload) {

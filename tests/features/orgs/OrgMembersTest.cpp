@@ -50,7 +50,6 @@ struct OrgMembers : TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     RegisterOrgs(Modules);
-    wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Own->FPlayer = Player(5000, "Me", kMembersOrg);
     Player(kMembersMate, "Mate", kMembersOrg);
@@ -63,12 +62,13 @@ struct OrgMembers : TCommandTest {
     org->Members[1] = {kMembersElder, 2};
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
   }
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
     wb_PlayerManager = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     TCommandTest::TearDown();
   }
   Twb_Player* Player(int32_t id, const std::string& name, uint16_t org) {

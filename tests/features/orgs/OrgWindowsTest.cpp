@@ -48,7 +48,6 @@ struct OrgWindows : TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     RegisterOrgs(Modules);
-    wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Own->FPlayer = Player(5000, "Me");
     Player(kOrgMate, "Mate");
@@ -59,12 +58,13 @@ struct OrgWindows : TCommandTest {
     org->Members[1] = {kOrgMate, 2};
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
   }
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
     wb_PlayerManager = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     TCommandTest::TearDown();
   }
   Twb_Player* Player(int32_t id, const std::string& name) {

@@ -240,7 +240,6 @@ struct WorkshopWindows : TCommandTest {
     Item(44202, "月系饲料", 8002);
     Item(44204, "圣兽饲料", 8004);
     RegisterOrgs(Modules);
-    wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Twb_Player* me = Players.GetByIndex(Players.AddPlayer(kOwnId));
     me->FOrgId = kOrg;
@@ -252,12 +251,13 @@ struct WorkshopWindows : TCommandTest {
     Scene.FMapNo = 9607;
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
   }
   void TearDown() override {
     Frame();
     wb_GameSession = nullptr;
     Session.reset();
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     wb_PlayerManager = nullptr;
     AttrWeaponTables() = SavedWeapons;
     wb_BeastRecords = SavedBeasts;

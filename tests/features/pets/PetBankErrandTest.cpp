@@ -239,7 +239,6 @@ struct PetWindows : TCommandTest {
     Item(pet_bank::kBackpackItem, 3, 1, 0);
     ItemCount = static_cast<uint16_t>(NextRecord - 1);
     RegisterPets(Modules);
-    RegisterWorldState(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     wb_PlayerManager = &Players;

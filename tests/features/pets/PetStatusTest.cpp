@@ -254,7 +254,6 @@ struct PetStatus : TCommandTest {
         Paint.Opaque[no++] = {TRect{0, 0, k.width, k.height}};
       }
     RegisterPets(Modules);
-    RegisterWorldState(Modules);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     Role.FPetOut = 1;

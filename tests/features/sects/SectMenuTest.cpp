@@ -57,7 +57,6 @@ struct SectMenu : TCommandTest {
     TCommandTest::SetUp();
     RegisterSects(Modules);
     SetSectGameLink(&Online);
-    wb_FactionManager = &Sects;
     wb_PlayerManager = &Players;
     Own->FPlayer = Player(kMe, "Me", kSect);
     Player(kMate, "Mate", kSect);
@@ -65,12 +64,13 @@ struct SectMenu : TCommandTest {
     Sects.AddFaction(kMaster, kSect, "Cloud");
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_FactionManager) = &Sects;
   }
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
     wb_PlayerManager = nullptr;
-    wb_FactionManager = nullptr;
+    SessionValue(&TWorldState::wb_FactionManager) = nullptr;
     SetSectGameLink(nullptr);
     TCommandTest::TearDown();
   }

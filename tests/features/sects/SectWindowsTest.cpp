@@ -61,7 +61,6 @@ struct SectWindowsTest : TCommandTest {
   void SetUp() override {
     TCommandTest::SetUp();
     RegisterSects(Modules);
-    wb_FactionManager = &Sects;
     wb_PlayerManager = &Players;
     Own->FPlayer = Player(kMe, "Me", kSect);
     Player(kMate, "Mate", kSect);
@@ -72,12 +71,13 @@ struct SectWindowsTest : TCommandTest {
     Sects.AddFaction(kMe, kSect, "Cloud");
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_FactionManager) = &Sects;
   }
   void TearDown() override {
     wb_GameSession = nullptr;
     Session.reset();
     wb_PlayerManager = nullptr;
-    wb_FactionManager = nullptr;
+    SessionValue(&TWorldState::wb_FactionManager) = nullptr;
     TCommandTest::TearDown();
   }
   Twb_Player* Player(int32_t id, const std::string& name, uint16_t sect) {

@@ -95,8 +95,6 @@ struct SeaBeast : TCommandTest {
     Item(TClrLearnPt::kConverter, "洗点符", 0, 18);
     RegisterShips(Modules);
     RegisterOrgs(Modules);
-    RegisterWorldState(Modules);
-    wb_OrgManager = &Orgs;
     wb_PlayerManager = &Players;
     Twb_Player* me = Players.GetByIndex(Players.AddPlayer(5000));
     me->FOrgId = kOrg;
@@ -105,12 +103,13 @@ struct SeaBeast : TCommandTest {
     org->Members[0] = {5000, 1};
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
+    SessionValue(&TWorldState::wb_OrgManager) = &Orgs;
   }
   void TearDown() override {
     Frame();
     wb_GameSession = nullptr;
     Session.reset();
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     wb_PlayerManager = nullptr;
     ItemTable = *SavedTable;
     ItemIndexMap = *SavedMap;

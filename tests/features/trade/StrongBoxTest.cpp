@@ -214,7 +214,7 @@ struct StrongBox : TCommandTest {
     // The game's settings keep the badge out of the bank.
     Unstorable = std::make_unique<TEventAnswer<TItemUnstorableAsked>>(
         Modules, [](TItemUnstorableAsked& e) { e.Unstorable = e.Item == kBadge; });
-    wb_HighLevelSkill = &Skills;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &Skills;
     for (uint16_t item : {kGem, kSilk, kPouch, kBadge}) Name(Records.Define(item, 20), item == kSilk ? "Silk" : "Gem");
     Role.ClearBag();
     Role.FMoney = 5000;
@@ -222,7 +222,7 @@ struct StrongBox : TCommandTest {
   }
   void TearDown() override {
     SessionValue(&TItemsState::wb_StoreTables).Clear();
-    wb_HighLevelSkill = nullptr;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
     wb_OzmForm = nullptr;
     SetNoticeSink(SavedNotices);
     wb_GameSession = nullptr;

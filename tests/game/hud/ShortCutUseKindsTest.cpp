@@ -65,7 +65,7 @@ void RunRows(const std::vector<TRow>& Rows) {
     }
     if (row.Check) row.Check(t);
     t.TearDown();
-    wb_ItemNpcManager = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
   }
 }
 
@@ -242,7 +242,7 @@ TEST(ShortCutUseTargets, MapClickItemsAndDirectRequests) {
     onOpenGround(t);
     placed.Clear();
     ASSERT_GE(placed.Add(t.FOwn->FId, 1, 300, 300, 0, 0), 0);
-    wb_ItemNpcManager = &placed;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = &placed;
   };
   const std::vector<TRow> rows = {
       {"a second campfire", 45028, kConsumable, ownCampfire, {"你已经有一个营火堆"}, {}, true, 0},

@@ -36,8 +36,8 @@ class ShortCutUse : public EquipWorld {
   void SetUp() override {
     EquipWorld::SetUp();
     wb_MsgSender->SetCheckKeys(&FKeys);
-    FSavedSkills = wb_HighLevelSkill;
-    wb_HighLevelSkill = &FSkills;
+    FSavedSkills = SessionSlot(&TWorldState::wb_HighLevelSkill);
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &FSkills;
     FSavedCursor = wb_Cursor;
     wb_Cursor = &FCursor;
     FSavedNotBuilt = SetNotBuiltSink([this](const std::string& what) { FNotBuilt.push_back(what); });
@@ -48,7 +48,7 @@ class ShortCutUse : public EquipWorld {
   void TearDown() override {
     SetNotBuiltSink(FSavedNotBuilt);
     wb_Cursor = FSavedCursor;
-    wb_HighLevelSkill = FSavedSkills;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = FSavedSkills;
     if (THudState* hud = SessionState<THudState>()) hud->wb_SharkRaceMenu = nullptr;
     if (FOwn) FOwn->FGroup = nullptr;
     EquipWorld::TearDown();

@@ -339,7 +339,7 @@ TEST_F(CartWindows, OkSendsTheBoardingRequestAloneOrForTheParty) {
     own.FGroup = nullptr;
     own.FGroupLead = 0;
     if (c.Members >= 0) {
-      Twb_Group* g = wb_GroupManager->AddGroup(static_cast<int32_t>(ownId), "party");
+      Twb_Group* g = SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(static_cast<int32_t>(ownId), "party");
       g->FCount = c.Members;
       for (int32_t i = 0; i < c.Members; ++i) g->FMemberIds[static_cast<size_t>(i)] = 20002 + i;
       own.FGroup = g;
@@ -359,7 +359,7 @@ TEST_F(CartWindows, OkSendsTheBoardingRequestAloneOrForTheParty) {
     EXPECT_EQ(SessionSlot(&TCartWindowsState::wb_CartGoal), nullptr);
     Menu.ProcessQueues();
     own.FGroup = nullptr;
-    wb_GroupManager->RemoveGroup(static_cast<int32_t>(ownId));
+    SessionSlot(&TWorldState::wb_GroupManager)->RemoveGroup(static_cast<int32_t>(ownId));
   }
   wb_CartManager = nullptr;
 }

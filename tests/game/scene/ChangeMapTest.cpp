@@ -122,7 +122,7 @@ TEST_F(ChangeMap, HeadquartersZonesAndTheirOwners) {
 
 TEST_F(ChangeMap, AMapThatBarsPortersLetsTheHiredOneGo) {
   Twix_HighLevelSkill skills;
-  wb_HighLevelSkill = &skills;
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &skills;
   skills.FPorterMode = 2;
   skills.FPorterTime = 5;
   skills.FPorterItems[0].Item = 40001;
@@ -140,7 +140,7 @@ TEST_F(ChangeMap, AMapThatBarsPortersLetsTheHiredOneGo) {
   skills.FPorterMode = 1;
   Door(1001);
   EXPECT_EQ(skills.FPorterMode, 1);
-  wb_HighLevelSkill = nullptr;
+  SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
 }
 
 TEST_F(ChangeMap, BoardingTheFerryRefusesThePetFirst) {
@@ -196,7 +196,7 @@ TEST_F(ChangeMap, RefusalsInTheirOrder) {
   auto org = [this](uint16_t own, uint16_t owner, int zone) {
     return [this, own, owner, zone] {
       Own().FPlayer->FOrgId = own;
-      wb_OrgManager->FHonourSlots[static_cast<size_t>(zone - 1)].OrgId = owner;
+      SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[static_cast<size_t>(zone - 1)].OrgId = owner;
     };
   };
   const Case cases[] = {
@@ -254,7 +254,7 @@ TEST_F(ChangeMap, RefusalsInTheirOrder) {
     Own().FHorse.reset();
     wb_Role1->FMercenaryOut = 0;
     Own().FPlayer->FOrgId = 0;
-    for (auto& slot : wb_OrgManager->FHonourSlots) slot.OrgId = 0;
+    for (auto& slot : SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots) slot.OrgId = 0;
   }
 }
 
@@ -301,7 +301,7 @@ TEST_F(ChangeMap, TheHorseIsStabledAndTheSeaBaseOwnersAreTold) {
   Scene->FSceneWaiting = 0;
   Own().SetMapNo(66);
   Own().FPlayer->FOrgId = 7;
-  wb_OrgManager->FHonourSlots[8].OrgId = 7;
+  SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId = 7;
   Door(2885);
   EXPECT_EQ(Codes().back(), 0xA6);
 }

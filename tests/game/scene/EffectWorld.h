@@ -16,9 +16,12 @@
 #include "support/OwnSender.h"
 #include "support/SentBytes.h"
 #include "support/SenderWorld.h"
+#include "support/ModuleSession.h"
 
 template <class TLinks>
 class TEffectWorld : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     World.InstallWorld(Commute);

@@ -9,8 +9,11 @@
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "support/FeatureLinks.h"
+#include "support/ModuleSession.h"
 
 class TEventWorld : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     wb_NowTime = 1'000'000;

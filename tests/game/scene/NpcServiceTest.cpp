@@ -724,7 +724,7 @@ TEST_F(NpcService, RefusalsOfTheRuledServices) {
   auto seaBase = [this](uint16_t org, uint16_t owner, bool war) {
     return [this, org, owner, war] {
       Own().FPlayer->FOrgId = org;
-      wb_OrgManager->FHonourSlots[8].OrgId = owner;
+      SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId = owner;
       Links.SeaWar = war;
     };
   };
@@ -783,7 +783,7 @@ TEST_F(NpcService, RefusalsOfTheRuledServices) {
     Own().FGroupLead = 0;
     Own().SetFigure(1);
     Own().FPlayer->FOrgId = 0;
-    wb_OrgManager->FHonourSlots[8].OrgId = 0;
+    SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[8].OrgId = 0;
     Links.SeaWar = false;
   }
 }
@@ -993,12 +993,12 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   special(3, 4);
   EXPECT_EQ(Shown(), std::vector<std::string>{"非帮主"});
   Own().FPlayer->FOrgId = 7;
-  Twb_Organization* org = wb_OrgManager->GetByIndex(wb_OrgManager->Add(7));
+  Twb_Organization* org = SessionSlot(&TWorldState::wb_OrgManager)->GetByIndex(SessionSlot(&TWorldState::wb_OrgManager)->Add(7));
   ASSERT_NE(org, nullptr);
   org->Members[0] = {Own().FId, 1};
   special(3, 4);
   EXPECT_EQ(Shown(), std::vector<std::string>{"prompt: 请输入要竞标的价钱"});
-  EXPECT_EQ(wb_OrgManager->BidZone, 4);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->BidZone, 4);
   Prompt.Editor->SetText("250000");
   Prompt.OK();
   EXPECT_EQ(Sent(), std::vector<std::string>{"92 02 04 90 D0 03 00 00 00 00 00"}) << "the bid for zone 4";
@@ -1007,9 +1007,9 @@ TEST_F(NpcService, MercenaryHireAndTheHeadquartersBid) {
   guard.FCode = 41250;
   special(4, 6, &guard);
   EXPECT_EQ(panel.FPendingNpcCode, 41250);
-  EXPECT_EQ(wb_OrgManager->BidZone, 6);
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_OrgManager)->BidZone, 6);
   EXPECT_EQ(Sent().size(), 1u);
-  wb_OrgManager->Remove(7);
+  SessionSlot(&TWorldState::wb_OrgManager)->Remove(7);
   Own().FPlayer->FOrgId = 0;
   wb_CommandForm = nullptr;
 }

@@ -537,7 +537,7 @@ TEST(ScenePaint, LightIsFullInTheFullLightKindsAndDimmedWhileFainted) {
 // (by the fort index of the map), decided only once the zone owners of this game have
 // arrived and never for a game master.
 TEST_F(SceneTick, AFortOfAnotherOrganisationEndsTheGame) {
-  ASSERT_NE(wb_OrgManager, nullptr);
+  ASSERT_NE(SessionSlot(&TWorldState::wb_OrgManager), nullptr);
   Twb_Man* own = wb_ManManager->FOwnMan;
   ASSERT_NE(own, nullptr);
   Twb_Player record(70'001);
@@ -572,9 +572,9 @@ TEST_F(SceneTick, AFortOfAnotherOrganisationEndsTheGame) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Links.Calls.clear();
-    wb_OrgManager->FZoneOwnersKnown = r.ownersKnown;
-    for (auto& slot : wb_OrgManager->FHonourSlots) slot.OrgId = r.holder;
-    if (r.fort > 0) wb_OrgManager->FHonourSlots[static_cast<size_t>(r.fort - 1)].OrgId = 77;
+    SessionSlot(&TWorldState::wb_OrgManager)->FZoneOwnersKnown = r.ownersKnown;
+    for (auto& slot : SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots) slot.OrgId = r.holder;
+    if (r.fort > 0) SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[static_cast<size_t>(r.fort - 1)].OrgId = 77;
     wb_GMFlag = r.gm;
     Scene.FMapNo = r.map;
     Scene.Tick();

@@ -24,8 +24,11 @@
 #include "support/TempFolder.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "support/ModuleSession.h"
 
 class TSceneWorld : public ::testing::Test {
+  // The world the fixture lends its tables to.
+  TModuleSession FWorldSession;
  protected:
   void SetUp() override {
     SetClock(&FClock);

@@ -16,10 +16,12 @@
 #include "support/WorldGlobals.h"
 #include "world/Fep_Work.h"
 #include "world/Man.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
 TEST(World, MadeWithTheOwnCharacterInSlotZeroAndFreedWhole) {
+  TModuleSession stay;  // the session whose world state the world fills
   TClientFeatureLinks links;
   auto scene = std::make_unique<Twb_SceneCtrl>();
   scene->CreateWorld(70'001);
@@ -45,6 +47,7 @@ TEST(World, MadeWithTheOwnCharacterInSlotZeroAndFreedWhole) {
 }
 
 TEST(World, AControllerFreedWithItsWorldStillMadeFreesIt) {
+  TModuleSession stay;  // the session whose world state the world fills
   TClientFeatureLinks links;
   auto scene = std::make_unique<Twb_SceneCtrl>();
   scene->CreateWorld(5);
@@ -78,17 +81,18 @@ std::string FlashFile(uint32_t count, const std::string& records) {
 }
 
 TEST(World, TheLightOverlayTableIsReadWhenTheWorldIsMade) {
+  TModuleSession stay;  // the session whose world state the world fills
   TTempFolder tmp;
   const std::string saved = wb_DataFolder;
   wb_DataFolder = tmp.Client();
   tmp.Put("dat/SingleFlashPic.dat", FlashFile(2, FlashRecord(1, "光影一") + FlashRecord(2, "光影二")));
   Twb_SceneCtrl scene;
   scene.CreateWorld(1);
-  ASSERT_EQ(wb_FlashPicManager->FRecords.size(), 2u);
-  EXPECT_EQ(int32_t{wb_FlashPicManager->FRecords[1].Key}, 2);  // packed: no reference
-  EXPECT_EQ(wb_FlashPicManager->FRecords[1].DisplayNameText(), "光影二");
-  EXPECT_EQ(wb_FlashPicManager->FRecords[0].FileNameText(), "pic\\Flash.mrg");
-  EXPECT_EQ(int32_t{wb_FlashPicManager->FRecords[0].FrameWidth}, 60);
+  ASSERT_EQ(SessionSlot(&TWorldState::wb_FlashPicManager)->FRecords.size(), 2u);
+  EXPECT_EQ(int32_t{SessionSlot(&TWorldState::wb_FlashPicManager)->FRecords[1].Key}, 2);  // packed: no reference
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FlashPicManager)->FRecords[1].DisplayNameText(), "光影二");
+  EXPECT_EQ(SessionSlot(&TWorldState::wb_FlashPicManager)->FRecords[0].FileNameText(), "pic\\Flash.mrg");
+  EXPECT_EQ(int32_t{SessionSlot(&TWorldState::wb_FlashPicManager)->FRecords[0].FrameWidth}, 60);
   scene.FreeWorld();
   wb_DataFolder = saved;
 }

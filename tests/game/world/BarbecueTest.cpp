@@ -27,7 +27,7 @@ class Barbecue : public BagItems {
   void SetUp() override {
     BagItems::SetUp();
     wb_Role1 = &role;
-    wb_ItemNpcManager = &FPlaced;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = &FPlaced;
     FPlaced.Add(kFire, TOzm_ItemNpc::kCampfire, 500, 500, 3, 0);
     wb_CommandForm = &FPanel;
     FSavedSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); }, nullptr});
@@ -41,7 +41,7 @@ class Barbecue : public BagItems {
     if (SessionSlot(&TOutdoorState::wb_Barbecue)) SessionSlot(&TOutdoorState::wb_Barbecue)->Close();
     SetNoticeSink(FSavedSink);
     wb_CommandForm = nullptr;
-    wb_ItemNpcManager = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
     wb_Role1 = nullptr;
     BagItems::TearDown();
   }

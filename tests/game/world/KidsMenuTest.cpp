@@ -35,9 +35,9 @@ TEST_F(KidsMenu, AClickOnTheOwnChildOpensTheMenuOnce) {
 }
 
 TEST_F(KidsMenu, OutsideTheWorldsSessionTheWorldReportsWhatItCannotReach) {
-  // The click and the campfire's question are the session's named events: without a
-  // session no module answers them.
-  FSession.Leave();
+  // The click and the campfire's question are the session's named events: in a world
+  // whose session has no modules (it keeps the world's tables), none answers them.
+  TModuleSession bare;
   std::vector<std::string> reported;
   TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& what) { reported.push_back(what); });
   Own().Click();

@@ -48,20 +48,20 @@ class PlacedClicks : public EquipWorld {
     wb_Cursor = &FCursor;
     wb_MenuHandler = &FMenu;
     wb_CommandForm = &FCommandPanel;
-    wb_HighLevelSkill = &FSkill;
-    wb_ItemNpcManager = &FTable;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = &FSkill;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = &FTable;
     FSavedChat = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { FNotices.push_back(t); },
                                            [this](const std::string& t, int ch, bool, int) { FChat.push_back({t, ch}); }});
   }
   void TearDown() override {
     SetNoticeSink(FSavedChat);
     SessionState<TOutdoorState>()->wb_Barbecue = nullptr;
-    wb_ItemNpcManager = nullptr;
-    wb_HighLevelSkill = nullptr;
+    SessionValue(&TWorldState::wb_ItemNpcManager) = nullptr;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
     wb_MenuHandler = nullptr;
     wb_Cursor = nullptr;
     wb_PlayerManager = nullptr;
-    wb_OrgManager = nullptr;
+    SessionValue(&TWorldState::wb_OrgManager) = nullptr;
     EquipWorld::TearDown();
   }
   void Mouse(int32_t X, int32_t Y) { FMenu.MouseX = X, FMenu.MouseY = Y; }
@@ -86,7 +86,7 @@ class PlacedClicks : public EquipWorld {
   // A known player in an organisation of that name.
   Twb_Player* Member(int32_t Player, int32_t Org, const char* Name) {
     wb_PlayerManager = &FPlayers;
-    wb_OrgManager = &FOrgs;
+    SessionValue(&TWorldState::wb_OrgManager) = &FOrgs;
     Twb_Player* p = FPlayers.GetByIndex(FPlayers.FindOrAddPlayer(Player));
     p->FOrgId = Org;
     FOrgs.GetByIndex(FOrgs.Add(Org))->Name = Name;

@@ -123,9 +123,9 @@ TEST_F(RoleRecovery, NeedsFallUnlessExemptOrLocked) {
   EXPECT_EQ(role.FHydration, 46);
   Twix_HighLevelSkill adv;
   adv.FNeedLock1 = 1;
-  wb_HighLevelSkill = &adv;
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &adv;
   role.RecoverTick();
-  wb_HighLevelSkill = nullptr;
+  SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
   EXPECT_EQ(role.FSatiety, 46);
   EXPECT_EQ(role.FHydration, 42);
   role.FNeedFlag1 = 1;

@@ -15,10 +15,10 @@ class RoleUseChecks : public EquipWorld {
  protected:
   void SetUp() override {
     EquipWorld::SetUp();
-    wb_PartyManager = &FParties;
+    SessionValue(&TWorldState::wb_PartyManager) = &FParties;
   }
   void TearDown() override {
-    wb_PartyManager = nullptr;
+    SessionValue(&TWorldState::wb_PartyManager) = nullptr;
     wb_TeleportPlaces.fill({});
     EquipWorld::TearDown();
   }

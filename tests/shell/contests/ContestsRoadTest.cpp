@@ -190,9 +190,9 @@ TEST_F(ContestsRoad, OnceSignedUpTheContestRefusesTheBarredCommandsAndKeepsTheBa
   }
   // Off the placed object beside the host, on which nothing is ever dropped.
   Twb_Man& own = *wb_ManManager->FOwnMan;
-  for (int guard = 0; guard < 20 && wb_ItemNpcManager->HasObjectAt(own.GetX(), own.GetY()); ++guard)
+  for (int guard = 0; guard < 20 && SessionSlot(&TWorldState::wb_ItemNpcManager)->HasObjectAt(own.GetX(), own.GetY()); ++guard)
     own.PlaceAt(own.GetX(), own.GetY() + 24, own.FDir);
-  ASSERT_FALSE(wb_ItemNpcManager->HasObjectAt(own.GetX(), own.GetY()));
+  ASSERT_FALSE(SessionSlot(&TWorldState::wb_ItemNpcManager)->HasObjectAt(own.GetX(), own.GetY()));
   const TOzm_GridImage* cell = BagCell(28062, 2);
   ASSERT_NE(cell, nullptr);
   const TPoint from = cell->ScreenOrigin();

@@ -89,7 +89,7 @@ struct KingContest : WorldStage {
   }
   // The own figure leads a group of Members members.
   void LeadGroup(int32_t Members) {
-    Twb_Group* g = wb_GroupManager->AddGroup(worldstage::kOwn, "party");
+    Twb_Group* g = SessionSlot(&TWorldState::wb_GroupManager)->AddGroup(worldstage::kOwn, "party");
     ASSERT_NE(g, nullptr);
     g->FCount = Members;
     Own()->FGroup = g;

@@ -77,7 +77,7 @@ class CursorTest : public TDialogDriverTest {
     return area;
   }
   void TearDown() override {
-    wb_HighLevelSkill = nullptr;
+    SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
     TDialogDriverTest::TearDown();
   }
 
@@ -367,7 +367,8 @@ TEST_F(CursorTest, TheItemTargetKindEndsOnPressAndOnCancelAndIsNotRearmed) {
 TEST_F(CursorTest, AWorkToolActionIsRearmedAsKind20) {
   // Another's resource area under the mouse takes the click and refuses the work.
   Twix_HighLevelSkill skill;
-  wb_HighLevelSkill = &skill;
+  TModuleSession tables;  // the world the test lends its skills to
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &skill;
   Game.Role.FEssence = 30;
   const auto area = OthersResourceArea();
   H->Hover = area.get();
@@ -420,7 +421,8 @@ TEST_F(CursorTest, CancellingTheCombinedSkillAsksForAPartner) {
 
 TEST_F(CursorTest, ASnowmanIsBuiltOnlyOffResourcesAndWhenTheFigureHasNone) {
   Twix_HighLevelSkill skill;
-  wb_HighLevelSkill = &skill;
+  TModuleSession tables;  // the world the test lends its skills to
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &skill;
   Game.Role.FEssence = 30;
   const auto area = OthersResourceArea();
   Arm(59);
@@ -470,7 +472,8 @@ TEST_F(CursorTest, WorkStartsWithEnergyAndToolAndEndsWithoutThem) {
   sender_test::TFakeKeys keys;
   Requests.Sender.SetCheckKeys(&keys);
   Twix_HighLevelSkill skill;
-  wb_HighLevelSkill = &skill;
+  TModuleSession tables;  // the world the test lends its skills to
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &skill;
   Game.Role.FEssence = 30;
   // The remembered tool is in the bag: its value and wear go into the report.
   Game.Role.FWorkTool = 45010;
@@ -518,7 +521,8 @@ TEST_F(CursorTest, WorkStartsWithEnergyAndToolAndEndsWithoutThem) {
 
 TEST_F(CursorTest, ResourceWorkEndsWhenTheEnergyRunsOut) {
   Twix_HighLevelSkill skill;
-  wb_HighLevelSkill = &skill;
+  TModuleSession tables;  // the world the test lends its skills to
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &skill;
   Game.Scene.FEffectRunning = 1;
   C->SetKind(63);
   C->SetActionMode(1);

@@ -76,7 +76,7 @@ class KeyRoutingTest : public TDialogDriverTest {
   std::array<uint8_t, 95> Options{};
   int ShownPage = 1;
   // The role's settings: the option bytes and the item bar's page on show.
-  TModuleSession FWorld{{RegisterWorldState}};
+  TModuleSession FWorld;
   TOptionAnswer FOptions{FWorld.Modules, [this](int i) { return Options[static_cast<size_t>(i)]; }};
   TItemBarPagesAnswer FPages{FWorld.Modules, nullptr, ShownPage};
   TShownPageAnswer FPageWalks{FWorld.Modules, ShownPage};

@@ -340,7 +340,7 @@ TEST_F(MouseRoutingTest, APressInActionModeKeepsTheActionWhileTheCraftingCannotB
   wb_Cursor->Kind = 88;
   PressMap(100, 100);
   // Without the advanced skills there is no crafting to cancel: the action stays.
-  ASSERT_EQ(wb_HighLevelSkill, nullptr);
+  ASSERT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill), nullptr);
   EXPECT_EQ(wb_Cursor->ActionMode, 1);
   EXPECT_EQ(wb_Cursor->Kind, 88);
   EXPECT_EQ(Game.Walks(), 0);
@@ -348,7 +348,8 @@ TEST_F(MouseRoutingTest, APressInActionModeKeepsTheActionWhileTheCraftingCannotB
 
   // With them, a press ends their practice; only its own cursor (88) is taken back.
   Twix_HighLevelSkill skills;
-  wb_HighLevelSkill = &skills;
+  TModuleSession tables;  // the world the test lends its skills to
+  SessionValue(&TWorldState::wb_HighLevelSkill) = &skills;
   for (const int32_t kind : {48, 88}) {
     skills.FPracticeTime = 5000;
     skills.FPracticeEntry = 1;
@@ -362,7 +363,7 @@ TEST_F(MouseRoutingTest, APressInActionModeKeepsTheActionWhileTheCraftingCannotB
     EXPECT_EQ(wb_Cursor->ActionMode, kind == 88 ? 0 : 1) << kind;
   }
   EXPECT_FALSE(Game.Reaches("crafting cancelled by a press"));
-  wb_HighLevelSkill = nullptr;
+  SessionValue(&TWorldState::wb_HighLevelSkill) = nullptr;
   wb_Cursor->ActionMode = 0;
   wb_Cursor->Kind = 0;
 }

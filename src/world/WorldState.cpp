@@ -1,3 +1,0 @@
-#include "world/WorldState.h"
-
-void RegisterWorldState(TGameModule& m) { m.State<TWorldState>(); }
