@@ -64,3 +64,12 @@ struct TWorldState : TFeatureState {
   // The training aura's glow pictures: two for each level 1..4, shared by all
   // characters and owned by the world objects that load them (null: not loaded).
   std::array<std::array<Twb_PlainPic*, 2>, 4> wb_TrainingAuraPics{};
+  // What the pet that is out carries, and the last person it found.
+  TPetItemStore wb_PetItems;
+  TPetSearchResult wb_PetSearch;
+  // The stamp of the own pet's errand or outing start (0 none).
+  uint32_t wb_PetErrandStart = 0;
+  // The own stall's values and the prices asked of the server; a stall standing or a
+  // price asked belongs to the stay, so the next login starts with none.
+  TStallControl wb_StallControl;
+};
