@@ -2,8 +2,10 @@
 // A game session of the test's own over the feature modules it registers: the world
 // is entered when it is made (wb_GameSession points at it) and left when it goes or at
 // Leave, which frees the windows the session made.
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
@@ -33,31 +35,34 @@ struct TModuleSession {
   void Enter() {
     Leave();
     Saved = wb_GameSession;
-    SavedInForce = InForceRef();
     // A session entered inside another test session keeps that world's tables (a
     // fixture lends its own before a test makes the session it needs).
     const TModuleSession* outer = InForce();
     Session = std::make_unique<TGameSession>(Modules, &Context);
     if (outer) *Session->State<TWorldState>() = *outer->Session->State<TWorldState>();
     wb_GameSession = Session.get();
-    InForceRef() = this;
+    Entered().push_back(this);
   }
   void Leave() {
     if (!Session) return;
     if (wb_GameSession == Session.get()) wb_GameSession = Saved;
-    if (InForceRef() == this) InForceRef() = SavedInForce;
+    // Sessions may be left in any order (a fixture's after a test's own): each goes
+    // from the list wherever it stands, so none is left pointing at a freed one.
+    auto& entered = Entered();
+    entered.erase(std::remove(entered.begin(), entered.end(), this), entered.end());
     Session.reset();
   }
   // The test session the world is in now; null when it is in none of them.
   static TModuleSession* InForce() {
-    TModuleSession* s = InForceRef();
+    const auto& entered = Entered();
+    TModuleSession* s = entered.empty() ? nullptr : entered.back();
     return s && s->Session && wb_GameSession == s->Session.get() ? s : nullptr;
   }
 
  private:
-  TModuleSession* SavedInForce = nullptr;
-  static TModuleSession*& InForceRef() {
-    static TModuleSession* current = nullptr;
-    return current;
+  // The test sessions entered and not yet left, the latest last.
+  static std::vector<TModuleSession*>& Entered() {
+    static std::vector<TModuleSession*> entered;
+    return entered;
   }
 };
