@@ -314,6 +314,53 @@ TEST(PictureLoad, LightRowMarksFollowTheFillsAndTheReportedRows) {
   EXPECT_EQ(LightRowMarks(), nullptr);
 }
 
+// A fill holds its word (or the dimmed pattern) in every pixel whatever the writers
+// put into the light since the fill before, also where it rewrites only the steps
+// they reported: areas across a step's edge, in the last step, whole rows, cut at the
+// edges, a pixel alone; a fill of the same word after the dimmed pattern or another
+// word.
+TEST(PictureLoad, EveryFillHoldsItsLightWhereverTheWritersWrote) {
+  CreateScreenPictures();
+  std::mt19937 rng(5);
+  const auto write = [&](const TRect& a) {
+    for (int y = std::max(a.Top, 0); y < std::min(a.Bottom, 600); ++y)
+      for (int x = std::max(a.Left, 0); x < std::min(a.Right, 800); ++x)
+        wb_LightPic->At(x, y) = static_cast<uint16_t>(rng() % 256);
+    LightPicAreaChanged(a.Left, a.Top, a.Right, a.Bottom);
+  };
+  struct TStep {
+    bool Dimmed;
+    uint16_t Light;
+    std::vector<TRect> Written;  // after the fill
+  };
+  const TStep steps[] = {
+      {false, 40, {{31, 100, 33, 101}, {0, 0, 800, 2}, {768, 599, 800, 600}, {-10, -10, 900, 5}, {100, 200, 420, 260}}},
+      {false, 40, {{500, 300, 501, 301}, {790, 10, 800, 590}}},
+      {false, 40, {}},
+      {false, 40, {{0, 0, 1, 600}}},
+      {true, 40, {{10, 10, 50, 50}}},
+      {false, 40, {{64, 64, 96, 96}}},
+      {false, 64, {{300, 300, 340, 310}}},
+      {false, 64, {}},
+  };
+  std::vector<uint16_t> dimmed(800 * 600);
+  FillRowsDiagonal800(dimmed.data(), 40, 600);
+  int n = 0;
+  for (const TStep& s : steps) {
+    if (s.Dimmed)
+      FillLightPicDiagonal(s.Light);
+    else
+      FillLightPic(s.Light);
+    const uint16_t* p = wb_LightPic->Pixels;
+    int wrong = 0;
+    for (int i = 0; i < 800 * 600; ++i) wrong += p[i] != (s.Dimmed ? dimmed[static_cast<size_t>(i)] : s.Light);
+    EXPECT_EQ(wrong, 0) << "fill " << n;
+    for (const TRect& a : s.Written) write(a);
+    ++n;
+  }
+  FreeScreenPictures();
+}
+
 // The byte copy of the light gives the present the same pixels as the words: glows
 // of several sizes written as the writers do (signed maximum, then a report), the
 // dimmed pattern, and a word too wide for a byte, which sends the present back to the

@@ -1,9 +1,10 @@
 // A player's frames on the meadow are the same whether the client copies what it kept
 // composed or composes it anew: the same session (logged in as demo / demo1, standing
 // in the snow, walking east so that the view scrolls, opening the system menu,
-// standing again) is played twice, first with every frame composed whole, then as the
-// client runs, and each presented frame of the second run is compared byte for byte
-// with the same frame of the first.
+// standing again) is played twice, first with every frame composed whole (the ground
+// tile by tile, the light filled over the whole picture), then as the client runs,
+// and each presented frame of the second run is compared byte for byte with the same
+// frame of the first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/pictures/ScreenPics.h"
 #include "hud/SysButton.h"
 #include "scene/Fep_Draw.h"
 #include "shell/DemoServerClient.h"
@@ -102,8 +104,10 @@ TEST(StandingFrames, KeptLayersPresentTheFramesComposedWhole) {
   TFrames whole;
   TSeen seenWhole, seenKept;
   TFep_Draw::KeepGroundLayer = false;
+  RefillReportedLight = false;
   Play([&](const std::vector<uint16_t>& front) { whole.Take(front); }, seenWhole);
   TFep_Draw::KeepGroundLayer = true;
+  RefillReportedLight = true;
   ASSERT_FALSE(::testing::Test::HasFailure());
   // Snow falls and the view scrolls along the walk.
   EXPECT_GT(seenWhole.ChangedFrames, 200);

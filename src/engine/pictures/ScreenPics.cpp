@@ -1,6 +1,7 @@
 #include "engine/pictures/ScreenPics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <memory>
 
@@ -24,6 +25,9 @@ uint16_t gBytesBits = 0;
 int32_t gRowMarks[kScreenPicHeight];
 TLightRowKnown gRowsKnown[kScreenPicHeight];
 const uint16_t* gMarked = nullptr;
+// The word of the last plain fill of the marked picture, kLightRowMixed after the
+// dimmed pattern.
+int32_t gFilledWord = kLightRowMixed;
 
 const int32_t* MarksOfThePicture() {
   return wb_LightPic && wb_LightPic->Pixels && wb_LightPic->Pixels == gMarked ? gRowMarks : nullptr;
@@ -70,12 +74,30 @@ void MarkArea(int Left, int Top, int Right, int Bottom) {
   // Whole steps: the rest of a step holds the fill's word, which is read with it.
   Narrow(first * kLightRowStep, Top, std::min((last + 1) * kLightRowStep, kScreenPicWidth), Bottom);
 }
+
+// Writes Light into the steps of each row reported since the last fill.
+void RefillReported(uint16_t Light) {
+  for (int r = 0; r < kScreenPicHeight; ++r) {
+    uint32_t steps = gRowsKnown[r].Read;
+    uint16_t* row = wb_LightPic->Pixels + static_cast<ptrdiff_t>(r) * kScreenPicWidth;
+    while (steps != 0) {
+      const int first = std::countr_zero(steps);
+      const int past = first + std::countr_one(steps >> first);
+      std::fill(row + first * kLightRowStep, row + std::min(past * kLightRowStep, kScreenPicWidth), Light);
+      steps = past < 32 ? steps & ~((uint32_t{1} << past) - 1) : 0;
+    }
+  }
+}
 }  // namespace
 
 void FillLightPic(uint16_t Light) {
   if (!wb_LightPic || !wb_LightPic->Pixels) return;
-  FillRows800(wb_LightPic->Pixels, Light, kScreenPicHeight);
+  if (RefillReportedLight && MarksOfThePicture() && gFilledWord == Light)
+    RefillReported(Light);
+  else
+    FillRows800(wb_LightPic->Pixels, Light, kScreenPicHeight);
   MarkRows(Light);
+  gFilledWord = Light;
   // Every row is one word: no byte is read until a report narrows its steps.
   gBytesFit = Light <= 0xFF;
   gBytesBits = 0;
@@ -85,6 +107,7 @@ void FillLightPicDiagonal(uint16_t Light) {
   if (!wb_LightPic || !wb_LightPic->Pixels) return;
   FillRowsDiagonal800(wb_LightPic->Pixels, Light, kScreenPicHeight);
   MarkRows(kLightRowMixed);
+  gFilledWord = kLightRowMixed;
   gBytesFit = true;
   gBytesBits = 0;
   Narrow(0, 0, kScreenPicWidth, kScreenPicHeight);

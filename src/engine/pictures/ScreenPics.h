@@ -43,6 +43,11 @@ void FreeScreenPictures();
 // the words are read).
 // LightBytesBound bounds the bytes the present reads (their bits ORed since the last
 // fill), which lets it take a shorter form where they stay below 128.
+//
+// A fill with the word of the fill before it rewrites only the 32-pixel steps reported
+// since (the rest of the picture still holds that word) while RefillReportedLight is
+// on; off, every fill writes the whole picture, which is what the steps hold.
+inline bool RefillReportedLight = true;
 void FillLightPic(uint16_t Light);
 void FillLightPicDiagonal(uint16_t Light);
 void LightPicRowsChanged(int Top, int Bottom);
