@@ -14,6 +14,7 @@
 #include "hud/TagButton.h"
 #include "hud/TagPages.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "ui/Button.h"
 #include "ui/Cursor.h"
 #include "ui/OKCancelForm.h"
@@ -67,7 +68,7 @@ bool ValidSlot(int32_t tag) { return tag >= 0 && tag < kSlots; }
 
 // The bag window's cells are the bag slots a short-cut item can be dropped back on.
 bool IsBagSlot(const TObject* target) {
-  return target && wb_ItemForm && wb_ItemForm->Grid && wb_ItemForm->Grid->Contains(target);
+  return target && SessionSlot(&TItemsState::wb_ItemForm) && SessionSlot(&TItemsState::wb_ItemForm)->Grid && SessionSlot(&TItemsState::wb_ItemForm)->Grid->Contains(target);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "hud/ControlForm.h"
 #include "hud/ShortCutUse.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
@@ -63,10 +64,10 @@ void Twb_ShortCutImage::DblClick() {
   wb_ControlForm->FReleaseItem = slot.Item;
   // The piece the bar's release counts for items told apart by value and wear.
   wb_Role1->FBagSelection = TRoleBagEntry{.Item = slot.Item, .Value = slot.Value, .Wear = slot.Wear};
-  if (wb_ItemForm) {
-    wb_ItemForm->PickItemNo = slot.Item;
-    wb_ItemForm->PickExtra = slot.Value;
-    wb_ItemForm->PickCount = slot.Wear;
+  if (SessionSlot(&TItemsState::wb_ItemForm)) {
+    SessionSlot(&TItemsState::wb_ItemForm)->PickItemNo = slot.Item;
+    SessionSlot(&TItemsState::wb_ItemForm)->PickExtra = slot.Value;
+    SessionSlot(&TItemsState::wb_ItemForm)->PickCount = slot.Wear;
   }
   const int32_t n = GetSpecialItemKind(slot.Item) == 1 ? wb_Role1->CountReservedBagEntry(slot.Item, slot.Value, slot.Wear)
                                                        : wb_Role1->CountReservedBagItem(slot.Item);

@@ -13,6 +13,7 @@
 #include "hud/WugonForm.h"
 #include "items/CommandAsks.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemUse.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
@@ -49,7 +50,7 @@ void HideMainWindowsBut(const Twb_GrBasic* keep) {
   TSysMenuAsked ask;
   RaiseGameEvent(ask);
   Twb_GrBasic* const menu = ask.Window;
-  Twb_GrBasic* const windows[] = {SessionSlot(&THudState::wb_WugonForm), SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), wb_ItemForm, wb_CommandForm, menu};
+  Twb_GrBasic* const windows[] = {SessionSlot(&THudState::wb_WugonForm), SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), SessionSlot(&TItemsState::wb_ItemForm), wb_CommandForm, menu};
   for (Twb_GrBasic* w : windows)
     if (w && w != keep) w->SetVisible(false);
 }

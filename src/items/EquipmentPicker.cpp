@@ -14,6 +14,7 @@
 #include "engine/util/Ranges.h"
 #include "engine/util/WireBytes.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "items/ListPopKit.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/ItemsRequests.h"
@@ -253,11 +254,11 @@ void TOzm_Form::ConfirmEnchantTarget(bool ok, int32_t tag) {
 }
 
 void TOzm_Form::ShowHoveredItem(int32_t index) {
-  if (!wb_ItemInfoForm) return;
-  if (wb_ItemInfoForm->Visible && index == FHoverIndex) return;
+  if (!SessionSlot(&TItemsState::wb_ItemInfoForm)) return;
+  if (SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible && index == FHoverIndex) return;
   TPickEntry e;
   if (!EntryOf(*this, index + 1, e)) return;
-  wb_ItemInfoForm->ShowItem(e.Item, e.Value, e.Tag, 210, 80, -1);
+  SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(e.Item, e.Value, e.Tag, 210, 80, -1);
 }
 
 void TOzm_Form::DrawHolePunchInfo(int32_t index) {

@@ -450,10 +450,10 @@ void OnVioletOilAnswer(bool Ok) {
   constexpr uint16_t kVioletOil = 28408;
   if (wb_OKCancelForm) wb_OKCancelForm->OilFlag = Ok ? 1 : 0;
   const TCommandState* panel = wb_CommandState;
-  if (!panel || !wb_Role1 || !wb_ItemForm) return;
+  if (!panel || !wb_Role1 || !SessionSlot(&TItemsState::wb_ItemForm)) return;
   const uint16_t manual = panel->FPendingItemNo;
   const uint16_t art = GetItemRecordIndex(manual) != 0 ? GetItemRecord(manual).KindParam : 0;
-  if (!wb_ItemForm->CheckSectElderManual(art)) {
+  if (!SessionSlot(&TItemsState::wb_ItemForm)->CheckSectElderManual(art)) {
     if (wb_OKCancelForm) wb_OKCancelForm->OilFlag = 0;
     return;
   }

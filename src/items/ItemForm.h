@@ -158,6 +158,3 @@ class Twb_ItemForm : public Twb_Form {
   // The cell is one of this window's grid and shows nothing.
   bool IsEmptyBagCell(const TObject* Target) const;
 };
-
-// The live window, or null.
-inline Twb_ItemForm* wb_ItemForm = nullptr;

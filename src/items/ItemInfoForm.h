@@ -88,6 +88,3 @@ class Twb_ItemInfoForm : public Twb_PopForm {
 std::string PlotNameOfDeed(uint16_t value);
 // The name of plot Plot of land-plot map Map ("雁阳村3号"); empty for no such plot.
 std::string LandPlotName(int map, int plot);
-
-// The live window, or null.
-inline Twb_ItemInfoForm* wb_ItemInfoForm = nullptr;

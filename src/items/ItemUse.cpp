@@ -19,6 +19,7 @@
 #include "items/CommandAsks.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemUseChecks.h"
 #include "items/Ozm_Form.h"
 #include "net/Commute.h"
@@ -140,7 +141,7 @@ bool CheckByNumber(const TItemUse& u) {
     const int page = u.Page;
     if (wb_OKCancelForm)
       wb_OKCancelForm->Confirm(0, "确定使用毕业令吗？", [form, page, index = u.Index](bool ok, int32_t) {
-        if (!ok || !wb_Role1 || wb_ItemForm != form) return;
+        if (!ok || !wb_Role1 || SessionSlot(&TItemsState::wb_ItemForm) != form) return;
         wb_Role1->UseBagItem(page, index, 0);
       });
     HideBag(*u.Form);
@@ -155,7 +156,7 @@ void AskToReplaceEffect(const TItemUse& u, const std::string& Prompt) {
   Twb_ItemForm* form = u.Form;
   const int page = u.Page;
   wb_OKCancelForm->Confirm(u.Index, Prompt, [form, page](bool ok, int32_t index) {
-    if (!ok || !wb_Role1 || wb_ItemForm != form) return;
+    if (!ok || !wb_Role1 || SessionSlot(&TItemsState::wb_ItemForm) != form) return;
     UseEntry({form, page, index, 0, 0, 0}, true);
   });
 }

@@ -9,6 +9,8 @@
 #include "world/session/GameSession.h"
 
 class TItem_Exchange;
+class Twb_ItemForm;
+class Twb_ItemInfoForm;
 class TOzm_SuperPiLi;
 class TOzm_Treasure;
 class TQor_ReadBeatifyCard;
@@ -18,6 +20,9 @@ struct TItemsState : TFeatureState {
   TConfessionBoard wb_ConfessionBoard;
   TLogisticsLists wb_LogisticsLists;
   TStoreTables wb_StoreTables;
+  // The bag window and the item description pop-up, made at world entry with the hud.
+  Twb_ItemForm* wb_ItemForm = nullptr;
+  Twb_ItemInfoForm* wb_ItemInfoForm = nullptr;
   // The exchange counter, the repair box, the greeting card's reader, the storage
   // pouch and the treasure map's reader, while open.
   TItem_Exchange* wb_ItemExchange = nullptr;

@@ -22,14 +22,14 @@ void RegisterItems(TGameModule& m) {
   // bag window arranges its slots with the waist pouch carrier or without it.
   m.On<TItemActivatedAsked>([](TItemActivatedAsked& e) { e.Refused = CheckItemActivated(e.Item, e.Value, e.Tag); });
   m.On<TBagLayoutAsked>([](TBagLayoutAsked& e) {
-    if (wb_ItemForm) wb_ItemForm->ArrangeSlots(e.Layout);
+    if (SessionSlot(&TItemsState::wb_ItemForm)) SessionSlot(&TItemsState::wb_ItemForm)->ArrangeSlots(e.Layout);
   });
   m.On<TServiceChoiceAsked>([](TServiceChoiceAsked& e) {
     if (wb_OzmForm) wb_OzmForm->OpenServiceChoice(e.Service);
   });
-  m.Window(wb_ItemForm);
-  m.Window(wb_ItemInfoForm);
   m.State<TItemsState>();
+  m.Window(&TItemsState::wb_ItemForm);
+  m.Window(&TItemsState::wb_ItemInfoForm);
   m.Window(&TItemsState::wb_SuperPiLi);
   m.Window(&TItemsState::wb_ReadBeatifyCard);
   m.Window(&TItemsState::wb_RepairBox);

@@ -9,6 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/ServerList.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "items/ListPopKit.h"
 #include "items/ValentNotePop.h"
 #include "net/PayloadReader.h"
@@ -391,10 +392,10 @@ void TOzm_Form::DrawTip(int32_t hovered) {
   }
   if (!FTipPending || wb_NowTime - FTipTime <= kTipDelay) return;
   FTipPending = false;
-  if (FTipIndex < 0 || FTipIndex >= kTipItems || !wb_ItemInfoForm) return;
+  if (FTipIndex < 0 || FTipIndex >= kTipItems || !SessionSlot(&TItemsState::wb_ItemInfoForm)) return;
   const TTipItem& t = FTipItems[static_cast<size_t>(FTipIndex)];
   const int32_t mx = wb_MenuHandler ? wb_MenuHandler->MouseX : 0, my = wb_MenuHandler ? wb_MenuHandler->MouseY : 0;
-  wb_ItemInfoForm->ShowItem(static_cast<uint16_t>(t.ItemNo), t.Value, t.Tag, mx, my, -1);
+  SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(static_cast<uint16_t>(t.ItemNo), t.Value, t.Tag, mx, my, -1);
 }
 
 void TOzm_Form::Draw(Twb_MenuHandler& handler) {

@@ -51,7 +51,7 @@ void AfterWithdrawal(TOzm_Form& f, int32_t row, int32_t had, int32_t taken, cons
 }
 
 bool DescriptionShownFor(const TOzm_Form& f, int32_t index) {
-  return wb_ItemInfoForm && wb_ItemInfoForm->Visible && index == f.FHoverIndex;
+  return SessionSlot(&TItemsState::wb_ItemInfoForm) && SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible && index == f.FHoverIndex;
 }
 
 // The sect store keeps "item@value@tag" per line.
@@ -151,23 +151,23 @@ void TOzm_Form::AskMedicineCount(int32_t row) {
 }
 
 void TOzm_Form::ShowRowItemInfoB(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !wb_ItemInfoForm) return;
+  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !SessionSlot(&TItemsState::wb_ItemInfoForm)) return;
   if (DescriptionShownFor(*this, index)) return;
   const auto item = static_cast<uint16_t>(FRowValues[static_cast<size_t>(index)]);
   const uint8_t tag = GetItemRecordIndex(item) ? GetItemRecord(item).FullValue : 0;
-  wb_ItemInfoForm->ShowItem(item, 0, tag, Left + 440, Top + 200, -1);
+  SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(item, 0, tag, Left + 440, Top + 200, -1);
 }
 
 // The row's item, with the entry's value and wear where the list keeps them.
 void TOzm_Form::ShowRowItemInfo(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !wb_ItemInfoForm) return;
+  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !SessionSlot(&TItemsState::wb_ItemInfoForm)) return;
   if (DescriptionShownFor(*this, index)) return;
   const size_t i = static_cast<size_t>(index);
   const auto item = static_cast<uint16_t>(FRowValues[i]);
   const auto value = static_cast<uint16_t>(i < FRowValues2.size() ? FRowValues2[i] : 0);
   const uint8_t full = GetItemRecordIndex(item) ? GetItemRecord(item).FullValue : 0;
   const auto tag = static_cast<uint8_t>(i < FRowValues3.size() ? FRowValues3[i] : full);
-  wb_ItemInfoForm->ShowItem(item, value, tag, Left + 440, Top + 200, -1);
+  SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(item, value, tag, Left + 440, Top + 200, -1);
 }
 
 // ---- Sect store ----
@@ -211,11 +211,11 @@ void TOzm_Form::AskSectItemCount(int32_t row) {
 }
 
 void TOzm_Form::ShowRowItemInfoAt(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= FRowTexts.size() || !wb_ItemInfoForm) return;
+  if (index < 0 || static_cast<size_t>(index) >= FRowTexts.size() || !SessionSlot(&TItemsState::wb_ItemInfoForm)) return;
   if (DescriptionShownFor(*this, index)) return;
   const TSectItem s = SectItemOf(FRowTexts[static_cast<size_t>(index)]);
   if (s.Item == 0) return;
-  wb_ItemInfoForm->ShowItem(s.Item, s.Value, s.Tag, 210, 80, -1);
+  SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(s.Item, s.Value, s.Tag, 210, 80, -1);
 }
 
 // ---- Strong box ----
@@ -250,17 +250,17 @@ void TOzm_Form::AskStrongBoxCount(int32_t row) {
 }
 
 void TOzm_Form::HoverStoreItem(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !wb_ItemInfoForm) return;
+  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !SessionSlot(&TItemsState::wb_ItemInfoForm)) return;
   if (DescriptionShownFor(*this, index)) return;
   const auto item = static_cast<uint16_t>(FRowValues[static_cast<size_t>(index)]);
   if (FTitle == "物流中心所有物品" || FTitle == "请选择欲存放物品" || FTitle == "请选择欲提领物品") {
     const uint8_t tag = GetItemRecordIndex(item) ? GetItemRecord(item).FullValue : 0;
-    wb_ItemInfoForm->ShowItem(item, 0, tag, Left - 100, Top, -1);
+    SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(item, 0, tag, Left - 100, Top, -1);
     return;
   }
   const auto& box = SessionValue(&TItemsState::wb_StoreTables).StrongBox;
   const TStoreListRecord& r = box[std::min(static_cast<size_t>(index), box.size() - 1)];
-  wb_ItemInfoForm->ShowItem(item, r.Value, r.Tag, Left - 100, Top, -1);
+  SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(item, r.Value, r.Tag, Left - 100, Top, -1);
 }
 
 // ---- Storage box ----
@@ -302,10 +302,10 @@ void TOzm_Form::PickStorageCount(int32_t row) {
 }
 
 void TOzm_Form::ShowStorageItem(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !wb_ItemInfoForm) return;
+  if (index < 0 || static_cast<size_t>(index) >= FRowValues.size() || !SessionSlot(&TItemsState::wb_ItemInfoForm)) return;
   if (DescriptionShownFor(*this, index)) return;
   const TStoreListRecord* rec = StorageRecordOfLine(*this, index + 1);
   if (!rec) return;
-  wb_ItemInfoForm->ShowItem(static_cast<uint16_t>(FRowValues[static_cast<size_t>(index)]), rec->Value, rec->Tag,
+  SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(static_cast<uint16_t>(FRowValues[static_cast<size_t>(index)]), rec->Value, rec->Tag,
                             Left - 100, Top, -1);
 }

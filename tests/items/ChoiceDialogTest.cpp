@@ -8,6 +8,7 @@
 #include "ListPopFixture.h"
 #include "engine/util/FrameClock.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "support/PaintSpy.h"
 #include "ui/MenuHandler.h"
 #include "ui/ScrollBar.h"
@@ -177,8 +178,10 @@ TEST_F(ChoiceDialogTest, LayoutBytesAreClamped) {
 
 TEST_F(ChoiceDialogTest, ItemTipOpensAfterTheMouseRests) {
   Item(1, 11176, "tipitem");
+  Game.World.Modules.State<TItemsState>();  // the description pop-up's slot
+  Game.World.Enter();
   Twb_ItemInfoForm info;
-  wb_ItemInfoForm = &info;
+  SessionState<TItemsState>()->wb_ItemInfoForm = &info;
   Fill(280, 4);
   Form.FOnHover = [&](int32_t index) { Form.NoteTip(index, wb_NowTime); };
   Form.ShowList(2);
@@ -206,7 +209,7 @@ TEST_F(ChoiceDialogTest, ItemTipOpensAfterTheMouseRests) {
   EXPECT_FALSE(Form.FTipPending);
   Form.CloseList();
   EXPECT_FALSE(Form.FItemTips);
-  wb_ItemInfoForm = nullptr;
+  SessionState<TItemsState>()->wb_ItemInfoForm = nullptr;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/CloseButton.h"
 #include "ui/ScrollBar.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "items/Ozm_TextInputForm.h"
 
 namespace {
@@ -211,8 +212,10 @@ TEST_F(ListPopTest, BagListsCountDistinctItems) {
   EXPECT_EQ(Form.FRowValues2, std::vector<int32_t>{3});
   EXPECT_EQ(Form.FRowValues3, std::vector<int32_t>{4});
   // Hovering a weapon shows its description with the entry's value and wear.
+  Game.World.Modules.State<TItemsState>();  // the description pop-up's slot
+  Game.World.Enter();
   Twb_ItemInfoForm info;
-  wb_ItemInfoForm = &info;
+  SessionState<TItemsState>()->wb_ItemInfoForm = &info;
   ASSERT_TRUE(Form.FOnHover);
   Form.FOnHover(0);
   EXPECT_EQ(info.ItemNo, 12521);
@@ -228,7 +231,7 @@ TEST_F(ListPopTest, BagListsCountDistinctItems) {
   EXPECT_EQ(info.Tag, 1);
   Form.ShowRowItemInfo(2);  // past the rows
   EXPECT_EQ(info.ItemNo, 41051);
-  wb_ItemInfoForm = nullptr;
+  SessionState<TItemsState>()->wb_ItemInfoForm = nullptr;
 
   Form.CloseList();
   Game.Carry(4, {{44080, 0, 0}, {44087, 0, 0}});

@@ -21,6 +21,7 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/PocketImage.h"
 #include "hud/SysButton.h"
 #include "items/ItemTransfer.h"
@@ -232,9 +233,9 @@ TEST_F(AuctionRoad, AnUnsoldPouchBringsBackThePocketRow) {
   ClickOn(main.FCloseButton);
   Frames(5);
   ClickOn(wb_SysButtons[2]);
-  ASSERT_TRUE(Until([] { return wb_ItemForm->Visible; }, 20));
-  EXPECT_EQ(wb_ItemForm->Picture, WidgetPaint().PictureNo("frm004"));
-  EXPECT_EQ(wb_ItemForm->PocketSlots[0]->Width, 0) << "no pocket row";
+  ASSERT_TRUE(Until([] { return SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->Picture, WidgetPaint().PictureNo("frm004"));
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->PocketSlots[0]->Width, 0) << "no pocket row";
 
   // Ten seconds on, the auction ends unsold: the pouch is the player's again and the
   // pockets are back under the open bag window.
@@ -244,9 +245,9 @@ TEST_F(AuctionRoad, AnUnsoldPouchBringsBackThePocketRow) {
   }
   ASSERT_TRUE(Until([&] { return Noticed("拍卖失败"); }, 30));
   EXPECT_EQ(third.Entries[static_cast<size_t>(pouch)].State, 0);
-  ASSERT_TRUE(wb_ItemForm->Visible);
-  EXPECT_EQ(wb_ItemForm->Picture, WidgetPaint().PictureNo("Nfrm004"));
-  for (const TOzm_PocketImage* slot : wb_ItemForm->PocketSlots) {
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->Picture, WidgetPaint().PictureNo("Nfrm004"));
+  for (const TOzm_PocketImage* slot : SessionSlot(&TItemsState::wb_ItemForm)->PocketSlots) {
     EXPECT_EQ(slot->Width, 36);
     EXPECT_EQ(slot->Top, 335);
   }

@@ -9,6 +9,7 @@
 #include "engine/util/WireBytes.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "net/KeySchedule.h"
 #include "scene/SceneCtrl.h"
 #include "StageFixture.h"
@@ -38,12 +39,12 @@ class BagAnswersTest : public StageFixture {
     ItemRecord& bun = Lend(1, kBun, 20);
     bun.Weight = 2;
     bun.FullValue = 5;
-    ASSERT_TRUE(wb_Role1 && wb_ItemForm && wb_ManManager && wb_ManManager->FOwnMan);
+    ASSERT_TRUE(wb_Role1 && SessionSlot(&TItemsState::wb_ItemForm) && wb_ManManager && wb_ManManager->FOwnMan);
     wb_ManManager->FOwnMan->SetX(400);
     wb_ManManager->FOwnMan->SetY(300);
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(wb_Role1->AddBagItem(kBun, 7, 0, 5));
-    wb_ItemForm->Open();
-    wb_ItemForm->Grid->Tag = 2;  // the third page
+    SessionSlot(&TItemsState::wb_ItemForm)->Open();
+    SessionSlot(&TItemsState::wb_ItemForm)->Grid->Tag = 2;  // the third page
     Sent();
   }
   void TearDown() override {
@@ -57,7 +58,7 @@ class BagAnswersTest : public StageFixture {
   }
   const TRoleBagEntry& Entry(int32_t pos) const { return wb_Role1->Bag(3).Entries[static_cast<size_t>(pos)]; }
   // Sends the bag cell's picture to the map, as a release over nothing does.
-  void DropOnMap(int32_t cell) { wb_ItemForm->DropFromSlot(wb_ItemForm->Grid->Cells[static_cast<size_t>(cell)][0], nullptr); }
+  void DropOnMap(int32_t cell) { SessionSlot(&TItemsState::wb_ItemForm)->DropFromSlot(SessionSlot(&TItemsState::wb_ItemForm)->Grid->Cells[static_cast<size_t>(cell)][0], nullptr); }
   std::string Item(uint16_t item, uint16_t value, uint8_t tag) {
     return WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag));
   }
@@ -88,10 +89,10 @@ class BagAnswersTest : public StageFixture {
 
 TEST_F(BagAnswersTest, TheRightButtonUsesAnItemAndTheAnswerTakesItOut) {
   wb_Role1->FStatus[9] = 31;
-  wb_ItemForm->UseFromSlot(0);
+  SessionSlot(&TItemsState::wb_ItemForm)->UseFromSlot(0);
   EXPECT_TRUE(Sent().empty());
   wb_Role1->FStatus[9] = 30;
-  wb_ItemForm->UseFromSlot(0);
+  SessionSlot(&TItemsState::wb_ItemForm)->UseFromSlot(0);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(0, 7), std::string(1, '\x0B') + Item(kBun, 7, 5) + '\x01');
@@ -115,7 +116,7 @@ TEST_F(BagAnswersTest, ADropLiesOnTheGroundUntilTheServerSettlesIt) {
   Twb_GroundItem* pending = Lying(16);
   ASSERT_NE(pending, nullptr);
   EXPECT_EQ(wb_Role1->GetLoad(), 2);  // the drop weighs nothing any more
-  EXPECT_EQ(wb_ItemForm->Grid->ItemLists[2][1].State, 3);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->Grid->ItemLists[2][1].State, 3);
 
   const uint32_t own = static_cast<uint32_t>(wb_ManManager->FOwnMan->FId);
   Receive(13, IntToBytes(own) + Item(kBun, 7, 5) + WordToBytes(pending->FX) + WordToBytes(pending->FY) + IntToBytes(own + 1) +
@@ -152,7 +153,7 @@ TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Entry(0).State, 0);
   // A figure under the mouse is no place to drop it.
-  wb_ItemForm->DropFromSlot(wb_ItemForm->Grid->Cells[0][0], wb_ManManager->FOwnMan);
+  SessionSlot(&TItemsState::wb_ItemForm)->DropFromSlot(SessionSlot(&TItemsState::wb_ItemForm)->Grid->Cells[0][0], wb_ManManager->FOwnMan);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -176,11 +177,11 @@ TEST_F(BagAnswersTest, NothingIsDroppedOntoAPlacedObject) {
 TEST_F(BagAnswersTest, ThePouchCarrierDroppedTakesTheBagWindowToItsSecondLayout) {
   Lend(2, 40943, 20);
   ASSERT_TRUE(wb_Role1->AddBagItem(40943, 0, 0, 1));
-  wb_ItemForm->ArrangeSlots(1);
-  EXPECT_EQ(wb_ItemForm->Layout, 1);
+  SessionSlot(&TItemsState::wb_ItemForm)->ArrangeSlots(1);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->Layout, 1);
   wb_Role1->DropBagEntry(3, 2);
   EXPECT_EQ(Entry(2).State, 19);
-  EXPECT_EQ(wb_ItemForm->Layout, 2);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->Layout, 2);
 }
 
 // A failed auction of the pouch carrier brings it back with the bag window's pocket
@@ -188,15 +189,15 @@ TEST_F(BagAnswersTest, ThePouchCarrierDroppedTakesTheBagWindowToItsSecondLayout)
 TEST_F(BagAnswersTest, TheCarrierBackFromAFailedAuctionBringsBackThePocketRow) {
   Lend(2, 40943, 20);
   ASSERT_TRUE(wb_Role1->AddBagItem(40943, 0, 21, 1));
-  wb_ItemForm->ArrangeSlots(2);
+  SessionSlot(&TItemsState::wb_ItemForm)->ArrangeSlots(2);
   const auto failed = [this](uint16_t item, uint8_t tag) {
     Ctrl().DispatchServerMessage(56, std::string{5, 1} + WordToBytes(item) + WordToBytes(0) +
                                          std::string{static_cast<char>(tag), 1} + std::string(4, '\0'));
   };
   failed(kBun, 5);
-  EXPECT_EQ(wb_ItemForm->Layout, 2);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->Layout, 2);
   failed(40943, 1);
-  EXPECT_EQ(wb_ItemForm->Layout, 1);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->Layout, 1);
   EXPECT_EQ(Entry(2).State, 0) << "the reserved carrier is released";
 }
 

@@ -16,6 +16,7 @@
 #include "hud/NoteForm.h"
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/Ozm_Form.h"
 #include "items/PocketImage.h"
 #include "support/OwnSender.h"
@@ -58,7 +59,7 @@ struct BagPages : WorldStage {
     wb_Role1->ClearBag();
     // The stage entered straight into the world has no request builder of its own.
     savedSender = std::exchange(wb_MsgSender, wb_MsgSender ? wb_MsgSender : sender.get());
-    form = wb_ItemForm;
+    form = SessionSlot(&TItemsState::wb_ItemForm);
     ASSERT_NE(form, nullptr);
     wb_NoteForm->FMessages.clear();
   }

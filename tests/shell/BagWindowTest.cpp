@@ -8,6 +8,7 @@
 #include "engine/tables/ItemTable.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "StageFixture.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_ScrollBar.h"
@@ -46,9 +47,9 @@ class BagWindowTest : public StageFixture {
 };
 
 TEST_F(BagWindowTest, TheBagButtonOpensTheWindowWithTheBagInItsGrid) {
-  ASSERT_NE(wb_ItemForm, nullptr);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemForm), nullptr);
   ASSERT_NE(wb_SysButtons[2], nullptr);
-  EXPECT_FALSE(wb_ItemForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
   TRoleBagSection& second = wb_Role1->Bag(2);
   second.Entries[0] = {10002, 7, 9, 1, 0, 0};
   second.Entries[1] = {10002, 7, 8, 1, 20, 0};  // reserved by the item bar
@@ -57,9 +58,9 @@ TEST_F(BagWindowTest, TheBagButtonOpensTheWindowWithTheBagInItsGrid) {
 
   wb_SysButtons[2]->MouseDown(0, 0, 0);
   wb_MenuHandler->ProcessQueues();
-  EXPECT_TRUE(wb_ItemForm->Visible);
-  EXPECT_EQ(wb_MenuHandler->Focus, wb_ItemForm);
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
+  EXPECT_EQ(wb_MenuHandler->Focus, SessionSlot(&TItemsState::wb_ItemForm));
+  TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
   EXPECT_TRUE(grid.Visible);
   ASSERT_EQ(grid.ItemLists.size(), 4u);
   ASSERT_EQ(grid.ItemLists[1].size(), 2u);
@@ -87,12 +88,12 @@ TEST_F(BagWindowTest, APracticeKeepsTheBagShutAndTheOpeningSumsTheWornPieces) {
   SessionSlot(&TWorldState::wb_HighLevelSkill)->FPracticeTime = wb_NowTime;
   wb_SysButtons[2]->MouseDown(0, 0, 0);
   wb_MenuHandler->ProcessQueues();
-  EXPECT_FALSE(wb_ItemForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
   EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FStarAttack, 0);
   SessionSlot(&TWorldState::wb_HighLevelSkill)->EndPractice();
   wb_SysButtons[2]->MouseDown(0, 0, 0);
   wb_MenuHandler->ProcessQueues();
-  EXPECT_TRUE(wb_ItemForm->Visible);
+  EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
   EXPECT_EQ(SessionSlot(&TWorldState::wb_HighLevelSkill)->FStarAttack, 9);
   ItemTable[2].Effects[0] = {};
   wb_Role1->FEquip[5] = {};

@@ -19,6 +19,7 @@
 #include "features/mall/slots/ZT_Online_Laba.h"
 #include "fixtures/demo/mall/MallDemo.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemInfoReads.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -82,9 +83,9 @@ TEST_F(BoxSlotRoad, TheClassicKeysBoxSlotSpinsTwiceAndIsCollected) {
   const TPoint seventh = boxes::SlotCellCorner(7);
   MoveTo(seventh.X + 18, seventh.Y + 18);
   Frames(2);
-  ASSERT_NE(wb_ItemInfoForm, nullptr);
-  EXPECT_TRUE(wb_ItemInfoForm->Visible);
-  EXPECT_EQ(wb_ItemInfoForm->ItemNo, w.FCells[6].Item);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemInfoForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->ItemNo, w.FCells[6].Item);
   EXPECT_EQ(w.FShownCell, 7);
   // The spin: the light stops on the first cell holding all three values of the draw.
   ClickOn(w.FSpinButton);
@@ -129,14 +130,14 @@ TEST_F(BoxSlotRoad, TheClassicGoldKeysBoxEndsWithItsOwnRequestAndDealsABoxSlot) 
     const TPoint c = boxes::SlotCellCorner(cell);
     MoveTo(c.X + 18, c.Y + 18);
     Frames(2);
-    EXPECT_TRUE(wb_ItemInfoForm == nullptr || !wb_ItemInfoForm->Visible);
+    EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemInfoForm) == nullptr || !SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
     EXPECT_EQ(w.FShownCell, -1);
   }
   const TPoint d = boxes::SlotCellCorner(dealt);
   MoveTo(d.X + 18, d.Y + 18);
   Frames(2);
-  ASSERT_NE(wb_ItemInfoForm, nullptr);
-  EXPECT_TRUE(wb_ItemInfoForm->Visible);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemInfoForm), nullptr);
+  EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
   EXPECT_EQ(w.FShownCell, dealt);
   ClickOn(SessionSlot(&TMallState::wb_ZTOnlineLaba)->FCloseButton);
   ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_ZTOnlineLaba) == nullptr; }, 30));

@@ -6,6 +6,7 @@
 #include "hud/CommandForm.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "ui/MenuHandler.h"
 
 namespace {
@@ -30,14 +31,14 @@ TEST_F(CommandPanelStageTest, TheFourthButtonShowsThePanelAndHidesTheBag) {
   EXPECT_FALSE(wb_CommandForm->Visible);
   wb_SysButtons[2]->MouseDown(0, 0, 0);
   wb_MenuHandler->ProcessQueues();
-  ASSERT_TRUE(wb_ItemForm->Visible);
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
 
   wb_SysButtons[3]->Release();
   wb_SysButtons[3]->MouseDown(0, 0, 0);
   wb_MenuHandler->ProcessQueues();
   EXPECT_TRUE(wb_CommandForm->Visible);
   EXPECT_EQ(wb_MenuHandler->Focus, wb_CommandForm);
-  EXPECT_FALSE(wb_ItemForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
   EXPECT_EQ(wb_CommandForm->FTab, 1);
 
   // Hidden by its own run of a command, it comes back on the next press.

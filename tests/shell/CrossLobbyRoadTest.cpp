@@ -27,6 +27,7 @@
 #include "hud/HudState.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "fixtures/DemoCrossLobby.h"
 #include "fixtures/DemoGame.h"
 #include "net/Commute.h"
@@ -91,7 +92,7 @@ struct CrossLobbyRoad : TDemoServerClient {
     return n;
   }
   static bool SwordInBag() {
-    for (const TOzm_GridItem& g : wb_ItemForm->Grid->ItemLists[kWeaponsPage])
+    for (const TOzm_GridItem& g : SessionSlot(&TItemsState::wb_ItemForm)->Grid->ItemLists[kWeaponsPage])
       if (g.ItemNo == kAncientSword) return true;
     return false;
   }
@@ -164,8 +165,8 @@ TEST_F(CrossLobbyRoad, TheLobbyMakesABattleWhoseCampStartsOnTheBattleGroundAndTh
   Frames(10);
   EXPECT_TRUE(SwordInBag());
   EXPECT_EQ(SwordPutOnRequests(), 0);
-  ClickOn(wb_ItemForm->CloseButton);
-  ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
+  ClickOn(SessionSlot(&TItemsState::wb_ItemForm)->CloseButton);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
   const Twb_NPC* marshal = Npc("战场司令");
   ASSERT_NE(marshal, nullptr);
   ASSERT_TRUE(ClickNpc(*marshal));
@@ -204,8 +205,8 @@ TEST_F(CrossLobbyRoad, TheHallsGuestTalksOnTheTableChannelsAndTheMallAndTheCasin
   ASSERT_NO_FATAL_FAILURE(UseFromBag(kAncientSword, kWeaponsPage));
   ASSERT_TRUE(Until([] { return !SwordInBag(); }, 30));
   EXPECT_EQ(SwordPutOnRequests(), 1);
-  ClickOn(wb_ItemForm->CloseButton);
-  ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
+  ClickOn(SessionSlot(&TItemsState::wb_ItemForm)->CloseButton);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
 
   // The casino, the coin exchange and the point mall stay shut and ask nothing.
   ASSERT_NO_FATAL_FAILURE(RunCommand(2024));

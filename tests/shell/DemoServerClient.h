@@ -32,6 +32,7 @@
 #include "hud/SysButton.h"
 #include "hud/TalkForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/Ozm_Form.h"
 #include "platform/Random.h"
 #include "scene/ElmHandle.h"
@@ -352,8 +353,8 @@ struct TDemoServerClient : TDevServerTest {
         << "item " << Item << " dragged onto the item bar";
     // The bag window closed by its close button, as the player leaves it before using
     // the bar (the bag's system button only opens it again).
-    if (wb_ItemForm && wb_ItemForm->Visible) ClickOn(wb_ItemForm->CloseButton);
-    ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20)) << "the bag window closed";
+    if (SessionSlot(&TItemsState::wb_ItemForm) && SessionSlot(&TItemsState::wb_ItemForm)->Visible) ClickOn(SessionSlot(&TItemsState::wb_ItemForm)->CloseButton);
+    ASSERT_TRUE(Until([] { return !SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20)) << "the bag window closed";
   }
   // A press at (x0, y0), the mouse carried in four moves to (x1, y1) and let go there.
   void DragAcross(int x0, int y0, int x1, int y1) {
@@ -367,8 +368,8 @@ struct TDemoServerClient : TDevServerTest {
   // pressed and the page scrolled until the cell shows; null (with a failure) when the
   // page does not hold the item.
   const TOzm_GridImage* BagCell(uint16_t Item, size_t Page) {
-    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
-    TOzm_Grid& grid = *wb_ItemForm->Grid;
+    if (!SessionSlot(&TItemsState::wb_ItemForm) || !SessionSlot(&TItemsState::wb_ItemForm)->Visible) ClickOn(wb_SysButtons[2]);
+    TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
     ClickOn(grid.TabButtons[Page]);
     Frames(15);
     const auto& list = grid.ItemLists[Page];

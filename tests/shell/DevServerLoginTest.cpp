@@ -52,6 +52,7 @@
 #include "support/LentItemRecords.h"
 #include "items/EquipImage.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/PocketImage.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
@@ -400,9 +401,9 @@ TEST_F(DevServerLogin, AnItemPutOnFromTheBagWindowIsWornOnceTheServerAnswers) {
   lent.Define(10003, 13, 3);
   Ctrl().ConnectAndLogin("Demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_Role1->Bag(2).Count == 3; }));
-  ASSERT_NE(wb_ItemForm, nullptr);
-  wb_ItemForm->Open();
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemForm), nullptr);
+  SessionSlot(&TItemsState::wb_ItemForm)->Open();
+  TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
   grid.Tag = 1;  // the second page
   TOzm_GridImage* cell = grid.Cells[0][0];
   cell->Paint();
@@ -418,7 +419,7 @@ TEST_F(DevServerLogin, AnItemPutOnFromTheBagWindowIsWornOnceTheServerAnswers) {
   EXPECT_EQ(Names(server->Seen()).back(), "SendEquipItem");
 
   // The window's weapon slot shows it; its right button takes it off again.
-  Twb_EquipImage* slot = wb_ItemForm->EquipSlots[4];
+  Twb_EquipImage* slot = SessionSlot(&TItemsState::wb_ItemForm)->EquipSlots[4];
   ASSERT_EQ(slot->Tag, 6);
   slot->Paint();
   EXPECT_EQ(slot->Picture, 10002);
@@ -539,7 +540,7 @@ TEST_F(DevServerLogin, ThePouchDragAndTheRingSummonsFromTheBagWindow) {
   lent.Define(23046, 17, 8);
   Ctrl().ConnectAndLogin("Demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_Role1 && wb_Role1->CountBagItem(40943) == 1; }));
-  Twb_ItemForm& bag = *wb_ItemForm;
+  Twb_ItemForm& bag = *SessionSlot(&TItemsState::wb_ItemForm);
   bag.Open();
   EXPECT_EQ(bag.Layout, 1);
   // With the item bar's own bun last.

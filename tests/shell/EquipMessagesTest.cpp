@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/PocketImage.h"
 #include "support/OwnSender.h"
 #include "support/LentItemRecords.h"
@@ -113,9 +114,9 @@ TEST_F(EquipMessages, ThePouchListItsConfirmationsAndTheChest) {
 TEST_F(EquipMessages, ThePouchRowOfTheBagWindowTakesPiecesOut) {
   Twb_Role& role = *wb_Role1;
   records->Define(40943, 20);
-  ASSERT_NE(wb_ItemForm, nullptr);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemForm), nullptr);
   Handle(184, Game(17, Piece(kPill, 3, 4)));
-  TOzm_PocketImage* pocket = wb_ItemForm->PocketSlots[0];
+  TOzm_PocketImage* pocket = SessionSlot(&TItemsState::wb_ItemForm)->PocketSlots[0];
   pocket->DblClick();  // no carrier: no pouch row
   EXPECT_EQ(role.FPouch[0].Item, kPill);
   role.AddBagItem(40943, 0, 0, 1);

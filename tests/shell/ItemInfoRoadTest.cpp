@@ -15,6 +15,7 @@
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemInfoForm.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -49,8 +50,8 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   Frames(5);
   ASSERT_NE(wb_SysButtons[2], nullptr);
   ClickOn(wb_SysButtons[2]);
-  ASSERT_TRUE(wb_ItemForm->Visible);
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
+  TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
   ASSERT_EQ(grid.Tag, 0);
   // The first page: the hat, the wisdom pill, the firearm, the deed, the suit stone.
   ASSERT_GE(grid.ItemLists[0].size(), 5u);
@@ -72,18 +73,18 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   EXPECT_EQ(lit(o.X, o.Y, 36, 14), 0);
   MoveTo(o.X + 18, o.Y + 18);
   Frames(25);  // past the 400 ms the mouse must rest
-  ASSERT_NE(wb_ItemInfoForm, nullptr);
-  ASSERT_TRUE(wb_ItemInfoForm->Visible);
-  EXPECT_EQ(wb_ItemInfoForm->ItemNo, 14901);
-  EXPECT_EQ(wb_ItemInfoForm->NameLine->Caption, "火枪");
-  EXPECT_EQ(wb_ItemInfoForm->EffectLine2->Caption, "已装填:5发");
-  EXPECT_EQ(wb_ItemInfoForm->EffectLine3->Caption, "还能发射32次");
-  EXPECT_EQ(wb_ItemInfoForm->StateLine->Caption, "状况：极佳");
-  EXPECT_EQ(wb_ItemInfoForm->ConditionLine2->Caption, "使用条件 基本暗器 5 级");
-  EXPECT_EQ(wb_ItemInfoForm->WarningLine1->Caption, "无法使用此道具");
-  EXPECT_EQ(wb_ItemInfoForm->Left, std::clamp(o.X - 158, 20, 464));
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemInfoForm), nullptr);
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->ItemNo, 14901);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->NameLine->Caption, "火枪");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->EffectLine2->Caption, "已装填:5发");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->EffectLine3->Caption, "还能发射32次");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->StateLine->Caption, "状况：极佳");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->ConditionLine2->Caption, "使用条件 基本暗器 5 级");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->WarningLine1->Caption, "无法使用此道具");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->Left, std::clamp(o.X - 158, 20, 464));
   // The pop-up's large picture of the firearm carries its name in its lower third.
-  const int picX = wb_ItemInfoForm->Left + 28, picY = wb_ItemInfoForm->Top + 28;
+  const int picX = SessionSlot(&TItemsState::wb_ItemInfoForm)->Left + 28, picY = SessionSlot(&TItemsState::wb_ItemInfoForm)->Top + 28;
   EXPECT_GE(lit(picX, picY + 80, 120, 36), 20);
   EXPECT_EQ(lit(picX, picY, 120, 70), 0);
   MaybeSaveFrame();
@@ -91,9 +92,9 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   // name centred over the picture, the firearm's two lines and the condition on the
   // right-hand column from its top (140, 18 apart, the weight between them), the use
   // condition and the warning under the taller column (its end + 6, 18 apart).
-  EXPECT_EQ(wb_ItemInfoForm->Top, std::clamp(o.Y - 144, 20, 292));
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->Top, std::clamp(o.Y - 144, 20, 292));
   // The lines stand inside the pop-up's 8-pixel frame.
-  const int popLeft = wb_ItemInfoForm->Left + 8, popTop = wb_ItemInfoForm->Top + 8;
+  const int popLeft = SessionSlot(&TItemsState::wb_ItemInfoForm)->Left + 8, popTop = SessionSlot(&TItemsState::wb_ItemInfoForm)->Top + 8;
   const auto centred = [](int Width, std::string_view Text) { return (Width - 8 * static_cast<int>(Text.size())) / 2; };
   struct TLine {
     std::string_view Text;
@@ -120,17 +121,17 @@ TEST_F(ItemInfoRoad, RestingOnABagSlotDescribesItsItem) {
   const TOzm_GridImage* deed = grid.Cells[3][0];
   MoveTo(deed->ScreenOrigin().X + 18, deed->ScreenOrigin().Y + 18);
   Frames(25);
-  EXPECT_EQ(wb_ItemInfoForm->EffectLine2->Caption, "雁阳村3号");
-  EXPECT_EQ(wb_ItemInfoForm->EffectLine3->Caption, "村庄大房子");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->EffectLine2->Caption, "雁阳村3号");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->EffectLine3->Caption, "村庄大房子");
   const TOzm_GridImage* stone = grid.Cells[4][0];
   MoveTo(stone->ScreenOrigin().X + 18, stone->ScreenOrigin().Y + 18);
   Frames(25);
-  EXPECT_EQ(wb_ItemInfoForm->ItemNo, 61811);
-  EXPECT_EQ(wb_ItemInfoForm->AttrLines[0]->Caption, "等级:★★☆");
-  EXPECT_EQ(wb_ItemInfoForm->AttrLines[1]->Caption, "效果:攻加10");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->ItemNo, 61811);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->AttrLines[0]->Caption, "等级:★★☆");
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->AttrLines[1]->Caption, "效果:攻加10");
   MoveTo(5, 5);
   Frames(2);
-  EXPECT_FALSE(wb_ItemInfoForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
 }
 
 }  // namespace

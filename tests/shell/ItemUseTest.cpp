@@ -104,7 +104,7 @@ struct ItemUse : WorldStage {
     sender.SetCheckKeys(&keys);
     sender.SetSerial(1000);
     sender.SetSerialStep(3);
-    form = wb_ItemForm;
+    form = SessionSlot(&TItemsState::wb_ItemForm);
     ASSERT_NE(form, nullptr);
     wb_NoteForm->FMessages.clear();
     wb_Role1->FSatiety = 60;

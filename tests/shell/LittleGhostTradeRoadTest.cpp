@@ -23,6 +23,7 @@
 #include "hud/CommandForm.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/login/GameSet.h"
@@ -64,8 +65,8 @@ struct LittleGhostTradeRoad : TDemoServerClient {
   }
   // The bag's third page with the cell of the item's first entry in view.
   TOzm_GridImage* BagCellOf(uint16_t Item) {
-    if (!wb_ItemForm || !wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
-    TOzm_Grid& grid = *wb_ItemForm->Grid;
+    if (!SessionSlot(&TItemsState::wb_ItemForm) || !SessionSlot(&TItemsState::wb_ItemForm)->Visible) ClickOn(wb_SysButtons[2]);
+    TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
     ClickOn(grid.TabButtons[2]);
     Frames(15);
     const auto& list = grid.ItemLists[2];

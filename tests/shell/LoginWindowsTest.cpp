@@ -87,6 +87,7 @@
 #include "ui/PasswdEditor.h"
 #include "ui/ScrollButton.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/TabButton.h"
@@ -109,8 +110,8 @@ struct LoginWindows : TDemoServerClient {
   // right button on the first piece of the item there.
   void RightClickBagItem(uint16_t item) {
     Click(756 + 22, 122 + 30);
-    ASSERT_TRUE(wb_ItemForm->Visible);
-    TOzm_Grid& grid = *wb_ItemForm->Grid;
+    ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
+    TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
     ClickOn(grid.TabButtons[2]);
     Frames(2);
     const std::vector<TOzm_GridItem>& page = grid.ItemLists[2];
@@ -714,12 +715,12 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
 // The bag window from its system button: the bag the server sent on its second tab.
 TEST_F(LoginWindows, TheBagButtonShowsTheBagTheServerSent) {
   Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ItemForm && wb_SceneCtrl; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && SessionSlot(&TItemsState::wb_ItemForm) && wb_SceneCtrl; }));
   Frames(5);
-  EXPECT_FALSE(wb_ItemForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
   Click(756 + 22, 122 + 30);
-  ASSERT_TRUE(wb_ItemForm->Visible);
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
+  TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
   ASSERT_EQ(grid.ItemLists.size(), 4u);
   std::vector<uint16_t> second;
   for (const TOzm_GridItem& s : grid.ItemLists[1]) second.push_back(s.ItemNo);
@@ -890,7 +891,7 @@ TEST_F(LoginWindows, FromCharacterCreationIntoTheWorld) {
 // bun is the item bar's (reserved for its first slot): the window does not offer it.
 TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ItemForm && wb_SceneCtrl && wb_Role1; }));
+  ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && SessionSlot(&TItemsState::wb_ItemForm) && wb_SceneCtrl && wb_Role1; }));
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FAwaitingPlacement == 0; }));
   Frames(5);
   EXPECT_EQ(wb_Role1->CountBagItem(10004), 3);
@@ -907,8 +908,8 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
             1 + 1 + 1 + 2 + 2 + 2 + 3 + 3 + 1 + 3 + 1 + 1 + 2 + 1 + 1 + 5 + 1 + 1 + 1 + 1 + 1 + 1 + 5 + 4 + 1 + 1 + 1 + 1 +
                 3);
   Click(756 + 22, 122 + 30);
-  ASSERT_TRUE(wb_ItemForm->Visible);
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
+  TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
   ClickOn(grid.TabButtons[2]);
   ASSERT_EQ(grid.Tag, 2);
   Frames(2);
@@ -918,14 +919,14 @@ TEST_F(LoginWindows, ABunEatenAndOneDroppedOnTheMap) {
   ASSERT_TRUE(Until([&] { return Seen("SendUseItem") == 1; }));
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == 2; }));
   // Food leaves the bag open.
-  EXPECT_TRUE(wb_ItemForm->Visible);
-  wb_MenuHandler->HideLater(wb_ItemForm);
+  EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
+  wb_MenuHandler->HideLater(SessionSlot(&TItemsState::wb_ItemForm));
   Frames(2);
-  ASSERT_FALSE(wb_ItemForm->Visible);
+  ASSERT_FALSE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
 
   // The bag is compacted when the window opens: the bun left moved to the first place.
   Click(756 + 22, 122 + 30);
-  ASSERT_TRUE(wb_ItemForm->Visible);
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
   Frames(2);
   ASSERT_EQ(wb_Role1->Bag(3).Entries[0].Item, 10004);
   const TPoint second = grid.Cells[0][0]->ScreenOrigin();
@@ -989,7 +990,7 @@ TEST_F(LoginWindows, TheTravelCharmFromTheBagTeleportsThePlayer) {
   Login("lists", "lists1");
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->FShown; }));
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl &&
+    return Ctrl().FStage == 3 && SessionSlot(&TItemsState::wb_ItemForm) && wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl &&
            wb_SceneCtrl->FAwaitingPlacement == 0 && wb_TextInputForm;
   }));
   Frames(3);
@@ -1194,7 +1195,7 @@ struct TNoWeather {
 TEST_F(LoginWindows, ThePickFromTheBagMinesTheOreHeapUntilItIsSpent) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_Draw && wb_Work && wb_ManManager &&
+    return Ctrl().FStage == 3 && SessionSlot(&TItemsState::wb_ItemForm) && wb_Role1 && wb_Draw && wb_Work && wb_ManManager &&
            wb_ManManager->FOwnMan && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0 && wb_Weather;
   }));
   const TNoWeather noSnow;
@@ -1214,7 +1215,7 @@ TEST_F(LoginWindows, ThePickFromTheBagMinesTheOreHeapUntilItIsSpent) {
   // The pick from the bag's third page, with the right button.
   ASSERT_NO_FATAL_FAILURE(RightClickBagItem(kPick));
   EXPECT_EQ(wb_Role1->FWorkTool, kPick);
-  EXPECT_FALSE(wb_ItemForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
 
   // Over the heap the pick's cursor says it fits; the click starts mining there.
   const TPoint at = HoverHeap(*this, standX, standY, [] { return wb_Cursor->Kind == 21; });
@@ -1266,7 +1267,7 @@ TEST_F(LoginWindows, ThePickFromTheBagMinesTheOreHeapUntilItIsSpent) {
 TEST_F(LoginWindows, FishingShortOfEssenceEatsARationFromTheItemBar) {
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_Draw && wb_Work && wb_ManManager &&
+    return Ctrl().FStage == 3 && SessionSlot(&TItemsState::wb_ItemForm) && wb_Role1 && wb_Draw && wb_Work && wb_ManManager &&
            wb_ManManager->FOwnMan && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0 && wb_GameSet;
   }));
   const TNoWeather noSnow;
@@ -1324,7 +1325,7 @@ TEST_F(LoginWindows, TheSwordArtBookFromTheBagTeachesTheBasicSwordArt) {
   constexpr uint16_t kBook = 35001;
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0;
+    return Ctrl().FStage == 3 && SessionSlot(&TItemsState::wb_ItemForm) && wb_Role1 && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0;
   }));
   Frames(5);
   // The demo character reads: spirit 100 and insight 10 are well above the book's 20.
@@ -1362,7 +1363,7 @@ TEST_F(LoginWindows, TheHammerAtTheFurnaceOpensTheCraftWindows) {
   constexpr uint16_t kHammer = 45013;
   Login("demo", "demo1");
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_NPCManager && wb_ManManager &&
+    return Ctrl().FStage == 3 && SessionSlot(&TItemsState::wb_ItemForm) && wb_Role1 && wb_NPCManager && wb_ManManager &&
            wb_ManManager->FOwnMan && wb_SceneCtrl && wb_SceneCtrl->FAwaitingPlacement == 0 && wb_Weather;
   }));
   const TNoWeather noSnow;
@@ -1379,7 +1380,7 @@ TEST_F(LoginWindows, TheHammerAtTheFurnaceOpensTheCraftWindows) {
   // The hammer from the bag's third page, with the right button.
   const auto chooseHammer = [&] {
     ASSERT_NO_FATAL_FAILURE(RightClickBagItem(kHammer));
-    EXPECT_FALSE(wb_ItemForm->Visible);
+    EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
   };
   // Moves the mouse over the furnace's figure until the cursor says the hammer fits;
   // the screen point, or (-1, -1).
@@ -1615,7 +1616,7 @@ TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
   Login("lists", "lists1");
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->FShown; }));
   ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && wb_ItemForm && wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl &&
+    return Ctrl().FStage == 3 && SessionSlot(&TItemsState::wb_ItemForm) && wb_Role1 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl &&
            wb_SceneCtrl->FAwaitingPlacement == 0 && wb_Role1->CountBagItem(28425) == 2;
   }));
   Frames(3);
@@ -1636,7 +1637,7 @@ TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
   ASSERT_TRUE(Until([] { return wb_EffectManager && wb_EffectManager->FindByKind(13) != nullptr; }))
       << "the server starts the charm's effect";
   ASSERT_TRUE(Until([] { return wb_Role1->CountBagItem(28425) == 1; }));
-  EXPECT_TRUE(wb_ItemForm->Visible) << "the bag stays open";
+  EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemForm)->Visible) << "the bag stays open";
   Frames(2);
   ASSERT_NO_FATAL_FAILURE(RightClickBagItem(28425));
   ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }));

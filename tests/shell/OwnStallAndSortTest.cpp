@@ -13,6 +13,7 @@
 #include "engine/util/FrameClock.h"
 #include "features/trade/StallForms.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "net/KeySchedule.h"
 #include "support/HostileBytes.h"
 #include "support/LentItemRecords.h"
@@ -43,7 +44,7 @@ struct OwnStallAndSort : OthersFixture {
       r.Name[0] = static_cast<uint8_t>(name.size());
       std::copy(name.begin(), name.end(), r.Name + 1);
     }
-    ASSERT_TRUE(wb_Role1 && wb_ItemForm);
+    ASSERT_TRUE(wb_Role1 && SessionSlot(&TItemsState::wb_ItemForm));
   }
   void TearDown() override {
     wb_KeySchedule = FSavedKeys;
@@ -85,7 +86,7 @@ TEST_F(OwnStallAndSort, BothFamiliesKeepTheOwnStallsList) {
 
     // Put in: the pieces leave the bag.
     for (int i = 0; i < 3; ++i) wb_Role1->AddBagItem(kCloth, 2, 0, 7);
-    wb_ItemForm->Open();
+    SessionSlot(&TItemsState::wb_ItemForm)->Open();
     Dispatch(189, Stall(22 + base, Full(kCloth, 2, 7, 2)));
     EXPECT_EQ(Offered(kCloth, 2)->Count, 32);
     EXPECT_EQ(wb_Role1->CountBagItem(kCloth), 1);
@@ -274,13 +275,13 @@ TEST_F(OwnStallAndSort, TheSortButtonSortsTheBagAndTheWindowShowsIt) {
   wb_Role1->ClearBag();
   for (uint16_t item : {kBun, kCloth, kHerb}) wb_Role1->AddBagItem(item, 0, 0, 7);
   wb_Role1->Bag(3).Entries[1].Item = 0;  // a gap where the cloth was
-  wb_ItemForm->Open();
-  ASSERT_NE(wb_ItemForm->SortButton, nullptr);
-  wb_ItemForm->SortButton->OnPress(TShiftState{}, 0);
+  SessionSlot(&TItemsState::wb_ItemForm)->Open();
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemForm)->SortButton, nullptr);
+  SessionSlot(&TItemsState::wb_ItemForm)->SortButton->OnPress(TShiftState{}, 0);
   EXPECT_EQ(wb_Role1->Bag(3).Entries[0].Item, kHerb);
   EXPECT_EQ(wb_Role1->Bag(3).Entries[1].Item, kBun);
   EXPECT_EQ(wb_Role1->Bag(3).Entries[2].Item, 0);
-  EXPECT_EQ(wb_ItemForm->Grid->ItemLists[2][0].ItemNo, kHerb);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemForm)->Grid->ItemLists[2][0].ItemNo, kHerb);
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -14,6 +14,7 @@
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/TextProbe.h"
@@ -37,7 +38,7 @@ struct PointMallRoad : TDemoServerClient {
   // The pieces of the item in the bag window's pages.
   static int InBagWindow(uint16_t Item) {
     int n = 0;
-    for (const auto& page : wb_ItemForm->Grid->ItemLists)
+    for (const auto& page : SessionSlot(&TItemsState::wb_ItemForm)->Grid->ItemLists)
       for (const TOzm_GridItem& g : page) n += g.ItemNo == Item ? 1 : 0;
     return n;
   }
@@ -165,7 +166,7 @@ TEST_F(PointMallRoad, TheMoneyButtonOpensTheMallAndTheBasketIsBoughtWithoutTheCo
   ClickOn(mall.BuyButton);
   ASSERT_TRUE(Until([&] { return !mall.Visible; }, 30));
   ClickOn(wb_SysButtons[2]);
-  ASSERT_TRUE(Until([] { return wb_ItemForm && wb_ItemForm->Visible; }, 30));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TItemsState::wb_ItemForm) && SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 30));
   EXPECT_EQ(InBagWindow(kSalve), salves + 4);
 }
 

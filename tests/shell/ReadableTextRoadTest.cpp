@@ -32,6 +32,7 @@
 #include "fixtures/OutlineFonts.h"
 #include "hud/SysButton.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "platform/CodePage.h"
 #include "shell/DemoServerClient.h"
 #include "text/Fonts.h"
@@ -156,13 +157,13 @@ TEST_F(ReadableTextRoad, TheItemPopUpAndThePetSkills) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
   // Resting on the firearm of the bag's first page.
   ClickOn(wb_SysButtons[2]);
-  const TOzm_GridImage* gun = wb_ItemForm->Grid->Cells[2][0];
+  const TOzm_GridImage* gun = SessionSlot(&TItemsState::wb_ItemForm)->Grid->Cells[2][0];
   const TPoint o = gun->ScreenOrigin();
   MoveTo(o.X + 18, o.Y + 18);
   Frames(25);
-  ASSERT_TRUE(wb_ItemInfoForm && wb_ItemInfoForm->Visible);
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemInfoForm) && SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
   Shot("item-pop-up");
-  const Twb_ItemInfoForm& info = *wb_ItemInfoForm;
+  const Twb_ItemInfoForm& info = *SessionSlot(&TItemsState::wb_ItemInfoForm);
   ASSERT_EQ(info.NameLine->Caption, "火枪");
   EXPECT_TRUE(LabelReadable(*info.NameLine)) << "the name in white, on no bar";
   EXPECT_TRUE(LabelReadable(*info.EffectLine2)) << "a line in green";

@@ -19,6 +19,7 @@
 #include "features/ships/Ozm_Ammunition.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "world/Man.h"
@@ -51,8 +52,8 @@ TEST_F(SnowballRoad, ASnowballThrownAtTheMapFliesComesDownAndIsReported) {
   // leaves free: the throw goes to the server.
   const Twb_Man& own = *wb_ManManager->FOwnMan;
   const int32_t sx = own.FX - wb_MapView->FViewX, sy = own.FY - wb_MapView->FViewY;
-  const TPoint bag = wb_ItemForm->ScreenOrigin();
-  const bool rightFree = sx + 150 < bag.X || sx + 150 >= bag.X + wb_ItemForm->Width;
+  const TPoint bag = SessionSlot(&TItemsState::wb_ItemForm)->ScreenOrigin();
+  const bool rightFree = sx + 150 < bag.X || sx + 150 >= bag.X + SessionSlot(&TItemsState::wb_ItemForm)->Width;
   ClickMap(rightFree ? sx + 150 : sx - 150, sy);
   EXPECT_EQ(wb_Cursor->Kind, 0);
   ASSERT_TRUE(Until([&] { return Logged("snowball 1 is thrown at"); }, 50));

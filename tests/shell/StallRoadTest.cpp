@@ -18,6 +18,7 @@
 #include "engine/util/BackBuffer.h"
 #include "features/trade/StallForms.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "support/SurfacePixels.h"
 #include "hud/ControlForm.h"
 #include "features/boards/Qor_FaceOffForm2.h"
@@ -282,31 +283,31 @@ TEST_F(StallRoad, BuyFromTheStallBesideTheStart) {
   EXPECT_EQ(buy.FPrompt, "请问要买几个？(1.." + std::to_string(buy.FMaximum) + ")");
   // The mouse over the goods' picture describes them beside the window; off it, the
   // description goes.
-  ASSERT_NE(wb_ItemInfoForm, nullptr);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemInfoForm), nullptr);
   MoveTo(buy.Left + 90, buy.Top + 90);
   Frames(2);
-  EXPECT_TRUE(wb_ItemInfoForm->Visible);
-  EXPECT_EQ(wb_MenuHandler->Popup, wb_ItemInfoForm);
-  EXPECT_EQ(wb_ItemInfoForm->ItemNo, 10001);
-  EXPECT_EQ(wb_ItemInfoForm->NameLine->Caption, "金创药");
-  const TRect pop{wb_ItemInfoForm->Left, wb_ItemInfoForm->Top, wb_ItemInfoForm->Left + wb_ItemInfoForm->Width,
-                  wb_ItemInfoForm->Top + wb_ItemInfoForm->Height};
+  EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
+  EXPECT_EQ(wb_MenuHandler->Popup, SessionSlot(&TItemsState::wb_ItemInfoForm));
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->ItemNo, 10001);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->NameLine->Caption, "金创药");
+  const TRect pop{SessionSlot(&TItemsState::wb_ItemInfoForm)->Left, SessionSlot(&TItemsState::wb_ItemInfoForm)->Top, SessionSlot(&TItemsState::wb_ItemInfoForm)->Left + SessionSlot(&TItemsState::wb_ItemInfoForm)->Width,
+                  SessionSlot(&TItemsState::wb_ItemInfoForm)->Top + SessionSlot(&TItemsState::wb_ItemInfoForm)->Height};
   EXPECT_LT(pop.Left, buy.Left);
   const int described = CountPixels(*GameBackBuffer(), pop, 0xFFFF);
   MoveTo(buy.Left + 200, buy.Top + 120);
   Frames(2);
-  EXPECT_NE(wb_MenuHandler->Popup, wb_ItemInfoForm);
+  EXPECT_NE(wb_MenuHandler->Popup, SessionSlot(&TItemsState::wb_ItemInfoForm));
   EXPECT_LT(CountPixels(*GameBackBuffer(), pop, 0xFFFF), described);
   MoveTo(buy.Left + 40, buy.Top + 140);
   Frames(2);
-  EXPECT_EQ(wb_MenuHandler->Popup, wb_ItemInfoForm);
+  EXPECT_EQ(wb_MenuHandler->Popup, SessionSlot(&TItemsState::wb_ItemInfoForm));
   // Buying closes the window and its description with it.
   Click(buy.FCount->ScreenOrigin().X + 20, buy.FCount->ScreenOrigin().Y + 10);
   Type("1");
   Key(VK_RETURN);
   ASSERT_TRUE(Until([&] { return Logged("stall purchase of 1 of item 10001"); }));
   EXPECT_EQ(SessionSlot(&TTradeState::wb_StallTradeForm), nullptr);
-  EXPECT_NE(wb_MenuHandler->Popup, wb_ItemInfoForm);
+  EXPECT_NE(wb_MenuHandler->Popup, SessionSlot(&TItemsState::wb_ItemInfoForm));
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10001) > before; }));
   EXPECT_EQ(logs.Text(), "");
 }

@@ -17,6 +17,7 @@
 #include "hud/SysButton.h"
 #include "hud/TalkForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "items/ItemInfoForm.h"
@@ -141,17 +142,17 @@ TEST_F(StrongBoxRoad, TheKeeperRentsABoxStoresIntoItAndEndsTheRent) {
   ASSERT_NE(slot, nullptr);
   // The cell describes its item once the mouse has rested on it 400 ms, and the
   // description goes when the mouse leaves.
-  ASSERT_NE(wb_ItemInfoForm, nullptr);
+  ASSERT_NE(SessionSlot(&TItemsState::wb_ItemInfoForm), nullptr);
   const TPoint at = slot->ScreenOrigin();
   MoveTo(at.X + 10, at.Y + 10);
   Frames(1);
-  EXPECT_FALSE(wb_ItemInfoForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
   Frames(16);
-  EXPECT_TRUE(wb_ItemInfoForm->Visible);
-  EXPECT_EQ(wb_ItemInfoForm->ItemNo, fixtures::DemoRepairCrystal);
+  EXPECT_TRUE(SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
+  EXPECT_EQ(SessionSlot(&TItemsState::wb_ItemInfoForm)->ItemNo, fixtures::DemoRepairCrystal);
   MoveTo(at.X - 60, at.Y - 60);
   Frames(2);
-  EXPECT_FALSE(wb_ItemInfoForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemInfoForm)->Visible);
   ClickOn(slot);
   ASSERT_TRUE(Until([] { return wb_OKCancelForm->Visible; }, 100));
   EXPECT_EQ(wb_OKCancelForm->Prompt, "日系3级修复晶 此物品储存的费用共要10元请问您愿意储存吗");
@@ -186,13 +187,13 @@ TEST_F(StrongBoxRoad, TheKeeperRentsABoxStoresIntoItAndEndsTheRent) {
 TEST_F(StrongBoxRoad, TheRepairToolOpensTheRepairWindowForTheOwnSword) {
   // The tool from the bag, then a click on the own figure.
   ClickOn(wb_SysButtons[2]);
-  ASSERT_TRUE(Until([] { return wb_ItemForm && wb_ItemForm->Visible; }, 30));
-  const TOzm_GridImage* tool = GridCellOf(*wb_ItemForm->Grid, fixtures::DemoRepairTool);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TItemsState::wb_ItemForm) && SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 30));
+  const TOzm_GridImage* tool = GridCellOf(*SessionSlot(&TItemsState::wb_ItemForm)->Grid, fixtures::DemoRepairTool);
   ASSERT_NE(tool, nullptr);
   const TPoint t = tool->ScreenOrigin();
   RightClick(t.X + 18, t.Y + 18, 5);
   EXPECT_EQ(wb_Cursor->Kind, 6) << "the tool waits for the figure to repair with";
-  if (wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
+  if (SessionSlot(&TItemsState::wb_ItemForm)->Visible) ClickOn(wb_SysButtons[2]);
   Frames(5);
   const Twb_Man& own = *wb_ManManager->FOwnMan;
   Click(own.GetX() - wb_MapCtrl->FViewX, own.GetY() - wb_MapCtrl->FViewY - 30);

@@ -21,6 +21,7 @@
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
@@ -265,8 +266,8 @@ TEST_F(TradeRoad, TheMaterialsMerchantsResourceStoreRefusesShortMoneyAndCloses) 
 TEST_F(TradeRoad, TheMerchantsCallFromTheBagOpensHisShopAndItsCloseSendsHimAway) {
   EnterWorld();
   ClickOn(wb_SysButtons[2]);
-  ASSERT_TRUE(wb_ItemForm && wb_ItemForm->Visible);
-  TOzm_Grid& grid = *wb_ItemForm->Grid;
+  ASSERT_TRUE(SessionSlot(&TItemsState::wb_ItemForm) && SessionSlot(&TItemsState::wb_ItemForm)->Visible);
+  TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
   ClickOn(grid.TabButtons[2]);
   ASSERT_EQ(grid.Tag, 2);
   int32_t at = -1;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "features/contests/ContestsState.h"
+#include "items/ItemsState.h"
 #include "ErrorLogCapture.h"
 #include "features/contests/DayLogin.h"
 #include "hud/ControlForm.h"
@@ -43,7 +44,7 @@ struct TravellerRoad : TDemoServerClient {
   }
   // The bag page (0..4) that holds Item; -1 when none does.
   static int PageOf(uint16_t Item) {
-    const TOzm_Grid& grid = *wb_ItemForm->Grid;
+    const TOzm_Grid& grid = *SessionSlot(&TItemsState::wb_ItemForm)->Grid;
     for (size_t page = 0; page < grid.ItemLists.size(); ++page)
       for (const auto& cell : grid.ItemLists[page])
         if (cell.ItemNo == Item) return static_cast<int>(page);
@@ -51,15 +52,15 @@ struct TravellerRoad : TDemoServerClient {
   }
   // Close false leaves the bag window open behind what the use opens.
   void Use(uint16_t Item, bool Close = true) {
-    if (!wb_ItemForm->Visible) ClickOn(wb_SysButtons[2]);
-    ASSERT_TRUE(Until([] { return wb_ItemForm->Visible; }, 20));
+    if (!SessionSlot(&TItemsState::wb_ItemForm)->Visible) ClickOn(wb_SysButtons[2]);
+    ASSERT_TRUE(Until([] { return SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
     const int page = PageOf(Item);
     ASSERT_GE(page, 0) << "item " << Item << " in the bag";
     UseFromBag(Item, static_cast<size_t>(page));
     // The bag window closed again by its button, as the player leaves it.
     if (!Close) return;
-    if (wb_ItemForm->Visible) ClickOn(wb_ItemForm->CloseButton);
-    ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
+    if (SessionSlot(&TItemsState::wb_ItemForm)->Visible) ClickOn(SessionSlot(&TItemsState::wb_ItemForm)->CloseButton);
+    ASSERT_TRUE(Until([] { return !SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
   }
   std::string Notices() const {
     std::string all;

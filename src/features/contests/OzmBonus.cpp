@@ -9,6 +9,7 @@
 #include "hud/NoteForm.h"
 #include "items/ItemBarRule.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemMapHelpers.h"
 #include "net/requests/CartsRequests.h"
 #include "net/requests/GameHallRequests.h"
@@ -173,10 +174,10 @@ struct TBonusSelection {
 
 TBonusSelection BonusSelection() {
   TBonusSelection s;
-  if (!wb_ItemForm) return s;
-  s.Piece = {wb_ItemForm->PickItemNo, wb_ItemForm->PickExtra, wb_ItemForm->PickCount};
-  s.Section = wb_ItemForm->PickPage;
-  s.Carried = wb_ItemForm->PickLimit;
+  if (!SessionSlot(&TItemsState::wb_ItemForm)) return s;
+  s.Piece = {SessionSlot(&TItemsState::wb_ItemForm)->PickItemNo, SessionSlot(&TItemsState::wb_ItemForm)->PickExtra, SessionSlot(&TItemsState::wb_ItemForm)->PickCount};
+  s.Section = SessionSlot(&TItemsState::wb_ItemForm)->PickPage;
+  s.Carried = SessionSlot(&TItemsState::wb_ItemForm)->PickLimit;
   s.Name = GetItemRecordIndex(s.Piece.Item) != 0 ? GetItemRecord(s.Piece.Item).NameText() : std::string();
   return s;
 }
@@ -325,7 +326,7 @@ void TOzm_Bonus::StackAction(int32_t Choice) {
     Close();
     if (wb_TextInputForm)
       wb_TextInputForm->AskNumber(FPrompts[0], 0, [](bool ok, int32_t n) {
-        if (wb_ItemForm) wb_ItemForm->FillShortcutBar(ok, n);
+        if (SessionSlot(&TItemsState::wb_ItemForm)) SessionSlot(&TItemsState::wb_ItemForm)->FillShortcutBar(ok, n);
       });
     return;
   }
@@ -381,7 +382,7 @@ void TOzm_Bonus::OnItemCount(bool Discard, bool Ok, int32_t N) {
           return p;
         });
     if (!records.empty()) GameContext().Send(SendItemText, records);
-    if (sel.Piece.Item == 40943 && wb_ItemForm) wb_ItemForm->ArrangeSlots(2);
+    if (sel.Piece.Item == 40943 && SessionSlot(&TItemsState::wb_ItemForm)) SessionSlot(&TItemsState::wb_ItemForm)->ArrangeSlots(2);
     return;
   }
   if (sel.Piece.Item == 40943 || N <= 0) return;

@@ -16,6 +16,7 @@
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "scene/ElmHandle.h"
 #include "scene/SC_SceneHandle.h"
 #include "ui/Editor.h"
@@ -550,7 +551,7 @@ void Tqor_Warkind_19_Form::Draw(Twb_MenuHandler& Handler) {
   if (!Visible) return;
   const int x = Handler.MouseX, y = Handler.MouseY;
   const TWarFieldSlot* s = WarFieldFighter(FSelectedSquad);
-  Twb_ItemInfoForm* info = wb_ItemInfoForm;
+  Twb_ItemInfoForm* info = SessionSlot(&TItemsState::wb_ItemInfoForm);
   if (info && info->Visible && !PanelInside(x, y, 516, 484, 621, 559)) info->SetVisible(false);
   for (int i = 1; i <= 6 && s && info; ++i) {
     const int ix = 517 + 36 * ((i - 1) % 3), iy = i <= 3 ? 486 : 532;

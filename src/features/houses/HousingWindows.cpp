@@ -8,6 +8,7 @@
 #include "engine/util/WireBytes.h"
 #include "features/houses/HousingRules.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "features/houses/StallWindows.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "net/requests/HomeRequests.h"
@@ -96,7 +97,7 @@ void Twix_FurnitureItemImage::Paint() {
   if (!e) return;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, e->Item);
-  if (InfoDue() && wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(e->Item, e->Word, static_cast<uint8_t>(e->Value), o.X, o.Y, -1);
+  if (InfoDue() && SessionSlot(&TItemsState::wb_ItemInfoForm)) SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(e->Item, e->Word, static_cast<uint8_t>(e->Value), o.X, o.Y, -1);
 }
 
 void Twix_FurnitureItemImage::MouseDown(TShiftState, int, int) { FOwner.PickSlot(FColumn, FRow); }

@@ -9,6 +9,7 @@
 #include "features/mall/slots/BoxModule.h"
 #include "features/mall/topup/TopUpModule.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "world/session/GameEvents.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "features/mall/topup/TopUpState.h"
@@ -42,7 +43,7 @@ void RegisterMall(TGameModule& m) {
   m.Window(&TMallState::wb_TolPassForm);
   m.WindowOpenedWith(&TMallState::wb_TolNormalForm);
   m.On<TTipAsked>([](TTipAsked& e) { OpenTipReader(e.Text); });
-  m.On<TInnerPillAsked>([](TInnerPillAsked&) { OpenInnerPillWindow(wb_ItemForm && wb_ItemForm->HasPouchItem != 0); });
+  m.On<TInnerPillAsked>([](TInnerPillAsked&) { OpenInnerPillWindow(SessionSlot(&TItemsState::wb_ItemForm) && SessionSlot(&TItemsState::wb_ItemForm)->HasPouchItem != 0); });
   m.On<TStatueItemsAsked>([](TStatueItemsAsked& e) { OpenStatueItemPage(e.Figure); });
   m.On<TInlayAsked>([](TInlayAsked& e) { OpenInlayWindow(e.Mode); });
   m.On<TLogoutStudyAsked>([](TLogoutStudyAsked&) { OpenLogoutStudyWindow(); });

@@ -9,6 +9,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "net/Commute.h"
 #include "net/requests/ItemsRequests.h"
 #include "platform/Random.h"
@@ -343,12 +344,12 @@ void TOzm_Laba::Draw(Twb_MenuHandler& handler) {
     const int32_t x = 25 + 200 * (i / 3), y = 280 + 56 * (i % 3);
     if (mx >= x && mx < x + 40 && my >= y && my < y + 40) hit = i;
   }
-  if (hit != FHovered && wb_ItemInfoForm) {
+  if (hit != FHovered && SessionSlot(&TItemsState::wb_ItemInfoForm)) {
     if (hit >= 0) {
       const TCell& cell = FCells[static_cast<size_t>(hit)];
-      wb_ItemInfoForm->ShowItem(cell.Item, 0, cell.State, Left + 200 * (hit / 3) - 35, Top + 220 + 56 * (hit % 3), -1);
+      SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(cell.Item, 0, cell.State, Left + 200 * (hit / 3) - 35, Top + 220 + 56 * (hit % 3), -1);
     } else {
-      wb_ItemInfoForm->SetVisible(false);
+      SessionSlot(&TItemsState::wb_ItemInfoForm)->SetVisible(false);
     }
   }
   FHovered = hit;

@@ -3,6 +3,7 @@
 #include "engine/util/FrameClock.h"
 #include "features/pets/PetRules.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
@@ -72,9 +73,9 @@ void Tcs_PetItemImage::Paint() {
   if (e.Item == 0) return;
   WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
   if (!InfoDue()) return;
-  if (!wb_ItemInfoForm) return;
+  if (!SessionSlot(&TItemsState::wb_ItemInfoForm)) return;
   const int32_t extra = FDrawKind <= 2 ? e.Extra : -1;
-  wb_ItemInfoForm->ShowItem(e.Item, e.Value, FDrawKind == 0 ? 0 : e.Tag, o.X, o.Y, extra);
+  SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(e.Item, e.Value, FDrawKind == 0 ? 0 : e.Tag, o.X, o.Y, extra);
 }
 
 void Tcs_PetItemImage::Draw(Twb_MenuHandler& handler) {

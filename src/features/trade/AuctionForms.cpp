@@ -11,6 +11,7 @@
 #include "features/trade/SC_SellsHandle.h"
 #include "hud/NoteForm.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemTransfer.h"
 #include "net/requests/NpcRequests.h"
 #include "net/requests/OrgRequests.h"
@@ -106,7 +107,7 @@ void TSC_SellsItemImage::Paint() {
   Picture = e.Item;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (InfoDue() && wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(e.Item, e.Value, e.Tag, o.X, o.Y, -1);
+  if (InfoDue() && SessionSlot(&TItemsState::wb_ItemInfoForm)) SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(e.Item, e.Value, e.Tag, o.X, o.Y, -1);
 }
 
 void TSC_SellsItemImage::MouseDown(TShiftState shift, int x, int y) {

@@ -9,6 +9,7 @@
 #include "features/trade/SC_SellsHandle.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "net/PayloadReader.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
@@ -104,7 +105,7 @@ void OnAuctionResult(TSessionContext& Session, TPayloadReader& r) {
       Notice("拍卖失败");
       release();
       // The belt pouch back in the bag brings back the bag window's pocket row.
-      if (item == kBeltPouch && wb_ItemForm) wb_ItemForm->ArrangeSlots(1);
+      if (item == kBeltPouch && SessionSlot(&TItemsState::wb_ItemForm)) SessionSlot(&TItemsState::wb_ItemForm)->ArrangeSlots(1);
       EndForcedClose();
       break;
     case 6:

@@ -8,6 +8,7 @@
 #include "hud/NoteForm.h"
 #include "engine/util/FrameClock.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemTransfer.h"
 #include "net/requests/BankRequests.h"
 #include "ui/Button.h"
@@ -123,7 +124,7 @@ void TBankRowList::Draw(Twb_MenuHandler& Handler) {
       LineItem(FHoverLine, item, value, tag)) {
     FInfoShown = true;
     const TPoint client = Parent ? Parent->GetClientOrigin() : TPoint{0, 0};
-    if (wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(item, value, tag, client.X + 440, client.Y + 170, -1);
+    if (SessionSlot(&TItemsState::wb_ItemInfoForm)) SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(item, value, tag, client.X + 440, client.Y + 170, -1);
   }
   Twb_GrBasic::Draw(Handler);
 }
@@ -218,7 +219,7 @@ void TSC_BankItemImage::Paint() {
   Empty = 0;
   const TPoint o = ScreenOrigin();
   WidgetPaint().DrawItemIcon(o.X, o.Y, e.Item);
-  if (InfoDue() && wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
+  if (InfoDue() && SessionSlot(&TItemsState::wb_ItemInfoForm)) SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(e.Item, e.Value, e.Wear, o.X, o.Y, -1);
 }
 
 void TSC_BankItemImage::MouseDown(TShiftState, int, int) { FForm->SlotClicked(*this, true); }

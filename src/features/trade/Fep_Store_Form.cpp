@@ -12,6 +12,7 @@
 #include "features/trade/Fep_Store.h"
 #include "hud/CommandForm.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "net/requests/NpcRequests.h"
 #include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
@@ -114,7 +115,7 @@ void TFep_ItemImage::Draw(Twb_MenuHandler& handler) {
   if (!FHovering || (FGrid != kBag && FGrid != kStock) || wb_NowTime - FHoverStart <= kHoverDelay) return;
   FHovering = false;
   const TFep_Store* store = SessionSlot(&TTradeState::wb_Store);
-  Twb_ItemInfoForm* info = wb_ItemInfoForm;
+  Twb_ItemInfoForm* info = SessionSlot(&TItemsState::wb_ItemInfoForm);
   if (!store || !info || ShownItem() == 0) return;
   const TPoint o = ScreenOrigin();
   if (FGrid == kStock) {

@@ -8,6 +8,7 @@
 #include "features/trade/StallForms.h"
 #include "features/trade/StallRules.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "net/requests/StallRequests.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
@@ -172,8 +173,8 @@ void TB_SetItemPriceForm::HoverRow(int32_t Row) {
   TB_InputPriceForm* input = FPortable ? static_cast<TB_InputPriceForm*>(SessionSlot(&TTradeState::wb_KInputPriceForm)) : SessionSlot(&TTradeState::wb_InputPriceForm);
   if (input && input->Visible) return;
   const StallEntry& e = FEntries[static_cast<size_t>(Row)];
-  if (wb_ItemInfoForm && wb_MenuHandler)
-    wb_ItemInfoForm->ShowItem(e.Item, e.Value, e.Wear, FList->Left - 150, wb_MenuHandler->MouseY, -1);
+  if (SessionSlot(&TItemsState::wb_ItemInfoForm) && wb_MenuHandler)
+    SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(e.Item, e.Value, e.Wear, FList->Left - 150, wb_MenuHandler->MouseY, -1);
   FPriceText = PriceText(e);
   FPriceLabel = FPriceText.empty() ? "尚未设定" : "单价=";
 }

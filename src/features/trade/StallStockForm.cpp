@@ -13,6 +13,7 @@
 #include "features/trade/StallForms.h"
 #include "features/trade/StallRules.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "net/requests/StallRequests.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -200,8 +201,8 @@ void TB_StallInOutItemForm::HoverRow(int32_t Row) {
   TB_SetHawkString* hawk = FPortable ? SessionSlot(&TTradeState::wb_KSetHawkString) : SessionSlot(&TTradeState::wb_SetHawkString);
   if ((prices && prices->Visible) || (hawk && hawk->Visible)) return;
   const StallEntry& e = FEntries[static_cast<size_t>(Row)];
-  if (wb_ItemInfoForm && wb_MenuHandler)
-    wb_ItemInfoForm->ShowItem(e.Item, e.Value, e.Wear, FList->Left - 150, wb_MenuHandler->MouseY, -1);
+  if (SessionSlot(&TItemsState::wb_ItemInfoForm) && wb_MenuHandler)
+    SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(e.Item, e.Value, e.Wear, FList->Left - 150, wb_MenuHandler->MouseY, -1);
   FPriceText = PriceText(e);
   if (!FPriceText.empty()) FPriceLabel = "单价=";
 }

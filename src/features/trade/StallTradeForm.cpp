@@ -10,6 +10,7 @@
 #include "features/trade/StallForms.h"
 #include "features/trade/StallRules.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "net/requests/StallRequests.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -126,7 +127,7 @@ void TB_StallTradeForm::BuyClick() {
 
 void TB_StallTradeForm::Close() {
   // The goods' description leaves with the window.
-  if (FHover && wb_MenuHandler && wb_ItemInfoForm && wb_MenuHandler->Popup == wb_ItemInfoForm)
+  if (FHover && wb_MenuHandler && SessionSlot(&TItemsState::wb_ItemInfoForm) && wb_MenuHandler->Popup == SessionSlot(&TItemsState::wb_ItemInfoForm))
     wb_MenuHandler->SetPopup(nullptr);
   FHover = false;
   ForgetSessionSlot(&TTradeState::wb_StallTradeForm, this);
@@ -154,7 +155,7 @@ void TB_StallTradeForm::Paint() {
   const bool over = mx >= 30 && mx < 150 && my >= 30 && my < 150;
   if (!FHover && over) {
     FHover = true;
-    if (wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(FEntry.Item, FEntry.Value, FEntry.Wear, Left - 120, Top, -1);
+    if (SessionSlot(&TItemsState::wb_ItemInfoForm)) SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(FEntry.Item, FEntry.Value, FEntry.Wear, Left - 120, Top, -1);
   } else if (FHover && !over) {
     wb_MenuHandler->SetPopup(nullptr);
     FHover = false;

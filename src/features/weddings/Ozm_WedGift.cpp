@@ -9,6 +9,7 @@
 #include "engine/util/FrameClock.h"
 #include "features/weddings/WeddingWindow.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "net/requests/HomeRequests.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -238,8 +239,8 @@ void TOzm_WedGift::FollowHover(int32_t X, int32_t Y) {
     FHoverPlace = place;
     if (place >= 0) FHoverTimer.Enter(wb_NowTime);
   }
-  if (place >= 0 && FHoverTimer.Due(wb_NowTime, kDescriptionDelay) && wb_ItemInfoForm)
-    wb_ItemInfoForm->ShowItem(item.Item, item.Value, item.Tag, corner.X, corner.Y, -1);
+  if (place >= 0 && FHoverTimer.Due(wb_NowTime, kDescriptionDelay) && SessionSlot(&TItemsState::wb_ItemInfoForm))
+    SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(item.Item, item.Value, item.Tag, corner.X, corner.Y, -1);
 }
 
 int TOzm_WedGift::SlotAt(int32_t X, int32_t Y) const {

@@ -7,6 +7,7 @@
 #include "engine/tables/ItemTable.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/GamesRequests.h"
@@ -48,7 +49,7 @@ uint8_t ItemKind(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItem
 
 // The bag window shows the bag as it is now.
 void ReloadBagWindow() {
-  if (wb_ItemForm && wb_ItemForm->Grid) wb_ItemForm->Grid->LoadBag();
+  if (SessionSlot(&TItemsState::wb_ItemForm) && SessionSlot(&TItemsState::wb_ItemForm)->Grid) SessionSlot(&TItemsState::wb_ItemForm)->Grid->LoadBag();
 }
 
 // The items whose last piece carries a work-tool bonus.

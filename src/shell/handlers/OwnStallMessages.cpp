@@ -13,6 +13,7 @@
 #include "engine/util/GameNotice.h"
 #include "features/trade/StallForms.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "net/PayloadReader.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
@@ -98,7 +99,7 @@ void OnStallTrade(Twb_Role& Role, TPayloadReader& R) {
   for (uint16_t k = 0; k < count; ++k)
     if (!Role.AddBagItem(item, value, 0, FullWear(item))) break;
   AddNotice("购买" + std::to_string(count) + "个" + KnownItemName(item) + "成功", 0);
-  if (wb_ItemForm) wb_ItemForm->ReloadBag();
+  if (SessionSlot(&TItemsState::wb_ItemForm)) SessionSlot(&TItemsState::wb_ItemForm)->ReloadBag();
 }
 
 // The reader stands after the sub-code.
@@ -125,7 +126,7 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
       role.AddStallItem(r);
       role.RemoveBagItems(r.Item, r.Value, r.Count, 0, r.Wear);
       AddNotice("已将" + std::to_string(r.Count) + "个" + KnownItemName(r.Item) + "放入随身摊", 0);
-      if (wb_ItemForm) wb_ItemForm->ReloadBag();
+      if (SessionSlot(&TItemsState::wb_ItemForm)) SessionSlot(&TItemsState::wb_ItemForm)->ReloadBag();
       return;
     }
     case 23: {
@@ -134,7 +135,7 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
         if (!role.AddBagItem(r.Item, r.Value, 0, r.Wear)) break;
       AddNotice("已将" + std::to_string(r.Count) + "个" + KnownItemName(r.Item) + "放入身上", 0);
       role.RemoveStallItem(r.Item, r.Value, true, r.Count);
-      if (wb_ItemForm) wb_ItemForm->ReloadBag();
+      if (SessionSlot(&TItemsState::wb_ItemForm)) SessionSlot(&TItemsState::wb_ItemForm)->ReloadBag();
       return;
     }
     case 32:

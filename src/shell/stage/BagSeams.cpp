@@ -13,6 +13,7 @@
 #include "world/ManManager.h"
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemUseChecks.h"
 #include "ui/MenuHandler.h"
 #include "shell/stage/GameSeams.h"
@@ -23,7 +24,7 @@
 #include "hud/HudState.h"
 
 void OpenBagFromButton() {
-  if (!wb_ItemForm) return;
+  if (!SessionSlot(&TItemsState::wb_ItemForm)) return;
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (own && own->FTeleport.Active != 0) return;
   // The house editor keeps its own item lists.
@@ -31,7 +32,7 @@ void OpenBagFromButton() {
   // A practice of the advanced skills keeps the bag shut until it ends.
   if (SessionSlot(&TWorldState::wb_HighLevelSkill) && SessionSlot(&TWorldState::wb_HighLevelSkill)->FPracticeTime != 0) return;
   // Open compacts the bag, counts the pages and chooses the layout and pouch flag.
-  wb_ItemForm->Open();
+  SessionSlot(&TItemsState::wb_ItemForm)->Open();
   if (wb_MenuHandler) {
     Twb_GrBasic* const others[] = {wb_CommandForm, SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), SessionSlot(&TShellState::wb_SysForm), SessionSlot(&THudState::wb_WugonForm)};
     for (Twb_GrBasic* w : others)

@@ -5,6 +5,7 @@
 #include "hud/InfoForm2.h"
 #include "hud/WugonForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "shell/SysForm.h"
 #include "shell/stage/GameSeams.h"
 #include "ui/MenuHandler.h"
@@ -17,7 +18,7 @@ void OpenCommandPanelFromButton() {
   // shown all the same.
   wb_MenuHandler->ShowForm(wb_CommandForm, true);
   wb_MenuHandler->SetFocus(wb_CommandForm);
-  Twb_GrBasic* const others[] = {SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), SessionSlot(&TShellState::wb_SysForm), SessionSlot(&THudState::wb_WugonForm), wb_ItemForm};
+  Twb_GrBasic* const others[] = {SessionSlot(&THudState::wb_InfoForm), SessionSlot(&THudState::wb_InfoForm2), SessionSlot(&TShellState::wb_SysForm), SessionSlot(&THudState::wb_WugonForm), SessionSlot(&TItemsState::wb_ItemForm)};
   for (Twb_GrBasic* w : others)
     if (w) wb_MenuHandler->HideLater(w);
 }

@@ -46,6 +46,7 @@
 #include "hud/TagPages.h"
 #include "items/FirearmSlot.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemInfoForm.h"
 #include "items/Ozm_Form.h"
 #include "items/Ozm_TextInputForm.h"
@@ -175,10 +176,10 @@ class TClientUiGame final : public TClientUiInput {
   }
   // The tag byte of the callers' lists is a byte; wider values keep their low byte.
   void ShowItemInfo(uint16_t item, uint16_t value, int32_t tag, int32_t x, int32_t y, int32_t price) override {
-    if (wb_ItemInfoForm) wb_ItemInfoForm->ShowItem(item, value, static_cast<uint8_t>(tag), x, y, price);
+    if (SessionSlot(&TItemsState::wb_ItemInfoForm)) SessionSlot(&TItemsState::wb_ItemInfoForm)->ShowItem(item, value, static_cast<uint8_t>(tag), x, y, price);
   }
   void HideItemInfo() override {
-    if (wb_ItemInfoForm) wb_ItemInfoForm->SetVisible(false);
+    if (SessionSlot(&TItemsState::wb_ItemInfoForm)) SessionSlot(&TItemsState::wb_ItemInfoForm)->SetVisible(false);
   }
   std::string ArtName(uint16_t art) const override { return wb_KFManager ? wb_KFManager->GetArtName(art, 0) : std::string(); }
   std::vector<TUiBagItem> BagSectionItems(int section) const override {
@@ -289,7 +290,7 @@ void GameActions::ClearChildActions() {
   if (SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->CancelWork();
 }
 void GameActions::HideBagWindow() {
-  if (wb_ItemForm && wb_MenuHandler) wb_MenuHandler->HideLater(wb_ItemForm);
+  if (SessionSlot(&TItemsState::wb_ItemForm) && wb_MenuHandler) wb_MenuHandler->HideLater(SessionSlot(&TItemsState::wb_ItemForm));
 }
 
 // The contest NPCs' windows.

@@ -52,6 +52,7 @@
 #include "hud/TalkerPop.h"
 #include "hud/WugonForm.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/ItemInfoForm.h"
 #include "net/Commute.h"
 #include "net/requests/MsgSender.h"
@@ -412,8 +413,8 @@ void Twb_StageCtrl::CreateGameHud() {
   SessionWindow(&THudState::wb_InfoForm2, false);
   wb_GameSession->Open(&TShellState::wb_SysForm);
   SessionWindow(&THudState::wb_WugonForm, false);
-  SessionWindow(wb_ItemForm, false);
-  SessionWindow(wb_ItemInfoForm, false);
+  SessionWindow(&TItemsState::wb_ItemForm, false);
+  SessionWindow(&TItemsState::wb_ItemInfoForm, false);
   SessionWindow(&THudState::wb_TalkForm, false);
   SessionWindow(&THudState::wb_ChannelPop, false);
   SessionWindow(&THudState::wb_SelectTalkerForm, false);

@@ -20,6 +20,7 @@
 #include "support/EventAnswer.h"
 #include "world/session/GameEvents.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "ui/MessageForm.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
@@ -154,15 +155,18 @@ struct PetItemSlotUi : TDialogDriverTest {
   TFakeOwner Owner;
   Twb_Form* Host = nullptr;
   std::unique_ptr<Twb_ItemInfoForm> Info;
+  TModuleSession World;  // the item description pop-up is a slot of the items' state
 
   void SetUp() override {
+    World.Modules.State<TItemsState>();
+    World.Enter();
     TDialogDriverTest::SetUp();
     Info = std::make_unique<Twb_ItemInfoForm>();
-    wb_ItemInfoForm = Info.get();
+    SessionState<TItemsState>()->wb_ItemInfoForm = Info.get();
     Host = Window(100, 100, 300, 300);
   }
   void TearDown() override {
-    wb_ItemInfoForm = nullptr;
+    SessionState<TItemsState>()->wb_ItemInfoForm = nullptr;
     TDialogDriverTest::TearDown();
     Info.reset();
   }

@@ -14,6 +14,7 @@
 #include "features/trade/SC_BankHandle.h"
 #include "hud/CommandFixture.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "items/Ozm_TextInputForm.h"
 #include "support/EventAnswer.h"
 #include "support/LeBytes.h"
@@ -49,6 +50,7 @@ struct Bank : TCommandTest {
       Paint.Opaque[no++] = {TRect{0, 0, 200, 200}};
     }
     RegisterTrade(Modules);
+    Modules.State<TItemsState>();  // the item description pop-up's slot
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     // The game's settings keep 21099 out of the bank.
@@ -225,7 +227,7 @@ TEST_F(Bank, StoredRowsPagesAndTakes) {
 
 TEST_F(Bank, ARestOnARowOrASlotDescribesItsItemOnce) {
   Twb_ItemInfoForm info;
-  wb_ItemInfoForm = &info;
+  SessionState<TItemsState>()->wb_ItemInfoForm = &info;
   TSC_BankReciveObjForm& form = Stored(3);
   const TPoint second = RowPoint(*form.FList, 1);
   MoveTo(second.X, second.Y);
@@ -242,7 +244,7 @@ TEST_F(Bank, ARestOnARowOrASlotDescribesItsItemOnce) {
   Release(first.X, first.Y, TMouseButton::mbRight);
   Advance(500);
   EXPECT_EQ(H->Popup, nullptr);
-  wb_ItemInfoForm = nullptr;
+  SessionState<TItemsState>()->wb_ItemInfoForm = nullptr;
 }
 
 TEST_F(Bank, PendingDepositsRunByTag) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "features/weddings/Invitations.h"
 #include "features/weddings/Ozm_AskMarry.h"
 #include "features/weddings/Ozm_BookWedding.h"
@@ -70,6 +71,7 @@ struct WeddingWindows : TCommandTest {
     for (const char* key : {"Buy002", "Buy003"}) Paint.Opaque[Paint.Numbers[key]] = {TRect{0, 0, 200, 40}};
     Paint.Opaque[Paint.Numbers["scr005"]] = {TRect{0, 0, 10, 10}};
     RegisterWeddings(Modules);
+    Modules.State<TItemsState>();  // the item description pop-up's slot
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
     Own->FPlayer = &OwnRecord;
@@ -271,7 +273,7 @@ TEST_F(WeddingWindows, GiftSlotsRefuseBarredItemsAndOkSendsWhatChanged) {
   // The mouse resting on an offered cell describes its item after 400 ms, at the cell;
   // off the cell the description goes, and an empty cell describes nothing.
   Twb_ItemInfoForm info;
-  wb_ItemInfoForm = &info;
+  SessionState<TItemsState>()->wb_ItemInfoForm = &info;
   MoveTo(w->Left + 70 + 40 * 2 + 5, w->Top + 184 + 5);
   Advance(400);
   EXPECT_NE(H->Popup, &info) << "not before 400 ms";
@@ -283,7 +285,7 @@ TEST_F(WeddingWindows, GiftSlotsRefuseBarredItemsAndOkSendsWhatChanged) {
   EXPECT_EQ(H->Popup, nullptr);
   Advance(500);
   EXPECT_EQ(H->Popup, nullptr);
-  wb_ItemInfoForm = nullptr;
+  SessionState<TItemsState>()->wb_ItemInfoForm = nullptr;
   // A click on an offered cell fills the first empty slot; a click on a slot gives it back.
   Click(w->Left + 70 + 40 * 1 + 5, w->Top + 184 + 5);
   EXPECT_EQ(w->FSlots[0].Item, kGiftA);

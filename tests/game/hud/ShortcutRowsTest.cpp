@@ -16,6 +16,7 @@
 #include "hud/TagButton.h"
 #include "hud/TagPages.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "shell/stage/GameInputSeams.h"
 #include "support/EventAnswer.h"
 #include "support/LentItemRecords.h"
@@ -52,8 +53,9 @@ constexpr uint16_t kBun = 10004;      // food of another kind
 class ShortcutRows : public TUiDriverTest {
  protected:
   void SetUp() override {
-    // The shark race's windows are slots of the hud's state: the world has it too.
+    // The shark race's windows are slots of the hud's state, the bag a slot of the items': the world has both.
     World.Modules.State<THudState>();
+    World.Modules.State<TItemsState>();
     World.Enter();
     TUiDriverTest::SetUp();
     for (auto& page : Tags) page.fill(-1);
@@ -429,7 +431,7 @@ TEST_F(ShortcutRows, DropsOfAnItemSlot) {
   fire.FId = 31;
   auto* bag = new Twb_ItemForm();
   Owned.push_back(bag);
-  wb_ItemForm = bag;
+  SessionState<TItemsState>()->wb_ItemForm = bag;
   TTol_SharkRaceMenu shark;
   SessionState<THudState>()->wb_SharkRaceMenu = &shark;
   for (const TCase& c : cases) {
@@ -467,7 +469,7 @@ TEST_F(ShortcutRows, DropsOfAnItemSlot) {
     }
     EXPECT_EQ(Notices, c.Notice ? std::vector<std::string>{c.Notice} : std::vector<std::string>{});
   }
-  wb_ItemForm = nullptr;
+  SessionState<TItemsState>()->wb_ItemForm = nullptr;
 }
 
 TEST_F(ShortcutRows, ALeftDragOfASlotOntoAnotherSwapsThem) {

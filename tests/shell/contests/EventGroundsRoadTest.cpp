@@ -29,6 +29,7 @@
 #include "hud/TalkForm.h"
 #include "hud/HudState.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -118,9 +119,9 @@ TEST_F(EventGroundsRoad, TheQuizHallHoldsTheButtonsAndTheItemBarUntilTheQuizWind
   // On the meadow the bag's button opens the bag.
   ASSERT_NE(wb_SysButtons[2], nullptr);
   ClickOnPicture(wb_SysButtons[2]);
-  ASSERT_TRUE(Until([] { return wb_ItemForm && wb_ItemForm->Visible; }, 20));
-  ClickOn(wb_ItemForm->CloseButton);
-  ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TItemsState::wb_ItemForm) && SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
+  ClickOn(SessionSlot(&TItemsState::wb_ItemForm)->CloseButton);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
 
   ASSERT_NO_FATAL_FAILURE(ToGround(1, fixtures::kDemoQuizHallMap));
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_QorStitchQA) && SessionSlot(&TContestsState::wb_QorStitchQA)->Visible; }, 50));
@@ -131,7 +132,7 @@ TEST_F(EventGroundsRoad, TheQuizHallHoldsTheButtonsAndTheItemBarUntilTheQuizWind
   ClickOnPicture(wb_SysButtons[2]);
   Frames(3);
   EXPECT_EQ(Notices("「智力大挑战活动尚未结束」"), 1);
-  EXPECT_FALSE(wb_ItemForm->Visible);
+  EXPECT_FALSE(SessionSlot(&TItemsState::wb_ItemForm)->Visible);
   ClickOnPicture(wb_SysButtons[3]);
   Frames(3);
   EXPECT_EQ(Notices("「智力大挑战活动尚未结束」"), 2);
@@ -146,9 +147,9 @@ TEST_F(EventGroundsRoad, TheQuizHallHoldsTheButtonsAndTheItemBarUntilTheQuizWind
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_QorStitchQA) == nullptr; }, 30));
   EXPECT_TRUE(Noticed("结束「智力大挑战活动」"));
   ClickOnPicture(wb_SysButtons[2]);
-  ASSERT_TRUE(Until([] { return wb_ItemForm->Visible; }, 20));
-  ClickOn(wb_ItemForm->CloseButton);
-  ASSERT_TRUE(Until([] { return !wb_ItemForm->Visible; }, 20));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
+  ClickOn(SessionSlot(&TItemsState::wb_ItemForm)->CloseButton);
+  ASSERT_TRUE(Until([] { return !SessionSlot(&TItemsState::wb_ItemForm)->Visible; }, 20));
   ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(kBarBun));
   EXPECT_TRUE(Until([this] { return ItemUsesSeen() == 1; }, 30)) << "the bun used from the bar";
   // The command panel's score exchange (积分兑奖) asks the server for the points.

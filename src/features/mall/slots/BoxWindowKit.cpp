@@ -2,6 +2,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "items/ItemInfoForm.h"
+#include "items/ItemsState.h"
 #include "net/Commute.h"
 #include "text/ChineseType.h"
 #include "ui/MenuHandler.h"
@@ -57,7 +58,7 @@ void DrawRingFrame(Twb_GrBasic& Window, Twb_MenuHandler& Handler, int Cell, cons
 }
 
 void ShowCellPrize(int Cell, int Shown, uint16_t Item, uint16_t Value, uint8_t Count, int32_t X) {
-  Twb_ItemInfoForm* info = wb_ItemInfoForm;
+  Twb_ItemInfoForm* info = SessionSlot(&TItemsState::wb_ItemInfoForm);
   if (!info || Item == 0) return;
   if (info->Visible && Cell == Shown) return;
   info->ShowItem(Item, Value, Count, X, 10, -1);
