@@ -23,6 +23,7 @@
 #include "world/KTime.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ void SendOwnAction(TDZ_Fight& F) {
       o.Action = 6;
       F.FCmdState.Selection[0] = 12;
     }
-    if (wb_GMFlag != 0) Notice(Format(" ID: %d Style: %d", o.EffectId, o.RangeShape));
+    if (SessionValue(&TWorldState::wb_GMFlag) != 0) Notice(Format(" ID: %d Style: %d", o.EffectId, o.RangeShape));
     SendActionBody(ActionFields(o, o.Id, o.TargetYKeyed, o.TargetXKeyed));
   }
   o.Released = 0;

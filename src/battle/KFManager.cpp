@@ -22,6 +22,7 @@
 #include "world/CommandState.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 TSC_KFManager* wb_KFManager = nullptr;
 
@@ -186,7 +187,7 @@ void TSC_KFManager::OpenArchives() {
   auto open = [](const std::string& File, const std::string& Shown) -> std::unique_ptr<Twb_MrgFile> {
     const std::string path = wb_DataFolder + File;
     if (!FileExists(path)) {
-      if (wb_GMFlag != 0) ShowLocalMessage("No " + Shown);
+      if (SessionValue(&TWorldState::wb_GMFlag) != 0) ShowLocalMessage("No " + Shown);
       return nullptr;
     }
     return std::make_unique<Twb_MrgFile>(path);

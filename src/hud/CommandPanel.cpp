@@ -17,6 +17,7 @@
 #include "ui/TabButton.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 namespace {
 constexpr int32_t kBases[] = {0, 1000, 2000, 3000, 4000, 5000, 8000};
@@ -33,7 +34,7 @@ bool ValidTab(int32_t tab) { return tab >= 1 && tab <= Twb_CommandForm::kTabs; }
 int32_t LastPosition(int32_t tab) {
   constexpr int32_t kLast[] = {-1, 11, 30, 11, 25, 28, 28};
   if (!ValidTab(tab)) return -1;
-  return tab == 1 && wb_GMView != 0 ? 12 : kLast[tab];
+  return tab == 1 && SessionValue(&TWorldState::wb_GMView) != 0 ? 12 : kLast[tab];
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "hud/CommandForm.h"
 #include "ui/WidgetPaint.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ std::span<const TCommand> Group(int32_t group) {
 int32_t Twb_CommandForm::GetCommandPicture(int32_t Group, int32_t Index) {
   std::span<const TCommand> commands = ::Group(Group);
   // The last command of group 1 is the game master's.
-  if (Group == 1 && wb_GMView == 0) commands = commands.first(commands.size() - 1);
+  if (Group == 1 && SessionValue(&TWorldState::wb_GMView) == 0) commands = commands.first(commands.size() - 1);
   if (Index < 0 || static_cast<size_t>(Index) >= commands.size()) return -1;
   return WidgetPaint().PictureNo(commands[static_cast<size_t>(Index)].Picture);
 }

@@ -13,6 +13,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void Twb_ControlForm::PaintRemainLine() {
   // The ghost event's line stays whether or not the server asked to show it.
   if (FRemainKind == 4) {
     WidgetPaint().DrawText(2, x0 + 570, y0 - 60, 1, RemainText(), kCounterLineHeight, 200, 0, rgb565::kOrange, tsPlain);
-    if (wb_GMFlag != 0 && wb_NPCManager)
+    if (SessionValue(&TWorldState::wb_GMFlag) != 0 && wb_NPCManager)
       WidgetPaint().DrawText(2, x0 + 570, y0 - 40, 1, Decimal(wb_NPCManager->FCount), kCounterLineHeight, 200, 0, rgb565::kOrange,
                              tsPlain);
   } else if (FRemainShown && FRemainKind >= 1 && FRemainKind <= 3) {

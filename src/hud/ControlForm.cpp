@@ -14,6 +14,7 @@
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ Twb_ControlForm::Twb_ControlForm() {
 
   FChannelListButton = AddButton(this, 164, -20, 18, 18, "yu026");
   FChannelListButton->OnPress = [this](TShiftState, int) { OpenChannelPop(); };
-  FChannelButton = new Twb_DlgButton(this, TableListInForce() || Twb_DlgButton::GuestMode(), wb_GMFlag != 0);
+  FChannelButton = new Twb_DlgButton(this, TableListInForce() || Twb_DlgButton::GuestMode(), SessionValue(&TWorldState::wb_GMFlag) != 0);
   FChannelButton->SetBounds(182, -20, 76, 20);
   FChannelButton->OnStep = [this](int32_t index) {
     FChannel = index;

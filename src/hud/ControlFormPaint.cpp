@@ -22,6 +22,7 @@
 #include "world/SceneState.h"
 #include "world/session/GameEvents.h"
 #include "hud/HudState.h"
+#include "world/WorldState.h"
 
 std::string PanelInputMethodName() {
   TInputMethodNameAsked ask;
@@ -193,7 +194,7 @@ void Twb_ControlForm::PaintLines() {
   Text(x0 + 690, clockTop - 42, Format("%.2d:%.2d", now.Hour, now.Minute));
 
   // The game master's lines: the map number and the element scene loaded for it.
-  if (wb_GMView != 0 && !FItemBarHidden && PanelIdViewer()) {
+  if (SessionValue(&TWorldState::wb_GMView) != 0 && !FItemBarHidden && PanelIdViewer()) {
     Text(x0 + 192, y0 - 90, std::to_string(wb_SceneState ? wb_SceneState->FMapNo : 0), kPanelWrap, rgb565::kRed);
     Text(x0 + 192, y0 - 70, "战:" + (wb_SceneHandle ? wb_SceneHandle->FSceneName : std::string()), kPanelWrap,
          rgb565::kRed);

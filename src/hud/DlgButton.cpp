@@ -6,6 +6,7 @@
 #include "net/Commute.h"
 #include "ui/MenuHandler.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 Twb_DlgButton::Twb_DlgButton(Twb_GrBasic* parent, bool tableList, bool gameMaster) : Twb_Button(parent), FTableList(tableList) {
   const int count = tableList ? Twb_ControlForm::kTableChannels
@@ -47,7 +48,7 @@ void Twb_DlgButton::MouseDown(TShiftState, int, int) {
   // The wrapping follows the modes as they are now; the names stay those of the list
   // made with the button.
   const int32_t next =
-      NextIndex(FIndex, wb_GMFlag != 0, FTableList || GuestMode(), chat_asks::Settings("edition flags of the channel button").EditionLimits);
+      NextIndex(FIndex, SessionValue(&TWorldState::wb_GMFlag) != 0, FTableList || GuestMode(), chat_asks::Settings("edition flags of the channel button").EditionLimits);
   SetIndex(next);
   if (OnStep) OnStep(next);
 }

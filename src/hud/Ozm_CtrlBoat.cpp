@@ -25,6 +25,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/GameEvents.h"
 #include "hud/HudState.h"
+#include "world/WorldState.h"
 
 const std::array<const char*, TOzm_CtrlBoat::kCommands> TOzm_CtrlBoat::kCommandHints = {
     "肉搏", "停泊", "收帆", "援助", "分配", "用水手划", "修复", "登岸"};
@@ -113,7 +114,7 @@ TOzm_CtrlBoat::TOzm_CtrlBoat() {
   FChatEdit->OnDown = [this](uint16_t&, TShiftState) { ChatNextLine(); };
 
   // The channel button takes over the panel's list, channel and caption.
-  FChannelButton = NewPanelChannelButton(this, wb_GMFlag != 0);
+  FChannelButton = NewPanelChannelButton(this, SessionValue(&TWorldState::wb_GMFlag) != 0);
   FChannelButton->SetBounds(158, 137, 76, 20);
   FChannelButton->OnStep = [this](int32_t Index) {
     if (wb_ControlForm) {

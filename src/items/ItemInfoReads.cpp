@@ -27,7 +27,7 @@ bool WeaponRecord(bool Strengthened, int Index, TItemInfoWeapon& Out) {
 }
 }  // namespace
 
-bool GameMasterView() { return wb_GMFlag != 0; }
+bool GameMasterView() { return SessionValue(&TWorldState::wb_GMFlag) != 0; }
 
 bool KnownArtLevel(uint16_t Art, uint16_t& Level) {
   if (!wb_Role1 || Art == 0) return false;

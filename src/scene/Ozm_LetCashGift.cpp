@@ -8,12 +8,12 @@
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
-#include "engine/util/LentObject.h"
 #include "engine/util/Ranges.h"
 #include "engine/util/Rounding.h"
 #include "platform/Random.h"
 #include "scene/FlightStep.h"
 #include "scene/MapCtrl.h"
+#include "scene/SceneStayState.h"
 #include "world/GdItemManager.h"
 
 namespace {
@@ -187,19 +187,16 @@ void TOzm_LetCashGift::FreeGift(int32_t Index) {
   if (Index >= 0 && static_cast<size_t>(Index) < FGifts.size()) FGifts[static_cast<size_t>(Index)].reset();
 }
 
-namespace {
-TLentObject<TOzm_LetCashGift>& CashGiftShow() {
-  static TLentObject<TOzm_LetCashGift> show(wb_CashGiftShow);
-  return show;
+TOzm_LetCashGift& StartCashGiftShow() {
+  std::unique_ptr<TOzm_LetCashGift>& show = SessionValue(&TSceneStayState::wb_CashGiftShow);
+  if (!show) show = std::make_unique<TOzm_LetCashGift>();
+  return *show;
 }
-}  // namespace
 
-TOzm_LetCashGift& StartCashGiftShow() { return CashGiftShow().Make(); }
-
-void EndCashGiftShow() { CashGiftShow().Free(); }
+void EndCashGiftShow() { SessionValue(&TSceneStayState::wb_CashGiftShow).reset(); }
 
 void RunCashGiftShow() {
-  TOzm_LetCashGift* show = wb_CashGiftShow;
+  TOzm_LetCashGift* show = SessionValue(&TSceneStayState::wb_CashGiftShow).get();
   if (!show) return;
   show->Update();
   if (show->Draw()) EndCashGiftShow();

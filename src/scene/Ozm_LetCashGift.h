@@ -2,7 +2,8 @@
 // Gifts the server scatters over the map: pictures of one of three sets drop from
 // 600 pixels above onto the announced points (the second set ends in a little arc),
 // and each one that lands becomes an ordinary ground item there. One scattering runs
-// at a time, held in wb_CashGiftShow; the map view's overlay pass runs it each frame.
+// at a time, held by the stay (TSceneStayState::wb_CashGiftShow); the map view's overlay
+// pass runs it each frame.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -76,10 +77,8 @@ class TOzm_LetCashGift {
   std::vector<std::unique_ptr<TOzm_CashGift>> FGifts;
 };
 
-// The running scattering; null while none runs.
-inline TOzm_LetCashGift* wb_CashGiftShow = nullptr;
 // The one scattering: made when a gift message starts it (none while one runs) and
-// freed when it ends or the world does; owned here, lent to wb_CashGiftShow.
+// freed when it ends or the stay does.
 TOzm_LetCashGift& StartCashGiftShow();
 void EndCashGiftShow();
 // One frame of the running scattering, freeing it once it is over.

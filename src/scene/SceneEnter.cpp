@@ -15,6 +15,7 @@
 #include "scene/QOR_KDraw.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneStayState.h"
 #include "net/requests/RaceRoutes.h"
 #include "scene/SceneLinks.h"
 #include "ui/Cursor.h"
@@ -25,6 +26,7 @@
 #include "world/PanelLink.h"
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ uint8_t Twb_SceneCtrl::SceneKindOfMap(int32_t Map, bool ReturningFromBattle) {
 void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   // Maps 1800 and 1801 are the game masters' own: anyone else's game ends (the entry
   // still runs to its end).
-  if (!wb_GMFlag && (Map == 1800 || Map == 1801)) scene_links::ExitGame();
+  if (!SessionValue(&TWorldState::wb_GMFlag) && (Map == 1800 || Map == 1801)) scene_links::ExitGame();
   FInHomeArea = Map / 1000 == 21 || Map / 1000 == 22 ? 1 : 0;
   scene_links::PlotMapEntered(Map);
   // The race course shows the own marker with the line-up standing at the start (the
@@ -80,7 +82,7 @@ void Twb_SceneCtrl::EnterScene(uint16_t Map) {
   }
   // Rockets and gifts still in the air belong to the map left behind.
   if (wb_ParticleSystem) wb_ParticleSystem->Clear();
-  if (wb_CashGiftShow) wb_CashGiftShow->Clear();
+  if (SessionValue(&TSceneStayState::wb_CashGiftShow)) SessionValue(&TSceneStayState::wb_CashGiftShow)->Clear();
   ApplyWeatherOnMapChange(Map);
   // Nothing of the last map's NPCs stays, whatever the new map shows.
   if (wb_NPCManager) wb_NPCManager->Clear();

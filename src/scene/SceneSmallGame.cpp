@@ -18,6 +18,7 @@
 #include "ui/MenuHandler.h"
 #include "world/session/GameEvents.h"
 #include "scene/SceneStayState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void Twb_SceneCtrl::EndSmallGame() {
   FSceneKind = FSavedSceneKind;
   const bool counted = wb_NowTime - FSmallGameEndTime >= kEndGap;
   scene_links::ShowSmallGameHud(true);
-  if (wb_GMFlag) MasterResult(game, wb_SmallGameResult);
+  if (SessionValue(&TWorldState::wb_GMFlag)) MasterResult(game, wb_SmallGameResult);
 
   const TFep_Effect* head = FEffects.empty() ? nullptr : FEffects.front().get();
   const bool practice = head && head->FKind == 18;

@@ -9,6 +9,7 @@
 
 #include "scene/B_WeatherManager.h"
 #include "scene/MovingProps.h"
+#include "scene/Ozm_LetCashGift.h"
 #include "world/session/GameSession.h"
 
 class ISceneProjectiles;
@@ -24,6 +25,8 @@ struct TSceneStayState : TFeatureState {
   std::unique_ptr<Twix_MovingPic> wb_MovingPic;
   std::unique_ptr<Twix_MovingArrow> wb_MovingArrow;
   std::unique_ptr<Twix_MovinGjiguan> wb_MovinGjiguan;
+  // The server's gift scattering while it runs (null while none runs).
+  std::unique_ptr<TOzm_LetCashGift> wb_CashGiftShow;
   // The dice tables of scene kind 4 (the single table and the party table) take the
   // same frame, drawing and mouse routes; each is null until its table is made.
   ISmallGame* wb_DiceHandle = nullptr;

@@ -34,6 +34,7 @@
 #include "world/session/GameEvents.h"
 #include "net/requests/MovementRequests.h"
 #include "scene/SceneStayState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void Twb_SceneCtrl::Tick() {
   battleMade = battleMade || wb_FightState != nullptr;
   if (FFightPending && !battleMade && TimePassed(FFightRequestTime, kPendingTimeout)) FFightPending = 0;
   if (wb_EventPack && wb_NowTime - wb_EventPack->FBusyTime >= kBusyClear) wb_EventPack->FBusy = 0;
-  if (!wb_GMFlag) CheckFortMap();
+  if (!SessionValue(&TWorldState::wb_GMFlag)) CheckFortMap();
   UpdateClock();
   UpdateDaylight();
   if (wb_CartManager) wb_CartManager->Tick();

@@ -17,6 +17,7 @@
 #include "world/Player.h"
 #include "world/session/GameEvents.h"
 #include "scene/Fep_EventPack.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ void Twb_SceneCtrl::SmallGameResultStep(uint32_t Game, int32_t R, bool Counted, 
         }
         break;
       case 9:
-        R = (game && game->Finished()) || wb_GMFlag ? 1 : 0;
+        R = (game && game->Finished()) || SessionValue(&TWorldState::wb_GMFlag) ? 1 : 0;
         if (Practice || R != 1) Report(8, R);
         else go_on(1);
         break;

@@ -15,6 +15,7 @@
 #include "world/OrgManager.h"
 #include "world/PlayerManager.h"
 #include "world/cs_Pet.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ int32_t Twb_ManManager::AddMan(int32_t Id) {
   if (slot == FCount) ++FCount;
   auto man = std::make_unique<Twb_Man>();
   man->SetId(Id);
-  if (wb_GMFlag != 0 && IsGameMasterHelper(Id)) man->FSpeed = 1000;
+  if (SessionValue(&TWorldState::wb_GMFlag) != 0 && IsGameMasterHelper(Id)) man->FSpeed = 1000;
   FSlots[static_cast<size_t>(slot)] = std::move(man);
   FSlotIds[static_cast<size_t>(slot)] = Id;
   IndexAdd(slot);

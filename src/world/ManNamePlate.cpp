@@ -117,7 +117,7 @@ std::vector<Twb_Man::TPlateItem> Twb_Man::NamePlateItems(int32_t ViewX, int32_t 
     off += step;
   };
   AddEmblems(items, orgId, FX - ViewX, FY - ViewY, Simple);
-  if (wb_GMFlag) line(IntToStr(FId), rgb565::kYellow);
+  if (SessionValue(&TWorldState::wb_GMFlag)) line(IntToStr(FId), rgb565::kYellow);
   if (!Simple) {
     const Twb_PlayerManager* dir = wb_PlayerManager;
     if (dir && FId != 0 && FId == dir->FSelfMadeArtId) line("自创第一人", kOrange, kWide);

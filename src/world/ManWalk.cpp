@@ -15,6 +15,7 @@
 #include "world/SceneState.h"
 #include "world/WalkGrounds.h"
 #include "world/WalkLink.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ void Twb_Man::Tick() {
     if (AdvanceLeg(FX, FY, v, e, own)) {
       if (own && wb_Role1 && wb_Role1->FRaceRoute != 0 && wb_MapView) wb_MapView->CentreView(FX, FY);
       bool tested = false;
-      if (!own && wb_GMFlag == 0 && BlockedAtPoint(FX, FY, tested) && tested) {
+      if (!own && SessionValue(&TWorldState::wb_GMFlag) == 0 && BlockedAtPoint(FX, FY, tested) && tested) {
         // Another character never stands inside a wall: back to where it was when its
         // goal is walled in too, else on at its goal.
         bool goalTested = false;

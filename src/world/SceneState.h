@@ -55,9 +55,3 @@ inline constexpr uint8_t kArtPreviewScene = 10, kArtDemoScene = 11;
 // no scene state.
 inline uint8_t CurrentSceneKind() { return wb_SceneState ? wb_SceneState->FSceneKind : 0; }
 inline uint16_t CurrentMapNo() { return wb_SceneState ? wb_SceneState->FMapNo : 0; }
-
-// The game-master flag of the role, kept beside the scene.
-inline uint8_t wb_GMFlag = 0;
-// The game master's display: more detail in item descriptions, one more chat channel
-// and one more command on the command panel.
-inline uint8_t wb_GMView = 0;

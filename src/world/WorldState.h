@@ -69,6 +69,11 @@ struct TWorldState : TFeatureState {
   TPetSearchResult wb_PetSearch;
   // The stamp of the own pet's errand or outing start (0 none).
   uint32_t wb_PetErrandStart = 0;
+  // The game-master flag of the role, given at world entry.
+  uint8_t wb_GMFlag = 0;
+  // The game master's display: more detail in item descriptions, one more chat channel
+  // and one more command on the command panel.
+  uint8_t wb_GMView = 0;
   // The own stall's values and the prices asked of the server; a stall standing or a
   // price asked belongs to the stay, so the next login starts with none.
   TStallControl wb_StallControl;

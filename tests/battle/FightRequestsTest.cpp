@@ -10,6 +10,8 @@
 #include "battle/FightCommandFixture.h"
 #include "world/KTime.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -132,6 +134,7 @@ TEST_F(FightRequests, AnActionHasItsGoldenBodyAndAFormationEffectGoesAsAction16)
 }
 
 TEST_F(FightRequests, TheActionRulesRunInTheirOrder) {
+  TModuleSession world;  // the world the game-master flag belongs to
   const struct {
     const char* name;
     void (*arrange)(FightRequests&);
@@ -167,7 +170,7 @@ TEST_F(FightRequests, TheActionRulesRunInTheirOrder) {
          t.Own().Released = 0;
        },
        false, {"「练功丹」药效开始"}},
-      {"the game master sees the effect and shape", [](FightRequests&) { wb_GMFlag = 1; }, true,
+      {"the game master sees the effect and shape", [](FightRequests&) { SessionValue(&TWorldState::wb_GMFlag) = 1; }, true,
        {" ID: 100105 Style: 4"}},
       {"default effect 1 holds the action back", [](FightRequests& t) { t.Own().EffectId = 1; }, false, {}},
   };
@@ -176,7 +179,7 @@ TEST_F(FightRequests, TheActionRulesRunInTheirOrder) {
     ArmStrike(100105);
     r.arrange(*this);
     SendBattleAction(215, 0, 0);
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
     EXPECT_EQ(Sent().size(), r.sent ? 1u : 0u) << r.name;
     EXPECT_EQ(Said(), r.notes) << r.name;
   }

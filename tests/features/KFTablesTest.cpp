@@ -21,6 +21,8 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -157,16 +159,17 @@ TEST_F(KFTables, TheRecordsAreReadFieldByField) {
 }
 
 TEST_F(KFTables, AMissingArchiveIsReportedToAGameMasterOnly) {
+  TModuleSession world;  // the world the game-master flag belongs to
   folder.Put("dat/KFLearn.dat", BuildKFLearnFile({}));
   folder.Put("dat/KFAtr.dat", BuildKFAtrFile({}));
   folder.Put("dat/KKF2.dat", fixtures::BuildMrg({{"x", "abc"}}));
   folder.Put("pic/KongFu.mrg", fixtures::BuildMrg({{"y", "de"}}));
   for (const uint8_t gm : {0, 1}) {
     SCOPED_TRACE(int(gm));
-    const uint8_t savedGM = std::exchange(wb_GMFlag, gm);
+    const uint8_t savedGM = std::exchange(SessionValue(&TWorldState::wb_GMFlag), gm);
     const size_t before = host.MessageBoxes().size();
     TSC_KFManager kf;
-    wb_GMFlag = savedGM;
+    SessionValue(&TWorldState::wb_GMFlag) = savedGM;
     std::vector<std::string> expected;
     if (gm)
       expected = {"No KKF.dat",     "No KKF3.dat",    "No KKF4.dat",    "No KKF5.dat",    "No KKF6.dat",

@@ -33,6 +33,7 @@
 #include "world/PlayerManager.h"
 #include "world/SceneState.h"
 #include "FakeScene.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ class ChatWindowsTest : public ::testing::Test {
     SetWidgetPaint(nullptr);
     World.RemoveWorld();
     SetHost(nullptr);
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
   }
   // Clicks the label of a channel where the window stack sees the mouse.
   void ClickChannel(Twb_ChannelForm& form, int32_t channel) {
@@ -183,7 +184,7 @@ TEST_F(ChatWindowsTest, TheChannelButtonCyclesByMode) {
   for (const TCase& c : kCases) {
     Commute.FGuestServer = c.Guest;
     Commute.FCrossServerMode = c.Cross;
-    wb_GMFlag = c.GameMaster;
+    SessionValue(&TWorldState::wb_GMFlag) = c.GameMaster;
     Link.Edition = c.Edition;
     Twb_DlgButton button(nullptr, Twb_DlgButton::GuestMode(), c.GameMaster);
     EXPECT_EQ(button.Caption, "千里传音") << c.Name;

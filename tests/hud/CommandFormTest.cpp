@@ -33,6 +33,7 @@
 #include "support/ModuleSession.h"
 #include "features/martial/MartialState.h"
 #include "net/Commute.h"
+#include "world/WorldState.h"
 
 void RegisterMartial(TGameModule& m);
 
@@ -117,7 +118,7 @@ class CommandDispatch : public TUiDriverTest {
     wb_SceneState = nullptr;
     wb_Role1 = nullptr;
     wb_NoteForm = nullptr;
-    wb_GMView = 0;
+    SessionValue(&TWorldState::wb_GMView) = 0;
     wb_Commute = SavedCommute;
     TUiDriverTest::TearDown();
   }
@@ -227,7 +228,7 @@ TEST_F(CommandDispatch, TheGameMastersCommandShowsOnlyWithHisDisplay) {
   Paint.Clear();
   Frame();
   EXPECT_EQ(DrawnGridPictures().size(), 12u);
-  wb_GMView = 1;
+  SessionValue(&TWorldState::wb_GMView) = 1;
   EXPECT_EQ(Twb_CommandForm::PictureAt(1, 12), Paint.Numbers["btn010"]);
   EXPECT_EQ(Twb_CommandForm::CommandCodeAt(1, 12), 1012);
   Paint.Clear();

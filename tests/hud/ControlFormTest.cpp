@@ -23,6 +23,7 @@
 #include "world/session/GameEvents.h"
 #include "world/SceneState.h"
 #include "FakeScene.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(ControlFormTest, TheGameMasterLinesShowTheMapAndTheScene) {
   } rows[] = {{1, true, 0, true}, {0, true, 0, false}, {1, false, 0, false}, {1, true, 1, false}};
   for (const auto& r : rows) {
     SCOPED_TRACE(int(r.View) * 100 + int(r.Viewer) * 10 + r.BarHidden);
-    wb_GMView = r.View;
+    SessionValue(&TWorldState::wb_GMView) = r.View;
     viewer = r.Viewer;
     Panel->FItemBarHidden = r.BarHidden;
     Frame();
@@ -157,7 +158,7 @@ TEST_F(ControlFormTest, TheGameMasterLinesShowTheMapAndTheScene) {
     EXPECT_EQ(map->Colour, 0xF800);
     EXPECT_EQ(scene->Colour, 0xF800);
   }
-  wb_GMView = 0;
+  SessionValue(&TWorldState::wb_GMView) = 0;
   wb_SceneHandle = nullptr;
 }
 

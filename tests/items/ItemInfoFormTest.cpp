@@ -22,6 +22,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct TInfoWorld {
   TInfoWorld() {
     FSavedRole = wb_Role1;
     FSavedPlayers = wb_PlayerManager;
-    FSavedGM = wb_GMFlag;
+    FSavedGM = SessionValue(&TWorldState::wb_GMFlag);
     wb_Role1 = &Role;
     wb_PlayerManager = &Players;
     Role.FSex = 1;
@@ -42,7 +43,7 @@ struct TInfoWorld {
   ~TInfoWorld() {
     wb_Role1 = FSavedRole;
     wb_PlayerManager = FSavedPlayers;
-    wb_GMFlag = FSavedGM;
+    SessionValue(&TWorldState::wb_GMFlag) = FSavedGM;
   }
   TInfoWorld(const TInfoWorld&) = delete;
   TInfoWorld& operator=(const TInfoWorld&) = delete;
@@ -352,7 +353,7 @@ TEST_F(ItemInfoFormTest, UseConditionsAndTheirWarning) {
 }
 
 TEST_F(ItemInfoFormTest, GameMasterViewShowsTheRawNumbers) {
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   Form->ShowItem(1001, 7, 8, 400, 300, -1);
   EXPECT_EQ(Line("Name")->Caption, "Potion(1001-7-8)");
   EXPECT_EQ(Line("State")->Caption, "状况：佳(8/200)");

@@ -12,6 +12,7 @@
 #include "world/FactionManager.h"
 #include "world/OrgManager.h"
 #include "support/ModuleSession.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -139,8 +140,9 @@ TEST_F(ManManagerTest, ANewCharacterIsBoundToItsKnownPlayer) {
 }
 
 TEST_F(ManManagerTest, TheGameMastersHelpersWalkFastOnlyForAGameMaster) {
+  TModuleSession world;  // the world the game-master flag belongs to
   EXPECT_EQ(Add(341)->FSpeed, Twb_Man::kNormalSpeed);
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   EXPECT_EQ(Add(1066)->FSpeed, 1000);
   EXPECT_EQ(Add(1067)->FSpeed, Twb_Man::kNormalSpeed);
 }

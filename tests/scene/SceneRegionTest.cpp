@@ -10,6 +10,7 @@
 #include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "world/session/GameEvents.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -61,10 +62,10 @@ TEST(SceneEnter, Maps1800And1801EndTheGameOfAnyoneButAGameMasterAndTheHomeAreaIs
   scene.EnterScene(1800);
   EXPECT_EQ(links.Exits, 1);
   EXPECT_EQ(scene.FMapNo, 1800);  // the entry still runs
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   scene.EnterScene(1801);
   EXPECT_EQ(links.Exits, 1);
-  wb_GMFlag = 0;
+  SessionValue(&TWorldState::wb_GMFlag) = 0;
   scene.EnterScene(21005);
   EXPECT_EQ(scene.FInHomeArea, 1);
   scene.EnterScene(23005);

@@ -10,6 +10,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
+#include "world/WorldState.h"
 
 class WorldFixture : public ::testing::Test {
  protected:
@@ -24,7 +25,7 @@ class WorldFixture : public ::testing::Test {
     wb_ManManager = nullptr;
     wb_PlayerManager = nullptr;
     wb_SceneCtrl = nullptr;
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
   }
 
   // A character added to the table at (x, y).

@@ -20,6 +20,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "features/mall/MallState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -149,9 +150,9 @@ TEST_F(ActivityEvents, AnAppearanceNamesTheMapAndItsFullCoordinates) {
   ASSERT_EQ(Notices().size(), 1u);
   EXPECT_NE(Notices()[0].find(" 出现在衡山12900,9800"), std::string::npos) << Notices()[0];
   wb_NoteForm->FMessages.clear();
-  wb_GMView = 1;
+  SessionValue(&TWorldState::wb_GMView) = 1;
   Dispatch(50, U8(90) + U16(1) + U16(9999) + U16(100) + U16(200));
-  wb_GMView = 0;
+  SessionValue(&TWorldState::wb_GMView) = 0;
   ASSERT_EQ(Notices().size(), 2u);
   EXPECT_NE(Notices()[0].find(" 出现在100,200"), std::string::npos);
   EXPECT_EQ(Notices()[1], "** 9999-100-200**");

@@ -56,6 +56,7 @@
 #include "items/PocketImage.h"
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -460,8 +461,8 @@ TEST_F(DevServerLogin, FollowersArriveAndWalkWithTheirOwners) {
   // The walker walks each second; his followers go after him (with the walls of the
   // unloaded map out of the way: a walker stopped by a wall stops them too).
   struct TWallsOff {
-    TWallsOff() { wb_GMFlag = 1; }
-    ~TWallsOff() { wb_GMFlag = 0; }
+    TWallsOff() { SessionValue(&TWorldState::wb_GMFlag) = 1; }
+    ~TWallsOff() { SessionValue(&TWorldState::wb_GMFlag) = 0; }
   } wallsOff;
   const int32_t cartX = walker.FCart->FX;
   ASSERT_TRUE(Until([&] { return walker.FCart->FX != cartX; }));

@@ -23,6 +23,7 @@
 #include "world/ManManager.h"
 #include "world/SceneState.h"
 #include "features/gm/GMState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct GameMasterRoad : TDemoServerClient {
   }
   void EnterAs(const char* account, const char* password) {
     ASSERT_NO_FATAL_FAILURE(EnterWorldAs(account, password, 20));
-    ASSERT_EQ(wb_GMFlag, 1);
+    ASSERT_EQ(SessionValue(&TWorldState::wb_GMFlag), 1);
   }
   // The screen point of list row Row (1-based, among the first twelve) of the window.
   static int RowX() { return 300 + 20; }

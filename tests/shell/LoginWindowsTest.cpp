@@ -68,6 +68,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneStayState.h"
 #include "shell/login/GameSet.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
@@ -625,7 +626,7 @@ TEST_F(LoginWindows, FromTheLoginIntoTheWorldAndAClickThatWalks) {
   ASSERT_NE(wb_Weather, nullptr);
   EXPECT_EQ(wb_Weather->FKind, 1);
   EXPECT_EQ(wb_SceneCtrl->FLightning, 1);
-  EXPECT_NE(wb_CashGiftShow, nullptr);
+  EXPECT_NE(SessionValue(&TSceneStayState::wb_CashGiftShow), nullptr);
   // The waiter's sand castle is named after his organisation.
   ASSERT_NE(SessionSlot(&TWorldState::wb_ItemNpcManager), nullptr);
   const TOzm_ItemNpc* castle =

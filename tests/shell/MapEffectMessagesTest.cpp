@@ -34,17 +34,17 @@ struct MapEffectMessages : StageFixture {
 
 TEST_F(MapEffectMessages, GiftsStartOneScatteringAtATime) {
   Message(184, ByteString({4, 2, 0x10, 0x27, 100, 0, 200, 3}));
-  ASSERT_NE(wb_CashGiftShow, nullptr);
-  ASSERT_EQ(wb_CashGiftShow->FGifts.size(), 1u);
-  EXPECT_EQ(wb_CashGiftShow->FGifts[0]->FItem, 10000);
-  EXPECT_EQ(wb_CashGiftShow->FGifts[0]->FKind, 4);
-  EXPECT_EQ(wb_CashGiftShow->FGifts[0]->FLandX, 100);
-  EXPECT_EQ(wb_CashGiftShow->FGifts[0]->FLandY, 968);
+  ASSERT_NE(SessionValue(&TSceneStayState::wb_CashGiftShow), nullptr);
+  ASSERT_EQ(SessionValue(&TSceneStayState::wb_CashGiftShow)->FGifts.size(), 1u);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_CashGiftShow)->FGifts[0]->FItem, 10000);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_CashGiftShow)->FGifts[0]->FKind, 4);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_CashGiftShow)->FGifts[0]->FLandX, 100);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_CashGiftShow)->FGifts[0]->FLandY, 968);
   // A second scattering while one runs is ignored.
-  TOzm_LetCashGift* first = wb_CashGiftShow;
+  TOzm_LetCashGift* first = SessionValue(&TSceneStayState::wb_CashGiftShow).get();
   Message(184, ByteString({4, 1, 1, 0, 1, 0, 1, 0}));
-  EXPECT_EQ(wb_CashGiftShow, first);
-  EXPECT_EQ(wb_CashGiftShow->FGifts.size(), 1u);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_CashGiftShow).get(), first);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_CashGiftShow)->FGifts.size(), 1u);
 }
 
 TEST_F(MapEffectMessages, TheWeatherSwitchAndTheServersWeather) {

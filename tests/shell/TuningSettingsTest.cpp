@@ -9,6 +9,8 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "support/TempFolder.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 TEST(TuningSettings, ReadsTheSwitchAndTime) {
   TTempFolder tmp{TTempFolder::Enter{}};
@@ -50,6 +52,7 @@ TEST(TuningSettings, ReadsTheIdViewers) {
 // Only with the game-master flag, and only the listed ids; id 0 is the own character,
 // and an empty list (or a 0 entry) names nobody.
 TEST(IdViewer, TheGameMasterFlagAndTheFourListedIds) {
+  TModuleSession world;  // the world the game-master flag belongs to
   Twb_Role role;
   role.SetId(70'001);
   Twb_Role* savedRole = wb_Role1;
@@ -65,16 +68,16 @@ TEST(IdViewer, TheGameMasterFlagAndTheFourListedIds) {
       {2, {70'001, 0, 0, 0}, 0, true},
   };
   for (const auto& r : rows) {
-    wb_GMFlag = r.Flag;
+    SessionValue(&TWorldState::wb_GMFlag) = r.Flag;
     wb_IdViewerIds = r.Ids;
     EXPECT_EQ(Twb_StageCtrl::IsIdViewer(r.Asked), r.Viewer) << int(r.Flag) << " " << r.Asked;
   }
   // Without an own character, id 0 is nobody's.
   wb_Role1 = nullptr;
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   wb_IdViewerIds = {0, 0, 0, 0};
   EXPECT_FALSE(Twb_StageCtrl::IsIdViewer(0));
-  wb_GMFlag = 0;
+  SessionValue(&TWorldState::wb_GMFlag) = 0;
   wb_IdViewerIds = {};
   wb_Role1 = savedRole;
 }

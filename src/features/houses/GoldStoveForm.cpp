@@ -23,6 +23,7 @@
 #include "world/session/SessionContext.h"
 #include "features/houses/HousesState.h"
 #include "world/session/SessionSlots.h"
+#include "world/WorldState.h"
 
 using service_rooms::BringModal;
 using service_rooms::EndWindow;
@@ -242,7 +243,7 @@ void Twix_GoldStoveForm::CycleStarted() { FProgressStart = wb_NowTime; }
 
 void Twix_GoldStoveForm::Tick() {
   if (FProgressStart == 0 || !SessionSlot(&TWorldState::wb_HighLevelSkill) || SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineCount == 0) return;
-  if (wb_NowTime - FProgressStart < alchemy::KeepGoingInterval(wb_GMFlag != 0)) return;
+  if (wb_NowTime - FProgressStart < alchemy::KeepGoingInterval(SessionValue(&TWorldState::wb_GMFlag) != 0)) return;
   if (FKeepGoing) {
     GameContext().Send(SendGoldStoveContinue);
     FKeepGoing = 0;

@@ -17,6 +17,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/SessionContext.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void HomeDrawPlotLabels(int32_t ViewX, int32_t ViewY) {
       line = e.OwnerName;
     }
     const int32_t x = e.LabelX - ViewX + 30, y = e.LabelY - ViewY;
-    if (wb_GMFlag) text.DrawLargeText(x, y - 60, 1, *back, std::to_string(e.OwnerId), 18, 220, 0, kHomeYellow, 0);
+    if (SessionValue(&TWorldState::wb_GMFlag)) text.DrawLargeText(x, y - 60, 1, *back, std::to_string(e.OwnerId), 18, 220, 0, kHomeYellow, 0);
     text.DrawLargeText(x, y - 30, 1, *back, line, 18, 220, 0, kHomeYellow, 0);
     const TPlotRecord* plot = plot_table::Find(e.Map, e.PlotNo);
     text.DrawLargeText(x, y, 1, *back, plot ? plot->PlaceName : std::string(), 18, 220, 0, kHomeYellow, 0);

@@ -16,6 +16,7 @@
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
 #include "world/session/SessionSlots.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ void TTol_PassForm::Paint() {
     back->Unlock();
   }
   p.DrawText(0, Left + FPromptX, Top + 30, 0, FPrompt, kLineHeight, 160, PromptBackColor, PromptColor, 0);
-  if (wb_GMView)
+  if (SessionValue(&TWorldState::wb_GMView))
     p.DrawText(0, Left + FPromptX, Top + 50, 0, "Beta:" + FChallenge, kLineHeight, 160, PromptBackColor, PromptColor,
                0);
 }

@@ -16,6 +16,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/SessionContext.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void TSC_CatchManHandle::Spawn() {
   f = TCatchFigure{};
   f.Lane = static_cast<uint8_t>(1 + Random(5));
   f.Speed = static_cast<uint8_t>(1 + Random(3));
-  f.X = wb_GMFlag ? 500 : f.Lane * 100;
+  f.X = SessionValue(&TWorldState::wb_GMFlag) ? 500 : f.Lane * 100;
   f.Y = 30;
 }
 

@@ -22,6 +22,7 @@
 #include "world/SceneState.h"
 #include "world/session/SessionContext.h"
 #include "world/session/SessionSlots.h"
+#include "world/WorldState.h"
 
 
 namespace {
@@ -716,7 +717,7 @@ void TTol_Poker::DrawTips() {
 
 // A game master sees the set on the table: its kind, key value and key suit.
 void TTol_Poker::DrawMasterTexts() {
-  if (!wb_GMFlag) return;
+  if (!SessionValue(&TWorldState::wb_GMFlag)) return;
   const std::string texts[3] = {poker::SetKindName(FTableKind), std::to_string(FTableRank), poker::SuitName(FTableSuit)};
   for (int i = 0; i < 3; ++i) ScreenDrawText(20, 180 + 20 * i, texts[i], 20, 120, 0xFFE0, 0x0841, 0);
 }

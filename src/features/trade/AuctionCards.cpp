@@ -26,6 +26,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ Tqor_InputPriceForm::Tqor_InputPriceForm() {
   FCancel->Picture = p.PictureNo(simplified ? "flw003s" : "flw003");
   FCancel->OnPress = [this](TShiftState, int) { Close(); };
   // Only a window built in game-master view has the button.
-  if (wb_GMView != 0) {
+  if (SessionValue(&TWorldState::wb_GMView) != 0) {
     FResend = new Twb_Button(this);
     FResend->SetBounds(0, 0, 48, 20);
     FResend->Picture = p.PictureNo("flw002");
@@ -313,7 +314,7 @@ void Tqor_InputPriceForm::Submit() {
     const std::string sent = SendCardOffer(*rq, v.Long, own, v.Number, FEditors[1]->Text, v.Money, v.ItemCount, v.Item,
                                v.StackByte);
     // Kept for the game master's resend only.
-    if (wb_GMView != 0) FLastOffer = sent;
+    if (SessionValue(&TWorldState::wb_GMView) != 0) FLastOffer = sent;
   }
   Close();
   if (Tqor_MonthCard_info_type* market = SessionSlot(&TTradeState::wb_MonthCardInfo); market && market->Visible) market->Close();
@@ -325,7 +326,7 @@ void Tqor_InputPriceForm::Close() {
 }
 
 void Tqor_InputPriceForm::Resend() {
-  if (wb_GMView != 0 && !FLastOffer.empty()) GameContext().Send(SendRawMsg, FLastOffer);
+  if (SessionValue(&TWorldState::wb_GMView) != 0 && !FLastOffer.empty()) GameContext().Send(SendRawMsg, FLastOffer);
 }
 
 void Tqor_InputPriceForm::Paint() {

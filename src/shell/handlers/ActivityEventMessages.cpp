@@ -27,6 +27,7 @@
 #include "world/NPCManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ void OnNpcAppeared(TStageContext&, TPayloadReader& r) {
   const uint16_t index = NpcIndexMap[number];
   const std::string name = index != 0 ? NpcTable[index].NameText() : std::string();
   AddNotice(name + " 出现在" + events::AppearanceMapName(map) + std::to_string(at.X) + "," + std::to_string(at.Y), 0);
-  if (wb_GMView)
+  if (SessionValue(&TWorldState::wb_GMView))
     AddNotice("** " + std::to_string(map) + "-" + std::to_string(x) + "-" + std::to_string(y) + "**", 1);
 }
 

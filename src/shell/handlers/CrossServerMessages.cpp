@@ -26,6 +26,7 @@
 #include "world/ServerTag.h"
 #include "features/contests/ContestsState.h"
 #include "hud/HudState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -354,7 +355,7 @@ void OnCrossChat(TStageContext& Stage, TPayloadReader& r) {
   }
   name = TStageContext::ConvertDoubleByteText(name);
   const int32_t ownId = wb_Role1 ? static_cast<int32_t>(wb_Role1->FId) : 0;
-  const std::string shown = wb_GMView && ownId <= kIdShownUpTo ? std::to_string(speaker) + " " + name : name;
+  const std::string shown = SessionValue(&TWorldState::wb_GMView) && ownId <= kIdShownUpTo ? std::to_string(speaker) + " " + name : name;
   const std::string text = Twb_ControlForm::FilterChatText(rest, UpperCaseLatin(rest), Stage.HasDirtyWord(rest));
   if (channel < 1 || channel > std::size(kChannels)) return;
   const TChannelLook& look = kChannels[channel - 1];

@@ -13,6 +13,7 @@
 #include "scene/B_WeatherManager.h"
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneStayState.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Ozm_ItemNpcManager.h"
@@ -21,7 +22,7 @@ namespace {
 
 void OnCashGift(TStageContext&, TPayloadReader& r) {
   // A scattering that arrives while one runs is ignored.
-  if (wb_CashGiftShow) return;
+  if (SessionValue(&TSceneStayState::wb_CashGiftShow)) return;
   const uint8_t mode = r.U8("the gift mode");
   const std::string records = r.Rest();
   StartCashGiftShow().Start(mode, records);

@@ -31,6 +31,7 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 #include "features/trade/TradeState.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -997,7 +998,7 @@ void OnItemCheck(TPayloadReader& R) {
   const uint8_t k = R.U8("an item index");
   const uint16_t number = R.U16("an item");
   if (!Within(k, 1, 6)) throw std::out_of_range("item index " + std::to_string(k));
-  if (wb_GMView == 0) return;
+  if (SessionValue(&TWorldState::wb_GMView) == 0) return;
   if (const TWarFieldSlot* s = WarFieldFighter(WarFieldSlotOf(id)); s && s->Item(k) != number)
     AddNotice("物品号码不对", 1);
 }

@@ -22,6 +22,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ void OnEnterWorld(TStageContext& Stage, TPayloadReader& r) {
   if (wb_Role1) {
     TPayloadReader roleReader(rest, Stage.FDispatchCode);
     wb_Role1->LoadEnterWorldData(roleReader);
-    wb_GMFlag = wb_Role1->FGMFlagValue;
-    wb_GMView = wb_Role1->FGMFlagValue;
+    SessionValue(&TWorldState::wb_GMFlag) = wb_Role1->FGMFlagValue;
+    SessionValue(&TWorldState::wb_GMView) = wb_Role1->FGMFlagValue;
     if (Form1) Form1->wb_GMMode = wb_Role1->FGMFlagValue != 0;
     // The new bag came with an empty item bar and nothing reserved: the bar shows its
     // stored page again, and each bound slot of it takes back the entry it stands for.

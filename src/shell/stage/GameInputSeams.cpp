@@ -60,6 +60,7 @@
 #include "features/crafting/CraftingState.h"
 #include "features/contests/ContestsState.h"
 #include "hud/HudState.h"
+#include "world/WorldState.h"
 
 namespace {
 // Status effects of the role record that stop a walk.
@@ -75,7 +76,7 @@ bool RidingFigure(uint8_t figure) { return (figure >= 20 && figure <= 25) || (fi
 TUiInputState TClientUiInput::InputState() const {
   TUiInputState s;
   s.BattleRunning = wb_DZ_Fight != nullptr;
-  s.GMFlag = wb_GMFlag != 0;
+  s.GMFlag = SessionValue(&TWorldState::wb_GMFlag) != 0;
   if (SessionSlot(&TGMState::wb_GMForm)) {
     s.GMWindowText = SessionSlot(&TGMState::wb_GMForm)->FGMText;
     s.GMWindowTarget = static_cast<uint32_t>(SessionSlot(&TGMState::wb_GMForm)->FJumpTarget);

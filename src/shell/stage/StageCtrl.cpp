@@ -26,6 +26,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "features/trade/TradeObjects.h"
+#include "world/WorldState.h"
 
 Twb_StageCtrl* wb_StageCtrl = nullptr;
 
@@ -120,7 +121,7 @@ void TStageContext::SetResumeText(size_t offset, size_t maxLength, const std::st
 // ---- Stage changes ----
 
 bool Twb_StageCtrl::IsIdViewer(uint32_t Id) {
-  if (wb_GMFlag == 0) return false;
+  if (SessionValue(&TWorldState::wb_GMFlag) == 0) return false;
   if (Id == 0) Id = wb_Role1 ? wb_Role1->FId : 0;
   for (const uint32_t viewer : wb_IdViewerIds)
     if (viewer != 0 && viewer == Id) return true;

@@ -25,6 +25,7 @@
 #include "world/SceneState.h"
 #include "support/ModuleSession.h"
 #include "features/pets/PetsState.h"
+#include "world/WorldState.h"
 
 void RegisterPets(TGameModule& m);
 
@@ -412,7 +413,7 @@ class PlotLabelsTest : public ::testing::Test {
   void TearDown() override {
     wb_PlayerManager = nullptr;
     wb_HomeHandle = nullptr;
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
     SetGameBackBuffer(nullptr);
     wb_Chinese = SavedChinese;
     Chinese.reset();
@@ -444,6 +445,7 @@ class PlotLabelsTest : public ::testing::Test {
 };
 
 TEST_F(PlotLabelsTest, SoldPlotsSignsAndTheHoveredDoorByGoldenHash) {
+  TModuleSession world;  // the world the game-master flag belongs to
   // Village 21001: plot 5 sold without a house, plot 4 with a house and a two-character
   // signboard; the view shows map x 1700.., y 200...
   ASSERT_TRUE(Home.SetPlotList(21001, {PlotRecord(7, 5, 0), PlotRecord(8, 4, 3, 1, "武馆")}));
@@ -474,7 +476,7 @@ TEST_F(PlotLabelsTest, SoldPlotsSignsAndTheHoveredDoorByGoldenHash) {
   const int32_t at = Players.AddPlayer(8);
   ASSERT_GE(at, 0);
   Players.GetByIndex(at)->SetName("阿福");
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   const uint32_t known = Drawn(vx, vy);
   EXPECT_EQ(Home.FPlots[1].OwnerName, "阿福");
   EXPECT_GT(Count(0xFFE0, {70, 140, 300, 160}), 3);  // the id at label + (30, -60)

@@ -31,6 +31,7 @@
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/houses/HousesState.h"
+#include "world/WorldState.h"
 
 void RegisterServiceRooms(TGameModule& m);
 
@@ -238,7 +239,7 @@ TEST_F(ServiceRooms, TheKeepGoingRequestWaitsItsIntervalAndGoesOnce) {
   Twix_GoldStoveForm& stove = OpenGoldStove();
   Skill.FRefineCount = 2;
   for (const bool gm : {false, true}) {
-    wb_GMFlag = gm ? 1 : 0;
+    SessionValue(&TWorldState::wb_GMFlag) = gm ? 1 : 0;
     stove.FKeepGoing = 1;
     stove.CycleStarted();
     const uint32_t interval = alchemy::KeepGoingInterval(gm);
@@ -250,7 +251,7 @@ TEST_F(ServiceRooms, TheKeepGoingRequestWaitsItsIntervalAndGoesOnce) {
     Advance(interval);
     EXPECT_TRUE(SentHex().empty()) << "once until a product sets the flag again";
   }
-  wb_GMFlag = 0;
+  SessionValue(&TWorldState::wb_GMFlag) = 0;
   EXPECT_EQ(alchemy::KeepGoingInterval(false), 300'000u);
   EXPECT_EQ(alchemy::KeepGoingInterval(true), 1'000u);
   // No order left: nothing is asked.

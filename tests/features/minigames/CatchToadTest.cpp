@@ -24,6 +24,8 @@
 #include "support/ToadRoad.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ struct CatchToad : THeadlessTest {
     clock.Advance(1'000'000);
     wb_NowTime = 900'000;
     wb_SmallGameResult = 7;
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
     wb_Commute = &Commute;
     wb_MsgSender = Sender.get();
     wb_Role1 = &Role;
@@ -45,9 +47,11 @@ struct CatchToad : THeadlessTest {
     wb_Role1 = nullptr;
     wb_MsgSender = nullptr;
     wb_Commute = nullptr;
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
     THeadlessTest::TearDown();
   }
+  // The world the game-master flag belongs to.
+  TModuleSession FWorld;
   // One 20 ms frame of a game that runs in its drawing.
   void Frame(ISmallGame& G) {
     clock.Advance(20);
@@ -142,7 +146,7 @@ TEST_F(CatchToad, ThreeLossesEndTheGameEarlyAsAFailure) {
 TEST_F(CatchToad, ThirtyCatchesWinOnceTheLastFigureHasWalkedOff) {
   TSC_CatchManHandle g(0);
   Sized(g);
-  wb_GMFlag = 1;  // every figure falls at x 500
+  SessionValue(&TWorldState::wb_GMFlag) = 1;  // every figure falls at x 500
   g.FTargetX = 500;
   const int frames = FramesUntil(g, [&] { return g.FFinished; });
   EXPECT_EQ(g.FCaught, 30);
@@ -163,7 +167,7 @@ TEST_F(CatchToad, TheBubbleVariantEndsAtItsFirstLossAndReportsItsCount) {
   EXPECT_EQ(g.FAllowedLosses, 1);
   ASSERT_NE(wb_Weather, nullptr) << "the bubbles fall in the weather";
   EXPECT_EQ(wb_Weather->FKind, 1);
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   g.FTargetX = 500;
   FramesUntil(g, [&] { return g.FCaught == 4; });
   // The catcher walks away: the next figure is lost and the game is over.
@@ -188,7 +192,7 @@ TEST_F(CatchToad, TheBubbleVariantFinishesWhenTheLoadIsFull) {
   Role.FLoad = 1;
   TSC_CatchManHandle g(1);
   Sized(g);
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   g.FTargetX = 500;
   FramesUntil(g, [&] { return g.FFinished; });
   EXPECT_EQ(g.FCaught, 2) << "load 1 and two caught reach the limit of 3";

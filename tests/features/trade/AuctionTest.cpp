@@ -24,6 +24,7 @@
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
+#include "world/WorldState.h"
 
 void RegisterTrade(TGameModule& m);
 
@@ -329,7 +330,7 @@ TEST_F(Auction, TheGameMastersResendQueuesTheKeptOfferAgain) {
     return SessionSlot(&TTradeState::wb_CardPriceForm);
   };
   // Built outside game-master view: OK and Cancel only.
-  wb_GMView = 0;
+  SessionValue(&TWorldState::wb_GMView) = 0;
   Tqor_InputPriceForm* plain = sellWindow();
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->FResend, nullptr);
@@ -337,7 +338,7 @@ TEST_F(Auction, TheGameMastersResendQueuesTheKeptOfferAgain) {
   wb_GameSession = nullptr;
   Session = std::make_unique<TGameSession>(Modules);
   wb_GameSession = Session.get();
-  wb_GMView = 1;
+  SessionValue(&TWorldState::wb_GMView) = 1;
   Tqor_InputPriceForm* d = sellWindow();
   ASSERT_NE(d, nullptr);
   ASSERT_NE(d->FResend, nullptr);
@@ -356,7 +357,7 @@ TEST_F(Auction, TheGameMastersResendQueuesTheKeptOfferAgain) {
   for (int i = 0; i < 3; ++i) d->Resend();
   EXPECT_EQ(SentHex(), (std::vector<std::string>{offer[0], offer[0], offer[0]}));
   // Out of game-master view the button queues nothing.
-  wb_GMView = 0;
+  SessionValue(&TWorldState::wb_GMView) = 0;
   d->Resend();
   EXPECT_TRUE(SentHex().empty());
   // The window closed after OK keeps the offer for the next opening.

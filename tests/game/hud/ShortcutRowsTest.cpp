@@ -30,6 +30,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameEvents.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -141,14 +142,14 @@ TEST_F(ShortcutRows, ATagCodeShowsItsGroupsIconAndName) {
   };
   Twb_TagButton& b = TagButton(0);
   for (const TCase& c : cases) {
-    wb_GMView = c.GM;
+    SessionValue(&TWorldState::wb_GMView) = c.GM;
     b.SetCommand(c.Code);
     EXPECT_EQ(b.FCode, c.Code);
     EXPECT_EQ(b.Picture, c.Picture) << c.Code;
     EXPECT_EQ(b.FEmpty, c.Picture == -1 ? 1 : 0) << c.Code;
     EXPECT_EQ(Twb_TagButton::CommandName(c.Code), c.Hint) << c.Code;
   }
-  wb_GMView = 0;
+  SessionValue(&TWorldState::wb_GMView) = 0;
   b.SetCommand(-1);
   EXPECT_EQ(b.FEmpty, 1);
   EXPECT_EQ(b.Picture, -1);

@@ -34,6 +34,7 @@
 #include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "world/session/GameEvents.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -575,12 +576,12 @@ TEST_F(SceneTick, AFortOfAnotherOrganisationEndsTheGame) {
     SessionSlot(&TWorldState::wb_OrgManager)->FZoneOwnersKnown = r.ownersKnown;
     for (auto& slot : SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots) slot.OrgId = r.holder;
     if (r.fort > 0) SessionSlot(&TWorldState::wb_OrgManager)->FHonourSlots[static_cast<size_t>(r.fort - 1)].OrgId = 77;
-    wb_GMFlag = r.gm;
+    SessionValue(&TWorldState::wb_GMFlag) = r.gm;
     Scene.FMapNo = r.map;
     Scene.Tick();
     EXPECT_EQ(Links.Count("exit"), r.ends ? 1 : 0);
   }
-  wb_GMFlag = 0;
+  SessionValue(&TWorldState::wb_GMFlag) = 0;
   own->FPlayer = nullptr;
 }
 

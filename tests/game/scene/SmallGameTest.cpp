@@ -31,6 +31,7 @@
 #include "world/session/GameEvents.h"
 #include "scene/SceneStayState.h"
 #include "world/session/SessionSlots.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -83,13 +84,13 @@ class SmallGame : public ::testing::Test {
     Sender.SetSerialStep(1);
     wb_MsgSender = Sender.get();
     OldSink = SetNoticeSink(TNoticeSink{[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
     wb_SmallGameResult = 0;
   }
   void TearDown() override {
     SetNoticeSink(OldSink);
     wb_MsgSender = nullptr;
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
     wb_SceneCtrl = nullptr;
     World.RemoveWorld();
   }
@@ -193,11 +194,11 @@ TEST_F(SmallGame, EndRules) {
     const uint32_t lastEnd = wb_NowTime;
     Scene.FSmallGameEndTime = lastEnd;
     wb_NowTime += c.sinceLastEnd;
-    wb_GMFlag = c.gm;
+    SessionValue(&TWorldState::wb_GMFlag) = c.gm;
     wb_SmallGameResult = c.result;
     const int resumed = Links.Resumed;
     Scene.EndSmallGame();
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
 
     auto sent = Sent();
     for (std::string& s : sent) s = s.substr(0, 4);

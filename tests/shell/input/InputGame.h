@@ -23,6 +23,7 @@
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/WorldState.h"
 
 struct TInputGame {
   TInputGame() {
@@ -52,7 +53,7 @@ struct TInputGame {
     SetNoticeSink({});
     SetGameInputSink(FSinkBefore);
     SetUiGame(FUiBefore);
-    wb_GMFlag = 0;
+    SessionValue(&TWorldState::wb_GMFlag) = 0;
     wb_ItemPicDB = FItemPicsBefore;
     wb_NoteForm = nullptr;
     wb_MapCtrl = nullptr;

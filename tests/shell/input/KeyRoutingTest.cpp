@@ -107,7 +107,7 @@ TEST_F(KeyRoutingTest, F1WorksWhileModalOnAShortcutBoundTo1010Only) {
 }
 
 TEST_F(KeyRoutingTest, AltZReplaysTheLastGameMasterCommandByItsKind) {
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   Game.Own.FMapNo = 95;
   H->GMTarget = 0x01020304;
   H->GMValue = 0x0506;
@@ -163,7 +163,7 @@ TEST_F(KeyRoutingTest, AltZReplaysTheLastGameMasterCommandByItsKind) {
 }
 
 TEST_F(KeyRoutingTest, TheWatchAndTransparencyReplaysGoToTheGame) {
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   Game.Own.FMapNo = 300;
   Game.Role.FId = 305;
   H->GMTarget = 77;
@@ -235,7 +235,7 @@ TEST_F(KeyRoutingTest, F10IsTakenEvenFromPlayersWhoAreNoGameMasters) {
   Key(VK_F10);
   EXPECT_EQ(H->Focus, nullptr);
   EXPECT_FALSE(wb_TextInputForm->Visible);
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   Game.Role.FId = 1000;
   Key(VK_F10);
   Frame();

@@ -20,6 +20,8 @@
 #include "text/TextFolders.h"
 #include "ui/MessageForm.h"
 #include "ui/Screenshot.h"
+#include "world/WorldState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -191,9 +193,10 @@ TEST_F(ScreenshotKeyTest, APictureThatCannotBeWrittenIsShown) {
 }
 
 TEST_F(ScreenshotKeyTest, AGameMastersContestBattleGoesIntoTheDaysFolder) {
+  TModuleSession world;  // the world the game-master flag belongs to
   // The game does not hold the battle's mode and number yet: the screenshot's step
   // sees them in the state it is given.
-  wb_GMFlag = 1;
+  SessionValue(&TWorldState::wb_GMFlag) = 1;
   Game.Own.FMapNo = 341;
   TUiInputState state = ClientUiInput().InputState();
   state.BattleRunning = true;
