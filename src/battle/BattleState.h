@@ -4,9 +4,12 @@
 // registers it, so each world entry starts from a blank one.
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "battle/ContestShop.h"
+#include "battle/CooperateLight.h"
 #include "world/session/GameSession.h"
+#include "world/session/SessionSlots.h"
 
 struct TBattleState : TFeatureState {
   TContestShopTable wb_ContestShop;
@@ -22,4 +25,8 @@ struct TBattleState : TFeatureState {
   // The role's quick-gauge switch: while set the own gauge fills with a delay of 1 ms a
   // point. Nothing sets it yet.
   uint8_t wb_QuickGauge = 0;
+  // The combo light while one runs (it frees itself at the end of its pass) and the
+  // effect show the first move effect makes; the battle's end lets go of the show.
+  std::unique_ptr<TQOR_CooperateLight> wb_CooperateLight;
+  std::unique_ptr<TQOR_PureShow> wb_PureShow;
 };

@@ -8,9 +8,7 @@
 #include "engine/util/FrameClock.h"
 #include "battle/KFManager.h"
 #include "text/Chinese.h"
-
-std::unique_ptr<TQOR_CooperateLight> wb_CooperateLight;
-std::unique_ptr<TQOR_PureShow> wb_PureShow;
+#include "battle/BattleState.h"
 
 namespace {
 
@@ -46,6 +44,9 @@ int32_t ShowColour(uint8_t Mode, int32_t Frame) {
 }  // namespace
 
 void StartCooperateLight(uint8_t Kind) {
+  TBattleState* battle = SessionState<TBattleState>();
+  if (!battle) return;
+  std::unique_ptr<TQOR_CooperateLight>& wb_CooperateLight = battle->wb_CooperateLight;
   if (!wb_CooperateLight) wb_CooperateLight = std::make_unique<TQOR_CooperateLight>();
   wb_CooperateLight->Start(Kind);
 }
@@ -83,7 +84,8 @@ void TQOR_CooperateLight::Draw() {
   Frame = 0;
   if (Kind == 2) return;
   Active = false;
-  if (wb_CooperateLight.get() == this) wb_CooperateLight.reset();
+  if (TBattleState* battle = SessionState<TBattleState>(); battle && battle->wb_CooperateLight.get() == this)
+    battle->wb_CooperateLight.reset();
 }
 
 TQOR_PureShow::TQOR_PureShow() : Clock(wb_NowTime), Halo("048") {}

@@ -19,7 +19,7 @@ class TQOR_CooperateLight {
   // "pic\KongFu7.mrg", frames of 80. Any other kind loads nothing and stays inactive.
   void Start(uint8_t Kind);
   // Once a frame from the scene painting: the frame at Target, the next one after
-  // 50 ms. A light whose pass has ended frees itself (wb_CooperateLight is cleared):
+  // 50 ms. A light whose pass has ended frees itself (the battle state's wb_CooperateLight is cleared):
   // the caller must not touch it after the call.
   void Draw();
 
@@ -31,9 +31,9 @@ class TQOR_CooperateLight {
   uint8_t Kind = 0;
 };
 
-// Made by whoever starts a light, drawn every frame while it exists.
-extern std::unique_ptr<TQOR_CooperateLight> wb_CooperateLight;
-// Makes the light (when there is none) and starts it.
+// Makes the stay's light (when there is none) and starts it; nothing outside the world.
+// The light lives on the battle's state (battle/BattleState.h), drawn every frame while
+// it exists.
 void StartCooperateLight(uint8_t Kind);
 
 class TQOR_PureShow {
@@ -59,5 +59,5 @@ class TQOR_PureShow {
   TRect HaloRect{};
 };
 
-// Made by the first move-effect load; released by the battle's end.
-extern std::unique_ptr<TQOR_PureShow> wb_PureShow;
+// The show is made by the first move-effect load and released by the battle's end, on
+// the battle's state (battle/BattleState.h).

@@ -239,10 +239,10 @@ class TPlayerFigure {
   // A pending charge lights the combo light over the unit once.
   void StartComboLight() {
     if (U.ChargePending != 1 || U.ChargeFlag != 1) return;
-    if (!wb_CooperateLight) StartCooperateLight(0);
-    if (wb_CooperateLight) {
-      wb_CooperateLight->TargetX = X - 40;
-      wb_CooperateLight->TargetY = Y - 100;
+    if (!SessionSlot(&TBattleState::wb_CooperateLight)) StartCooperateLight(0);
+    if (TQOR_CooperateLight* light = SessionSlot(&TBattleState::wb_CooperateLight)) {
+      light->TargetX = X - 40;
+      light->TargetY = Y - 100;
     }
     if (const int32_t p = F.FindPlayerById(U.Id); p >= 0) F.FPlayers[p].ChargeFlag = 0;
   }

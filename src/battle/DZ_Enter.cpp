@@ -23,6 +23,7 @@
 #include "world/ManManager.h"
 #include "world/session/GameEvents.h"
 #include "world/Role.h"
+#include "battle/BattleState.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ void TDZ::LeaveBattle() {
       kf->ClearMoveEffects();
       kf->Statuses.clear();
     }
-    wb_PureShow.reset();
+    if (TBattleState* battle = SessionState<TBattleState>()) battle->wb_PureShow.reset();
     if (wb_DZ_Fight == FFight.get()) wb_DZ_Fight = nullptr;
     TDZ_Fight::Destroy(std::move(FFight), FNoMusic != 0);
     wb_DZ_Fight = nullptr;

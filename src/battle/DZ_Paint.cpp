@@ -19,6 +19,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "scene/SceneStayState.h"
+#include "battle/BattleState.h"
 
 using dz_sheets::kChip2;
 
@@ -101,7 +102,7 @@ void TDZ::Paint() {
   DrawBattleInfo();
   PlayMoveEffects();
   // The light of a combined attack, where the move effect lands.
-  if (wb_CooperateLight) wb_CooperateLight->Draw();
+  if (TQOR_CooperateLight* light = SessionSlot(&TBattleState::wb_CooperateLight)) light->Draw();
   // A reserved step draws nothing; then the drifting fog over everything, when it is
   // shown and exists.
   if (FFogShown != 0 && SessionValue(&TSceneStayState::wb_MovingPic)) SessionValue(&TSceneStayState::wb_MovingPic)->Draw(wb_DZ_Fight->FViewX, wb_DZ_Fight->FViewY);

@@ -12,6 +12,7 @@
 #include "battle/CooperateLight.h"
 #include "battle/KFManager.h"
 #include "battle/SelfMadeSounds.h"
+#include "battle/BattleState.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ int32_t TSC_KFManager::LoadMoveEffect(int32_t MoveCode, int32_t& ActionKind, int
   int32_t c = MoveCode == 132101 ? 102703 : MoveCode;
   const std::string entry = std::to_string(AliasMoveCode(c));
   int32_t i = FindEffectKey(c, Key2, Slot);
-  if (!wb_PureShow) wb_PureShow = std::make_unique<TQOR_PureShow>();
+  if (TBattleState* battle = SessionState<TBattleState>(); battle && !battle->wb_PureShow)
+    battle->wb_PureShow = std::make_unique<TQOR_PureShow>();
   if (i < 0) {
     // The key was appended last; its handle takes the same place.
     i = KeyCount - 1;

@@ -14,6 +14,7 @@
 #include "battle/KFManager.h"
 #include "battle/MoveTiming.h"
 #include "platform/Random.h"
+#include "battle/BattleState.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ bool TSC_KFManager::RunFrameClock(TSC_KFHandle& H) {
 }
 
 bool TSC_KFManager::DrawPage(TSC_KFHandle& H, int32_t X, int32_t Y, int32_t TargetX, int32_t TargetY, bool Keyed) {
-  if (wb_CooperateLight && wb_CooperateLight->Active) {
-    wb_CooperateLight->TargetX = TargetX;
-    wb_CooperateLight->TargetY = TargetY;
+  if (TQOR_CooperateLight* light = SessionSlot(&TBattleState::wb_CooperateLight); light && light->Active) {
+    light->TargetX = TargetX;
+    light->TargetY = TargetY;
   }
   const auto play = [this](const std::string& Name) {
     if (Name.empty()) return;

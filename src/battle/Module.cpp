@@ -25,7 +25,7 @@ void RegisterBattle(TGameModule& m) {
   // The effect shows over the players, while the show object exists (the first move
   // effect makes it).
   m.On<TBattleEffectShown>([](TBattleEffectShown& e) {
-    if (TQOR_PureShow* show = wb_PureShow.get()) show->Draw(e.Show, e.X, e.Y, e.Unit);
+    if (TQOR_PureShow* show = SessionSlot(&TBattleState::wb_PureShow)) show->Draw(e.Show, e.X, e.Y, e.Unit);
   });
   m.On<TBattleExistsAsked>([](TBattleExistsAsked& e) { e.Exists = wb_DZ_Fight != nullptr; });
   m.On<TBattleFrameStep>([](TBattleFrameStep&) {

@@ -17,6 +17,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -60,9 +61,10 @@ void Twb_CommandForm::LaunchFirework(uint16_t Item, uint16_t Value, uint8_t Extr
     return;
   }
   if (Item == kCharFirework) {
-    if (wb_TextFireShow.FreeSlot() < 0) return;
+    TTextFireShow& show = SessionValue(&TSceneStayState::wb_TextFireShow);
+    if (show.FreeSlot() < 0) return;
     const int s = 1 + Random(6);
-    wb_TextFireShow.Start(1, own->GetX(), own->GetY(), static_cast<uint8_t>(s), FFireworkText, 7);
+    show.Start(1, own->GetX(), own->GetY(), static_cast<uint8_t>(s), FFireworkText, 7);
     if (sender)
       SendAreaEffect(*sender, 2, own->GetX(), own->GetY(), s, k, Item, Value, Extra, count, list, FFireworkText);
     return;

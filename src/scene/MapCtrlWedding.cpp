@@ -11,6 +11,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCharFire.h"
 #include "scene/ParticleSystem.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void Twb_MapCtrl::DrawWeddingFlight() {
 }
 
 void Twb_MapCtrl::LaunchWeddingText() {
-  TTextFireShow& show = wb_TextFireShow;
+  TTextFireShow& show = SessionValue(&TSceneStayState::wb_TextFireShow);
   if (show.FreeSlot() < 0) return;
   if (wb_ParticleSystem) wb_ParticleSystem->Burst(FViewX + 450, FViewY + 450, 0, 7);
   const auto variant = static_cast<uint8_t>(1 + Random(6));

@@ -12,6 +12,7 @@
 #include "scene/ParticleSystem.h"
 #include "text/ChineseOrder.h"
 #include "text/Fonts.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -111,7 +112,9 @@ TOzm_LetCharFire::~TOzm_LetCharFire() = default;
 void TOzm_LetCharFire::Prepare(uint8_t Style, int32_t X, int32_t Y) {
   FStyle = Style == 2 ? 2 : 1;
   const size_t slot = static_cast<size_t>(std::clamp<int>(FSlot, 1, TTextFireShow::kSlots) - 1);
-  const int32_t n = wb_TextFireShow.TextLength[slot];
+  // Read without a blank outside the world: the show starting this fire may be that blank.
+  const TSceneStayState* stay = SessionState<TSceneStayState>();
+  const int32_t n = stay ? stay->wb_TextFireShow.TextLength[slot] : 0;
   FLines = static_cast<uint8_t>(std::clamp((n + kBytesPerLine - 1) / kBytesPerLine, 1, kMaxLines));
   const TStyle& s = StyleOf(FStyle);
   FOriginX = X + s.OriginDX;

@@ -4,7 +4,7 @@
 // the first line fly from a point above the text to their places, then the text is
 // shown line by line (eight bytes a line), each line flashing for a while before the
 // next replaces it, and at the end the sparks vanish in random order. Up to ten run
-// at once in the show record wb_TextFireShow; the particle system's drawing runs them.
+// at once in the show record wb_TextFireShow of the scene's stay state; the particle system's drawing runs them.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -108,5 +108,3 @@ struct TTextFireShow {
   static int32_t RocketsForLength(size_t Length);
   void Clear();
 };
-
-inline TTextFireShow wb_TextFireShow;

@@ -11,6 +11,7 @@
 #include "engine/util/FrameClock.h"
 #include "platform/Random.h"
 #include "scene/Ozm_LetCharFire.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -239,20 +240,21 @@ void TParticleSystem::Draw(int32_t ViewX, int32_t ViewY, TDirectDrawSurface* Tar
       Clear();
     }
   }
-  if (wb_TextFireShow.Active) DrawCharFires();
+  if (SessionValue(&TSceneStayState::wb_TextFireShow).Active) DrawCharFires();
 }
 
 void TParticleSystem::DrawCharFires() {
   bool any = false;
-  for (size_t i = 0; i < wb_TextFireShow.Fires.size(); ++i) {
-    auto& fire = wb_TextFireShow.Fires[i];
+  TTextFireShow& show = SessionValue(&TSceneStayState::wb_TextFireShow);
+  for (size_t i = 0; i < show.Fires.size(); ++i) {
+    auto& fire = show.Fires[i];
     if (!fire) continue;
     if (!fire->Run()) {
       fire.reset();
-      wb_TextFireShow.TextLength[i] = 0;
+      show.TextLength[i] = 0;
       continue;
     }
     any = true;
   }
-  if (!any) wb_TextFireShow.Active = 0;
+  if (!any) show.Active = 0;
 }

@@ -84,7 +84,7 @@ void Twb_SceneCtrl::FreeWorld() {
   FreeWeather();
   EndCashGiftShow();
   TTol_GushItemMrg::Release();
-  wb_TextFireShow.Clear();
+  SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
 }
 
 TFep_Effect& Twb_SceneCtrl::PushEffect(TObject* source) {

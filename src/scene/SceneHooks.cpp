@@ -77,7 +77,7 @@ void Twb_SceneCtrl::ReloadElementScene(int32_t Map) {
 }
 
 void Twb_SceneCtrl::ShowTextFirework(int32_t X, int32_t Y, const std::string& Text) {
-  wb_TextFireShow.Start(1, X, Y, static_cast<uint8_t>(1 + Random(6)), Text, 8);
+  SessionValue(&TSceneStayState::wb_TextFireShow).Start(1, X, Y, static_cast<uint8_t>(1 + Random(6)), Text, 8);
 }
 
 void Twb_SceneCtrl::OnHqTimerInput(bool Accepted, const std::string& Text) {

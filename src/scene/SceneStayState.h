@@ -10,6 +10,7 @@
 #include "scene/B_WeatherManager.h"
 #include "scene/MovingProps.h"
 #include "scene/Ozm_LetCashGift.h"
+#include "scene/Ozm_LetCharFire.h"
 #include "world/session/GameSession.h"
 
 class ISceneProjectiles;
@@ -35,6 +36,8 @@ struct TSceneStayState : TFeatureState {
   ISceneProjectiles* wb_SceneProjectiles = nullptr;
   // The sea headquarters' zone editor while it is open.
   ISceneSeaBaseEditor* wb_SceneSeaBaseEditor = nullptr;
+  // The ten text fireworks' slots; a text still flying at leave goes with the stay.
+  TTextFireShow wb_TextFireShow;
 };
 
 void RegisterSceneStayState(TGameModule& m);

@@ -19,6 +19,8 @@
 #include "support/SteppingClock.h"
 #include "support/TempFolder.h"
 #include "world/Role.h"
+#include "battle/BattleState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ std::string QuickEffect(uint8_t Kind) {
 }
 
 struct MoveEffects : ::testing::Test {
+  // The effect show and the combo light are the stay's.
+  TModuleSession battle{[](TGameModule& m) { m.State<TBattleState>(); }};
   TTempFolder folder;
   std::string savedData = wb_DataFolder;
   uint32_t savedNow = wb_NowTime;
@@ -324,12 +328,12 @@ TEST_F(MoveEffects, LeavingTheBattleEmptiesTheEffectCache) {
   int32_t kind = 0;
   kf->LoadMoveEffect(801001, kind, 0, 0);
   kf->Statuses = {{7, 3004, 100}};
-  ASSERT_NE(wb_PureShow, nullptr);
+  ASSERT_NE(SessionSlot(&TBattleState::wb_PureShow), nullptr);
   scene.LeaveBattle();
   EXPECT_EQ(kf->KeyCount, 0);
   EXPECT_TRUE(kf->Handles.empty());
   EXPECT_TRUE(kf->Statuses.empty());
-  EXPECT_EQ(wb_PureShow, nullptr);
+  EXPECT_EQ(SessionSlot(&TBattleState::wb_PureShow), nullptr);
   SetClock(nullptr);
 }
 

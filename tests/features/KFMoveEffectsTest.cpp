@@ -18,6 +18,8 @@
 #include "fixtures/MrgWriter.h"
 #include "platform/Random.h"
 #include "support/TempFolder.h"
+#include "battle/BattleState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -57,6 +59,8 @@ TSC_KFManager::TSelfMadeRecord SelfMade(uint16_t Id, uint8_t Picture, uint8_t E1
 }
 
 struct KFMoves : ::testing::Test {
+  // The effect show and the combo light are the stay's.
+  TModuleSession battle{[](TGameModule& m) { m.State<TBattleState>(); }};
   TTempFolder folder;
   std::string savedData = wb_DataFolder;
   TEngineLogSink savedLog;
@@ -72,8 +76,8 @@ struct KFMoves : ::testing::Test {
   }
   void TearDown() override {
     wb_KFManager = nullptr;
-    wb_PureShow.reset();
-    wb_CooperateLight.reset();
+    SessionState<TBattleState>()->wb_PureShow.reset();
+    SessionState<TBattleState>()->wb_CooperateLight.reset();
     wb_DZ_Fight = nullptr;
     SetEngineLogSink(savedLog);
     wb_DataFolder = savedData;
@@ -559,27 +563,27 @@ TEST_F(KFMoves, TheComboLightRunsItsPassOrLoops) {
   for (const Case& c : {Case{1, 400}, Case{0, 850}, Case{2, 0}}) {
     const uint32_t start = wb_NowTime;
     StartCooperateLight(c.Kind);
-    ASSERT_TRUE(wb_CooperateLight && wb_CooperateLight->Active);
+    ASSERT_TRUE(SessionSlot(&TBattleState::wb_CooperateLight) && SessionSlot(&TBattleState::wb_CooperateLight)->Active);
     uint32_t ended = 0;
     for (uint32_t t = 0; t <= 3000 && !ended; t += 10) {
       wb_NowTime = start + t;
-      wb_CooperateLight->Draw();
-      if (!wb_CooperateLight) ended = t;
+      SessionSlot(&TBattleState::wb_CooperateLight)->Draw();
+      if (!SessionSlot(&TBattleState::wb_CooperateLight)) ended = t;
     }
     EXPECT_EQ(ended, c.EndsAfter) << int(c.Kind);
-    wb_CooperateLight.reset();
+    SessionState<TBattleState>()->wb_CooperateLight.reset();
     wb_NowTime = start + 5000;
   }
   // A kind without a picture starts nothing.
   StartCooperateLight(3);
-  EXPECT_FALSE(wb_CooperateLight->Active);
+  EXPECT_FALSE(SessionSlot(&TBattleState::wb_CooperateLight)->Active);
 }
 
 TEST_F(KFMoves, TheEffectShowRunsEighteenFramesAndConsumesTheCodes) {
   Open();
   auto fight = std::make_unique<TDZ_Fight>();
   wb_DZ_Fight = fight.get();
-  wb_PureShow = std::make_unique<TQOR_PureShow>();
+  SessionState<TBattleState>()->wb_PureShow = std::make_unique<TQOR_PureShow>();
   Human& u = fight->FPlayers[3];
   struct Case {
     uint8_t A, Inner;
@@ -592,8 +596,8 @@ TEST_F(KFMoves, TheEffectShowRunsEighteenFramesAndConsumesTheCodes) {
     u.EffectA = c.A;
     u.EffectB = 18;
     u.EffectE = c.Inner;
-    wb_PureShow->Draw(2, 100, 100, 3);
-    EXPECT_EQ(wb_PureShow->IsShowing(555), c.Shown) << int(c.A) << " " << int(c.Inner);
+    SessionSlot(&TBattleState::wb_PureShow)->Draw(2, 100, 100, 3);
+    EXPECT_EQ(SessionSlot(&TBattleState::wb_PureShow)->IsShowing(555), c.Shown) << int(c.A) << " " << int(c.Inner);
   }
   // A show: 17 frames of 20 ms, then its end frees the entry and the codes.
   kf->Shows = {};
@@ -603,20 +607,20 @@ TEST_F(KFMoves, TheEffectShowRunsEighteenFramesAndConsumesTheCodes) {
   wb_NowTime += 20;
   int draws = 0;
   while (u.EffectA != 0 && draws < 100) {
-    wb_PureShow->Draw(2, 100, 100, 3);
+    SessionSlot(&TBattleState::wb_PureShow)->Draw(2, 100, 100, 3);
     wb_NowTime += 20;
     ++draws;
   }
   EXPECT_EQ(draws, 18);
   EXPECT_EQ(u.EffectB, 0);
-  EXPECT_FALSE(wb_PureShow->IsShowing(555));
+  EXPECT_FALSE(SessionSlot(&TBattleState::wb_PureShow)->IsShowing(555));
   // Mode 3 ends an inner-force state the same way when mode 2 steps its frames.
   u.EffectE = 40;
   u.EffectB = 5;
   draws = 0;
   while (u.EffectE != 0 && draws < 100) {
-    wb_PureShow->Draw(2, 100, 100, 3);
-    wb_PureShow->Draw(3, 100, 100, 3);
+    SessionSlot(&TBattleState::wb_PureShow)->Draw(2, 100, 100, 3);
+    SessionSlot(&TBattleState::wb_PureShow)->Draw(3, 100, 100, 3);
     wb_NowTime += 20;
     ++draws;
   }
@@ -624,14 +628,14 @@ TEST_F(KFMoves, TheEffectShowRunsEighteenFramesAndConsumesTheCodes) {
   // The 501st fighter finds no free entry.
   for (size_t i = 0; i < kf->Shows.size(); ++i) kf->Shows[i] = {static_cast<int32_t>(1000 + i), 0};
   u.EffectA = 17;
-  wb_PureShow->Draw(2, 100, 100, 3);
-  EXPECT_FALSE(wb_PureShow->IsShowing(555));
+  SessionSlot(&TBattleState::wb_PureShow)->Draw(2, 100, 100, 3);
+  EXPECT_FALSE(SessionSlot(&TBattleState::wb_PureShow)->IsShowing(555));
   EXPECT_EQ(u.EffectA, 17);
   // The names: 17..31 the first fifteen, then the odd places of 32, 33 and 59..62.
-  for (size_t i = 0; i < wb_PureShow->SpecialArtNames.size(); ++i) wb_PureShow->SpecialArtNames[i] = "n" + std::to_string(i);
+  for (size_t i = 0; i < SessionSlot(&TBattleState::wb_PureShow)->SpecialArtNames.size(); ++i) SessionSlot(&TBattleState::wb_PureShow)->SpecialArtNames[i] = "n" + std::to_string(i);
   const std::pair<uint8_t, std::string> names[] = {{0, ""}, {17, "n0"}, {31, "n14"}, {32, "n15"}, {33, "n16"},
                                                    {59, "n18"}, {60, "n17"}, {61, "n19"}, {62, "n20"}, {34, ""}};
-  for (const auto& [code, name] : names) EXPECT_EQ(wb_PureShow->GetStateText(code), name) << int(code);
+  for (const auto& [code, name] : names) EXPECT_EQ(SessionSlot(&TBattleState::wb_PureShow)->GetStateText(code), name) << int(code);
 }
 
 TEST_F(KFMoves, TheDemosEffectsFindTheirPictures) {

@@ -16,6 +16,7 @@
 #include "support/SenderFixture.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class CommandFireworks : public TCommandTest {
     far->PlaceAt(901, 300, 0);
   }
   void TearDown() override {
-    wb_TextFireShow.Clear();
+    SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
     wb_MapCtrl = nullptr;
     SetRandSeed(SavedSeed);
     TCommandTest::TearDown();
@@ -90,9 +91,9 @@ TEST_F(CommandFireworks, TheThreeLaunchesAndTheirRequests) {
     const uint8_t s = static_cast<uint8_t>(1 + replay.Random(6));
     Commands->LaunchFirework(37012, 0, 200);
     EXPECT_EQ(Sent(), std::vector<std::string>{Hex(Expected(2, 37012, 0, 200, 400, 300, s, 6, around, "新年快乐"))});
-    EXPECT_EQ(wb_TextFireShow.Active, 1);
-    ASSERT_NE(wb_TextFireShow.Fires[0], nullptr);
-    EXPECT_EQ(wb_TextFireShow.TextLength[0], 8);
+    EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Active, 1);
+    ASSERT_NE(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0], nullptr);
+    EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).TextLength[0], 8);
   }
   {
     SCOPED_TRACE("37008 bursts at the mouse; the map point adds the view's origin");
@@ -116,7 +117,7 @@ TEST_F(CommandFireworks, TheThreeLaunchesAndTheirRequests) {
 }
 
 TEST_F(CommandFireworks, NoFreeCharacterSlotLaunchesNothing) {
-  for (int i = 0; i < TTextFireShow::kSlots; ++i) wb_TextFireShow.Start(1, 10, 10, 1, "x", 0);
+  for (int i = 0; i < TTextFireShow::kSlots; ++i) SessionValue(&TSceneStayState::wb_TextFireShow).Start(1, 10, 10, 1, "x", 0);
   Commands->FFireworkText = "x";
   Commands->LaunchFirework(37012, 0, 200);
   EXPECT_TRUE(Sent().empty());
@@ -141,7 +142,7 @@ TEST_F(CommandFireworks, TheTextAnswerCutsLaunchesOrGivesTheSlotBack) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    wb_TextFireShow.Clear();
+    SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
     Role.FItemBar = {};
     wb_Cursor->ShortcutSlot = c.CursorSlot;
     Twb_CommandForm::FireworkTextEntered(c.Ok, c.Text);

@@ -7,6 +7,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "scene/SceneStayState.h"
 #include "support/ModuleSession.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
@@ -73,8 +74,9 @@ class TCommandTestOn : public TDialogDriverTest {
 
   sender_test::TFakeKeys Keys;
   TRequestBench Requests;
-  // The feature windows the panel's commands ask for answer through the families' modules.
-  TModuleSession World{{RegisterHud, RegisterItems, RegisterPets, RegisterMartial, RegisterHouses, RegisterMall}};
+  // The feature windows the panel's commands ask for answer through the families' modules;
+  // the scene's stay keeps the text fireworks the commands launch.
+  TModuleSession World{{RegisterHud, RegisterItems, RegisterPets, RegisterMartial, RegisterHouses, RegisterMall, RegisterSceneStayState}};
   Twb_NoteForm Log;
   Twb_Role Role;
   TScene Scene;

@@ -16,6 +16,8 @@
 #include "text/ChineseOrder.h"
 #include "text/Fonts.h"
 #include "text/TextUnit.h"
+#include "scene/SceneStayState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -36,17 +38,17 @@ class TextFireworks : public ::testing::Test {
     FillChineseOrder();
     ASSERT_TRUE(fixtures::WriteFonts(FTmp.Real(), 0, fixtures::BuildSmallFont(OneDot), fixtures::BuildLargeFont(OneDot)));
     ASSERT_TRUE(LoadFonts());
-    wb_TextFireShow.Clear();
+    SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
   }
   void TearDown() override {
-    wb_TextFireShow.Clear();
+    SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
     FreeFonts();
     wb_DataFolder = FSavedFolder;
   }
   // A firework of slot 1 prepared and laid out.
   std::unique_ptr<TOzm_LetCharFire> Make(const std::string& Text, uint8_t Style = 1, uint8_t Colour = 2,
                                          int32_t X = 1000, int32_t Y = 1000) {
-    wb_TextFireShow.TextLength[0] = static_cast<int32_t>(Text.size());
+    SessionValue(&TSceneStayState::wb_TextFireShow).TextLength[0] = static_cast<int32_t>(Text.size());
     auto f = std::make_unique<TOzm_LetCharFire>(1);
     f->Prepare(Style, X, Y);
     f->SetText(Colour, Style, Text);
@@ -75,6 +77,7 @@ class TextFireworks : public ::testing::Test {
 
   TTempFolder FTmp;
   std::string FSavedFolder;
+  TModuleSession FStay{{RegisterSceneStayState}};  // the text fireworks are the stay's
 };
 
 TEST_F(TextFireworks, EightBytesMakeOneLineAndACharacterCrossingTheBorderMovesOn) {
@@ -212,21 +215,21 @@ TEST_F(TextFireworks, TenSlotsAtMostAndTheRocketsByLength) {
   TParticleSystem particles;
   TParticleSystem* saved = wb_ParticleSystem;
   wb_ParticleSystem = &particles;
-  for (int i = 0; i < 10; ++i) EXPECT_TRUE(wb_TextFireShow.Start(1, 500, 500, 2, "hello", 8));
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(SessionValue(&TSceneStayState::wb_TextFireShow).Start(1, 500, 500, 2, "hello", 8));
   EXPECT_EQ(particles.FCount, 80);
-  EXPECT_EQ(wb_TextFireShow.FreeSlot(), -1);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).FreeSlot(), -1);
   // The eleventh is dropped with its rockets.
-  EXPECT_FALSE(wb_TextFireShow.Start(1, 500, 500, 2, "hello", 8));
+  EXPECT_FALSE(SessionValue(&TSceneStayState::wb_TextFireShow).Start(1, 500, 500, 2, "hello", 8));
   EXPECT_EQ(particles.FCount, 80);
-  EXPECT_EQ(wb_TextFireShow.Fires[9]->FSlot, 10);
-  EXPECT_EQ(wb_TextFireShow.TextLength[9], 5);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[9]->FSlot, 10);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).TextLength[9], 5);
   // The particle drawing runs them until they are all gone, then the show rests.
-  for (int i = 0; i < 2000 && wb_TextFireShow.Active; ++i) {
+  for (int i = 0; i < 2000 && SessionValue(&TSceneStayState::wb_TextFireShow).Active; ++i) {
     wb_NowTime += 20;
     particles.Draw(0, 0);
   }
-  EXPECT_EQ(wb_TextFireShow.Active, 0);
-  EXPECT_EQ(wb_TextFireShow.FreeSlot(), 0);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Active, 0);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).FreeSlot(), 0);
   wb_ParticleSystem = saved;
 
   EXPECT_EQ(TTextFireShow::RocketsForLength(31), 8);

@@ -8,6 +8,8 @@
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_LetCharFire.h"
+#include "scene/SceneStayState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -16,16 +18,17 @@ class WeddingFlight : public ::testing::Test {
   void SetUp() override {
     wb_NowTime = 100'000;
     SetRandSeed(3);
-    wb_TextFireShow.Clear();
+    SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
     view = std::make_unique<Twb_MapCtrl>();
   }
-  void TearDown() override { wb_TextFireShow.Clear(); }
+  void TearDown() override { SessionValue(&TSceneStayState::wb_TextFireShow).Clear(); }
   int Texts() const {
     int n = 0;
-    for (const auto& f : wb_TextFireShow.Fires) n += f != nullptr;
+    for (const auto& f : SessionValue(&TSceneStayState::wb_TextFireShow).Fires) n += f != nullptr;
     return n;
   }
   TWeddingFlight& flight() { return view->FWedding; }
+  TModuleSession FStay{{RegisterSceneStayState}};  // the text fireworks are the stay's
   std::unique_ptr<Twb_MapCtrl> view;
 };
 
@@ -69,7 +72,7 @@ TEST_F(WeddingFlight, TheTextIsLaunchedOnceWhenTheCentrePairsBStandsAt126) {
   EXPECT_EQ(launchedX, 126);
   EXPECT_EQ(launchedAt, 81 + 17);
   EXPECT_EQ(Texts(), 1);
-  EXPECT_EQ(wb_TextFireShow.TextLength[0], 16);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).TextLength[0], 16);
   // The flight ends once every figure has left the screen.
   EXPECT_EQ(flight().On, 0);
   EXPECT_LT(frame, 2000);
@@ -83,10 +86,10 @@ TEST_F(WeddingFlight, TheTextIsLaunchedOnceWhenTheCentrePairsBStandsAt126) {
 }
 
 TEST_F(WeddingFlight, WithAllTenTextSlotsBusyTheTextIsSkipped) {
-  for (int i = 0; i < 10; ++i) ASSERT_TRUE(wb_TextFireShow.Start(1, 0, 0, 1, "x", 0));
-  auto* first = wb_TextFireShow.Fires[0].get();
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(SessionValue(&TSceneStayState::wb_TextFireShow).Start(1, 0, 0, 1, "x", 0));
+  auto* first = SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0].get();
   view->LaunchWeddingText();
-  EXPECT_EQ(wb_TextFireShow.Fires[0].get(), first);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0].get(), first);
   EXPECT_EQ(Texts(), 10);
 }
 
@@ -94,12 +97,12 @@ TEST_F(WeddingFlight, TheTextStandsOverTheViewAndItsBurstComesFirst) {
   view->FViewX = 300;
   view->FViewY = 200;
   view->LaunchWeddingText();
-  ASSERT_NE(wb_TextFireShow.Fires[0], nullptr);
-  EXPECT_EQ(wb_TextFireShow.Active, 1);
-  EXPECT_EQ(wb_TextFireShow.TextLength[0], 16);
-  EXPECT_EQ(wb_TextFireShow.Fires[0]->FStyle, 1);
-  EXPECT_GE(wb_TextFireShow.Fires[0]->FColour, 1);
-  EXPECT_LE(wb_TextFireShow.Fires[0]->FColour, 6);
+  ASSERT_NE(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0], nullptr);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Active, 1);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).TextLength[0], 16);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0]->FStyle, 1);
+  EXPECT_GE(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0]->FColour, 1);
+  EXPECT_LE(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0]->FColour, 6);
 }
 
 }  // namespace

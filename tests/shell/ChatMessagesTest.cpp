@@ -22,6 +22,7 @@
 #include "OthersFixture.h"
 #include "hud/HudState.h"
 #include "shell/ShellState.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -335,15 +336,15 @@ TEST_F(ChatMessages, ANearLineShowsOverTheSpeakersHead) {
 // Code 177 kinds 2 and 3 start text fireworks: at the point, and over the own figure
 // with rockets by the text's length; an eleventh while ten show is dropped.
 TEST_F(ChatMessages, TextFireworksAtAPointAndOverTheOwnFigure) {
-  wb_TextFireShow.Clear();
+  SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
   Dispatch(177, U8(2) + U32(1200) + U32(900) + U8(3) + U8(0) + "恭喜发财");
-  EXPECT_EQ(wb_TextFireShow.Active, 1);
-  EXPECT_EQ(wb_TextFireShow.TextLength[0], 8);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Active, 1);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).TextLength[0], 8);
   Dispatch(177, U8(3) + std::string(40, 'a'));
-  EXPECT_EQ(wb_TextFireShow.TextLength[1], 40);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).TextLength[1], 40);
   for (int i = 0; i < 8; ++i) Dispatch(177, U8(3) + "x");
-  EXPECT_EQ(wb_TextFireShow.FreeSlot(), -1);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).FreeSlot(), -1);
   Dispatch(177, U8(3) + "dropped");
-  for (int32_t length : wb_TextFireShow.TextLength) EXPECT_NE(length, 7);
-  wb_TextFireShow.Clear();
+  for (int32_t length : SessionValue(&TSceneStayState::wb_TextFireShow).TextLength) EXPECT_NE(length, 7);
+  SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
 }

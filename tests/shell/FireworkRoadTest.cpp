@@ -16,6 +16,7 @@
 #include "ui/TextInputForm.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "scene/SceneStayState.h"
 
 namespace {
 
@@ -58,8 +59,8 @@ TEST_F(FireworkRoad, TheItemBarsFireworkWritesTheTypedTextAndTellsTheServer) {
   ASSERT_GE(launch.size(), 19u);
   EXPECT_EQ(static_cast<uint8_t>(launch[1]), 2) << "the character firework";
   EXPECT_EQ(launch.substr(launch.size() - 8), "新年快乐");
-  EXPECT_EQ(wb_TextFireShow.Active, 1);
-  wb_TextFireShow.Clear();
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Active, 1);
+  SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
 }
 
 }  // namespace

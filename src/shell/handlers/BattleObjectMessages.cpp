@@ -17,6 +17,7 @@
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "shell/handlers/BattleMessages.h"
+#include "battle/BattleState.h"
 
 namespace {
 
@@ -159,7 +160,8 @@ void OnJointArt(TDZ_Fight& F, TPayloadReader& R) {
   const uint16_t art = BattleU16(R, "the joint art");
   const uint8_t a = R.U8("the first joint byte"), b = R.U8("the second joint byte");
   // The light's picture is loaded once; it is started when a joint attack plays.
-  if (!wb_CooperateLight) {
+  if (TBattleState* battle = SessionState<TBattleState>(); battle && !battle->wb_CooperateLight) {
+    std::unique_ptr<TQOR_CooperateLight>& wb_CooperateLight = battle->wb_CooperateLight;
     wb_CooperateLight = std::make_unique<TQOR_CooperateLight>();
     wb_CooperateLight->Start(0);
     wb_CooperateLight->Active = false;

@@ -14,6 +14,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
+#include "scene/SceneStayState.h"
 
 int TStageContext::FireworkBurstCount(size_t textBytes) { return TTextFireShow::RocketsForLength(textBytes); }
 
@@ -47,11 +48,11 @@ void OnCharFireworks(TStageContext&, TPayloadReader& r) {
       view->AddFireworks(static_cast<int32_t>(x) - view->FViewX, static_cast<int32_t>(y) - view->FViewY, c, d);
       return;
     case 2:
-      wb_TextFireShow.Start(1, static_cast<int32_t>(x), static_cast<int32_t>(y), d, text, 8);
+      SessionValue(&TSceneStayState::wb_TextFireShow).Start(1, static_cast<int32_t>(x), static_cast<int32_t>(y), d, text, 8);
       return;
     case 3:
       if (const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr)
-        wb_TextFireShow.Start(2, own->GetX(), own->GetY(), 5, text, TStageContext::FireworkBurstCount(text.size()));
+        SessionValue(&TSceneStayState::wb_TextFireShow).Start(2, own->GetX(), own->GetY(), 5, text, TStageContext::FireworkBurstCount(text.size()));
       return;
     case 4:
       if (view) view->FFireworks.Start(0, 0);

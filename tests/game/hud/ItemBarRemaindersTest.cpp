@@ -11,6 +11,8 @@
 #include "items/Ozm_Form.h"
 #include "scene/Ozm_LetCharFire.h"
 #include "ui/TextInputForm.h"
+#include "scene/SceneStayState.h"
+#include "support/ModuleSession.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ TEST(ItemBarRemainders, TheIceTalismanAsksTheArtRequirement) {
 class ItemBarFirework : public ShortCutUse {
  protected:
   void SetUp() override {
+    AnswerSettings(FStay.Modules);
     ShortCutUse::SetUp();
     wb_CommandForm = &FCommandPanel;
     wb_TextInputForm = &FPrompt;
@@ -63,10 +66,12 @@ class ItemBarFirework : public ShortCutUse {
     Fill(3, 37012, 0);
   }
   void TearDown() override {
-    wb_TextFireShow.Clear();
+    SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
     wb_TextInputForm = nullptr;
     ShortCutUse::TearDown();
   }
+  // The text fireworks are the stay's: the test's world holds the scene's stay.
+  TModuleSession FStay{{RegisterSceneStayState}};
   Twb_TextInputForm FPrompt;
 };
 
@@ -87,7 +92,7 @@ TEST_F(ItemBarFirework, TheTextLaunchesAndACancelGivesTheSlotBack) {
   EXPECT_EQ(ToHex(m.substr(0, 14)), "8E 02 94 90 00 00 C8 80 02 00 00 E0 01 00");
   EXPECT_EQ(static_cast<uint8_t>(m[16]), 6);
   EXPECT_EQ(m.substr(m.size() - 8), "恭喜发财");
-  EXPECT_EQ(wb_TextFireShow.Active, 1);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Active, 1);
   EXPECT_EQ(role.FItemBar[3].Item, 0) << "the launched firework leaves its slot";
 
   Fill(3, 37012, 0);

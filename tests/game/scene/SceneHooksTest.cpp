@@ -112,17 +112,17 @@ TEST_F(SceneHooks, ThePeriodHookAlwaysAndTheStepHookOnFourMapsReachTheNpcs) {
 TEST_F(SceneHooks, TheLightLevelIsSetAndATextFireworkRisesWithEightRockets) {
   FScene.SetLightLevel(22);
   EXPECT_EQ(FScene.FLight, 22);
-  wb_TextFireShow.Clear();
+  SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
   ASSERT_NE(wb_ParticleSystem, nullptr);
   wb_ParticleSystem->Clear();
   FScene.ShowTextFirework(100, 200, "恭喜");
   EXPECT_EQ(wb_ParticleSystem->FCount, 8);
-  ASSERT_NE(wb_TextFireShow.Fires[0], nullptr);
-  EXPECT_EQ(wb_TextFireShow.TextLength[0], 4);
-  EXPECT_EQ(wb_TextFireShow.Active, 1);
-  EXPECT_EQ(wb_TextFireShow.Fires[0]->FOriginX, 100 - 185);
+  ASSERT_NE(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0], nullptr);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).TextLength[0], 4);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Active, 1);
+  EXPECT_EQ(SessionValue(&TSceneStayState::wb_TextFireShow).Fires[0]->FOriginX, 100 - 185);
   EXPECT_TRUE(FCalls.empty());
-  wb_TextFireShow.Clear();
+  SessionValue(&TSceneStayState::wb_TextFireShow).Clear();
 }
 
 TEST_F(SceneHooks, TheHeadquartersTimingTakesSceneAndSecondsOutsideBattles) {
