@@ -47,7 +47,10 @@ class TSessionContext {
   bool MaySend() const;
 
   // ---- The login stage's steps, which the windows it opens before the world take ----
-  // The common end of the game; a context without a stage has no game to end.
+  // The stage's context carries them out; the plain context (a test's own session, made
+  // without a stage) has no game to end and no login waiting, so there they do nothing:
+  // nothing is left to build behind them.
+  // The common end of the game.
   virtual void ExitGame() {}
   // The login's wait for the server's answer: on waits from now, off waits no more.
   virtual void WaitForLogin(bool /*On*/) {}
