@@ -19,6 +19,8 @@
 #include "shell/WorldStageFixture.h"
 #include "ui/MenuHandler.h"
 #include "world/NPC.h"
+#include "world/ManManager.h"
+#include "world/Man.h"
 #include "world/MapEvents.h"
 #include "world/NPCManager.h"
 #include "features/contests/ContestsState.h"
@@ -211,6 +213,7 @@ TEST_F(MapEvents, TheGateNpcsShowByTheFlagsOfTheirPositions) {
 // when the map's NPCs take their showing again.
 TEST_F(MapEvents, TheMazeMarkersFollowTheirRoomsStates) {
   OnMap(events::kMazeMap);
+  wb_ManManager->FOwnMan->SetMapNo(events::kMazeMap);  // the rooms' message looks at the own figure's map
   const events::TMazeRoom* room2 = events::MazeRoom(2);
   ASSERT_NE(room2, nullptr);
   Twb_NPC& marker = Npc(events::kFirstMazeMarker, room2->X, room2->Y, true);
