@@ -1,6 +1,9 @@
 // The fight's answers to the scene's frame: the battle scene's frame, its drawing and
-// its end, whether a battle is on, the names of the fighters' arts, the effect shows
+// its end, whether a battle is on, the names and categories of the arts, the effect shows
 // over the players, and the martial-art effects over the characters on the map.
+#include <algorithm>
+#include <iterator>
+
 #include "battle/BattleState.h"
 #include "battle/CooperateLight.h"
 #include "battle/DZ.h"
@@ -39,5 +42,13 @@ void RegisterBattle(TGameModule& m) {
   });
   m.On<TFighterArtNameAsked>([](TFighterArtNameAsked& e) {
     if (wb_KFManager) e.Name = wb_KFManager->GetArtName(e.Art, 0);
+  });
+  m.On<TArtCategoriesAsked>([](TArtCategoriesAsked& e) {
+    const TSC_KFManager* kf = wb_KFManager;
+    const int32_t index = kf ? kf->FindArtAttrIndex(e.Art) : -1;
+    if (index < 0 || static_cast<size_t>(index) >= kf->Atrs.size()) return;
+    const TKFAtrRec& r = kf->Atrs[static_cast<size_t>(index)];
+    std::copy(std::begin(r.Group), std::end(r.Group), e.Codes.begin());
+    e.Found = true;
   });
 }

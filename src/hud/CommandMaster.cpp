@@ -14,11 +14,13 @@
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/TextInputForm.h"
+#include "world/FactionManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/WorldState.h"
 #include "world/session/GameEvents.h"
 
 namespace {
@@ -241,6 +243,9 @@ void Twb_CommandForm::ClickLearnFromMaster() {
   Twb_Man* own = OwnFigure();
   if (!man || !own) return;
   if (SectOf(man->FId) != OwnFigureSect()) return note_form::Notice("只能跟同门派的人学武消点");
+  const Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  if (sects && sects->OwnTrainee() && (!wb_Role1 || man->FId != wb_Role1->FMasterPlayerId))
+    return note_form::Notice("你是见习生只能跟师父学武消点");
   if (!IsLearningMap(own->GetMapNo())) return note_form::Notice("必须在家里面或各城镇内景才能向师父学武消点");
   own->StopMoving();
   if (wb_Role1 && wb_Role1->FStatus[Twb_Role::kFaintStatus] > Twb_Role::kFaintLimit) return note_form::Notice("昏迷中......");

@@ -162,9 +162,7 @@ class Twb_ControlForm : public TControlState {
   int32_t FTalkTargetId = 0;
   std::array<std::string, 20> FChatHistory;
   int32_t FChatHistoryIndex = 0;
-  // When the own character entered map 2496 (0 elsewhere), and the war value that
-  // every map outside the war maps resets.
-  uint32_t FMap2496Time = 0;
+  // The war value that every map outside the war maps resets.
   int32_t FWarValue = 0;
   // The own character's state mark as the server last gave it, and whether it changed
   // since the panel showed it.

@@ -90,6 +90,11 @@ void RegisterHud(TGameModule& m) {
     for (size_t i = 0; i < wb_ControlForm->FItemSlots.size(); ++i)
       if (static_cast<const TObject*>(wb_ControlForm->FItemSlots[i]) == e.Widget) e.Slot = static_cast<int32_t>(i);
   });
+  m.On<TAbnormalStateAsked>([](TAbnormalStateAsked& e) {
+    if (!wb_ControlForm) return;
+    e.Active = wb_ControlForm->HasStatusEffect();
+    e.Text = wb_ControlForm->GetStatusText();
+  });
   m.On<TRingQuestionClicked>([](TRingQuestionClicked&) {
     if (wb_CommandForm) wb_CommandForm->RingQuestionClick();
   });

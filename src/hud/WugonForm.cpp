@@ -125,7 +125,9 @@ Twb_WugonForm::Twb_WugonForm() {
   for (int32_t c = 0; c < kCategories; ++c) {
     FPagePictures[static_cast<size_t>(c)] = p.PictureNo(kCategoryArt[c].Page);
     std::string tab = kCategoryArt[c].Tab;
-    if (!simplified) tab.pop_back();
+    // The traditional spelling is the key without its final "s"; a key that has none
+    // is the same in both.
+    if (!simplified && !tab.empty() && tab.back() == 's') tab.pop_back();
     FTabPictures[static_cast<size_t>(c)] = p.PictureNo(tab);
   }
   FEmptyPicture = p.PictureNo(simplified ? "frm002s" : "frm002");

@@ -7,6 +7,7 @@
 
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
+#include "engine/util/NotBuilt.h"
 #include "engine/tables/ItemTable.h"
 #include "items/ItemForm.h"
 #include "items/ListPopAsks.h"
@@ -17,6 +18,7 @@
 #include "world/Role.h"
 #include "world/RoleSettings.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 
@@ -27,6 +29,17 @@ struct TPracticeLevel {
   uint32_t CombatTenThousands;
 };
 constexpr TPracticeLevel kPractice[3] = {{1000, 100, 20, 30}, {2000, 80, 40, 500}, {6000, 50, 70, 1000}};
+
+// The control panel's abnormal states of the own character: true while one is active.
+bool AbnormalState(TAbnormalStateAsked& State) {
+  if (!RaiseGameEvent(State)) NotBuilt("hud", "abnormal states of the control panel");
+  return State.Active;
+}
+// One of the own figure's six state bits (fighting, trading, ...) holds it.
+bool OwnFigureBlocked() {
+  const Twb_Man* own = OwnMan();
+  return own && own->Kind() != 0;
+}
 
 constexpr std::pair<uint16_t, uint16_t> kSectCopies[] = {
   {33542, 27}, {33617, 14}, {33781, 13}, {58184, 10}, {58185, 11}, {58186, 12}, {58187, 15}, {58188, 23},
@@ -86,7 +99,8 @@ bool Twb_ItemForm::CheckPractice(uint8_t Level) {
   else if (r.FSpirit < s) refusal = "「神」必须" + std::to_string(s) + "以上";
   else if (r.FReadingLevel < p.Reading) refusal = "读书识字必须" + std::to_string(p.Reading) + "级以上";
   else if (r.FCombatExp < p.CombatTenThousands * 10'000) refusal = "实战经验必须" + std::to_string(p.CombatTenThousands) + "万以上";
-  else if (wb_FightState || r.FRidingCart != 0) refusal = "目前状态无法修练";
+  else if (TAbnormalStateAsked state; AbnormalState(state)) refusal = state.Text + "不能修练";
+  else if (wb_FightState || OwnFigureBlocked() || r.FRidingCart != 0) refusal = "目前状态无法修练";
   if (!refusal.empty()) {
     AddNotice(refusal, 0);
     return false;

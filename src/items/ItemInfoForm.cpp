@@ -7,6 +7,7 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/Ranges.h"
 #include "items/ItemInfoReads.h"
+#include "text/LocaleText.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 
@@ -361,6 +362,14 @@ void Twb_ItemInfoForm::ShowUseConditions() {
   if (Within(static_cast<int>(r.Effects[0].Code), 8001, 8004)) {
     WarningLine1->SetCaption(kHolyBeast[r.Effects[0].Code - 8001]);
     place(WarningLine1);
+  }
+  // The guardian items while their god is hosted: when the hosting ends.
+  if (Within(static_cast<int>(ItemNo), 37186, 37191)) {
+    double end = 0;
+    if (item_info::HostingEnd(static_cast<uint8_t>(ItemNo - 37185), end)) {
+      WarningLine1->SetCaption("托管结束时间" + LocalDateTimeToStr(end));
+      place(WarningLine1);
+    }
   }
   SetHeight(kHeight);
 }

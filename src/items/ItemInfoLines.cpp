@@ -1,6 +1,6 @@
 // The lines of the description pop-up that particular items carry in their value and
 // tag: bonus, poison and antidote values, firearm rounds, summoning targets, house
-// deeds, tickets, tokens, feeding values, countdowns, vehicle status, rolled
+// deeds, tickets, tokens, feeding values, countdowns, vehicle wounds, rolled
 // equipment attributes, training bonuses, suit stones, inlays and applied poison; and
 // the separate layout of the named and strengthened weapons. Every table indexed by a
 // value that comes from data or from the server is looked up inside its bounds: a
@@ -17,6 +17,7 @@
 #include "items/ItemInfoReads.h"
 #include "items/WeaponAttributeText.h"
 #include "ui/MenuHandler.h"
+#include "world/ControlState.h"
 #include "world/PlotTable.h"
 
 namespace {
@@ -274,6 +275,14 @@ void Twb_ItemInfoForm::ShowTokensAndTime(const ItemRecord& r) {
     PlaceRight(EffectLine1);
     SetLine(EffectLine2, SecondsToText(left), rgb565::kYellow);
     PlaceRight(EffectLine2);
+  }
+  // The vehicles' wounds from the control panel. Their state line stays empty: the
+  // names of the seven vehicle states are not known.
+  if ((ItemNo == 63026 || ItemNo == 63027) && wb_ControlState) {
+    const TControlState& c = *wb_ControlState;
+    SetAt(DetailLines[4], "受创值:    " + std::to_string(c.FWound) + "/" + std::to_string(c.FWoundLimit), rgb565::kYellow, 30,
+          180);
+    SetAt(DetailLines[5], "属性值:    " + std::to_string(c.FWoundAttribute), rgb565::kYellow, 30, 200);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "items/ItemInfoReads.h"
 
+#include <cmath>
+
 #include "engine/util/NotBuilt.h"
 #include "scene/Ozm_CartData.h"
 #include "ui/MenuHandler.h"
@@ -89,6 +91,25 @@ bool MousePosition(int32_t& X, int32_t& Y) {
   X = wb_MenuHandler->MouseX;
   Y = wb_MenuHandler->MouseY;
   return true;
+}
+
+bool HostingEnd(uint8_t Deity, double& End) {
+  // The last day a date text can name (9999-12-31).
+  constexpr double kLastDay = 2'958'465.0;
+  for (int32_t slot = 1; slot <= 2; ++slot) {
+    TGuardianSlotAsked e;
+    e.Slot = slot;
+    if (!RaiseGameEvent(e)) {
+      NotBuilt("shell", "guardian slots of the stage");
+      return false;
+    }
+    const double end = e.Record.Date;
+    if (e.Found && e.Record.Deity == Deity && std::isfinite(end) && end > 0 && end <= kLastDay) {
+      End = end;
+      return true;
+    }
+  }
+  return false;
 }
 
 std::vector<std::string> StationNames(int Line) {

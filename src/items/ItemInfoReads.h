@@ -41,6 +41,9 @@ bool PointMallShown();
 // portable stall's part of the bag) and the mouse pointer on the screen.
 TItemInfoCountdown Countdown(int N);
 bool MousePosition(int32_t& X, int32_t& Y);
+// The end of the hosting of the god of kind Deity in the stage's two guardian slots
+// (their record's day number); false when neither hosts it or the end is no date.
+bool HostingEnd(uint8_t Deity, double& End);
 // The station names of a cart or ferry line 1 .. 6 (10, 10, 12, 12, 3, 3 names).
 std::vector<std::string> StationNames(int Line);
 // Record 1 .. 4 of the named-weapon table and 1 .. 40 of the strengthened table;

@@ -75,6 +75,10 @@ void PutOn(Twb_ItemForm& Form, int Page, int32_t Index, uint16_t Item) {
     AddNotice("特殊场景,请装备统一装备");
     return;
   }
+  if (map >= 1706 && map <= 1721 && IsSceneRestrictedEquipment(Item)) {
+    AddNotice("特殊场景,不得装备此装备");
+    return;
+  }
   // On the cross-server battle server a uniform goes on alone: the other pieces come
   // off first, slot by slot.
   if (OnGuestServer() && IsUniformItem(Item) && wb_Role1) {

@@ -1,5 +1,6 @@
 #include "items/ListPopAsks.h"
 
+#include <algorithm>
 #include <span>
 
 #include "engine/util/NotBuilt.h"
@@ -35,6 +36,13 @@ std::string ArtName(uint16_t Art) {
   TFighterArtNameAsked e;
   e.Art = Art;
   return Ask(e, "features/martial", "art name").Name;
+}
+
+bool ArtInCategory(uint16_t Art, int Category) {
+  TArtCategoriesAsked e;
+  e.Art = Art;
+  e = Ask(e, "battle", "categories of an art");
+  return e.Found && std::find(e.Codes.begin(), e.Codes.end(), Category + 1) != e.Codes.end();
 }
 
 std::vector<TUiBagItem> BagSectionItems(int Section) {

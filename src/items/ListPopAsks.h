@@ -35,6 +35,9 @@ struct TUiLifeSkills {
 namespace list_pop {
 
 std::string ArtName(uint16_t Art);
+// One of the three category codes of a standard art is Category + 1 (false when the
+// martial-arts tables do not know the art).
+bool ArtInCategory(uint16_t Art, int Category);
 // The entries of one of the own character's bag sections (1 .. 5) in order.
 std::vector<TUiBagItem> BagSectionItems(int Section);
 // The character's friend list, in list order.

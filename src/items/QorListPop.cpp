@@ -54,13 +54,13 @@ int BurstCategorySecondTable() {
   return 0;
 }
 
-// Which byte of an art's attribute record holds its category is not known: only art
-// 2708, which stands in category 12, is offered.
+// The learned standard arts of the category: one of their three category codes is
+// the category + 1; art 2708 stands in category 12 besides.
 void BurstArtRows(TOzm_Form& f, int category) {
   int n = 0;
   for (uint16_t art : list_pop::LearnedArts()) {
     if (art < 1 || art > 9999) continue;
-    if (!(art == 2708 && category == 12)) continue;
+    if (!(art == 2708 && category == 12) && !list_pop::ArtInCategory(art, category)) continue;
     f.AddOption(Num(++n) + "." + list_pop::ArtName(art));
     f.FRowValues.push_back(art);
   }

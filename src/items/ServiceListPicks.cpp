@@ -7,6 +7,7 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
+#include "items/LearningRules.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "net/requests/FightRequests.h"
@@ -15,6 +16,7 @@
 #include "net/requests/PartyRequests.h"
 #include "net/requests/RequestBytes.h"
 #include "platform/Random.h"
+#include "scene/SceneLinks.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
 #include "ui/ScrollBar.h"
@@ -41,10 +43,19 @@ void RebirthConfirmed(TOzm_Form& f, int32_t choice) {
   if (choice == 2 || choice == 3) {
     SendRaw(ByteString({kTreasureHead, kTreasureSub}) + static_cast<char>(choice + 6));
   } else if (choice == 1 && wb_Role1) {
-    if (wb_Role1->FMeridiansOpen == 0) AddNotice("尚未舒精活脉", 0);
-    else if (wb_Role1->FThirdRebirth != 0) AddNotice("选项不符,你已完成人物三转", 0);
-    // Past these two the third rebirth asks nothing: its conditions over the skill
-    // records are not known, and the request goes only where they hold.
+    if (wb_Role1->FMeridiansOpen == 0) {
+      AddNotice("尚未舒精活脉", 0);
+    } else if (wb_Role1->FThirdRebirth != 0) {
+      AddNotice("选项不符,你已完成人物三转", 0);
+    } else if (!HasTransmigrationArts()) {
+      AddNotice("条件不足", 0);
+    } else {
+      SendRaw(ByteString({kTreasureHead, kTreasureSub, 0x07}));
+      // Marked now: the appearance chooser's third-turn mode offers the figures of
+      // the third turn by it, and its Cancel takes the mark back.
+      wb_Role1->FThirdRebirth = 1;
+      scene_links::OpenAppearanceChooser(3);
+    }
   }
   f.FRowTexts.clear();
 }

@@ -14,6 +14,8 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/OtherRequests.h"
 #include "ui/OKCancelForm.h"
+#include "world/OwnRequests.h"
+#include "world/PlayerManager.h"
 
 namespace {
 
@@ -64,6 +66,12 @@ void TOzm_Form::PickPrizeOfTen(int32_t row) {
   Ask(row + 30, "\n确定选择「" + listpop::ItemName(kPrizes[static_cast<size_t>(row - 1)]) + "」", [](bool ok, int32_t tag) {
     if (!ok) return;
     const int32_t choice = tag - 30;
+    // The players the server announced (47/9) get a second prize with the first: the
+    // pair goes out from that list.
+    if (wb_PlayerManager && wb_PlayerManager->InListB(OwnFigureId())) {
+      BuildQorListPop(0, 4, std::to_string(choice));
+      return;
+    }
     SendRaw(ByteString({kCraft, 0x32, choice}));
   });
 }

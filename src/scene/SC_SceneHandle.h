@@ -117,7 +117,7 @@ class TSC_SceneHandle : public TElementGround {
   bool FindFreeSpot(int32_t& X, int32_t& Y) const;
   // For a statue NPC's figure (41378..41390), marks its footprint below its cell as
   // blocked; cells off the grid are skipped. Other figures change nothing.
-  void BlockNpcFootprint(uint16_t Kind, uint16_t X, uint16_t Y);
+  void BlockNpcFootprint(uint16_t Kind, uint16_t X, uint16_t Y) override;
   // The index of the battle area whose top-left corner is nearest (|dx| + |dy|) to
   // (X, Y); a tie goes to the larger index; 0 without areas.
   int32_t NearestBattleArea(int32_t X, int32_t Y) const;

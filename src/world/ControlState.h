@@ -2,7 +2,8 @@
 // The control panel (hud) as the layers below it see it: a window that may be shown or
 // hidden, and the values of the panel they read and set: the highlight switch, the
 // contest stages' flags, the map's name, the bag slots' value, the king's banner of
-// the camp battle and the mercenaries' life maxima. The panel derives from it, and its
+// the camp battle, the mercenaries' life maxima, the cycle of an NPC of map 2496 and
+// the vehicle's wounds. The panel derives from it, and its
 // global points wb_ControlState at it as well (world/LinkedGlobal.h), so that both are
 // null while no panel lives.
 #include <array>
@@ -34,6 +35,13 @@ class TControlState : public Twb_Form {
     int32_t LifeMax = 0;
   };
   std::array<TMercenaryLife, 10> FMercenaryLives{};
+  // The start of the 63-second cycle of NPC 60457 on map 2496: set when the own
+  // character enters that map (0 elsewhere), moved on by the NPC table's draw list.
+  uint32_t FMap2496Time = 0;
+  // The vehicle's wound values (受创值 and its limit, 属性值) and its state byte 0..6,
+  // which the vehicle items' description shows; no server message is known to set them.
+  int32_t FWound = 0, FWoundLimit = 0, FWoundAttribute = 0;
+  uint8_t FVehicleState = 0;
 
   // The flag of contest stage 1..22 (false outside).
   bool ContestFlag(int32_t Stage) const {

@@ -78,7 +78,8 @@ class Twb_FactionManager : public TIdTable<Twb_Faction, 700> {
 
   std::array<std::array<int32_t, kHonourSlots>, kHonourRows> HonourHolders{};
   uint8_t SectContestClosed = 0;
-  uint8_t InOwnSect = 0;
+  uint8_t InOwnSect = 0;  // 1 while the own character is a trainee, not yet a formal member
+  bool OwnTrainee() const { return InOwnSect == 1; }
   uint8_t FoundedBefore = 0;
   uint8_t SectStateByte3 = 0;
 

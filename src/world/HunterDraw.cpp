@@ -6,6 +6,8 @@
 #include "text/Chinese.h"
 #include "world/Hunter.h"
 #include "world/MainRole.h"
+#include "world/ManManager.h"
+#include "world/ManProcs.h"
 #include "world/SceneState.h"
 
 namespace {
@@ -34,12 +36,20 @@ void Twb_Hunter::DrawName(int32_t ViewX, int32_t ViewY) {
   wb_Chinese->DrawTextToPic(FX - ViewX - 40, FY - ViewY - 82, 1, *wb_ScreenPic, FName, 15, width + 2, 0, colour, 0);
 }
 
-void Twb_Hunter::DrawBattleIcon(int32_t, int32_t) {
+void Twb_Hunter::DrawBattleIcon(int32_t ViewX, int32_t ViewY) {
   if (FState != kFighting) return;
   if (wb_NowTime - FIconTime > 240) {
     FIconFrame = static_cast<uint8_t>((FIconFrame + 1) % 6);
     FIconTime = wb_NowTime;
   }
-  // The strip's frames run, but no picture is drawn: the character manager's battle
-  // picture is not named (docs/limits.md).
+  // The character manager's battle strip: six frames of 80 x 60, drawn smaller over
+  // the hunter's head.
+  const uint8_t kind = CurrentSceneKind();
+  if ((kind != 0 && kind != 1) || !wb_ManManager) return;
+  wb_ManManager->TakeHeadMarkerPictures();
+  const int32_t x = FX - ViewX, y = FY - ViewY;
+  const TRect box = kind == 0 ? TRect{x - 16, y - 120, x - 16 + 40, y - 120 + 30}
+                              : TRect{x - 24, y - 150, x - 24 + 60, y - 150 + 45};
+  DrawInterfaceFrameStretched(wb_ManManager->FHeadMarkerPics[Twb_ManManager::kBattleMarker],
+                              TRect{80 * FIconFrame, 0, 80 * FIconFrame + 80, 60}, box);
 }

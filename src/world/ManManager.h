@@ -198,6 +198,7 @@ class Twb_ManManager {
   // The head markers' interface picture numbers, by activity kind (-1 none), and the
   // top organisation's emblem (-1 none); taken from the picture cache on first use.
   std::array<int32_t, 16> FHeadMarkerPics{};
+  static constexpr size_t kBattleMarker = 2;  // "fgt001", also the fighting hunters' icon
   int32_t FTopOrgPic = -1;
   bool FHeadMarkerPicsTaken = false;
   void TakeHeadMarkerPictures();

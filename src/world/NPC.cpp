@@ -217,6 +217,14 @@ void Twb_NPC::UpdateShown() {
     }
   }
 
+  // The maze's room markers show while the room they stand in has a state.
+  if (map == 2885 && Within(c, 56660, 56665)) {
+    TEventNpcShownAsked ask{c, k, map};
+    ask.AtX = FX;
+    ask.AtY = FY;
+    FShown = RaiseGameEvent(ask) && ask.Shown == 1 ? 1 : 0;
+  }
+
   // Time and map rules: the first that applies.
   const bool windowed = (map == 2402 && (k == 16 || k == 17 || k == 21)) || (map == 4000 && k == 124) ||
                         c == 13009 || c == 15013 || c == 22026 || c == 30024;

@@ -6,13 +6,17 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
 #include "engine/util/Ranges.h"
 #include "platform/SysUtils.h"
+#include "world/ControlState.h"
 #include "world/MapEvents.h"
 #include "world/MapView.h"
 #include "world/PanelLink.h"
 #include "world/RankUnion.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
+#include "world/WalkGrounds.h"
 
 namespace {
 
@@ -97,6 +101,61 @@ int32_t ObjectCell(uint8_t kind) {
   }
 }
 
+// A rank statue stands in the element scene's walk grid. The union's statues of the
+// four cities take its figure by its state and tell it where they stand.
+void PlaceRankStatue(Twb_NPC& Npc, int32_t Map) {
+  uint16_t figure = Npc.FRecord.Word25;
+  const bool unionStatue = (Map == 2800 || Map == 1300 || Map == 3300 || Map == 8100) &&
+                           (Npc.FKey == 13 || Npc.FKey == 14 || Npc.FKey == 37);
+  if (unionStatue) {
+    const uint32_t state = wb_RankUnion ? wb_RankUnion->FStatueKind : 0;
+    figure = state == 2 ? Twb_RankUnion::kStatuePicture2 : state == 1 ? Twb_RankUnion::kStatuePicture1 : 0;
+    if (figure != 0) Npc.FRecord.Word25 = Npc.FDisplayFigure = figure;
+    if (wb_RankUnion) {
+      wb_RankUnion->FStatueX = Npc.FX;
+      wb_RankUnion->FStatueY = Npc.FY;
+      wb_RankUnion->FStatueFigure = figure;
+    }
+  } else if (Map != 2800 || (Npc.FKey != 36 && Npc.FKey != 38 && Npc.FKey != 39)) {
+    return;
+  }
+  if (figure != 0 && wb_ElementGround)
+    wb_ElementGround->BlockNpcFootprint(figure, static_cast<uint16_t>(std::clamp(Npc.FX, 0, 0xFFFF)),
+                                        static_cast<uint16_t>(std::clamp(Npc.FY, 0, 0xFFFF)));
+}
+
+// A gate NPC of the gate maps takes its list position: the first of its code the
+// first of its pair of positions, a second the other (60778 and 60779 have one
+// each); it shows only while the gate flag of its position is set.
+void PlaceGateNpc(Twb_NPC& Npc, std::array<uint16_t, 8>& Codes, int32_t Map) {
+  int32_t position = 0;
+  switch (Npc.FCode) {
+    case 60777: position = 1; break;
+    case 60778: position = 3; break;
+    case 60779: position = 4; break;
+    case 60780: position = 5; break;
+    case 60781: position = 7; break;
+    default: return;
+  }
+  if ((position == 1 || position == 5 || position == 7) && Codes[static_cast<size_t>(position - 1)] != 0) ++position;
+  Codes[static_cast<size_t>(position - 1)] = Npc.FCode;
+  TEventNpcShownAsked ask{Npc.FCode, Npc.FKey, Map};
+  ask.GatePosition = position;
+  if (!RaiseGameEvent(ask) || ask.Shown != 1) Npc.SetShown(0);
+}
+
+// NPC 60457 of map 2496 hides for 60 s from the cycle's start, then shows for 3 s, and
+// the cycle starts again; it says so as it goes.
+void FollowMap2496Cycle(Twb_NPC& Npc) {
+  constexpr uint32_t kHiddenMs = 60'000, kCycleMs = 63'000;
+  TControlState* panel = wb_ControlState;
+  if (!panel) return;
+  if (wb_NowTime - panel->FMap2496Time >= kCycleMs) panel->FMap2496Time = wb_NowTime;
+  const bool shown = wb_NowTime - panel->FMap2496Time >= kHiddenMs;
+  if (!shown && Npc.FShown) AddNotice("留拔...", 0);
+  Npc.FShown = shown ? 1 : 0;
+}
+
 }  // namespace
 
 void Twb_NPCManager::LoadMapNpcs() {
@@ -104,12 +163,15 @@ void Twb_NPCManager::LoadMapNpcs() {
   if (NoNpcKind(kind) || !wb_MapEvents) return;
   const int32_t cell = ObjectCell(kind);
   const int32_t map = CurrentMapNo();
+  const bool gateMap = Within(map, 17216, 17235);
+  if (gateMap) FGateCodes.fill(0);
   for (const TFep_NpcRecord& r : wb_MapEvents->FNpcRecords) {
     const int32_t i = AddNpc(r.Slot, r.Code, r.Name);
     Twb_NPC* n = GetByIndex(i);
     if (!n) continue;
     TakeRecord(*n, r, cell);
     if (map == 8206 && (n->FCode == 39003 || n->FCode == 39007)) n->FName = n->FCode == 39003 ? "对对碰特使" : "兑换商人";
+    if (n->FCode == kRankStatueCode) PlaceRankStatue(*n, map);
     n->UpdateShown();
     FChatterIndex = 0;
     n->FChatterId = r.TextIds[0];
@@ -118,6 +180,7 @@ void Twb_NPCManager::LoadMapNpcs() {
       n->FChatterTime = wb_NowTime;
       for (int32_t k = 0; k < 10; ++k) n->FChatterLines[static_cast<size_t>(k)] = wb_MapEvents->GetText(n->FChatterId + k);
     }
+    if (gateMap) PlaceGateNpc(*n, FGateCodes, map);
   }
   if (map == 15195) PanelShuffleNpcs(2);
   if (Within(map, 15462, 15468)) PanelShuffleNpcs(1);
@@ -221,6 +284,7 @@ void Twb_NPCManager::CollectDrawOrders(int32_t ViewX, int32_t ViewY) const {
   const int32_t period = wb_SceneState ? wb_SceneState->FHour : 0;
   for (int32_t i = 0; i < FTop; ++i) {
     Twb_NPC* n = GetByIndex(i);
+    if (n && map == 2496 && n->FCode == 60457) FollowMap2496Cycle(*n);
     if (!n || !n->FShown || n->FX < left || n->FX > right || n->FY < top || n->FY > bottom) continue;
     if (map == 2801 && n->FCode == 17019 && period != 6) continue;
     wb_MapView->AddDrawOrder(n, 0, n->FX, n->FY);

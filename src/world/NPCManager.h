@@ -76,6 +76,9 @@ class Twb_NPCManager {
   int32_t FChatterIndex = 0;  // shared by all NPCs: consecutive NPCs show consecutive lines
   // The statue standing now (0: none).
   uint32_t FChampionStatue = 0;
+  // The gate NPCs of the gate maps 17216..17235 by their list position 1..8 (at
+  // position - 1; 0 none), filled as the map's NPCs load.
+  std::array<uint16_t, 8> FGateCodes{};
   std::array<std::unique_ptr<Twb_NPC>, kSlots> FSlots;
 };
 

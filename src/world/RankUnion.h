@@ -27,6 +27,10 @@ class Twb_RankUnion {
   std::string FChampionName;
   std::string FOrgName;
   uint32_t FStatuePicture = 0;  // the statue placed now, 0 when none
+  // Where the map's union statue stands and the figure it took when the map's NPCs
+  // were loaded (0: none).
+  int32_t FStatueX = 0, FStatueY = 0;
+  uint16_t FStatueFigure = 0;
 };
 
 // Made by the main form at start-up, there to the end of the program.

@@ -32,6 +32,9 @@ class TElementGround {
   // Blocked outside the scene's rows and columns, else when the cell is set. Callers
   // pass (y div 20, x div 20).
   virtual bool IsBlocked(int32_t Row, int32_t Col) const = 0;
+  // A statue NPC's figure (41378..41390) at the map pixel (X, Y): the cells of its
+  // footprint become blocked. Other figures change nothing.
+  virtual void BlockNpcFootprint(uint16_t Kind, uint16_t X, uint16_t Y) = 0;
 };
 
 inline TTileGround* wb_TileGround = nullptr;

@@ -14,11 +14,13 @@
 #include "items/Ozm_Form.h"
 #include "ui/Cursor.h"
 #include "ui/DialogDriver.h"
+#include "world/FactionManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -163,6 +165,33 @@ TEST_F(CommandMaster, LearningFromTheMasterNeedsTheSectAndAnInterior) {
   Commands->ClickTakeApprentice();
   Commands->ClickChooseMaster();
   EXPECT_TRUE(Requests.Sent().empty());
+}
+
+// A trainee of the sect learns from its own master only.
+TEST_F(CommandMaster, ATraineeLearnsFromItsOwnMasterOnly) {
+  Twb_FactionManager sects;
+  SessionValue(&TWorldState::wb_FactionManager) = &sects;
+  sects.InOwnSect = 1;
+  Twb_Man* master = AddMan(20001, 3);
+  Twb_Man* elder = AddMan(20003, 3);
+  Players.GetByIndex(Players.IndexOfId(5000))->FSectId = 3;
+  Role.FMasterPlayerId = 20001;
+  H->Hover = elder;
+  Commands->ClickLearnFromMaster();
+  EXPECT_EQ(LastNotice(), "你是见习生只能跟师父学武消点");
+  EXPECT_TRUE(Requests.Sent().empty());
+  Log.FMessages.clear();
+  H->Hover = master;
+  Commands->ClickLearnFromMaster();
+  EXPECT_TRUE(Log.FMessages.empty());
+  EXPECT_EQ(Requests.Sent().size(), 2u) << "its master teaches";
+  // A formal member learns from any of the sect.
+  sects.InOwnSect = 0;
+  H->Hover = elder;
+  Commands->ClickLearnFromMaster();
+  EXPECT_TRUE(Log.FMessages.empty());
+  EXPECT_EQ(Requests.Sent().size(), 2u);
+  SessionValue(&TWorldState::wb_FactionManager) = nullptr;
 }
 
 TEST_F(CommandMaster, TakingAnApprenticeNeedsTheSwitchAndNoMerchant) {

@@ -16,6 +16,7 @@
 #include "engine/util/GameNotice.h"
 #include "hud/WugonForm.h"
 #include "support/LentItemRecords.h"
+#include "text/ChineseType.h"
 #include "ui/DialogDriver.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -140,6 +141,26 @@ class WugonList : public TDialogDriverTest {
   Twb_ManManager Mans;
   Twb_WugonForm* Form = nullptr;
 };
+
+// The tab pictures in the traditional spelling drop a final "s" only: the special
+// techniques' "wuspec" and the unique arts' "wuonly" are the same in both.
+TEST_F(WugonList, TheTabPicturesOfEachSpelling) {
+  int no = 500;
+  for (const char* key : {"wug021s", "wug021", "wuspec", "wuspe", "wuonly", "wuonl"}) Paint.Numbers[key] = no++;
+  const int saved = wb_ChineseType;
+  const struct {
+    int Type;
+    int Blade, Special, Unique;
+  } cases[] = {{0, 500, 502, 504}, {1, 501, 502, 504}};
+  for (const auto& c : cases) {
+    wb_ChineseType = c.Type;
+    const auto* form = Window<Twb_WugonForm>(150, 30, 523, 458);
+    EXPECT_EQ(form->FTabPictures[0], c.Blade) << c.Type;
+    EXPECT_EQ(form->FTabPictures[15], c.Special) << c.Type;
+    EXPECT_EQ(form->FTabPictures[16], c.Unique) << c.Type;
+  }
+  wb_ChineseType = saved;
+}
 
 TEST_F(WugonList, ListsTakeEachArtByItsCodesFlagsAndKinds) {
   Table.Arts = {{1101, {{1, 1, 0}}},            // a repeated code: twice in the blade list

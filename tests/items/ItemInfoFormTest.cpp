@@ -18,6 +18,8 @@
 #include "support/EventAnswer.h"
 #include "support/LentItemRecords.h"
 #include "support/ModuleSession.h"
+#include "text/LocaleText.h"
+#include "world/ControlState.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
@@ -79,6 +81,13 @@ struct TInfoWorld {
                                               [](TFighterArtNameAsked& e) { e.Name = "art" + std::to_string(e.Art); }};
   TEventAnswer<TSlotMachineOpenAsked> Slots{World.Modules, [this](TSlotMachineOpenAsked& e) { e.Open = SlotMachine; }};
   TEventAnswer<TPointMallShownAsked> Mall{World.Modules, [](TPointMallShownAsked&) {}};
+  // The stage's two guardian slots, 1 and 2.
+  TUiGuardianSlot Guardians[3];
+  TEventAnswer<TGuardianSlotAsked> GuardianSlots{World.Modules, [this](TGuardianSlotAsked& e) {
+    if (e.Slot < 1 || e.Slot > 2) return;
+    e.Record = Guardians[e.Slot];
+    e.Found = true;
+  }};
 
  private:
   Twb_Role* FSavedRole = nullptr;
@@ -350,6 +359,53 @@ TEST_F(ItemInfoFormTest, UseConditionsAndTheirWarning) {
   Form->ShowItem(1010, 0, 0, 400, 300, -1);
   EXPECT_EQ(Line("Cond2")->Caption, "");
   EXPECT_EQ(Line("Warn1")->Caption, "");
+}
+
+// The vehicles show the control panel's wound values in two yellow lines at 30.
+TEST_F(ItemInfoFormTest, AVehicleShowsItsWoundsFromTheControlPanel) {
+  Form->ShowItem(63026, 0, 0, 400, 300, -1);
+  EXPECT_EQ(Line("Detail4")->Caption, "") << "no panel, no wounds";
+  TControlState panel;
+  wb_ControlState = &panel;
+  panel.FWound = 35;
+  panel.FWoundLimit = 120;
+  panel.FWoundAttribute = 7;
+  Item(63027, "Ship", 0, 1);
+  for (const uint16_t item : {63026, 63027}) {
+    Form->ShowItem(item, 0, 0, 400, 300, -1);
+    EXPECT_EQ(Line("Detail4")->Caption, "受创值:    35/120") << item;
+    EXPECT_EQ(Line("Detail5")->Caption, "属性值:    7") << item;
+    for (const char* n : {"Detail4", "Detail5"}) {
+      EXPECT_EQ(Line(n)->Left, 30) << n;
+      EXPECT_EQ(Line(n)->FontColor, rgb565::kYellow) << n;
+    }
+    EXPECT_EQ(Line("Detail4")->Top, 180);
+    EXPECT_EQ(Line("Detail5")->Top, 200);
+  }
+  Form->ShowItem(1001, 0, 0, 400, 300, -1);
+  EXPECT_EQ(Line("Detail4")->Caption, "") << "other items show none";
+  wb_ControlState = nullptr;
+}
+
+// A guardian item names when its god's hosting ends, from the slot that hosts it.
+TEST_F(ItemInfoFormTest, AHostedGuardianNamesTheEndOfItsHosting) {
+  Item(37188, "Guardian3", 0, 1);
+  constexpr double kEnd = 46'000.75;  // 2025-12-09 18:00:00
+  Game.Guardians[1].Deity = 3;  // its god, not hosted
+  Game.Guardians[2].Deity = 3;
+  Game.Guardians[2].Date = kEnd;
+  Form->ShowItem(37188, 0, 0, 400, 300, -1);
+  EXPECT_EQ(Line("Warn1")->Caption, "托管结束时间" + LocalDateTimeToStr(kEnd));
+  EXPECT_EQ(Line("Warn1")->Caption, "托管结束时间2025-12-9 18:00:00");
+  // Another god's item, no hosting, or an end that is no date: no line.
+  Item(37187, "Guardian2", 0, 1);
+  Form->ShowItem(37187, 0, 0, 400, 300, -1);
+  EXPECT_EQ(Line("Warn1")->Caption, "");
+  for (const double end : {0.0, -1.0, 1e300}) {
+    Game.Guardians[2].Date = end;
+    Form->ShowItem(37188, 0, 0, 400, 300, -1);
+    EXPECT_EQ(Line("Warn1")->Caption, "") << end;
+  }
 }
 
 TEST_F(ItemInfoFormTest, GameMasterViewShowsTheRawNumbers) {

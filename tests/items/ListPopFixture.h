@@ -4,6 +4,7 @@
 // items in the item table (restored afterwards).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,6 +92,8 @@ struct TListGame final : IUiGame {
   int NameMode = 0;
   std::vector<std::string> Activity;
   std::vector<std::string> FriendList;
+  // The martial-arts tables' category codes of the standard arts they know.
+  std::map<uint16_t, std::array<uint8_t, 3>> ArtCategories;
 
   std::string ArtName(uint16_t art) const override { return "art" + std::to_string(art); }
   std::vector<TUiBagItem> BagSectionItems(int s) const override { return list_pop::BagSectionItems(s); }
@@ -125,6 +128,12 @@ struct TListGame final : IUiGame {
                                           [](TShipEquipNameAsked& e) { e.Name = "equip" + std::to_string(e.Code); }};
   TAnswer<TFighterArtNameAsked> FArtNames{World.Modules,
                                           [](TFighterArtNameAsked& e) { e.Name = "art" + std::to_string(e.Art); }};
+  TAnswer<TArtCategoriesAsked> FArtCategories{World.Modules, [this](TArtCategoriesAsked& e) {
+    const auto it = ArtCategories.find(static_cast<uint16_t>(e.Art));
+    if (it == ArtCategories.end()) return;
+    e.Codes = it->second;
+    e.Found = true;
+  }};
   struct {
     Twb_Role* Role;
     Twb_PlayerManager* Players;

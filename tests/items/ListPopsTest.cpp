@@ -174,18 +174,20 @@ TEST_F(ListPopTest, WeaponAttributesAndBurstArts) {
   EXPECT_EQ(Form.FRows[10].Text, "11.反(战斗中才有效)");
   EXPECT_EQ(Form.FTabKind, 1);
 
-  // Category byte 1 gives 12: art 2708 is listed, no other art.
+  // Category byte 1 gives 12: the arts with the code 13 among their three, and 2708.
   Form.CloseList();
-  Game.Learn({100, 2708, 200, 0, 10000});
+  Game.Learn({100, 2708, 200, 0, 300, 10000});
+  Game.ArtCategories = {{100, {0, 0, 13}}, {200, {12, 6, 0}}, {2708, {0, 0, 0}}};  // 300 unknown
   BuildQorListPop(0, 7, "1");
-  EXPECT_EQ(Rows(), (std::vector<std::string>{"1.art2708"}));
-  EXPECT_EQ(Form.FRowValues, (std::vector<int32_t>{2708}));
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1.art100", "2.art2708"}));
+  EXPECT_EQ(Form.FRowValues, (std::vector<int32_t>{100, 2708}));
 
-  // The second table's weapon 13106 stands in category 5: 2708 is not offered there.
+  // The second table's weapon 13106 stands in category 5: 2708 is not offered there,
+  // the art with the code 6 is.
   Form.CloseList();
   Game.Records2 = {TUiWeaponRecord{77, 13106, 0, {11, 3}, {2, 0}}};
   BuildQorListPop(0, 23, "77");
-  EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"1.art200"}));
 
   Form.CloseList();
   BuildQorListPop(0, 24, "");

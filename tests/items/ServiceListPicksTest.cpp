@@ -10,6 +10,7 @@
 #include "engine/util/GameNotice.h"
 #include "net/CheckKeys.h"
 #include "support/ByteString.h"
+#include "support/EventAnswer.h"
 #include "ui/OKCancelForm.h"
 #include "ui/Editor.h"
 #include "ui/ScrollBar.h"
@@ -115,6 +116,41 @@ TEST_F(ServiceListPicksTest, ThirdRebirthIsRefusedWithoutMeridiansOrWhenDone) {
     EXPECT_EQ(Notices, std::vector<std::string>{c.Notice});
     EXPECT_TRUE(Requests.Take().empty());
   }
+}
+
+// With the meridians open, the third rebirth needs the three arts at their levels;
+// then it goes to the server, is marked done and the new look is chosen.
+TEST_F(ServiceListPicksTest, ThirdRebirthNeedsItsArtsThenOpensTheAppearanceChooser) {
+  std::vector<int32_t> chooser;
+  TEventAnswer<TAppearanceChooserAsked> opened{Game.World.Modules,
+                                               [&chooser](TAppearanceChooserAsked& e) { chooser.push_back(e.Mode); }};
+  Role->FMeridiansOpen = 1;
+  Role->FArts = {};
+  Role->FArts[0] = {0, 138, 0, 4023};
+  Role->FArts[1] = {0, 349, 0, 5503};  // one short of its 350
+  Role->FArts[2] = {0, 270, 0, 4010};
+  const auto pick = [this] {
+    Notices.clear();
+    Form.CloseList();
+    BuildQorListPop(0, 15, ByteString({0, 1, 0, 1}));
+    Form.FOnChoose(1);
+    Confirm.OK();
+  };
+  pick();
+  EXPECT_EQ(Notices, std::vector<std::string>{"条件不足"});
+  EXPECT_TRUE(Requests.Take().empty());
+  EXPECT_EQ(Role->FThirdRebirth, 0);
+  EXPECT_TRUE(chooser.empty());
+
+  Role->FArts[1].Level = 350;
+  pick();
+  EXPECT_TRUE(Notices.empty());
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x9B, 0x38, 0x07})});
+  EXPECT_EQ(Role->FThirdRebirth, 1);
+  EXPECT_EQ(chooser, std::vector<int32_t>{3});
+  pick();
+  EXPECT_EQ(Notices, std::vector<std::string>{"选项不符,你已完成人物三转"}) << "done once";
+  EXPECT_TRUE(Requests.Take().empty());
 }
 
 TEST_F(ServiceListPicksTest, DummyFightsThePickedLevelAndUsesTheDummyItem) {

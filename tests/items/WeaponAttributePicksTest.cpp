@@ -137,6 +137,27 @@ TEST_F(WeaponAttributePicksTest, PrizesSendOnceOrAskForTheSecondPrize) {
   EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0x31, 0x32}), ByteString({0x31, 0x34, 1})}));
 }
 
+// An announced player (47/9 names three) picks the second prize before anything goes.
+TEST_F(WeaponAttributePicksTest, AnAnnouncedPlayersPrizeOfTenAsksForTheSecondPrize) {
+  Game.LeadSect();  // the own figure, id 4242
+  Game.Players.FMarkedIdsB = {9, 4242, 0};
+  Form.PickPrizeOfTen(2);
+  Confirm.OK();
+  EXPECT_TRUE(Requests.Take().empty()) << "waits for the second prize";
+  ASSERT_TRUE(Form.FShown);
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"extraA", "extraB"}));
+  EXPECT_EQ(Form.FContext, 2);
+  Form.FOnChoose(1);
+  Confirm.OK();
+  EXPECT_EQ(Requests.Take(), (std::vector<std::string>{ByteString({0x31, 0x32, 2}), ByteString({0x31, 0x34, 1})}));
+  // Off the three the first prize goes alone.
+  Game.Players.FMarkedIdsB = {9, 0, 0};
+  Form.CloseList();
+  Form.PickPrizeOfTen(1);
+  Confirm.OK();
+  EXPECT_EQ(Requests.Take(), std::vector<std::string>{ByteString({0x31, 0x32, 1})});
+}
+
 TEST_F(WeaponAttributePicksTest, ClassPairedArtAndForgetSendTheirRequests) {
   BuildQorListPop(0, 5, "");
   ASSERT_TRUE(Form.FShown);

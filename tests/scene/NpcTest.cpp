@@ -5,11 +5,14 @@
 #include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "world/CommandState.h"
+#include "world/ControlState.h"
 #include "world/FeatureWindowLink.h"
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "WorldFixture.h"
@@ -28,7 +31,9 @@
 #include "world/Group.h"
 #include "world/NPCManager.h"
 #include "world/NpcLink.h"
+#include "world/RankUnion.h"
 #include "world/Role.h"
+#include "world/WalkGrounds.h"
 #include "world/session/GameEvents.h"
 #include "world/WorldState.h"
 
@@ -98,6 +103,85 @@ class Npcs : public WorldFixture {
   TModuleSession FWorld;
   TEventAnswer<TAccountNameAsked> FAccount{FWorld.Modules, [](TAccountNameAsked& e) { e.Name = "tester"; }};
 };
+
+// NPC 60457 of map 2496 counts from the map's entry: hidden 60 s (it says so once as
+// it goes), shown 3 s, then the cycle starts again.
+TEST_F(Npcs, OnMap2496TheNpc60457ShowsThreeSecondsOfEverySixtyThree) {
+  TControlState panel;
+  wb_ControlState = &panel;
+  FScene->FMapNo = 2496;
+  Twb_NPC& n = Npc(60457);
+  n.FX = n.FY = 100;
+  n.FShown = 1;
+  const uint32_t entry = wb_NowTime;
+  panel.FMap2496Time = entry;
+  const struct {
+    uint32_t Elapsed;
+    bool Listed, Notice;
+  } cases[] = {{0, false, true},       {59'999, false, false}, {60'000, true, false},
+               {62'999, true, false}, {63'000, false, true},  {123'000, true, false}};
+  for (const auto& c : cases) {
+    wb_NowTime = entry + c.Elapsed;
+    FMap->FDrawCount = 0;
+    FNotices.clear();
+    FNpcs.CollectDrawOrders(0, 0);
+    EXPECT_EQ(FMap->FDrawCount, c.Listed ? 1 : 0) << c.Elapsed;
+    EXPECT_EQ(FNotices, c.Notice ? std::vector<std::string>{"留拔..."} : std::vector<std::string>{}) << c.Elapsed;
+  }
+  // Elsewhere it shows as any NPC.
+  FScene->FMapNo = 2497;
+  wb_NowTime = entry + 130'000;
+  FMap->FDrawCount = 0;
+  FNpcs.CollectDrawOrders(0, 0);
+  EXPECT_EQ(FMap->FDrawCount, 1);
+  wb_ControlState = nullptr;
+}
+
+// The union's statues of the four cities take their figure from the union's state
+// when the map's NPCs load, tell the union where they stand and block their
+// footprint in the element scene's walk grid.
+TEST_F(Npcs, TheUnionsStatuesTakeItsFigureAndBlockTheirFootprint) {
+  struct TGround final : TElementGround {
+    bool IsBlocked(int32_t, int32_t) const override { return false; }
+    void BlockNpcFootprint(uint16_t Kind, uint16_t X, uint16_t Y) override { Blocked.push_back({Kind, X, Y}); }
+    std::vector<std::array<uint16_t, 3>> Blocked;
+  } ground;
+  wb_ElementGround = &ground;
+  Twb_RankUnion rankUnion;
+  Twb_RankUnion* savedUnion = std::exchange(wb_RankUnion, &rankUnion);
+  FScene->FSceneKind = 1;  // 20-pixel cells
+  FScene->FMapNo = 1300;
+  FPack.FNpcRecords.clear();
+  const auto record = [](uint16_t slot, uint16_t code, int32_t x, int32_t y) {
+    TFep_NpcRecord r;
+    r.Slot = slot;
+    r.Code = code;
+    r.X = x;
+    r.Y = y;
+    return r;
+  };
+  FPack.FNpcRecords = {record(13, Twb_NPCManager::kRankStatueCode, 10, 12),
+                       record(20, Twb_NPCManager::kRankStatueCode, 4, 4),  // not the union's
+                       record(14, 100, 6, 6)};
+  for (const uint32_t state : {1u, 2u, 0u}) {
+    rankUnion.FStatueKind = state;
+    ground.Blocked.clear();
+    FNpcs.Clear();
+    FNpcs.LoadMapNpcs();
+    const uint16_t figure = state == 1 ? 41387 : state == 2 ? 41390 : 0;
+    EXPECT_EQ(rankUnion.FStatueFigure, figure) << state;
+    EXPECT_EQ(rankUnion.FStatueX, 200) << state;
+    EXPECT_EQ(rankUnion.FStatueY, 240) << state;
+    if (figure != 0) {
+      EXPECT_EQ(FNpcs.FindByKey(13)->GetFigure(), figure) << state;
+      EXPECT_EQ(ground.Blocked, (std::vector<std::array<uint16_t, 3>>{{figure, 200, 240}})) << state;
+    } else {
+      EXPECT_TRUE(ground.Blocked.empty()) << "no figure, nothing blocked";
+    }
+  }
+  wb_RankUnion = savedUnion;
+  wb_ElementGround = nullptr;
+}
 
 TEST_F(Npcs, RemovingAMiddleSlotMovesTheLastIntoItAndAddingAppendsAgain) {
   for (uint16_t k = 0; k < 5; ++k) Npc(static_cast<uint16_t>(100 + k), k);

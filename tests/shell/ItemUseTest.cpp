@@ -246,6 +246,33 @@ TEST_F(ItemUse, EquipmentGoesOnUnderTheSceneRules) {
   EXPECT_EQ(wb_Role1->FEquip[0].Item, kUniform);
 }
 
+TEST_F(ItemUse, TheSpecialMapsRefuseTheirForbiddenPieces) {
+  constexpr uint16_t kForbidden = 11070;  // a piece the maps 1706-1721 forbid
+  records->Define(kForbidden, 12, 1);
+  Carry(kForbidden);
+  Carry(kCoat);
+  ShowPage(2);
+  for (const uint16_t map : {1706, 1721}) {
+    wb_SceneCtrl->FMapNo = map;
+    wb_NowTime += 1000;  // equipment changes are spaced by 500 ms
+    form->UseFromSlot(0);
+    EXPECT_EQ(Notices(), Notes{"特殊场景,不得装备此装备"}) << map;
+    EXPECT_EQ(wb_Role1->FEquip[0].Item, 0) << map;
+  }
+  // A piece off the lists goes on there.
+  wb_SceneCtrl->FMapNo = 1710;
+  wb_NowTime += 1000;
+  form->UseFromSlot(1);
+  EXPECT_EQ(Notices(), Notes{});
+  EXPECT_EQ(wb_Role1->FEquip[1].Item, kCoat);
+  // Past the last of the maps the forbidden piece goes on too.
+  wb_SceneCtrl->FMapNo = 1722;
+  wb_NowTime += 1000;
+  form->UseFromSlot(0);
+  EXPECT_EQ(Notices(), Notes{});
+  EXPECT_EQ(wb_Role1->FEquip[0].Item, kForbidden);
+}
+
 TEST_F(ItemUse, AnAttributeWeaponEffectKeepsTheFirstPage) {
   Carry(kSword);
   fight.FAttrWeaponEffects[2] = 1;
@@ -504,6 +531,40 @@ TEST_F(Services, PracticeNeedsItsShareOfEssence) {
   r.FLearnPoints = 1999;
   EXPECT_FALSE(form->CheckPractice(1));
   EXPECT_EQ(Notices(), Notes{"学习点数不足"});
+}
+
+// Past the amounts, an abnormal state refuses with the panel's text of it, then a
+// battle, a state bit of the own figure or a cart.
+TEST_F(Services, PracticeWaitsForAPlainState) {
+  Twb_Role& r = *wb_Role1;
+  const auto ready = [&r] {
+    r.FLearnPoints = 1000;
+    r.FEssenceMax = r.FEssence = 100;
+    r.FSpiritMax = r.FSpirit = 100;
+    r.FReadingLevel = 20;
+    r.FCombatExp = 300'000;
+  };
+  const struct {
+    const char* Name;
+    std::function<void()> Set, Undo;
+    const char* Refusal;
+  } cases[] = {
+      {"drunk and cold-poisoned", [&r] { r.FStatus[1] = r.FStatus[27] = 3; }, [&r] { r.FStatus[1] = r.FStatus[27] = 0; },
+       "醉 寒毒 不能修练"},
+      {"a state bit of the figure", [this] { Own()->FKindByte = 0x40 | 5; }, [this] { Own()->FKindByte = 0x40; },
+       "目前状态无法修练"},
+      {"on a cart", [&r] { r.FRidingCart = 301; }, [&r] { r.FRidingCart = 0; }, "目前状态无法修练"},
+  };
+  for (const auto& c : cases) {
+    ready();
+    c.Set();
+    EXPECT_FALSE(form->CheckPractice(0)) << c.Name;
+    EXPECT_EQ(Notices(), Notes{c.Refusal}) << c.Name;
+    EXPECT_EQ(r.FEssence, 100) << c.Name << ": nothing taken";
+    c.Undo();
+    EXPECT_TRUE(form->CheckPractice(0)) << c.Name << " ended";
+    EXPECT_EQ(Notices(), Notes{}) << c.Name;
+  }
 }
 
 // The bonus window's amount: free pieces of the picked item go on the bar, at most

@@ -13,6 +13,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/PictureWriter.h"
+#include "world/Hunter.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 
@@ -30,7 +31,8 @@ class OverheadDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FFolder.Write("pic/menu.mrg", {{"fce004", fixtures::BuildInterfacePicture(88 * 4, 88, Strip(88, 88, 4))},
-                                   {"anm001", fixtures::BuildInterfacePicture(64 * 3, 64, Strip(64, 64, 3))}});
+                                   {"anm001", fixtures::BuildInterfacePicture(64 * 3, 64, Strip(64, 64, 3))},
+                                   {"fgt001", fixtures::BuildInterfacePicture(80 * 6, 60, Strip(80, 60, 6))}});
     wb_PicPoolPixels = 1'000'000;
     FDb = std::make_unique<Twb_CachePicDB>(wb_DataFolder + "pic\\menu.mrg");
     FDb->SetSurfaceBudget(1 << 24);
@@ -102,6 +104,31 @@ TEST_F(OverheadDrawTest, TheHeadMarkerIsStretchedIntoItsBoxOnTheTileMap) {
   FMan->FKindByte = 7;
   FMan->DrawHeadMarker(1000, 2000);
   EXPECT_EQ(wb_ScreenPic->At(290, 290), kStripBack);
+}
+
+// The battle strip of the character manager, six frames of 80 x 60, shrunk to 40 x 30
+// at (x - 16, y - 120) over a fighting hunter on the tile map, a frame every 240 ms.
+TEST_F(OverheadDrawTest, AFightingHunterShowsTheBattleStripOverItsHead) {
+  Twb_Hunter hunter;
+  hunter.FX = 1000 + 300;
+  hunter.FY = 2000 + 400;
+  hunter.FState = Twb_Hunter::kFighting;
+  wb_NowTime = 5'000;
+  hunter.FIconTime = 5'000;
+  hunter.DrawBattleIcon(1000, 2000);
+  EXPECT_EQ(wb_ScreenPic->At(284, 280), StripFrameColour(0));
+  EXPECT_EQ(wb_ScreenPic->At(323, 309), StripFrameColour(0));
+  EXPECT_EQ(wb_ScreenPic->At(324, 309), kStripBack) << "40 wide";
+  EXPECT_EQ(wb_ScreenPic->At(284, 310), kStripBack) << "30 high";
+  EXPECT_EQ(wb_ScreenPic->At(283, 280), kStripBack);
+  wb_NowTime = 5'241;
+  hunter.DrawBattleIcon(1000, 2000);
+  EXPECT_EQ(wb_ScreenPic->At(300, 290), StripFrameColour(1));
+  // A hunter out of its fight shows none.
+  FillRows800(wb_ScreenPic->Pixels, kStripBack, kScreenPicHeight);
+  hunter.FState = Twb_Hunter::kChasing;
+  hunter.DrawBattleIcon(1000, 2000);
+  EXPECT_EQ(wb_ScreenPic->At(300, 290), kStripBack);
 }
 
 TEST_F(OverheadDrawTest, TheYearMarkGlowIsAddedAboveThePanelForFifteenSeconds) {

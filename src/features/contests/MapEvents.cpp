@@ -406,8 +406,9 @@ void OnShowFlag(TSessionContext&, TPayloadReader& r) {
 }
 
 // Whether a map NPC shows by the events kept here: the command panel's flag of its
-// code, its pair of code and variant for the event stage on map 2806, and the
-// wandering NPC on the map the activity messages sent it to.
+// code, its pair of code and variant for the event stage on map 2806, a gate NPC's
+// flag, a maze marker's room and the wandering NPC on the map the activity messages
+// sent it to.
 void AnswerEventNpcShown(TEventNpcShownAsked& e) {
   const TMapEventState* s = MapEventState();
   for (size_t k = 0; k < std::size(kPanelShowFlags); ++k)
@@ -417,6 +418,19 @@ void AnswerEventNpcShown(TEventNpcShownAsked& e) {
     e.Shown = stage >= 1 && stage <= 7 && kStageNpcs[stage - 1].first == e.Code && kStageNpcs[stage - 1].second == e.Key
                   ? 1
                   : 0;
+  }
+  // A gate NPC by the event flag of its position (12 + position).
+  if (e.GatePosition >= 1 && e.GatePosition <= 8)
+    e.Shown = s && s->EventFlags[static_cast<size_t>(11 + e.GatePosition)] != 0 ? 1 : 0;
+  // A maze marker by the state of the room it stands in.
+  if (e.Map == events::kMazeMap && e.Code >= events::kFirstMazeMarker && e.Code <= events::kLastMazeMarker) {
+    const TActivityEventsState* a = ActivityEventsState();
+    e.Shown = 0;
+    for (int32_t room = 1; room <= events::kMazeRooms; ++room)
+      if (const events::TMazeRoom* at = events::MazeRoom(room); at->X == e.AtX && at->Y == e.AtY) {
+        e.Shown = a && a->MazeRooms[static_cast<size_t>(room - 1)] != 0 ? 1 : 0;
+        break;
+      }
   }
   if (e.Code == events::kWanderingNpc) {
     const TActivityEventsState* a = ActivityEventsState();

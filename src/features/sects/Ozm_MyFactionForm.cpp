@@ -201,7 +201,7 @@ TSectStanding TOzm_MyFactionForm::Standing() const {
   s.Master = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(s.SectId, OwnCharId());
   for (int32_t d = 1; d <= 4; ++d)
     s.Duties[static_cast<size_t>(d)] = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsOfficer(s.SectId, OwnCharId(), d);
-  s.Trainee = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect == 1;
+  s.Trainee = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->OwnTrainee();
   return s;
 }
 

@@ -432,13 +432,16 @@ struct TShipChannelPicked {
 // Small game 17 ended: its question form leaves the window stack and is freed.
 struct TQuestionFormEnded {};
 // A map NPC whose showing follows the events the contest and activity messages keep
-// (the panels' NPC flags, the event stage, the wandering NPC): its code, variant key
-// and the own map. The answer: Shown 1 or 0 (-1: no rule of the events), and a place
-// to stand at when Placed.
+// (the panels' NPC flags, the event stage, the wandering NPC, the gate flags, the
+// maze's rooms): its code, variant key and the own map, where it stands and its gate
+// position (1..8 on the gate maps, else 0). The answer: Shown 1 or 0 (-1: no rule of
+// the events), and a place to stand at when Placed.
 struct TEventNpcShownAsked {
   int32_t Code = 0;
   int32_t Key = 0;
   int32_t Map = 0;
+  int32_t AtX = 0, AtY = 0;
+  int32_t GatePosition = 0;
   int8_t Shown = -1;  // the answer
   bool Placed = false;
   int32_t X = 0, Y = 0;
@@ -509,7 +512,7 @@ using TGameEvents = std::tuple<
     TGuardianDeityAsked, TSelectedGuardianSlotAsked, TGuardianSlotSelected, TFriendNamesAsked, TDeathNoticesAsked,
     TReconnectedAsked, TServerNameAsked, TLocalActivityMessage, TPendingNameInputAsked,
     TPendingNameInputSet, TNameInputAnswered, TShipEquipNameAsked, TShipStillOfferedAsked, TBoughtShipNamed,
-    TShipyardReturnAsked, TConfessionLetterAsked,
+    TShipyardReturnAsked, TConfessionLetterAsked, TArtCategoriesAsked, TAbnormalStateAsked,
     // The ship control window's buttons and keys (world/session/HookEvents.h).
     TShipCommandPressed, TShipSailTurned, TShipSailConfirmed, TShipSailCancelled, TShipGunAimed, TShipGunLoaded,
     TShipShellKindStepped, TShipCrewIconHovered, TShipCrewPopShownAsked>;

@@ -139,3 +139,23 @@ struct TShipyardReturnAsked {};
 struct TConfessionLetterAsked {
   std::string Title;
 };
+
+// ---- The burst attribute's art list ----
+
+// The category codes (bytes 7 to 9 of its attribute record: 0 none, else a basic
+// skill's index + 1) of a standard art in the martial-arts tables (the answers; Found
+// false when the tables do not know it).
+struct TArtCategoriesAsked {
+  int32_t Art = 0;
+  bool Found = false;  // the answers
+  std::array<uint8_t, 3> Codes{};
+};
+
+// ---- The practice check ----
+
+// The control panel's abnormal states of the own character (the answers): whether one
+// is active, and the panel's text of them that a refused practice names.
+struct TAbnormalStateAsked {
+  bool Active = false;
+  std::string Text;  // the answers
+};

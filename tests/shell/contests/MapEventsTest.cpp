@@ -4,6 +4,7 @@
 // overlay the bag's maze map shows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "shell/WorldStageFixture.h"
 #include "ui/MenuHandler.h"
 #include "world/NPC.h"
+#include "world/ManManager.h"
+#include "world/Man.h"
+#include "world/MapEvents.h"
 #include "world/NPCManager.h"
 #include "features/contests/ContestsState.h"
 #include "features/mall/MallState.h"
@@ -173,6 +177,57 @@ TEST_F(MapEvents, TheKeptEventsShowTheirNpcsWhenTheMapsNpcsAreShownAgain) {
   EXPECT_TRUE(wanderer.FShown);
   EXPECT_EQ(wanderer.FX, place->X);
   EXPECT_EQ(wanderer.FY, place->Y);
+}
+
+// On a gate map the gate NPCs take their list positions as the map's NPCs load and
+// show only while the event flag of their position k (12 + k) is set.
+TEST_F(MapEvents, TheGateNpcsShowByTheFlagsOfTheirPositions) {
+  OnMap(17220);
+  const auto record = [](uint16_t slot, uint16_t code) {
+    TFep_NpcRecord r;
+    r.Slot = slot;
+    r.Code = code;
+    r.X = r.Y = slot;
+    return r;
+  };
+  wb_MapEvents->FNpcRecords = {record(1, 60777), record(2, 60777), record(3, 60780), record(4, 60780),
+                               record(5, 60781), record(6, 60778)};
+  State().EventFlags[13] = 1;  // flag 14: position 2, the second 60777
+  State().EventFlags[16] = 1;  // flag 17: position 5, the first 60780
+  wb_NPCManager->Clear();
+  wb_NPCManager->LoadMapNpcs();
+  EXPECT_EQ(wb_NPCManager->FGateCodes, (std::array<uint16_t, 8>{60777, 60777, 60778, 0, 60780, 60780, 60781, 0}));
+  const struct {
+    uint16_t Key;
+    bool Shown;
+  } shown[] = {{1, false}, {2, true}, {3, true}, {4, false}, {5, false}, {6, false}};
+  for (const auto& c : shown) EXPECT_EQ(wb_NPCManager->FindByKey(c.Key)->FShown != 0, c.Shown) << c.Key;
+  // Off the gate maps they show as any NPC.
+  OnMap(17236);
+  wb_NPCManager->Clear();
+  wb_NPCManager->LoadMapNpcs();
+  EXPECT_TRUE(wb_NPCManager->FindByKey(1)->FShown);
+}
+
+// On the maze map a room marker shows while the room it stands in has a state, also
+// when the map's NPCs take their showing again.
+TEST_F(MapEvents, TheMazeMarkersFollowTheirRoomsStates) {
+  OnMap(events::kMazeMap);
+  wb_ManManager->FOwnMan->SetMapNo(events::kMazeMap);  // the rooms' message looks at the own figure's map
+  const events::TMazeRoom* room2 = events::MazeRoom(2);
+  ASSERT_NE(room2, nullptr);
+  Twb_NPC& marker = Npc(events::kFirstMazeMarker, room2->X, room2->Y, true);
+  Twb_NPC& astray = Npc(events::kLastMazeMarker, room2->X + 1, room2->Y, true);
+  wb_NPCManager->UpdateAllShown();
+  EXPECT_FALSE(marker.FShown) << "no room has a state yet";
+  Handle(50, EB({21, 2, 4, 0}));
+  EXPECT_TRUE(marker.FShown);
+  wb_NPCManager->UpdateAllShown();
+  EXPECT_TRUE(marker.FShown);
+  EXPECT_FALSE(astray.FShown) << "it stands in no room";
+  Handle(50, EB({21}));
+  wb_NPCManager->UpdateAllShown();
+  EXPECT_FALSE(marker.FShown);
 }
 
 TEST_F(MapEvents, TheBoardAndTheBannersSetThePanel) {
