@@ -7,12 +7,12 @@
 #include "hud/ImportantMes.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
-#include "net/requests/MsgSender.h"
 #include "net/requests/SeaRequests.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void RegisterHudSceneAnswers(TGameModule& m) {
   m.On<TCampingItemSent>([](TCampingItemSent&) {
     if (!wb_CommandForm || wb_CommandForm->FPendingNpcCode != 58204) return;
     wb_CommandForm->FPendingNpcCode = 0;
-    if (wb_MsgSender) SendExtraMsg(*wb_MsgSender, 15, std::string{'\x01', static_cast<char>(wb_CommandForm->FMerchantSlot)});
+    GameContext().Send(SendExtraMsg, 15, std::string{'\x01', static_cast<char>(wb_CommandForm->FMerchantSlot)});
   });
   m.On<TNoticeModeSet>([](TNoticeModeSet& e) {
     if (wb_NoteForm && e.Mode >= 0 && e.Mode <= 255) wb_NoteForm->FDisplayMode = static_cast<uint8_t>(e.Mode);
