@@ -106,6 +106,11 @@ class TDZ : public TFightStartState, public TDZCells {
   // (the map markers and the zone rules read them); the first byte of member 124 is
   // the element-scene switch of the kind-3 battles on maps 19002 and 19003.
   std::array<int32_t, 136> FMarks{};
+  // That switch, which the server's event message (50/91) sets: while it is 0 a joining
+  // NPC of those battles starts its automatic fighting again; while 1 the battle loads
+  // the map's element scene.
+  uint8_t ActivitySwitch() const { return static_cast<uint8_t>(FMarks[124] & 0xFF); }
+  void SetActivitySwitch(uint8_t On) { FMarks[124] = (FMarks[124] & ~0xFF) | On; }
   // The frame counters (0..41) of the war field's two animated ground effects (pictures
   // 60267 and 60270); each starts at a random frame when its effect is laid.
   std::array<int32_t, 2> FWarMarkerFrames{};

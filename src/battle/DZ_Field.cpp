@@ -116,7 +116,7 @@ void TDZ::PrepareBattleField() {
   if (OneOf(kind, {0, 2, 3, 16})) {
     if (kind == 3) {
       const std::string name = RolEntryName(map);
-      if ((FMarks[124] & 0xFF) != 0 && (map == 19002 || map == 19003)) {
+      if (ActivitySwitch() != 0 && (map == 19002 || map == 19003)) {
         LoadMapScene(name);
         f->FLimitFlag = 0;
       } else {

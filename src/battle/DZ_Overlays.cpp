@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/BattleRoster.h"
+#include "battle/BattleState.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/MyImage.h"
@@ -15,7 +16,6 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "engine/util/NotBuilt.h"
 #include "engine/util/Ranges.h"
 #include "engine/util/StrUtils.h"
 #include "platform/Clock.h"
@@ -142,14 +142,16 @@ uint16_t TDZ::SideColour(uint8_t Side) const {
 
 int32_t TDZ::ChargeBarWidth(int32_t Seconds) { return 7 * Seconds < 36 ? 7 * Seconds + 5 : 40; }
 
-bool TDZ::HasWarEffect(int32_t Index, [[maybe_unused]] int32_t Effect) const {
+bool TDZ::HasWarEffect(int32_t Index, int32_t Effect) const {
   const TDZ_Fight* f = wb_DZ_Fight;
   if (!f || f->FBattleKind != 19 || Index < 0 || Index >= 2 * TDZ_Fight::kUnits) return false;
   const uint8_t slot = f->FUnits[Index].ContestSlot;
-  if (slot == 0 || slot > 14) return false;
-  // The effects of the battle zone's participants are not kept anywhere yet.
-  NotBuilt("features/contests", "the battle zone participants' effects");
-  return false;
+  if (slot == 0) return false;
+  // The battle-zone shop's participant table, as the contest figure reads it.
+  const auto* row = SessionValue(&TBattleState::wb_ContestShop).Row(slot);
+  if (!row) return false;
+  return std::any_of(row->begin(), row->end(),
+                     [Effect](const TContestShopTable::TEntry& e) { return e.Active == 1 && e.Item == Effect; });
 }
 
 // ---- The line helpers ----

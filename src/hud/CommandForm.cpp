@@ -26,6 +26,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/MapView.h"
+#include "world/RoleBagLink.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/GameEvents.h"
@@ -281,6 +282,7 @@ void RunGroupCommand(int32_t code) {
 }  // namespace
 
 void Twb_CommandForm::RunCommand(int32_t code) {
+  if (CommandsLocked()) return;
   if (command_asks::QuizRunning()) {
     note_form::Notice("「智力大挑战活动尚未结束」");
     return;

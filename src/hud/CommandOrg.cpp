@@ -34,7 +34,7 @@ namespace {
 
 using namespace command_common;
 
-// 200 hours of play, in the stage's units of 75 seconds.
+// 200 hours of play, in units of 75 seconds.
 constexpr uint32_t kRecallOnlineUnits = 9600;
 
 int32_t Position() { return SessionSlot(&TWorldState::wb_OrgManager) ? SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() : -1; }

@@ -24,8 +24,9 @@ class Twb_Image;
 class Twb_ShortCutImage;
 class Twb_TagButton;
 
-// The name of the active input method as the main form keeps it (empty without one):
-// the panel draws it beside the clock. The stage answers (outside the world: none).
+// The name of the active input method as the main form keeps it, its first 4 bytes, or
+// "英数" without one: the control panel draws it beside the clock, the team battle
+// panel at (170, 484). The stage answers (outside the world: none).
 std::string PanelInputMethodName();
 // Whether the own character sees internal numbers (the stage's id viewers); outside the
 // world it does not.

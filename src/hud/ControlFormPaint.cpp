@@ -27,7 +27,7 @@
 std::string PanelInputMethodName() {
   TInputMethodNameAsked ask;
   RaiseGameEvent(ask);
-  return ask.Name;
+  return ask.Name.empty() ? std::string("英数") : ask.Name.substr(0, 4);
 }
 
 bool PanelIdViewer() {
@@ -270,9 +270,8 @@ void Twb_ControlForm::DrawHints(const Twb_MenuHandler& handler) {
     Text(x0 + 580, logShown ? logTop - 42 : y0 - 42, text);
   }
   if (logShown) {
-    std::string ime = PanelInputMethodName();
-    if (ime.empty()) ime = "英数";
-    WidgetPaint().DrawText(0, x0 + 765, logTop - 42, 0, ime.substr(0, 4), kPanelLineHeight, kPanelWrap, 0x0841, rgb565::kWhite, 0);
+    WidgetPaint().DrawText(0, x0 + 765, logTop - 42, 0, PanelInputMethodName(), kPanelLineHeight, kPanelWrap, 0x0841,
+                           rgb565::kWhite, 0);
   }
 
   if (!FCollapsed && Within(my, -133, -115)) {

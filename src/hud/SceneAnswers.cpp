@@ -7,10 +7,12 @@
 #include "hud/ImportantMes.h"
 #include "hud/NoteForm.h"
 #include "hud/SysButton.h"
+#include "net/requests/SeaRequests.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -60,10 +62,11 @@ void RegisterHudSceneAnswers(TGameModule& m) {
   });
   m.On<TArtRecordingAnswered>([](TArtRecordingAnswered& e) { Twb_CommandForm::RecordArtConfirmed(e.Ok); });
   m.On<TDivorceAnswered>([](TDivorceAnswered& e) { Twb_CommandForm::PartnerCallAnswered(e.Ok); });
-  // The counter's camping item: the panel keeps the NPC that asked; which row the
-  // player picked is kept by nothing, so nothing is sent (docs/limits.md).
+  // The rest the merchant's item asked for is paid: the item's slot goes first.
   m.On<TCampingItemSent>([](TCampingItemSent&) {
-    if (wb_CommandForm && wb_CommandForm->FPendingNpcCode == 58204) wb_CommandForm->FPendingNpcCode = 0;
+    if (!wb_CommandForm || wb_CommandForm->FPendingNpcCode != 58204) return;
+    wb_CommandForm->FPendingNpcCode = 0;
+    GameContext().Send(SendExtraMsg, 15, std::string{'\x01', static_cast<char>(wb_CommandForm->FMerchantSlot)});
   });
   m.On<TNoticeModeSet>([](TNoticeModeSet& e) {
     if (wb_NoteForm && e.Mode >= 0 && e.Mode <= 255) wb_NoteForm->FDisplayMode = static_cast<uint8_t>(e.Mode);

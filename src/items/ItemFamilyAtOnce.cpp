@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "scene/SceneLinks.h"
 #include "world/ControlState.h"
 #include "world/FightState.h"
 #include "engine/util/GameNotice.h"
@@ -34,7 +35,7 @@ bool LoadRoom(int32_t N) {
   return false;
 }
 // At least Hours hours online, counted in units of 75 seconds (48 an hour).
-bool OnlineHours(uint32_t Hours) { return ItemUseOnlineTime() >= Hours * 48; }
+bool OnlineHours(uint32_t Hours) { return scene_links::OnlineUnits() >= Hours * 48; }
 
 }  // namespace
 

@@ -331,7 +331,7 @@ TPartResult UseConfirmationItem(const TItemUse& u) {
   if (item == 58005) {
     Hide(u);
     const char* refusal = CastrationManualRefusal();
-    if (!refusal && ItemUseOnlineTime() <= 192'000) refusal = "上线时数不足";
+    if (!refusal && scene_links::OnlineUnits() <= 192'000) refusal = "上线时数不足";
     if (refusal) {
       Notice(refusal);
       return kDone;

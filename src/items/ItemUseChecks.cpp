@@ -29,12 +29,6 @@ uint16_t OwnMapNo() {
   return own ? own->GetMapNo() : 0;
 }
 
-// The item rules count online time in 75-second steps; the stage counts 5-second ones
-// (TOnlineUnitsAsked).
-uint32_t OnlineTimeUnits() {
-  return scene_links::OnlineUnits() / 15;
-}
-
 // The martial-art rule: an art the role has learned below the required level refuses;
 // an art not learned passes. The inner art 3607 may be stood in for by 3616.
 bool MeetsArtRule(const Twb_Role& role, const ItemRecord& r) {
@@ -111,8 +105,6 @@ constexpr std::array<uint16_t, 13> kUniformItems = {11177, 12178, 13102, 14092, 
 
 }  // namespace
 
-uint32_t ItemUseOnlineTime() { return OnlineTimeUnits(); }
-
 TAttrWeaponTables& AttrWeaponTables() {
   static TAttrWeaponTables tables;
   return tables;
@@ -179,7 +171,7 @@ bool CanUseType30Item(uint16_t Item, uint16_t Value, int32_t Tag) {
                       {58504, 58506}, {58583, 58584}, {58996, 58997}, {63560, 63560}}))
     return true;
   if (Item >= 48044 && Item <= 48103) {
-    if (OnlineTimeUnits() < 480'000) return false;
+    if (scene_links::OnlineUnits() < 480'000) return false;
     const int k = (Item - 48044) / 5;
     if (k > 6) return false;
     if (role.FEffectCounters[static_cast<size_t>(k)] < kEffectCounterLimits[static_cast<size_t>(k)]) return true;

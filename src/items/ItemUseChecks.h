@@ -27,10 +27,6 @@ struct TPackSums {
 };
 TPackSums SumPackContents(std::span<const std::pair<uint16_t, int32_t>> Contents);
 
-// The stage's online time in units of 75 seconds, which the capped counter items
-// read (none counted outside the world).
-uint32_t ItemUseOnlineTime();
-
 // The attribute-weapon tables the server sends: 40 records of a weapon item number and
 // value with its two attributes (kind, level), and a list of weapon values. Records
 // are counted from 1.

@@ -8,6 +8,7 @@
 #include "items/ItemUseChecks.h"
 #include "net/Commute.h"
 #include "platform/SysUtils.h"
+#include "scene/SceneLinks.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -31,7 +32,7 @@ bool Inside(int32_t X, int32_t Y, int32_t L, int32_t T, int32_t R, int32_t B) {
 
 bool ConditionMet(const TExchangeCondition& c, const Twb_Role& role) {
   switch (c.Kind) {
-    case 1: return int64_t{static_cast<int32_t>(ItemUseOnlineTime())} >= int64_t{c.Value} * 48;
+    case 1: return int64_t{static_cast<int32_t>(scene_links::OnlineUnits())} >= int64_t{c.Value} * 48;
     case 2: return role.FCombatExp >= c.Value;
     case 3: return role.FFame >= c.Value;
     case 4: return role.FJianghuExp >= c.Value;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "scene/SceneLinks.h"
 #include "world/ControlState.h"
 #include "world/FightState.h"
 #include "items/ItemFamilyKit.h"
@@ -335,7 +336,7 @@ void CheckArtLearning(std::string& Text) {
     if (Fails) Text = kTooFew;
     return Fails;
   };
-  const uint32_t online = ItemUseOnlineTime();
+  const uint32_t online = scene_links::OnlineUnits();
   if (art == 3809 || art == 3879) {
     if (refuse(r.GetCombatExperience() < 40000000) || refuse(online < k4000Hours) || refuse(r.FFortune < 30) ||
         refuse(r.FBasicSkills[2].Level < 100) || refuse(r.FCastrated == 1))
@@ -374,8 +375,8 @@ void CheckArtSlotFree(std::string& Text) {
 uint16_t GetManualGrantLevel(int Item) {
   if (!wb_Role1) return 0;
   const Twb_Role& r = *wb_Role1;
-  if (IsTimedManual(Item)) return ItemUseOnlineTime() >= k4500Hours ? 200 : 0;
-  if (Item == 57974) return ItemUseOnlineTime() >= k4500Hours && r.FCastrated == 1 ? 200 : 0;
+  if (IsTimedManual(Item)) return scene_links::OnlineUnits() >= k4500Hours ? 200 : 0;
+  if (Item == 57974) return scene_links::OnlineUnits() >= k4500Hours && r.FCastrated == 1 ? 200 : 0;
   if (Item == 33852) return r.GetCombatExperience() >= 2000000000ull && r.FThirdRebirth != 0 ? 1 : 0;
   for (const TGradeRow& g : kGrades) {
     if (g.Item != Item || !Holds(r, g.Reqs)) continue;

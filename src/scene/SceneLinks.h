@@ -22,6 +22,8 @@ void ExitGame();
 // "Sp_Wugon_ProcessTime").
 TPracticeSettingsAsked PracticeSettings();
 bool SiegeEffectsOn();
+// The character's online time in units of 75 seconds (48 an hour), as the server last
+// gave it: the one count every online-time rule compares.
 uint32_t OnlineUnits();
 std::vector<int32_t> SceneStates();
 void CancelWalkReport();
@@ -66,5 +68,6 @@ void DrawPlotLabels(int32_t viewX, int32_t viewY);
 bool HouseExitOf(int32_t houseMap, int32_t& map, int32_t& x, int32_t& y, int32_t& facing);
 }  // namespace scene_links
 
-// Whether the role has been on line long enough (1200 units) for the long-service rewards.
+// Whether the role has been on line for 25 hours (1200 units of 75 s), as the long-service
+// rewards ask.
 inline bool OnlineLong() { return scene_links::OnlineUnits() >= 1200; }

@@ -7,6 +7,7 @@
 #include "hud/HudState.h"
 #include "hud/NoteForm.h"
 #include "net/Commute.h"
+#include "scene/SceneLinks.h"
 #include "shell/MainForm.h"
 #include "shell/ChgPasswdForm.h"
 #include "shell/NewInfoForm.h"
@@ -85,7 +86,7 @@ std::string Twb_SysForm::OnlineTimeText(uint32_t units) {
 }
 
 void Twb_SysForm::ShowOnlineTime() {
-  if (wb_MessageForm && StageContext()) wb_MessageForm->ShowMessage(OnlineTimeText(StageContext()->FServerPlayTime));
+  if (wb_MessageForm && StageContext()) wb_MessageForm->ShowMessage(OnlineTimeText(scene_links::OnlineUnits()));
 }
 
 void Twb_SysForm::ShowNewInfo() { OpenNewInfoForm(); }

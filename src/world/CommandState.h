@@ -27,6 +27,9 @@ class TCommandState {
   uint8_t FCreateWeaponClass = 0;
   // The NPC whose counter waits for the server's answer (0 none).
   int32_t FPendingNpcCode = 0;
+  // The bag slot of the merchant's item (58204) last used, written as its dialogue
+  // opens: the purchase and the rest it pays for name it.
+  uint8_t FMerchantSlot = 0;
   // The campfire or work area just clicked, until the server's answer takes it.
   int32_t FPendingTarget = 0;
   // The wish typed through item use, sent by the click on the wish tree.

@@ -16,6 +16,7 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
+#include "world/ServerTag.h"
 #include "world/SingleFlashPicDraw.h"
 #include "world/cs_Pet.h"
 
@@ -163,9 +164,7 @@ std::string Twb_Man::GetShownName() const {
     }
   }
   if (wb_Commute && wb_Commute->FUseSecondSocket) {
-    // The tag is cut to 6 bytes; the main form's server kinds cut it to 5 once the
-    // login answer sets them.
-    return FServerTag.substr(0, 6) + " " + name;
+    return CutServerTag(FServerTag) + " " + name;
   }
   return name;
 }

@@ -6,8 +6,8 @@
 // change is logged as not there.
 #include <cstdint>
 
-// The stage controller's no-drop state and its contest flag.
-bool RoleBagNoDrop();
+// The server's command lock (TCommandsLockedAsked) and the stage's contest flag.
+bool CommandsLocked();
 bool RoleBagInContest();
 // The activation check of the activatable items; true refuses (it shows its notice).
 bool RoleBagItemActivated(uint16_t Item, uint16_t Value, uint8_t Tag);

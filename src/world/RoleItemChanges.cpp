@@ -16,9 +16,9 @@
 #include "world/RoleBagLink.h"
 #include "world/session/GameEvents.h"
 
-bool RoleBagNoDrop() {
-  TNoDropAsked ask;
-  return RaiseGameEvent(ask) && ask.NoDrop;
+bool CommandsLocked() {
+  TCommandsLockedAsked ask;
+  return RaiseGameEvent(ask) && ask.Locked;
 }
 
 bool RoleBagInContest() {
@@ -181,7 +181,7 @@ void Twb_Role::UseBagItem(int Kind, int32_t Pos, int64_t Extra) {
 }
 
 void Twb_Role::DropBagEntry(int Section, int32_t Pos) {
-  if (RoleBagNoDrop()) return;
+  if (CommandsLocked()) return;
   if (RoleBagInContest()) {
     AddNotice("比赛中无法丢弃物品", 0);
     return;

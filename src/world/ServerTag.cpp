@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "net/Commute.h"
+#include "world/Editions.h"
 
-std::string CutServerTag(std::string_view Tag) { return std::string(Tag.substr(0, 5)); }
+std::string CutServerTag(std::string_view Tag) {
+  const size_t keep = Editions().A || Editions().B ? 5 : 6;
+  return std::string(Tag.substr(0, keep));
+}
 
 bool ServerTagsShown() { return wb_Commute && wb_Commute->FUseSecondSocket; }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// A character's server tag as it is shown before a name: its first 5 bytes (both of
-// the main form's region flags are set at start-up); a shorter tag whole.
+// A character's server tag as it is shown before a name: its first 5 bytes while either
+// of the first two region flags (TEditions A, B) is set, which the main form does at
+// start-up, else its first 6; a shorter tag whole. Every tagged name cuts through it.
 std::string CutServerTag(std::string_view Tag);
 
 // True while names carry their server tag: the connection plays over its second socket.

@@ -465,6 +465,47 @@ TEST_F(BattleFigures, ContestItemsReplaceOrHideTheFigureAndOnlyItsOwnPlayerSeesI
   EXPECT_EQ(canvas.Take(), Lines{"role (200,300) 000110 e0 looks 0,0,0 a2 f3"}) << "a slot outside 1..14 keeps the figure";
 }
 
+// The war effects of the battle zone are the active entries of the participant table
+// the contest figure reads; 4167 and 4222 hide another player's life text too.
+TEST_F(BattleFigures, AWarEffectIsAnActiveEntryOfTheCombatantsParticipantSlot) {
+  TModuleSession battle{[](TGameModule& m) { m.State<TBattleState>(); }};
+  fight->FBattleKind = 19;
+  Human& me = Player(kOwnId);
+  Human& other = Player(8);
+  me.ContestSlot = 1;
+  other.ContestSlot = 2;
+  TContestShopTable& shop = SessionValue(&TBattleState::wb_ContestShop);
+  shop.Rows[1][4] = {1, 4222};
+  shop.Rows[1][5] = {0, 4167};
+  shop.Rows[0][0] = {1, 4167};
+  Merge();
+  struct TCase {
+    int32_t Index, Effect;
+    bool Has;
+  };
+  for (const TCase c : {TCase{1, 4222, true}, TCase{1, 4167, false}, TCase{0, 4167, true}, TCase{0, 4222, false}})
+    EXPECT_EQ(scene.HasWarEffect(c.Index, c.Effect), c.Has) << c.Index << " " << c.Effect;
+  other.ContestSlot = 0;
+  Merge();
+  EXPECT_FALSE(scene.HasWarEffect(1, 4222)) << "no slot, no effect";
+  other.ContestSlot = 2;
+  fight->FBattleKind = 5;
+  Merge();
+  EXPECT_FALSE(scene.HasWarEffect(1, 4222)) << "only in the battle zone";
+  fight->FBattleKind = 19;
+  Merge();
+  std::vector<std::string> texts;
+  scene.FOverlaySink = [&](const std::string& What, int32_t, int32_t, int32_t) { texts.push_back(What); };
+  scene.DrawLifeText(1, 200, 300);
+  EXPECT_TRUE(texts.empty()) << "another player's life text hides under 4222";
+  scene.DrawLifeText(0, 200, 300);
+  EXPECT_EQ(texts.size(), 1u) << "the own one shows under 4167";
+  shop.Rows[1][4] = {};
+  scene.DrawLifeText(1, 200, 300);
+  EXPECT_EQ(texts.size(), 2u);
+  scene.FOverlaySink = nullptr;
+}
+
 TEST_F(BattleFigures, TheJumpCaptionCyclesRedWhiteYellowWhite) {
   const int32_t expected[] = {63488, 65535, 65504, 65535, 63488};
   for (int c = 0; c < 5; ++c) {

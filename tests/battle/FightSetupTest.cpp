@@ -20,6 +20,7 @@
 #include "support/FreshFight.h"
 #include "support/SettingsAnswers.h"
 #include "support/TempFolder.h"
+#include "world/Editions.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
@@ -289,9 +290,12 @@ TEST_F(FightSetup, TheOwnUnitTakesItsValuesByKind) {
 }
 
 // On the server the connection was transferred to, the own unit and the players taken
-// from the map carry their server tag (its first 5 bytes) and a blank before the name,
-// the whole cut to 20 bytes; elsewhere the bare name, cut alike.
+// from the map carry their server tag (its first 5 bytes, the main form's region flags
+// set) and a blank before the name, the whole cut to 20 bytes; elsewhere the bare name,
+// cut alike.
 TEST_F(FightSetup, OnTheSecondServerBattleNamesCarryTheServerTag) {
+  const TEditions savedEditions = Editions();
+  Editions() = {true, true, false, false};
   Twb_Commute connection;
   Twb_Commute* const savedCommute = wb_Commute;
   wb_Commute = &connection;
@@ -331,6 +335,7 @@ TEST_F(FightSetup, OnTheSecondServerBattleNamesCarryTheServerTag) {
   wb_ManManager = nullptr;
   wb_PlayerManager = nullptr;
   wb_Commute = savedCommute;
+  Editions() = savedEditions;
 }
 
 TEST_F(FightSetup, GroupRowsMakeNumberedUnitsAndStartModeOneMakesNonePresent) {

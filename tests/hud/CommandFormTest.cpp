@@ -421,6 +421,24 @@ TEST_F(CommandDispatch, TheStepsComeInTheirOrder) {
   EXPECT_EQ(LastNotice(), "「智力大挑战活动尚未结束」");
 }
 
+// The server's command lock holds every command back without a word, the quiz's
+// notice included; its end lets them run again.
+TEST_F(CommandDispatch, TheServersCommandLockSkipsEveryCommandSilently) {
+  bool locked = true;
+  const TEventAnswer<TCommandsLockedAsked> lock(World.Modules, [&](TCommandsLockedAsked& e) { e.Locked = locked; });
+  Link.Quiz = true;
+  const size_t notices = Log.FMessages.size();
+  for (const int32_t code : {2010, 3001}) {
+    Run(code);
+    EXPECT_FALSE(Reached(code)) << code;
+  }
+  EXPECT_EQ(Log.FMessages.size(), notices);
+  Link.Quiz = false;
+  locked = false;
+  Run(2010);
+  EXPECT_TRUE(Reached(2010));
+}
+
 // ---- Position tables ----
 
 TEST_F(CommandDispatch, PanelPlacesTurnIntoCommandsThroughTheirGroupsTables) {

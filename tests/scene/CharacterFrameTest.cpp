@@ -1,7 +1,8 @@
 // The characters each frame: the shared animation phases on a manual clock, the draw
 // list with riders, the aura turns and looks, the sprite frame cycles and placement
-// rules by table, the placing drawer's frames, shadows and markers, and a screenshot
-// of walkers, a rider and a creature by its checksum.
+// rules by table, the placing drawer's frames, shadows and markers, and two screenshots
+// (walkers, a rider and a creature; a cart, a horse and a following pet) in which
+// each figure is found at its place by its inked pixels.
 #include <gtest/gtest.h>
 
 #include <algorithm>

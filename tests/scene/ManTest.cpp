@@ -6,6 +6,7 @@
 
 #include "WorldFixture.h"
 #include "net/Commute.h"
+#include "world/Editions.h"
 #include "world/Group.h"
 
 namespace {
@@ -96,16 +97,21 @@ TEST_F(ManTest, AShownNameMakesItsEndsVisible) {
   EXPECT_EQ(bare.GetShownName(), "");
 }
 
-TEST_F(ManTest, OnTheSecondServerTheTagGoesBeforeTheName) {
+TEST_F(ManTest, OnTheSecondServerTheTagGoesBeforeTheNameCutAsEveryTagIs) {
   Twb_Commute connection;
   Twb_Commute* const saved = wb_Commute;
+  const TEditions savedEditions = Editions();
   wb_Commute = &connection;
   Twb_Man* m = Add(7);
   m->SetName("Lee");
   m->FServerTag = "Server12";
   EXPECT_EQ(m->GetShownName(), "Lee");
   connection.FUseSecondSocket = true;
+  Editions() = {true, true, false, false};  // as the main form starts
+  EXPECT_EQ(m->GetShownName(), "Serve Lee");
+  Editions() = {};
   EXPECT_EQ(m->GetShownName(), "Server Lee");
+  Editions() = savedEditions;
   wb_Commute = saved;
 }
 

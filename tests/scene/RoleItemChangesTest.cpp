@@ -132,7 +132,7 @@ TEST_F(RoleItemChanges, DropsAreRefusedWithTheirNotices) {
   bool contest = true, noDrop = false;
   std::vector<int> checked;  // the tags (the entries' wear) the activation rule was asked about
   const TEventAnswer<TContestRunningAsked> contests(FWorld.Modules, [&](TContestRunningAsked& e) { e.Running = contest; });
-  const TEventAnswer<TNoDropAsked> drops(FWorld.Modules, [&](TNoDropAsked& e) { e.NoDrop = noDrop; });
+  const TEventAnswer<TCommandsLockedAsked> drops(FWorld.Modules, [&](TCommandsLockedAsked& e) { e.Locked = noDrop; });
   const TEventAnswer<TItemActivatedAsked> activation(FWorld.Modules, [&](TItemActivatedAsked& e) {
     checked.push_back(e.Tag);
     e.Refused = e.Tag == 7;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "OthersFixture.h"
+#include "battle/DZ.h"
+#include "world/ControlState.h"
 #include "battle/DZ_Fight.h"
 #include "battle/KFManager.h"
 #include "features/contests/ActivityEvents.h"
@@ -287,16 +289,22 @@ TEST_F(ActivityBattle, ABattleWithoutUnitsOrNoBattleTakesNothing) {
   EXPECT_EQ(State().Units[0].Counter, 0);
 }
 
-TEST_F(ActivityEvents, TheEventFlagAndItsReply) {
+TEST_F(ActivityEvents, TheBattleScenesActivitySwitchAndItsReply) {
+  TDZ scene;
+  TDZ* const saved = wb_DZ;
+  wb_DZ = &scene;
+  wb_DZ->FMarks[124] = 0x300;
   Dispatch(50, U8(91) + U8(1));
-  EXPECT_EQ(wb_Role1->FEventFlag, 1);
+  EXPECT_EQ(wb_DZ->ActivitySwitch(), 1);
+  EXPECT_EQ(wb_DZ->FMarks[124], 0x301) << "only the member's first byte";
   Dispatch(50, U8(91) + U8(2));
-  EXPECT_EQ(wb_Role1->FEventFlag, 1);
+  EXPECT_EQ(wb_DZ->ActivitySwitch(), 1);
   Dispatch(50, U8(91) + U8(0));
-  EXPECT_EQ(wb_Role1->FEventFlag, 0);
+  EXPECT_EQ(wb_DZ->ActivitySwitch(), 0);
   Sent();
   Dispatch(50, U8(91) + U8(3));
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\x31\x09", 2)});
+  wb_DZ = saved;
 }
 
 TEST_F(ActivityEvents, FighterSlotArtsAreKeptOnlyForTheSlotsThatGetThem) {
@@ -345,9 +353,9 @@ TEST_F(ActivityEvents, KeptValues) {
   // 71: 1 locks, 3 leaves, 2 unlocks.
   Dispatch(50, U8(71) + U8(1));
   Dispatch(50, U8(71) + U8(3));
-  EXPECT_EQ(State().CommandsLocked, 1);
+  EXPECT_EQ(Ctrl().FCommandsLocked, 1);
   Dispatch(50, U8(71) + U8(2));
-  EXPECT_EQ(State().CommandsLocked, 0);
+  EXPECT_EQ(Ctrl().FCommandsLocked, 0);
   // 121: the high part of the combat experience.
   wb_Role1->FCombatExp = 5;
   Dispatch(50, U8(121) + U8(2));
@@ -357,7 +365,8 @@ TEST_F(ActivityEvents, KeptValues) {
   Dispatch(50, U8(70) + U16(33));
   Dispatch(50, U8(25) + U16(44));
   Dispatch(50, U8(93) + "\x01\x02");
-  EXPECT_EQ(State().ArtLimit, 33);
+  ASSERT_NE(wb_ControlState, nullptr);
+  EXPECT_EQ(wb_ControlState->FSlotValue, 33) << "the control panel's art limit";
   EXPECT_EQ(State().CarriedValue, 44);
   EXPECT_EQ(State().PanelBlock[1], 2);
   Known(20002, "Pal");

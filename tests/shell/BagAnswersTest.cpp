@@ -147,9 +147,9 @@ TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
   Ctrl().FContestFlag = 1;
   DropOnMap(0);
   Ctrl().FContestFlag = 0;
-  Ctrl().FNoDrop = 1;
+  Ctrl().FCommandsLocked = 1;
   DropOnMap(0);
-  Ctrl().FNoDrop = 0;
+  Ctrl().FCommandsLocked = 0;
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Entry(0).State, 0);
   // A figure under the mouse is no place to drop it.

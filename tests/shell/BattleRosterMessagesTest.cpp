@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle/DZ.h"
@@ -330,8 +331,10 @@ TEST_F(BattleRoster, TurnValuesOfNpcs) {
     EXPECT_EQ(n.AttackRange, c.attack);
     EXPECT_EQ(n.LifeMax, c.lifeMax);
   }
-  // In battle kind 3 on maps 19002 and 19003 the unit's fighting starts again.
-  for (const int32_t map : {19002, 19003, 19004}) {
+  // In battle kind 3 on maps 19002 and 19003 the unit's fighting starts again while the
+  // scene's activity switch is 0, which the server's event message sets.
+  for (const auto [map, on] : {std::pair{19002, 0}, std::pair{19003, 0}, std::pair{19004, 0}, std::pair{19002, 1}}) {
+    wb_DZ->SetActivitySwitch(static_cast<uint8_t>(on));
     auto fresh = std::make_unique<TDZ_Fight>();
     TDZ_Fight& g = *fresh;
     wb_DZ_Fight = fresh.get();
@@ -343,8 +346,9 @@ TEST_F(BattleRoster, TurnValuesOfNpcs) {
     n.CharId = 41;
     g.FUnitCount = 1;
     HandleBattleMessage(213, WriteTurnValues({{n.Id, 30, 5}}));
-    EXPECT_EQ(n.AiParams[0], map == 19004 ? 0 : 20) << map << ": the default sight";
+    EXPECT_EQ(n.AiParams[0], map == 19004 || on ? 0 : 20) << map << " switch " << on << ": the default sight";
   }
+  wb_DZ->SetActivitySwitch(0);
   wb_DZ_Fight = fight.get();
 }
 

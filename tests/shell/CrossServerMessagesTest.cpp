@@ -14,6 +14,7 @@
 #include "shell/MainForm.h"
 #include "support/HostileBytes.h"
 #include "ui/MenuHandler.h"
+#include "world/Editions.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "features/contests/ContestsState.h"
@@ -190,6 +191,8 @@ TEST_F(CrossServer, TheRankingOpensAsABoardBelow200RowsAndAsTheLookupFrom200) {
 }
 
 TEST_F(CrossServer, ChatLinesShowGameMastersAndPlayersOnTheMapButNotTheIgnored) {
+  const TEditions savedEditions = Editions();
+  Editions() = {true, true, false, false};  // as the main form starts: tags cut to 5
   Twb_Man& guest = OthersFixture::OnMap(kGuest, "Guest");
   guest.FServerTag = "TD3long";
   OthersFixture::OnMap(kCreator, "Boss");
@@ -202,6 +205,7 @@ TEST_F(CrossServer, ChatLinesShowGameMastersAndPlayersOnTheMapButNotTheIgnored) 
   Dispatch(50, U8(62) + U32(40004) + U8(1) + "not on the map");
   Dispatch(50, U8(62) + U32(kGuest) + U8(9) + "no channel");
   EXPECT_EQ(Chat(), (std::vector<std::string>{"<全>GM:GM250: hello", "<桌>TD3lo Guest: table"}));
+  Editions() = savedEditions;
   ASSERT_EQ(wb_NoteForm->FChatLines.size(), 2u);
   EXPECT_EQ(wb_NoteForm->FChatLines[1].Channel, 7);
 }

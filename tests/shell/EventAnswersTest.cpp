@@ -11,6 +11,7 @@
 #include "scene/Fep_Effect.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
+#include "hud/CommandForm.h"
 #include "ui/OKCancelForm.h"
 
 namespace {
@@ -109,6 +110,28 @@ TEST_F(EventAnswers, TheRestFeeIsAskedAndItsAnswerEndsTheHeadEffect) {
     } else {
       EXPECT_TRUE(sent.empty());
     }
+    wb_OKCancelForm->Cancel();
+  }
+}
+
+// The merchant's item asked for the rest (its dialogue's first line): the paid rest
+// names the item's bag slot first, once; a rest of its own sends the rest alone.
+TEST_F(EventAnswers, TheRestTheMerchantsItemAskedForNamesItsSlotFirst) {
+  ASSERT_NE(wb_CommandForm, nullptr);
+  wb_CommandForm->FMerchantSlot = 9;
+  for (const int32_t pending : {58204, 58204, 0}) {
+    if (pending) wb_CommandForm->FPendingNpcCode = pending;
+    Scene().ClearEffects();
+    Scene().PushEffect(nullptr).FKind = 19;
+    Dispatch(139, U32(100));
+    ASSERT_TRUE(wb_OKCancelForm->OnConfirm);
+    wb_OKCancelForm->OnConfirm(true, 0);
+    const std::vector<std::string> sent = Sent();
+    SCOPED_TRACE(pending);
+    ASSERT_EQ(sent.size(), pending ? 2u : 1u);
+    if (pending) EXPECT_EQ(sent[0], std::string("\xA3\x0F\x01\x09", 4));
+    EXPECT_EQ(sent.back().substr(0, 2), std::string("\x57\x01", 2));
+    EXPECT_EQ(wb_CommandForm->FPendingNpcCode, 0);
     wb_OKCancelForm->Cancel();
   }
 }

@@ -4,7 +4,7 @@
 // demo by keys alone (the account typed as the window shows, Tab, the password, Enter), walks a little, talks to the smith and answers every box that appears by
 // clicking its button (the free-PK notice at the entry, whatever else the server
 // brings). At the end he is still in the world, the error log is empty and
-// no place registered as not built was reached but the three that still wait.
+// no place registered as not built was reached.
 //
 // Why it runs long: ten minutes of game time are 30,000 frames of the whole client and
 // the server in this process, some minutes under the sanitizers. The mixed audio is not

@@ -1,18 +1,13 @@
 #pragma once
-// The presented frame of the headless host: its checksum, and the frame written out as
-// a PNG when WB_SCREENSHOT (or the variable given) names a file (to look at what a checksum stands for).
+// The presented frame of the headless host written out as a PNG when WB_SCREENSHOT (or
+// the variable given) names a file, to look at what a test's probes read.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/util/Crc32.h"
 #include "fixtures/PngWriter.h"
-
-inline uint32_t FrameChecksum(const std::vector<uint16_t>& f) {
-  return Crc32(0, reinterpret_cast<const uint8_t*>(f.data()), f.size() * 2);
-}
 
 inline void MaybeSaveFrameOf(const std::vector<uint16_t>& f, const char* variable = "WB_SCREENSHOT") {
   const char* path = std::getenv(variable);

@@ -27,6 +27,7 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "items/ChatAsks.h"
+#include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "items/ItemInfoReads.h"
 #include "items/ListPopAsks.h"
@@ -50,6 +51,7 @@
 #include "shell/stage/GameSeams.h"
 #include "support/FakeKeys.h"
 #include "support/Headless.h"
+#include "support/EventAnswer.h"
 #include "support/ModuleSession.h"
 #include "support/OwnSender.h"
 #include "support/TempFolder.h"
@@ -172,13 +174,16 @@ TEST_F(GameSeams, NoticesAndEffectsReachTheGameStage) {
 
   TEffectManager::SetStateFlags(1, 0x4);
   EXPECT_EQ(role.FEffectFlags, 4);
-  Ctrl().FServerPlayTime = 143;
+  // The conditions read the one online-time count of the world, in units of 75 s.
+  TModuleSession world;
+  uint32_t units = 143;
+  const TEventAnswer<TOnlineUnitsAsked> online(world.Modules, [&](TOnlineUnitsAsked& e) { e.Units = units; });
   EffectParam atLeast3{};
   atLeast3.NameIndex = 27;
   atLeast3.Value = 3;  // three hours: 144 units
   TEffectManager manager;
   EXPECT_FALSE(manager.CheckCondition(atLeast3));
-  Ctrl().FServerPlayTime = 144;
+  units = 144;
   EXPECT_TRUE(manager.CheckCondition(atLeast3));
 }
 

@@ -203,6 +203,26 @@ TEST_F(JobRestMessages, LightBodySpeedTellsOnlyItsOwnCharacterAboutTheEdges) {
   EXPECT_EQ(Ctrl().FContestFlag, 1);
 }
 
+// The guardian smoke's start and end, the match flag and the sub-codes without a case
+// bring the own figure's look bits up to date; 4 to 6 leave them.
+TEST_F(JobRestMessages, TheTimedEffectsBringTheOwnFiguresLookBitsUpToDate) {
+  Twb_Man* own = wb_ManManager->FOwnMan;
+  ASSERT_NE(own, nullptr);
+  Dispatch(153, U8(1));
+  EXPECT_EQ(own->FStateByte1 & 0x40, 0x40) << "the guardian smoke shows";
+  wb_Role1->FStatus[5] = 1;
+  Dispatch(153, U8(4));
+  EXPECT_EQ(own->FStateByte1 & 0x01, 0) << "4 leaves the bits";
+  for (const uint8_t sub : {0, 3, 7, 200}) {
+    own->FStateByte1 = 0x40;
+    Dispatch(153, U8(sub));
+    EXPECT_EQ(own->FStateByte1 & 0x01, 0x01) << int(sub);
+  }
+  Dispatch(153, U8(2));
+  EXPECT_EQ(own->FStateByte1 & 0x40, 0) << "the smoke's end";
+  wb_Role1->FStatus[5] = 0;
+}
+
 // The hunter clock (51) sets the game time as it comes, its quarter starting now, and
 // the server's play time; a clock cut short changes neither.
 TEST_F(JobRestMessages, TheHunterClockSetsTheGameTimeExactlyAndThePlayTime) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ArtManagerFixture.h"
+#include "engine/util/NotBuilt.h"
 #include "hud/CommandForm.h"
 #include "hud/InfoForm.h"
 #include "features/martial/MartialState.h"
@@ -13,6 +15,7 @@
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
 #include "hud/HudState.h"
+#include "shell/stage/StageContext.h"
 
 namespace {
 
@@ -171,6 +174,21 @@ TEST_F(MasterMessages, EveryCutOfAMessageKeepsTheClientGoing) {
   EXPECT_EQ(wb_Role1->FMasterPlayerId, 20001);
   EXPECT_EQ(wb_Role1->FMasterPlayerName, "师父");
   EXPECT_EQ(Notices().back(), "开除小明成功");
+}
+
+// The sub-codes past 48 carry nothing the client reads: each is taken and ignored, not
+// dropped and not a place waiting to be built.
+TEST_F(MasterMessages, TheSubCodesPast48AreIgnored) {
+  std::vector<std::string> waiting;
+  const TNotBuiltSink saved = SetNotBuiltSink([&](const std::string& What) { waiting.push_back(What); });
+  const size_t notices = Notices().size();
+  for (int sub : {49, 100, 255}) {
+    EXPECT_NE(TStageContext::ServerHandlerName(185, std::string(1, static_cast<char>(sub))), nullptr) << sub;
+    Training(static_cast<uint8_t>(sub), U32(20001));
+  }
+  EXPECT_EQ(waiting, std::vector<std::string>{});
+  EXPECT_EQ(Notices().size(), notices);
+  SetNotBuiltSink(saved);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(SharkGamesRoad, TheServersRaceRunsFromTheRosterToTheResults) {
   EXPECT_EQ(race->BackgroundIndex, 1);
   ASSERT_TRUE(Until([&] { return race->Racers[2].GaveUp; }, 400));
   EXPECT_TRUE(Noticed("放弃比赛！"));
-  EXPECT_TRUE(Noticed(" 遭 咬伤速度减慢")) << "the lobby that names the racers is not built";
+  EXPECT_TRUE(Noticed(" 遭 咬伤速度减慢")) << "the keeper's race starts without the lobby that names the racers";
   EXPECT_EQ(race->Rank, 1);
   ASSERT_TRUE(Until([&] { return race->State == 4; }, 400));
   EXPECT_EQ(race->ResultLines[0], "第一名  " + std::string(17, ' ') + "  3胜1负");

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "hud/NoteForm.h"
-#include "items/ItemUseChecks.h"
+#include "engine/util/WireBytes.h"
+#include "features/martial/MartialLink.h"
+#include "scene/SceneLinks.h"
 #include "hud/NoteForm2.h"
 #include "world/session/GameEvents.h"
 #include "net/Commute.h"
@@ -127,15 +129,22 @@ TEST_F(StageFixture, LoginGivesUpAfterMoreThanFiftySecondsWithoutAnswer) {
   }
 }
 
-// The item rules read the stage's online time in their own 75-second steps, in the
-// world only (outside it nothing answers and they count none).
-TEST_F(StageFixture, TheItemRulesReadTheStagesOnlineTimeInTheirSteps) {
+// Every online-time rule reads the one count the server's hunter clock gives, in units
+// of 75 seconds: 25 hours are 1200 of them. The 5-second units the server seeds (137)
+// are its own count to report back and open no gate.
+TEST_F(StageFixture, EveryOnlineTimeRuleReadsTheServersCountIn75SecondUnits) {
   GoTo(3);
   ASSERT_NE(wb_GameSession, nullptr);
-  for (const auto [units, steps] : {std::pair{0u, 0u}, std::pair{14u, 0u}, std::pair{15u, 1u}, std::pair{151u, 10u}}) {
-    Ctrl().FOnlineUnits = units;
-    EXPECT_EQ(ItemUseOnlineTime(), steps) << units << " units of 5 s";
+  Ctrl().DispatchServerMessage(137, std::string("\x01", 1) + IntToBytes(200'000));
+  for (const uint32_t units : {1199u, 1200u}) {
+    Ctrl().DispatchServerMessage(51, IntToBytes(34'561) + IntToBytes(units));
+    EXPECT_EQ(scene_links::OnlineUnits(), units);
+    EXPECT_EQ(OnlineLong(), units >= 1200) << units << " units: the 25 hours of the long-service rewards";
+    EXPECT_EQ(MartialOnlineHours(), units >= 1200 ? 25 : 24) << units;
+    EXPECT_EQ(Twb_SysForm::OnlineTimeText(scene_links::OnlineUnits()),
+              units >= 1200 ? "累计上线时间：25小时0分" : "累计上线时间：24小时58分");
   }
+  EXPECT_EQ(Ctrl().FOnlineUnits, 200'000u) << "the seeded count stays the server's own";
 }
 
 TEST_F(StageFixture, OnlineTimeCountsWholeUnitsAndKeepsTheRest) {

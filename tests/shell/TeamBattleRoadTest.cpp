@@ -109,7 +109,8 @@ TEST_F(TeamBattleRoad, TheHeraldsBattleIsFoughtUnderThePanelAndEndsOnTheMeadow) 
       int X, Y;
       const char* Text;
     } lines[] = {{291, 490, "伤害:"}, {291, 530, "装甲:"}, {428, 490, "力量:"}, {428, 518, "灵活:"},
-                 {428, 546, "智慧:"}, {266, 572, "状态:"}, {58, 485, "250"}};
+                 {428, 546, "智慧:"}, {266, 572, "状态:"}, {58, 485, "250"},
+                 {170, 484, "英数"}};  // the main form's input method
     for (const auto& l : lines) EXPECT_TRUE(ProbeText(f, l.X, l.Y, l.Text, 0xFFFF).Shown()) << l.Text;
     // The battle-zone shop is open: it shows the bar, the panel leaves out its items.
     ASSERT_NE(SessionSlot(&TTradeState::wb_DotaStore), nullptr);

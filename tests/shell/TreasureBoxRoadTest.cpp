@@ -23,6 +23,8 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/OKCancelForm.h"
+#include "ui/ScrollButton.h"
+#include "ui/WidgetPaint.h"
 #include "features/mall/MallState.h"
 
 namespace {
@@ -131,6 +133,33 @@ TEST_F(TreasureBoxRoad, TheRankingShowsTwentyRanksWithTheFivePlayers) {
   EXPECT_EQ(w.FRows[0].Boxes, 120);
   EXPECT_EQ(w.FRows[4].Server, fixtures::DemoServerName);
   EXPECT_TRUE(w.FRows[5].Player.empty());
+  // The thumb dragged to the foot of its track (42 to 345) shows the last fourteen
+  // ranks, a third of the way down the third; the up button puts it back in its place.
+  // The thumb is held by an opaque pixel of its picture.
+  ASSERT_NE(w.FThumb, nullptr);
+  int grabX = -1, grabY = -1;
+  for (int y = 0; y < w.FThumb->Height && grabX < 0; ++y)
+    for (int x = 0; x < w.FThumb->Width && grabX < 0; ++x)
+      if (WidgetPaint().IsOpaqueAt(w.FThumb->Picture, x, y)) grabX = x, grabY = y;
+  ASSERT_GE(grabX, 0) << "the thumb's picture has an opaque pixel";
+  // The window's client area, where the thumb's track and the buttons lie.
+  const TPoint o = w.FThumb->ScreenOrigin();
+  const int clientX = o.X - w.FThumb->Left, clientY = o.Y - w.FThumb->Top;
+  const auto dragTo = [&](int32_t ThumbTop) {
+    const int x = clientX + 453 + grabX;
+    DragAcross(x, clientY + w.FThumb->Top + grabY, x, clientY + ThumbTop + grabY);
+    Frames(2);
+  };
+  dragTo(345);
+  EXPECT_EQ(w.FTopIndex, 6);
+  dragTo(143);
+  EXPECT_EQ(w.FTopIndex, 2) << "6 x 101 div 303";
+  Click(clientX + 455 + 6, clientY + 32 + 6);
+  Frames(2);
+  EXPECT_EQ(w.FTopIndex, 1);
+  EXPECT_EQ(w.FThumb->Top, 92) << "42 + 303 x 1 div 6";
+  dragTo(42);
+  EXPECT_EQ(w.FTopIndex, 0);
   Click(w.Left + 460, w.Top + 13);
   ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_SHKKeyKing) == nullptr; }, 30));
   EXPECT_EQ(logs.Text(), "");

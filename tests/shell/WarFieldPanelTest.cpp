@@ -106,6 +106,29 @@ TEST_F(WarFieldPanel, TheBarUsesAnItemWithAClickAndDropsItAfterTheConfirmation) 
   EXPECT_EQ(Sent(), std::vector<std::string>{std::string("\xD1\x05\x00\x39\x30\x49\x00\x2C\x00", 9)});
 }
 
+// In a safe cell a click does nothing; the big field's safe zone (17339, beyond column
+// 97) says why, the rooms' cells (17128, 17129) stay silent.
+TEST_F(WarFieldPanel, ASafeCellRefusesTheClickWithTheNoticeOnlyOnTheBigField) {
+  struct TCase {
+    int32_t Map, X, Y;
+    bool Noticed;
+  };
+  for (const TCase c : {TCase{17339, 98, 44, true}, TCase{17128, 27, 60, false}, TCase{17129, 88, 54, false}}) {
+    Own().SetMapNo(c.Map);
+    fight->FPlayers[0].X = c.X;
+    fight->FPlayers[0].Y = c.Y;
+    wb_NoteForm->FMessages.clear();
+    panel->MouseDown(TShiftState{}, 517 + 72 + 10, 500);
+    EXPECT_TRUE(Sent().empty()) << c.Map;
+    const bool noticed = !wb_NoteForm->FMessages.empty() && wb_NoteForm->FMessages.back().Text == "安全区域范围攻击无效";
+    EXPECT_EQ(noticed, c.Noticed) << c.Map;
+  }
+  Own().SetMapNo(17339);
+  fight->FPlayers[0].X = 97;
+  panel->MouseDown(TShiftState{}, 517 + 72 + 10, 500);
+  EXPECT_EQ(Sent().size(), 1u) << "column 97 is outside the safe zone";
+}
+
 // The bar's third item (two of it) shows its count at (517 + 72 + 22, 501) while the
 // battle-zone shop is closed; the open shop shows the bar itself, and the panel leaves
 // its items out until the shop closes again.

@@ -47,9 +47,8 @@ struct WorldStage : StageFixture {
     Receive(code, payload);
     TickAt(wb_NowTime + 20);
   }
-  // The stage's online time as the item rules count it, in 75-second steps (the stage
-  // counts 5-second units).
-  void Online(uint32_t Steps) { Ctrl().FOnlineUnits = Steps * 15; }
+  // The online time as the server gives it, in units of 75 seconds.
+  void Online(uint32_t Units) { Ctrl().FServerPlayTime = Units; }
   Twb_Man* Own() { return wb_ManManager->FOwnMan; }
   Twb_Man* Other(int32_t id) { return wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)); }
   Twb_Man* AddOther(int32_t id) { return wb_ManManager->GetByIndex(wb_ManManager->AddMan(id)); }

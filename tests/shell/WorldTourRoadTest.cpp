@@ -5,8 +5,8 @@
 // shop, spars with the smith (the guided battle, until the server ends it), fishes at
 // the practice master's pool (the small game, until its minute is over), bets at the
 // dice dealer's single table and leaves through the system menu. At the end the
-// client has ended and told the server, the error log is empty and the only places not
-// built yet that were reached are the two that still wait.
+// client has ended and told the server, the error log is empty and no place not built
+// yet was reached.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -5,14 +5,41 @@
 #include <string>
 
 #include "net/Commute.h"
+#include "world/Editions.h"
 #include "world/ServerTag.h"
 
 namespace {
 
-TEST(ServerTag, TheTagIsCutToFiveBytesAndShownOnlyOnTheSecondServer) {
-  EXPECT_EQ(CutServerTag("TD1abcdef"), "TD1ab");
-  EXPECT_EQ(CutServerTag("S1"), "S1") << "a shorter tag whole";
-  EXPECT_EQ(CutServerTag(""), "");
+// The region flags hold for the whole run; a test sets them as the main form does.
+struct TEditionsSet {
+  explicit TEditionsSet(TEditions e) : Saved(Editions()) { Editions() = e; }
+  ~TEditionsSet() { Editions() = Saved; }
+  TEditions Saved;
+};
+
+TEST(ServerTag, TheTagIsCutToFiveBytesWithARegionFlagOfTheFirstTwoElseToSix) {
+  struct TCase {
+    TEditions Flags;
+    const char* Tag;
+    const char* Cut;
+  };
+  const TCase cases[] = {
+      {{true, true, false, false}, "TD1abcdef", "TD1ab"},  // the main form's start-up
+      {{true, false, false, false}, "TD1abcdef", "TD1ab"},
+      {{false, true, false, false}, "TD1abcdef", "TD1ab"},
+      {{false, false, true, true}, "TD1abcdef", "TD1abc"},  // only the first two count
+      {{}, "TD1abcdef", "TD1abc"},
+      {{true, true, false, false}, "S1", "S1"},  // a shorter tag whole
+      {{}, "", ""},
+  };
+  for (const TCase& c : cases) {
+    const TEditionsSet flags(c.Flags);
+    EXPECT_EQ(CutServerTag(c.Tag), c.Cut) << c.Tag << " with flags " << c.Flags.A << c.Flags.B << c.Flags.C << c.Flags.D;
+  }
+}
+
+TEST(ServerTag, TheTagIsShownOnlyOnTheSecondServer) {
+  const TEditionsSet flags({true, true, false, false});
 
   Twb_Commute* const saved = wb_Commute;
   wb_Commute = nullptr;

@@ -87,12 +87,9 @@ struct TActivityEventsState : TFeatureState {
   };
   std::array<TCompanion, 8> Companions{};
 
-  // Values kept for their readers: the value a battle takes over, the most arts the
-  // own character may hold, the command lock, the control panel's block and a byte of
-  // known players by id.
+  // Values kept for their readers: the value a battle takes over, the control panel's
+  // block and a byte of known players by id.
   uint16_t CarriedValue = 0;
-  uint16_t ArtLimit = 0;
-  uint8_t CommandsLocked = 0;
   std::array<uint8_t, 80> PanelBlock{};
   std::map<int32_t, uint8_t> PlayerBytes;
 

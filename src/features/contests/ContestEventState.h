@@ -1,9 +1,10 @@
 #pragma once
-// What the timed events of the contest message keep for one stay in the world: the
-// horse race's runners and state bytes, the holy-beast feeding's last contribution,
-// the trap battle's trap grid, own trap state and top-three table, the blocking
-// markers of the event battles, the bosses' contributors and the battle-wide values
-// the event battles are given (pace, event values, trap phase, trigger cells).
+// What the timed events of the contest message keep in the world: for the stay, the
+// horse race's runners and state bytes, the holy-beast feeding's last contribution and
+// the trap battle's trap grid and own trap state; for one battle (StartBattle), the
+// trap battle's top-three table, the blocking markers of the event battles, the
+// bosses' contributors and the battle-wide values the event battles are given (pace,
+// event values, trap phase, trigger cells).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -85,6 +86,12 @@ struct TContestEventState : TFeatureState {
   std::array<uint32_t, 2> EventValues{};
   // The display start (frame clock) of the trap battle's effects 1..19 that show one.
   std::array<uint32_t, 20> EffectShownAt{};
+
+  // A battle starts: what the event battles keep for one battle starts blank (the
+  // markers, the bosses' contributors, the pace, the trap phase, the trigger cells, the
+  // event values, the trap battle's top three and own entry, the effects' display).
+  // The trap grid and the own trap state stay: only the trap marks' message clears them.
+  void StartBattle();
 };
 
 // The state of the current stay; null outside the world.

@@ -14,7 +14,6 @@ namespace {
 constexpr uint16_t kQueryTitleColour = 0xF800, kQueryLineColour = 31, kQueryEntryColour = 2113;
 constexpr uint16_t kQueryHoverText = 31, kQueryHoverBack = 2016;
 constexpr int32_t kQueryMenuX = 60;
-constexpr uint8_t kContestCode = 169;
 }  // namespace
 
 TContestQueryForm::TContestQueryForm(std::vector<std::string> Menu, TLayout Layout)
@@ -88,8 +87,6 @@ void AddContestResultLines(std::vector<std::string>& Lines, TPayloadReader& r) {
   Lines.push_back(line(finalWins, finalLosses));
 }
 
-TPayloadReader ContestAnswerReader(std::string_view Payload) { return TPayloadReader(Payload, kContestCode); }
-
 std::string ReadContestName(TPayloadReader& r) {
   const size_t length = r.U8("a name's length");
   return r.Bytes(std::min(length, r.Left()), "a name");
@@ -99,11 +96,10 @@ double ReadContestTime(TPayloadReader& r) { return WireToDouble(r.Bytes(8, "a ti
 
 std::string ContestTimeText(double Time) { return LocalDateTimeToStr(Time); }
 
-void FillEditionLines(std::vector<std::string>& Lines, uint16_t Held, uint16_t Edition, std::string_view Names,
+void FillEditionLines(std::vector<std::string>& Lines, uint16_t Held, uint16_t Edition, TPayloadReader& r,
                       size_t Limit) {
   Lines = {"比赛已举办 " + std::to_string(Held) + " 届",
                                     " 第 " + std::to_string(Edition) + " 届 比赛成绩"};
-  TPayloadReader r = ContestAnswerReader(Names);
   for (size_t rank = 1; !r.AtEnd() && (Limit == 0 || rank <= Limit); ++rank)
     Lines.push_back("   " + std::to_string(rank) + " " + ReadContestName(r));
 }

@@ -56,11 +56,9 @@ std::string ContestTimeText(double Time);
 // The results after a name: "初赛" and its wins and losses, then "决赛" and the finals
 // when exactly four bytes were left.
 void AddContestResultLines(std::vector<std::string>& Lines, TPayloadReader& r);
-// A reader of a setter's answer bytes; its faults name message 169.
-TPayloadReader ContestAnswerReader(std::string_view Payload);
 // Replaces the lines by the edition heading of the history answers, then adds
 // "   " + rank + " " + name for each short name to the end, at most Limit names (0: all).
-void FillEditionLines(std::vector<std::string>& Lines, uint16_t Held, uint16_t Edition, std::string_view Names,
+void FillEditionLines(std::vector<std::string>& Lines, uint16_t Held, uint16_t Edition, TPayloadReader& r,
                       size_t Limit);
 // The number prompt for an edition: 1..65535 reaches Send, anything else nothing.
 void AskContestEdition(std::function<void(uint16_t Edition)> Send);

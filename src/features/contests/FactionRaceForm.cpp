@@ -59,16 +59,14 @@ void Twb_FactionRaceForm::OpenForSect(uint16_t School) {
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
 }
 
-void Twb_FactionRaceForm::ShowOwnSchedule(std::string_view Payload) {
+void Twb_FactionRaceForm::ShowOwnSchedule(TPayloadReader& r) {
   FLines = {"个人预定赛程"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("对手 " + ReadContestName(r));
   while (!r.AtEnd()) ShowSectScheduleTime(FLines, ReadContestTime(r));
 }
 
-void Twb_FactionRaceForm::ShowPlayerSchedule(std::string_view Payload) {
+void Twb_FactionRaceForm::ShowPlayerSchedule(TPayloadReader& r) {
   FLines = {"玩家赛程"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("选手 " + ReadContestName(r));
   const double time = ReadContestTime(r);
   const std::string opponent = r.Rest();
@@ -76,9 +74,8 @@ void Twb_FactionRaceForm::ShowPlayerSchedule(std::string_view Payload) {
   ShowSectScheduleTime(FLines, time);
 }
 
-void Twb_FactionRaceForm::ShowPlayerResults(std::string_view Payload) {
+void Twb_FactionRaceForm::ShowPlayerResults(TPayloadReader& r) {
   FLines = {"比赛成绩"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("选手 " + ReadContestName(r));
   const bool finals = r.Left() != 2;
   // Summed as whole numbers: 200 and 100 wins make 300, not a byte's wrap.
@@ -122,7 +119,7 @@ void Twb_FactionRaceForm::EntryClicked(int32_t Entry) {
 
 Twb_FactionHistoryForm::Twb_FactionHistoryForm() : TContestQueryForm({"查询历届成绩"}, kSectLayout) {}
 
-void Twb_FactionHistoryForm::ShowEdition(uint16_t School, uint16_t Held, uint16_t Edition, std::string_view Names) {
+void Twb_FactionHistoryForm::ShowEdition(uint16_t School, uint16_t Held, uint16_t Edition, TPayloadReader& Names) {
   FSchool = School;
   FSchoolName = ContestSchoolName(School);
   FTitle = FSchoolName + "英雄榜";

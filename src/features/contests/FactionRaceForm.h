@@ -8,6 +8,7 @@
 
 #include "features/contests/ContestQueryForm.h"
 
+class TPayloadReader;
 class Twb_FactionRaceForm : public TContestQueryForm {
  public:
   Twb_FactionRaceForm();
@@ -19,9 +20,9 @@ class Twb_FactionRaceForm : public TContestQueryForm {
   void OpenForSect(uint16_t School);
   // The answers of sub-code 8 for this window's school (the bytes after the school and
   // the kind); each replaces the lines and stops at a missing byte.
-  void ShowOwnSchedule(std::string_view Payload);
-  void ShowPlayerSchedule(std::string_view Payload);
-  void ShowPlayerResults(std::string_view Payload);
+  void ShowOwnSchedule(TPayloadReader& Answer);
+  void ShowPlayerSchedule(TPayloadReader& Answer);
+  void ShowPlayerResults(TPayloadReader& Answer);
 
   // The own schedule is asked only in the window of the player's own school.
   void RequestOwnSchedule();
@@ -41,7 +42,7 @@ class Twb_FactionHistoryForm : public TContestQueryForm {
 
   // Stores the school, fills the lines with the edition's winners (one name, seven for
   // school 23) and takes the focus.
-  void ShowEdition(uint16_t School, uint16_t Held, uint16_t Edition, std::string_view Names);
+  void ShowEdition(uint16_t School, uint16_t Held, uint16_t Edition, TPayloadReader& Names);
   void RequestEdition(uint16_t Edition);
 
  protected:

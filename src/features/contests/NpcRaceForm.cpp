@@ -24,9 +24,8 @@ void AddMembers(std::vector<std::string>& Lines, TPayloadReader& r) {
 
 // A schedule: the heading, the team, and when bytes remain the time (or "已无赛程")
 // and the members. Another team's time is followed by a line of one space.
-void FillSchedule(std::vector<std::string>& Lines, const char* Heading, std::string_view Payload, bool SpaceAfterTime) {
+void FillSchedule(std::vector<std::string>& Lines, const char* Heading, TPayloadReader& r, bool SpaceAfterTime) {
   Lines = {Heading};
-  TPayloadReader r = ContestAnswerReader(Payload);
   Lines.push_back("比赛队伍" + ReadContestName(r));
   if (r.AtEnd()) return;
   const double time = ReadContestTime(r);
@@ -51,32 +50,28 @@ void Tqor_NpcRaceForm::Open() {
   wb_MenuHandler->SetFocus(this);
 }
 
-void Tqor_NpcRaceForm::ShowOwnSchedule(std::string_view Payload) { FillSchedule(FLines, "个人预定赛程", Payload, false); }
+void Tqor_NpcRaceForm::ShowOwnSchedule(TPayloadReader& r) { FillSchedule(FLines, "个人预定赛程", r, false); }
 
-void Tqor_NpcRaceForm::ShowOtherSchedule(std::string_view Payload) { FillSchedule(FLines, "其他玩家赛程", Payload, true); }
+void Tqor_NpcRaceForm::ShowOtherSchedule(TPayloadReader& r) { FillSchedule(FLines, "其他玩家赛程", r, true); }
 
-void Tqor_NpcRaceForm::ShowTopEight(std::string_view Payload) {
+void Tqor_NpcRaceForm::ShowTopEight(TPayloadReader& r) {
   FLines = {"前八强名单"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   while (!r.AtEnd()) FLines.push_back("  " + ReadContestName(r));
 }
 
-void Tqor_NpcRaceForm::ShowTeamResults(std::string_view Payload) {
+void Tqor_NpcRaceForm::ShowTeamResults(TPayloadReader& r) {
   FLines = {"比赛成绩"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("队伍名称" + ReadContestName(r));
   AddContestResultLines(FLines, r);
 }
 
-void Tqor_NpcRaceForm::ShowTeamMembers(std::string_view Payload) {
+void Tqor_NpcRaceForm::ShowTeamMembers(TPayloadReader& r) {
   FLines = {"团队的成员"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   AddMembers(FLines, r);
 }
 
-void Tqor_NpcRaceForm::ShowTeamRoster(std::string_view Payload) {
+void Tqor_NpcRaceForm::ShowTeamRoster(TPayloadReader& r) {
   FLines = {"队伍名称"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   AddMembers(FLines, r);
 }
 

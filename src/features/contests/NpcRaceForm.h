@@ -7,6 +7,7 @@
 
 #include "features/contests/ContestQueryForm.h"
 
+class TPayloadReader;
 class Tqor_NpcRaceForm : public TContestQueryForm {
  public:
   Tqor_NpcRaceForm();
@@ -15,12 +16,12 @@ class Tqor_NpcRaceForm : public TContestQueryForm {
   void Open();
   // The answers (the bytes after the sub-code); each replaces the lines and stops at a
   // missing byte (TPayloadError), keeping the lines made.
-  void ShowOwnSchedule(std::string_view Payload);
-  void ShowOtherSchedule(std::string_view Payload);
-  void ShowTopEight(std::string_view Payload);
-  void ShowTeamResults(std::string_view Payload);
-  void ShowTeamMembers(std::string_view Payload);
-  void ShowTeamRoster(std::string_view Payload);
+  void ShowOwnSchedule(TPayloadReader& Answer);
+  void ShowOtherSchedule(TPayloadReader& Answer);
+  void ShowTopEight(TPayloadReader& Answer);
+  void ShowTeamResults(TPayloadReader& Answer);
+  void ShowTeamMembers(TPayloadReader& Answer);
+  void ShowTeamRoster(TPayloadReader& Answer);
 
   void RequestOwnTeam();
   // The name prompt's answer: the own figure stops, and a non-empty name is asked for.

@@ -281,6 +281,7 @@ void TOzm_Bonus::MouseDown(TShiftState, int x, int y) {
 }
 
 void TOzm_Bonus::OnChoice(int32_t Choice) {
+  if (CommandsLocked()) return;
   FChoice = Choice;
   switch (FMode) {
     case 1:
@@ -369,7 +370,7 @@ void TOzm_Bonus::OnItemCount(bool Discard, bool Ok, int32_t N) {
   CloseBonus();
   if (!Ok || !GameContext().Role() || sel.Section < 1 || sel.Section > 4) return;
   if (Discard) {
-    if (RoleBagNoDrop()) return;
+    if (CommandsLocked()) return;
     if (N > 50) return note_form::Notice("一次最多只能丢弃50个");
     if (N <= 0) return;
     N = std::min(N, sel.Carried);

@@ -378,7 +378,12 @@ void Tqor_Warkind_19_Form::HandleKey(uint16_t Key) {
 void Tqor_Warkind_19_Form::KeyDown(uint16_t& Key, TShiftState) { HandleKey(Key); }
 
 void Tqor_Warkind_19_Form::MouseDown(TShiftState, int X, int Y) {
-  if (!ShowsOwnFighter() || PanelInSafeCell()) return;
+  if (!ShowsOwnFighter()) return;
+  if (PanelInSafeCell()) {
+    // Only the safe zone of the big field says why; the rooms' cells refuse silently.
+    if (PanelMap() == 17339) AddNotice("安全区域范围攻击无效", 0);
+    return;
+  }
   const TWarFieldSlot* s = WarFieldFighter(FSelectedSquad);
   const auto button = [&](int Y0) {
     for (int k = 1; k <= 4; ++k)
@@ -586,6 +591,8 @@ void Tqor_Warkind_19_Form::Paint() {
         p.DrawPictureRect(strip, FTeammates[i].MarkerX, FTeammates[i].MarkerY,
                           TRect{static_cast<int32_t>(12 * i), 0, static_cast<int32_t>(12 * i + 12), 12}, true);
   }
+  // The main form's input method, as the control panel shows it beside its chat line.
+  p.DrawText(0, 170, 484, 1, PanelInputMethodName(), 20, 200, 0, kPanelWhite, 0);
   if (PanelBattle() && (map == 17128 || map == 17129 || Within(map, 17164, 17172))) {
     PanelPicture("Dota_Jm", 607, 0);
     if (map == 17128) PanelPicture("Dota_J7", 763, 47);

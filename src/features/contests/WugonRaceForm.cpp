@@ -45,9 +45,8 @@ void Twb_WugonRaceForm::OpenForGroup(uint8_t Group) {
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
 }
 
-void Twb_WugonRaceForm::ShowOwnSchedule(std::string_view Payload) {
+void Twb_WugonRaceForm::ShowOwnSchedule(TPayloadReader& r) {
   FLines = {"个人预定赛程"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("对手 " + ReadContestName(r));
   while (!r.AtEnd()) {
     const double time = ReadContestTime(r);
@@ -60,9 +59,8 @@ void Twb_WugonRaceForm::ShowOwnSchedule(std::string_view Payload) {
   }
 }
 
-void Twb_WugonRaceForm::ShowPlayerSchedule(std::string_view Payload) {
+void Twb_WugonRaceForm::ShowPlayerSchedule(TPayloadReader& r) {
   FLines = {"玩家赛程"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("选手 " + ReadContestName(r));
   const double time = ReadContestTime(r);
   const std::string opponent = r.Rest();
@@ -75,16 +73,14 @@ void Twb_WugonRaceForm::ShowPlayerSchedule(std::string_view Payload) {
   }
 }
 
-void Twb_WugonRaceForm::ShowPlayerResults(std::string_view Payload) {
+void Twb_WugonRaceForm::ShowPlayerResults(TPayloadReader& r) {
   FLines = {"比赛成绩"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   FLines.push_back("选手 " + ReadContestName(r));
   AddContestResultLines(FLines, r);
 }
 
-void Twb_WugonRaceForm::ShowTopEight(std::string_view Payload) {
+void Twb_WugonRaceForm::ShowTopEight(TPayloadReader& r) {
   FLines = {"前八强名单"};
-  TPayloadReader r = ContestAnswerReader(Payload);
   while (!r.AtEnd()) FLines.push_back("  " + ReadContestName(r));
 }
 
@@ -113,7 +109,7 @@ void Twb_WugonRaceForm::EntryClicked(int32_t Entry) {
 
 Twb_WugonHistoryForm::Twb_WugonHistoryForm() : TContestQueryForm({"查询历届成绩"}, TLayout{}) {}
 
-void Twb_WugonHistoryForm::ShowEdition(uint16_t Held, uint16_t Edition, std::string_view Names) {
+void Twb_WugonHistoryForm::ShowEdition(uint16_t Held, uint16_t Edition, TPayloadReader& Names) {
   FillEditionLines(FLines, Held, Edition, Names, 0);
   if (wb_MenuHandler) wb_MenuHandler->SetFocus(this);
 }

@@ -9,6 +9,7 @@
 
 #include "features/contests/ContestQueryForm.h"
 
+class TPayloadReader;
 class Twb_WugonRaceForm : public TContestQueryForm {
  public:
   Twb_WugonRaceForm();
@@ -19,10 +20,10 @@ class Twb_WugonRaceForm : public TContestQueryForm {
   void OpenForGroup(uint8_t Group);
   // The answers of sub-code 5 (the bytes after the group and the kind); each replaces
   // the lines and stops at a missing byte (TPayloadError), keeping the lines made.
-  void ShowOwnSchedule(std::string_view Payload);
-  void ShowPlayerSchedule(std::string_view Payload);
-  void ShowPlayerResults(std::string_view Payload);
-  void ShowTopEight(std::string_view Payload);
+  void ShowOwnSchedule(TPayloadReader& Answer);
+  void ShowPlayerSchedule(TPayloadReader& Answer);
+  void ShowPlayerResults(TPayloadReader& Answer);
+  void ShowTopEight(TPayloadReader& Answer);
 
   void RequestOwnSchedule();
   void RequestPlayerSchedule(const std::string& Name);
@@ -38,7 +39,7 @@ class Twb_WugonHistoryForm : public TContestQueryForm {
   Twb_WugonHistoryForm();
 
   // Fills the lines with the edition's ranked names and takes the focus.
-  void ShowEdition(uint16_t Held, uint16_t Edition, std::string_view Names);
+  void ShowEdition(uint16_t Held, uint16_t Edition, TPayloadReader& Names);
   // The history request of an edition, with the hero-board group when one was chosen.
   void RequestEdition(uint16_t Edition);
 

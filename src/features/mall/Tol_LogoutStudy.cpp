@@ -8,8 +8,8 @@
 #include "engine/util/WireBytes.h"
 #include "features/martial/DrillWugon.h"
 #include "features/orgs/OrgWindowParts.h"
-#include "features/sects/SectLink.h"
 #include "net/requests/OtherRequests.h"
+#include "scene/SceneLinks.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
@@ -148,7 +148,7 @@ void TTol_LogoutStudy::MouseDown(TShiftState, int X, int Y) {
 }
 
 int32_t TTol_LogoutStudy::OnlineHours() {
-  return static_cast<int32_t>(uint64_t{SectGameLink().OnlineUnits()} * 75 / 3600);
+  return static_cast<int32_t>(uint64_t{scene_links::OnlineUnits()} * 75 / 3600);
 }
 
 bool TTol_LogoutStudy::IsOwnSectArt(int32_t Art) {

@@ -1,6 +1,7 @@
 #include "features/martial/MartialLink.h"
 
 #include "engine/util/NotBuilt.h"
+#include "scene/SceneLinks.h"
 #include "world/session/GameEvents.h"
 
 bool MartialRestrictedServer() {
@@ -18,11 +19,7 @@ bool MartialOnlineHoursSwitch() {
 }
 
 int32_t MartialOnlineHours() {
-  // The stage counts the online time in 5,000 ms units.
-  TOnlineUnitsAsked ask;
-  if (RaiseGameEvent(ask)) return static_cast<int32_t>(uint64_t{ask.Units} * 5 / 3600);
-  NotBuilt("shell", "the online hours");
-  return 0;
+  return static_cast<int32_t>(uint64_t{scene_links::OnlineUnits()} * 75 / 3600);
 }
 
 void MartialSendPractice(int32_t Art, int32_t Kind) {

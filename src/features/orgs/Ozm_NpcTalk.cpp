@@ -324,7 +324,7 @@ void TOzm_NpcTalk::AnswerMerchant(int32_t Line) {
 void TOzm_NpcTalk::OnBuyConfirmed(bool Ok) {
   if (Ok) {
     if (Twb_MsgSender* rq = GameContext().Requests()) {
-      SendExtraMsg(*rq, 15, wb_req::U8(FItemSlot));
+      SendExtraMsg(*rq, 15, wb_req::U8(wb_CommandForm ? wb_CommandForm->FMerchantSlot : 0));
       // The stage's shop object takes the list the server answers with.
       SendOpenShop(*rq, kMerchantShop);
     }
@@ -443,7 +443,7 @@ void OpenMerchantTalk(uint8_t Slot) {
   if (SessionSlot(&TOrgsState::wb_NpcTalk)) return;
   TOzm_NpcTalk* talk = NewTalk(TOzm_NpcTalk::kMerchant);
   if (!talk) return;
-  talk->FItemSlot = Slot;
+  if (wb_CommandForm) wb_CommandForm->FMerchantSlot = Slot;
   talk->OpenTalk(std::string(), 0);
 }
 

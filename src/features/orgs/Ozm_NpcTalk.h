@@ -83,8 +83,6 @@ class TOzm_NpcTalk : public Twb_Form {
   // The road encounter's countdown runs from FOpenedAt (wb_NowTime) while FTiming.
   uint32_t FOpenedAt = 0;
   bool FTiming = false;
-  // The bag slot of the merchant's item the player used (kind 5).
-  uint8_t FItemSlot = 0;
 
  private:
   void Answer(int32_t Line);

@@ -13,6 +13,7 @@
 #include "net/requests/GuardedRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/ServiceRequests.h"
+#include "scene/SceneLinks.h"
 #include "ui/CloseButton.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -95,7 +96,7 @@ int32_t CountSelfMadeArts() {
 TFoundingStanding FoundingStanding() {
   TFoundingStanding s;
   s.FoundedBefore = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->FoundedBefore != 0;
-  s.OnlineUnits = SectGameLink().OnlineUnits();
+  s.OnlineUnits = scene_links::OnlineUnits();
   s.SectId = OwnSectId();
   if (const Twb_Role* r = GameContext().Role()) {
     s.Fame = r->FFame;

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/KFManager.h"
 #include "engine/tables/NpcTable.h"
@@ -23,6 +24,7 @@
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
+#include "world/ControlState.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/Role.h"
@@ -363,11 +365,10 @@ void OnBattleState(TStageContext&, TPayloadReader& r) {
   s->BattleState = r.U8("the state");
 }
 
-// 91: the battle scene's event flag, or the server asks for the event's reply.
-void OnEventFlag(TStageContext& Stage, TPayloadReader& r) {
+// 91: the battle scene's activity switch, or the server asks for the event's reply.
+void OnEventFlag(TStageContext&, TPayloadReader& r) {
   const uint8_t value = r.U8("the value");
-  Twb_Role* role = Stage.Role();
-  if (value <= 1 && role) role->FEventFlag = value;
+  if (value <= 1 && wb_DZ) wb_DZ->SetActivitySwitch(value);
   if (value == 3 && wb_Commute) wb_Commute->SendMsg(std::string("\x31\x09", 2));
 }
 
@@ -435,16 +436,17 @@ void OnCarriedValue(TStageContext&, TPayloadReader& r) {
   if (TActivityEventsState* s = ActivityEventsState()) s->CarriedValue = value;
 }
 
+// 70: the control panel's art limit, which the learning rules and the art capacity
+// item read.
 void OnArtLimit(TStageContext&, TPayloadReader& r) {
   const uint16_t limit = r.U16("the art limit");
-  if (TActivityEventsState* s = ActivityEventsState()) s->ArtLimit = limit;
+  if (wb_ControlState) wb_ControlState->FSlotValue = limit;
 }
 
-// 71: the command lock, 1 on and 2 off.
-void OnCommandLock(TStageContext&, TPayloadReader& r) {
+// 71: the command lock, 1 on and 2 off (TCommandsLockedAsked).
+void OnCommandLock(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t value = r.U8("the lock");
-  TActivityEventsState* s = ActivityEventsState();
-  if (s && (value == 1 || value == 2)) s->CommandsLocked = value == 1 ? 1 : 0;
+  if (value == 1 || value == 2) Stage.FCommandsLocked = value == 1 ? 1 : 0;
 }
 
 void OnPanelBlock(TStageContext&, TPayloadReader& r) {

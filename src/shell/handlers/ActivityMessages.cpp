@@ -28,6 +28,7 @@
 #include "net/requests/AccountRequests.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "shell/input/InputRules.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -144,7 +145,7 @@ void OnTimedItem(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t value = r.U8("the value");
   Twb_Role* role = Stage.Role();
   if (value == 1) {
-    if (role && activity::TimedItemMayStart(Stage.FServerPlayTime)) role->FMerchantItemInUse = 1;
+    if (role && activity::TimedItemMayStart(scene_links::OnlineUnits())) role->FMerchantItemInUse = 1;
     return;
   }
   if (value == 2) return QueueRequest(wb_probe::TimedItemReply());

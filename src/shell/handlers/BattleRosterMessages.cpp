@@ -238,9 +238,8 @@ void TurnNpc(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Speed, uint8_t Radius
         U.AttackRange = r.Attack;
       }
   }
-  // Restarted as while the scene's activity switch is 0: nothing sets that switch
-  // (docs/limits.md).
-  if (kind == 3 && (F.FMapId == 19002 || F.FMapId == 19003)) StartNpcAi(F, Slot);
+  const bool switchOff = !wb_DZ || wb_DZ->ActivitySwitch() == 0;
+  if (kind == 3 && (F.FMapId == 19002 || F.FMapId == 19003) && switchOff) StartNpcAi(F, Slot);
   if (TGTime* timer = F.UnitTimer(U)) timer->Restart();
 }
 

@@ -68,15 +68,16 @@ void OnRaceCancelResult(TStageContext&, TPayloadReader& r) {
 void OnWugonAnswer(TStageContext&, TPayloadReader& r) {
   r.Skip(1, "the group");
   const uint8_t kind = r.U8("the answer kind");
-  const std::string rest = r.Rest();
   if (kind == 0) return ContestNotice(kNoContest);
   Twb_WugonRaceForm* w = SessionSlot(&TContestsState::wb_WugonRaceForm);
   if (!w) return;
+  // The window reads the answer with this reader, so that a cut one is logged with the
+  // message's code, sub-code and the offset it stopped at.
   switch (kind) {
-    case 1: return w->ShowOwnSchedule(rest);
-    case 2: return w->ShowPlayerSchedule(rest);
-    case 3: return w->ShowTopEight(rest);
-    case 4: return w->ShowPlayerResults(rest);
+    case 1: return w->ShowOwnSchedule(r);
+    case 2: return w->ShowPlayerSchedule(r);
+    case 3: return w->ShowTopEight(r);
+    case 4: return w->ShowPlayerResults(r);
     default: return;
   }
 }
@@ -93,8 +94,7 @@ void OnWugonHistory(TStageContext&, TPayloadReader& r) {
   const uint16_t held = r.U16("the editions held");
   const uint16_t edition = r.U16("the edition asked");
   if (!EditionShown(held, edition) || !wb_GameSession) return;
-  const std::string names = r.Rest();
-  wb_GameSession->Open(&TContestsState::wb_WugonHistoryForm).ShowEdition(held, edition, names);
+  wb_GameSession->Open(&TContestsState::wb_WugonHistoryForm).ShowEdition(held, edition, r);
 }
 
 // 7: the prize choice of a player among the top three, with the items already chosen.
@@ -119,14 +119,13 @@ void OnPrizeChoice(TStageContext&, TPayloadReader& r) {
 void OnSectAnswer(TStageContext&, TPayloadReader& r) {
   const uint16_t school = r.U16("the school");
   const uint8_t kind = r.U8("the answer kind");
-  const std::string rest = r.Rest();
   if (kind == 0) return ContestNotice("未有比赛或查无此人");
   Twb_FactionRaceForm* w = SessionSlot(&TContestsState::wb_FactionRaceForm);
   if (!w || w->FSchool != school) return;
   switch (kind) {
-    case 1: return w->ShowOwnSchedule(rest);
-    case 2: return w->ShowPlayerSchedule(rest);
-    case 3: return w->ShowPlayerResults(rest);
+    case 1: return w->ShowOwnSchedule(r);
+    case 2: return w->ShowPlayerSchedule(r);
+    case 3: return w->ShowPlayerResults(r);
     default: return;
   }
 }
@@ -137,8 +136,7 @@ void OnSectHallOfFame(TStageContext&, TPayloadReader& r) {
   const uint16_t held = r.U16("the editions held");
   const uint16_t edition = r.U16("the edition asked");
   if (!EditionShown(held, edition) || !wb_GameSession) return;
-  const std::string names = r.Rest();
-  wb_GameSession->Open(&TContestsState::wb_FactionHistoryForm).ShowEdition(school, held, edition, names);
+  wb_GameSession->Open(&TContestsState::wb_FactionHistoryForm).ShowEdition(school, held, edition, r);
 }
 
 // 10: after a contest fight the own gauges are full again.

@@ -26,10 +26,9 @@ constexpr uint8_t kTeamHistorySubCode = 20;
 constexpr uint8_t kIndividualChoice = 1, kTeamChoice = 0;
 
 // 14..19: an answer of the team query window, to its setter.
-template <void (Tqor_NpcRaceForm::*Setter)(std::string_view)>
+template <void (Tqor_NpcRaceForm::*Setter)(TPayloadReader&)>
 void OnTeamAnswer(TStageContext&, TPayloadReader& r) {
-  const std::string rest = r.Rest();
-  if (Tqor_NpcRaceForm* w = SessionSlot(&TContestsState::wb_NpcRaceForm)) (w->*Setter)(rest);
+  if (Tqor_NpcRaceForm* w = SessionSlot(&TContestsState::wb_NpcRaceForm)) (w->*Setter)(r);
 }
 
 // 20: the history of the team contests, written into the window's lines as it is read.

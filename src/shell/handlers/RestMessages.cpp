@@ -103,6 +103,8 @@ void OnTimedItemEffect(TStageContext& Stage, TPayloadReader& r) {
     }
     default: break;
   }
+  // The own figure's look bits follow (the guardian smoke among them).
+  if (role) role->SyncStatusDisplay();
 }
 
 // The date from which the points turn into a month fee instead of opening the list.

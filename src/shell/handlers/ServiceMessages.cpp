@@ -15,6 +15,7 @@
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/RequestBytes.h"
+#include "scene/SceneLinks.h"
 #include "shell/handlers/BattleItemMessages.h"
 #include "shell/handlers/HandlerLookups.h"
 #include "shell/handlers/ServiceState.h"
@@ -242,11 +243,11 @@ void AnswerConfession(bool ok, int32_t id) {
   CommuteSend(std::string{'\x31', '\xB3', '\x02', ok ? '\x01' : '\x02'} + U32(static_cast<uint32_t>(id)));
 }
 
-void OnConfessionRequest(TStageContext& Stage, TPayloadReader& r) {
+void OnConfessionRequest(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   Twb_Man* man = ManOnMap(id);
   if (!man) return;
-  if (Stage.FServerPlayTime < kConfessionOnlineTime) {
+  if (scene_links::OnlineUnits() < kConfessionOnlineTime) {
     AnswerConfession(false, id);
     AddNotice("上线时数不足");
     return;

@@ -2,7 +2,7 @@
 // character) starts on a character, (sub-code 29, BattleItemMessages.cpp) the
 // characters' state flags; the training between master and apprentice belongs to the
 // martial-arts module (features/martial/MasterMessages.cpp). The carts (0-11) and the event zones (41-44) register in their own
-// families; a sub-code left has no handler and is dropped.
+// families; the sub-codes past 48 are ignored.
 #include <string>
 
 #include "net/PayloadReader.h"
@@ -42,5 +42,6 @@ void RegisterTrainingHandlers(TDispatch& d) {
   d.Name(185, "DispatchTrainingMessage");
   d.AddSub(185, kTeleportEffect, "OnTeleportMemory", OnTeleportEffect);
   d.AddSub(185, 29, "OnCharacterStateFlags", OnCharacterStateFlags);
-  d.RestNotBuilt(185, "DispatchTrainingMessage", "features/martial");
+  // The sub-codes past 48 carry nothing the client reads.
+  d.AddSubs(185, 49, 255, "DispatchTrainingMessage", [](TStageContext&, TPayloadReader&) {});
 }

@@ -56,6 +56,7 @@
 #include "scene/Fep_KDraw.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
+#include "scene/SceneLinks.h"
 #include "shell/MainForm.h"
 #include "shell/TuningSettings.h"
 #include "shell/handlers/WeaponRecords.h"
@@ -302,10 +303,9 @@ void GameActions::OpenContestPage(int32_t page, int32_t sub) { OpenConferencePag
 
 
 namespace {
-// The sect menu reads the online time and opens the sect mail through the stage.
+// The sect menu opens the sect mail through the stage.
 class TStageSectLink final : public TSectGameLink {
  public:
-  uint32_t OnlineUnits() const override { return StageContext() ? StageContext()->FServerPlayTime : 0; }
   void OpenSectMail() override {
     if (TStageContext* stage = StageContext()) stage->OnSectMailConfirmed(true);
   }
@@ -332,7 +332,7 @@ void InstallGameSeams() {
     return std::any_of(queue.begin(), queue.end(), [&](const Twb_NoteForm::TNotice& n) { return n.Text == text; });
   });
   SetEffectGameLink(TEffectGameLink{
-      [] { return StageContext() ? static_cast<int64_t>(StageContext()->FServerPlayTime) : int64_t{0}; },
+      [] { return static_cast<int64_t>(scene_links::OnlineUnits()); },
       []() -> int32_t* { return wb_Role1 ? &wb_Role1->FEffectFlags : nullptr; }});
   InstallCartSeams();
   SetNetGame(&gNetGame);

@@ -111,7 +111,7 @@ void RegisterHookAnswers(TGameModule& m) {
   });
   m.On<TSysMenuAsked>([](TSysMenuAsked& e) { e.Window = SessionSlot(&TShellState::wb_SysForm); });
   // The bag's drop while the stage forbids it.
-  m.On<TNoDropAsked>([](TNoDropAsked& e) { e.NoDrop = StageContext() && StageContext()->FNoDrop != 0; });
+  m.On<TCommandsLockedAsked>([](TCommandsLockedAsked& e) { e.Locked = StageContext() && StageContext()->FCommandsLocked != 0; });
   // The own character's walk reports and its stop.
   m.On<TWalkReported>([](TWalkReported& e) {
     if (StageContext()) StageContext()->ReportWalk(e.X, e.Y);

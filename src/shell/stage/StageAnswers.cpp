@@ -158,7 +158,7 @@ void RegisterStageAnswers(TGameModule& m) {
     e.WugonTime = wb_SpWugonTime;
   });
   m.On<TSiegeEffectsAsked>([](TSiegeEffectsAsked& e) { e.On = wb_GameSet && wb_GameSet->FOptions[91] != 0; });
-  m.On<TOnlineUnitsAsked>([](TOnlineUnitsAsked& e) { e.Units = StageContext() ? StageContext()->FOnlineUnits : 0; });
+  m.On<TOnlineUnitsAsked>([](TOnlineUnitsAsked& e) { e.Units = StageContext() ? StageContext()->FServerPlayTime : 0; });
   m.On<TSceneStatesAsked>([](TSceneStatesAsked& e) {
     if (StageContext()) e.States = StageContext()->FSceneStates;
   });

@@ -270,9 +270,9 @@ class TStageContext : public TSessionContext {
   uint8_t FMoveHalved = 0;
   uint8_t FMapEntered = 0;  // set by the first map change
   uint8_t FSavedMove = 0;
-  // What the bag's drop consults: the no-drop state, and the contest flag (set by the
-  // timed-effect message while a contest runs).
-  uint8_t FNoDrop = 0;
+  // The server's command lock (50/71: TCommandsLockedAsked), and the contest flag the
+  // bag's drop consults (set by the timed-effect message while a contest runs).
+  uint8_t FCommandsLocked = 0;
   uint8_t FContestFlag = 0;
   // The account pays by the month (the server's fee flag).
   uint8_t FMonthFee = 0;

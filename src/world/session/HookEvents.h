@@ -131,9 +131,11 @@ struct TArenaEventMapAsked {
 
 // ---- The bag ----
 
-// Whether the stage forbids dropping items now (the answer).
-struct TNoDropAsked {
-  bool NoDrop = false;  // the answer
+// Whether the server's command lock (50/71) holds: while it does the command panel's
+// commands, the bonus window's action and dropping items from the bag are skipped
+// without a notice.
+struct TCommandsLockedAsked {
+  bool Locked = false;  // the answer
 };
 // An item leaving the bag (dropped, put in the pouch, handed on) is checked for its
 // resting state; Refused (the answer) after the notice of an activated one.

@@ -50,7 +50,9 @@ struct TPracticeSettingsAsked {
 struct TSiegeEffectsAsked {
   bool On = false;  // the answer
 };
-// The stage's online-time counter in whole 5,000 ms units.
+// The character's accumulated online time as the server counts it (message 51), in
+// units of 75 seconds: 48 make an hour, 1200 are 25 hours. Every online-time rule
+// reads it through scene_links::OnlineUnits().
 struct TOnlineUnitsAsked {
   uint32_t Units = 0;  // the answer
 };

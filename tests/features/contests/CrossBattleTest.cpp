@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Folders.h"
@@ -17,6 +18,7 @@
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
+#include "world/Editions.h"
 #include "world/Player.h"
 #include "world/ServerTag.h"
 #include "world/session/Dispatch.h"
@@ -117,9 +119,12 @@ struct CrossBattle : TCommandTest {
   std::vector<std::unique_ptr<Twb_Player>> Players;
   std::vector<std::string> Notices;
   TNoticeSink SavedNotices;
+  TEditions SavedEditions;
 
   void SetUp() override {
     TCommandTest::SetUp();
+    // The region flags as the main form sets them at start-up: tags cut to 5 bytes.
+    SavedEditions = std::exchange(Editions(), TEditions{true, true, false, false});
     SavedNotices = SetNoticeSink({[this](const std::string& t, int) { Notices.push_back(t); }, nullptr});
     RegisterCrossBattles(Modules);
     // The camp, lobby and ranking windows are the session's.
@@ -138,6 +143,7 @@ struct CrossBattle : TCommandTest {
     wb_GameSession = nullptr;
     Session.reset();
     SetNoticeSink(SavedNotices);
+    Editions() = SavedEditions;
     TCommandTest::TearDown();
   }
   Twb_Player* Player(int32_t id, const std::string& name) {

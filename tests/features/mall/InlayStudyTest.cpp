@@ -17,7 +17,7 @@
 #include "engine/util/GameNotice.h"
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
-#include "features/sects/SectLink.h"
+#include "support/EventAnswer.h"
 #include "hud/CommandFixture.h"
 #include "ui/Button.h"
 #include "ui/Ozm_Grid.h"
@@ -27,6 +27,7 @@
 #include "world/PlayerManager.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
+#include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
 
@@ -36,11 +37,6 @@ namespace inlay_study_test {
 
 constexpr int32_t kOwnId = 5000;
 constexpr uint16_t kSuit = 61812, kLow = 44119, kMid = 44120, kHigh = 44121;
-
-struct TFixedOnline final : TSectGameLink {
-  uint32_t Units = 0;
-  uint32_t OnlineUnits() const override { return Units; }
-};
 
 struct InlayStudy : TCommandTest {
   TDispatch Handlers;
@@ -56,7 +52,8 @@ struct InlayStudy : TCommandTest {
   std::array<SuitStoneRecord, 101> SavedStones{};
   uint16_t SavedStoneCount = 0;
   TSC_KFManager Kf;
-  TFixedOnline Online;
+  uint32_t OnlineTime = 0;  // in units of 75 seconds
+  TEventAnswer<TOnlineUnitsAsked> OnlineAnswer{Modules, [this](TOnlineUnitsAsked& e) { e.Units = OnlineTime; }};
   int NextRecord = 1;
 
   void SetUp() override {
@@ -89,7 +86,6 @@ struct InlayStudy : TCommandTest {
     Own->FPlayer = Me;
     Role.FId = kOwnId;
     wb_KFManager = &Kf;
-    SetSectGameLink(&Online);
     Session = std::make_unique<TGameSession>(Modules);
     wb_GameSession = Session.get();
   }
@@ -97,7 +93,6 @@ struct InlayStudy : TCommandTest {
     Frame();
     wb_GameSession = nullptr;
     Session.reset();
-    SetSectGameLink(nullptr);
     wb_KFManager = nullptr;
     wb_PlayerManager = nullptr;
     SuitStoneTable = SavedStones;
@@ -414,7 +409,7 @@ TEST_F(InlayStudy, TheStudyRulesRefuseByCastrationSectClassAndBasicArts) {
     if (c.Set.Charm) carried.push_back({40787, 0});
     Bag(3, carried);
     Role.FCombatExp = c.Set.Experience;
-    Online.Units = c.Set.OnlineUnits;
+    OnlineTime = c.Set.OnlineUnits;
     Role.FBasicSkills = {};
     Role.FEssenceMax = Role.FSpiritMax = 0;
     Role.FVitalityMax = 0;

@@ -44,7 +44,7 @@ class TLearningWindowTest : public TCommandTest {
   TEventAnswer<TOnlineHoursSwitchAsked> FHoursSwitch{World.Modules,
                                                      [this](TOnlineHoursSwitchAsked& e) { e.On = HoursSwitch; }};
   TEventAnswer<TOnlineUnitsAsked> FOnline{World.Modules,
-                                          [this](TOnlineUnitsAsked& e) { e.Units = static_cast<uint32_t>(Hours) * 720; }};
+                                          [this](TOnlineUnitsAsked& e) { e.Units = static_cast<uint32_t>(Hours) * 48; }};
   TEventAnswer<TPracticeSent> FPractices{World.Modules,
                                          [this](TPracticeSent& e) { Practices.emplace_back(e.Art, e.Kind); }};
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/sects/Ozm_MyFactionForm.h"
+#include "support/EventAnswer.h"
 #include "features/sects/SectLink.h"
 #include "features/sects/SectRules.h"
 #include "features/sects/SectWindows.h"
@@ -34,10 +35,8 @@ constexpr uint16_t kSect = 120;
 constexpr int32_t kMe = 5000, kMaster = 6000, kMate = 7001, kStranger = 7002;
 constexpr int32_t kJailMap = 1802;
 
-struct TOnlineTime final : TSectGameLink {
-  uint32_t Units = 0;
+struct TSectMail final : TSectGameLink {
   int MailOpened = 0;
-  uint32_t OnlineUnits() const override { return Units; }
   void OpenSectMail() override { ++MailOpened; }
 };
 
@@ -51,7 +50,9 @@ struct SectMenu : TCommandTest {
   std::unique_ptr<TGameSession> Session;
   Twb_FactionManager Sects;
   Twb_PlayerManager Players;
-  TOnlineTime Online;
+  TSectMail Online;
+  uint32_t OnlineTime = 0;  // in units of 75 seconds
+  TEventAnswer<TOnlineUnitsAsked> OnlineAnswer{Modules, [this](TOnlineUnitsAsked& e) { e.Units = OnlineTime; }};
 
   void SetUp() override {
     TCommandTest::SetUp();
@@ -327,7 +328,7 @@ TEST(SectFounding, EachThresholdPassesAtItsLeastValueAndFailsOneBelow) {
 
 TEST_F(SectMenu, AFounderWaitsSixtySecondsWithoutButtonsThenTheWaitEnds) {
   Role.SetSectId(0);
-  Online.Units = 24000;
+  OnlineTime = 24000;
   Role.FFame = Role.FJianghuExp = 3000;
   Role.FCombatExp = 8'000'000;
   for (size_t skill : {5u, 12u, 13u}) Role.FBasicSkills[skill].Level = 80;

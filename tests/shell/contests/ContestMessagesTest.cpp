@@ -16,6 +16,7 @@
 #include "features/contests/ContestQueryState.h"
 #include "features/contests/FactionRaceForm.h"
 #include "features/contests/JoinRaceForm.h"
+#include "features/contests/NpcRaceForm.h"
 #include "features/contests/PrizeForm.h"
 #include "features/contests/WugonRaceForm.h"
 #include "hud/NoteForm.h"
@@ -175,6 +176,30 @@ TEST_F(ContestMessages, MartialAnswersFillTheQueryWindowOnlyWhileItExists) {
   // A cut answer keeps the lines made before the missing byte.
   Handle(169, B({5, 2, 4}) + Named("Mu") + B({3}));
   EXPECT_EQ(w.FLines, (std::vector<std::string>{"比赛成绩", "选手 Mu", "初赛"}));
+}
+
+// A cut answer is read by the handler's own reader: its one log line names the code, the
+// sub-code and the offset in the message where the reading stopped.
+TEST_F(ContestMessages, ACutQueryAnswerLogsTheSubCodeAndTheOffsetItStoppedAt) {
+  Open(&TContestsState::wb_WugonRaceForm).OpenForGroup(2);
+  Open(&TContestsState::wb_NpcRaceForm);
+  struct TCase {
+    std::string Payload;
+    const char* Line;
+  };
+  const TCase cases[] = {
+      {B({5, 2, 1}) + Named("Yan") + "abc", "server message 169, sub-code 5: field \"a time\" at offset 7"},
+      {B({5, 2, 4}) + Named("Mu") + B({3}), "server message 169, sub-code 5: field \"the preliminary losses\" at offset 7"},
+      {B({17}) + Named("Tm") + B({3}), "server message 169, sub-code 17: field \"the preliminary losses\" at offset 5"},
+      {B({14}) + Named("Tm") + "12345", "server message 169, sub-code 14: field \"a time\" at offset 4"},
+  };
+  TErrorLogCapture logs;
+  for (const TCase& c : cases) {
+    const int before = ErrorLogLines();
+    Handle(169, c.Payload);
+    EXPECT_EQ(ErrorLogLines() - before, 1) << c.Line;
+    EXPECT_NE(LastErrorLogLine().find(c.Line), std::string::npos) << LastErrorLogLine();
+  }
 }
 
 TEST_F(ContestMessages, HistoryEditionsAndTheSectHallOfFameLimit) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "features/contests/ContestEventRules.h"
 #include "features/contests/ContestEventState.h"
@@ -553,6 +554,45 @@ TEST_F(EventContest, TheCellTableFillsTheFirstFreeEntryAndClearsTheFirstOfACell)
   Handle(169, B({49, 7, 7}));
   EXPECT_EQ(f.FCellValues[6].Value, 7) << "another cell's entry stays";
   EXPECT_EQ(f.FCellValues[3].Value, 0);
+}
+
+// What the event battles keep belongs to one battle: the next battle's start clears it,
+// all but the trap grid and the own trap state.
+TEST_F(EventContest, ABattleStartClearsTheEventBattlesTablesButTheTraps) {
+  TDZ_Fight& F = Battle();
+  F.FBattleKind = 28;
+  Handle(169, B({25}) + U16(3) + U16(4) + U16(5) + U16(6));
+  Handle(169, B({132}) + U32(11) + U32(60721) + U32(10));
+  Handle(169, B({55}) + U32(kRival) + B({7, 8, 3}));
+  Handle(169, B({57}) + B({9, 9}));
+  Handle(169, B({55}) + U32(kRival) + B({7, 8, 3}));
+  Handle(169, B({70, 10}));
+  Handle(169, B({27}) + U32(77) + B({1}));
+  Handle(169, B({207, 1}) + U32(kRival) + U16(30));
+  ASSERT_EQ(Events().Markers[1].Column, 5);
+  ASSERT_EQ(Events().Bosses[1].Leader, 11);
+  ASSERT_EQ(Events().EventValues[0], 77u);
+  ASSERT_EQ(Events().TopThree[0].Id, kRival);
+  ASSERT_FALSE(Events().Triggers.empty());
+  ASSERT_EQ(Events().TrapPhase[0], 1);
+  ASSERT_EQ(Events().OwnTrapKind, 10);
+
+  TDZ scene;
+  TDZ* const saved = wb_DZ;
+  if (!saved) wb_DZ = &scene;
+  wb_DZ->CloseBattleWindows();  // the battle engine's entry step
+  wb_DZ = saved;
+
+  EXPECT_EQ(Events().Markers[1].Column, 0);
+  EXPECT_EQ(Events().Bosses[1].Leader, 0);
+  EXPECT_EQ(Events().Bosses[1].Entries[0].Amount, 0u);
+  EXPECT_EQ(Events().EventValues[0], 0u);
+  EXPECT_EQ(Events().TopThree[0].Id, 0);
+  EXPECT_TRUE(Events().Triggers.empty());
+  EXPECT_EQ(Events().TrapPhase[0], 0);
+  EXPECT_EQ(Events().PaceByte, 0);
+  EXPECT_EQ(Events().Trap(7, 8).Kind, 3) << "the trap grid stays";
+  EXPECT_EQ(Events().OwnTrapKind, 10) << "the own trap state stays";
 }
 
 TEST_F(EventContest, BossContributionsAddUpAndTheLeaderIsTheFirstLargest) {

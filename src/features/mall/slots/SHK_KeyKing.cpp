@@ -7,6 +7,8 @@
 #include "ui/CloseButton.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
+#include "ui/ScrollButton.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WidgetPaint.h"
 #include "features/mall/MallState.h"
 
@@ -30,7 +32,6 @@ TSHK_KeyKing::TSHK_KeyKing() {
   SetBorderWidth(8);
   Picture = p.PictureNo("cser_1");
   FSide = p.PictureNo("cser_3");
-  FThumb = p.PictureNo("cser_2");
   FCloseButton = new Twb_CloseButton(this);
   RankButton(FCloseButton, "cls002", 452, 5, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
@@ -38,6 +39,8 @@ TSHK_KeyKing::TSHK_KeyKing() {
   FUpButton->OnPress = [this](TShiftState, int) { ScrollBy(-1); };
   FDownButton = RankButton(new Twb_Button(this), "scr008", 455, 370, 12, 12);
   FDownButton->OnPress = [this](TShiftState, int) { ScrollBy(1); };
+  FThumb = AddScrollThumb(this, p.PictureNo("cser_2"), 453, kRankThumbTop, 27, 15, 1, kRankThumbTop, kRankThumbBottom);
+  FThumb->OnMove = [this] { ThumbMoved(); };
 }
 
 TSHK_KeyKing::~TSHK_KeyKing() {
@@ -54,6 +57,12 @@ void TSHK_KeyKing::ShowRanking(const std::array<boxes::TRankRow, boxes::kRankRow
 
 void TSHK_KeyKing::ScrollBy(int Rows) {
   FTopIndex = std::clamp(FTopIndex + Rows, 0, std::max(0, FEntries - boxes::kRankVisibleRows));
+  FThumb->PlaceForRow(FTopIndex, FEntries - boxes::kRankVisibleRows);
+}
+
+void TSHK_KeyKing::ThumbMoved() {
+  if (FEntries <= boxes::kRankVisibleRows) return;
+  FTopIndex = FThumb->RowOfThumb(FEntries - boxes::kRankVisibleRows, FTopIndex);
 }
 
 void TSHK_KeyKing::Close() {
@@ -71,9 +80,6 @@ void TSHK_KeyKing::Paint() {
   constexpr int32_t kHeaderX[4] = {45, 110, 260, 380};
   for (int i = 0; i < 4; ++i) boxes::BoxText(0, Left + kHeaderX[i], Top + 55, kHeaders[i], 20, 320, kRankHeader);
   boxes::BoxText(0, Left + 45, Top + 400, "目前开盒数:" + std::to_string(FOwnCount), 20, 320, kRankText);
-  const int span = std::max(1, FEntries - boxes::kRankVisibleRows);
-  const int32_t thumb = kRankThumbTop + (kRankThumbBottom - kRankThumbTop) * FTopIndex / span;
-  p.DrawPicture(FThumb, Left + 453, Top + thumb, true);
 }
 
 void TSHK_KeyKing::Draw(Twb_MenuHandler& Handler) {

@@ -9,6 +9,7 @@
 
 class Twb_Button;
 class Twb_CloseButton;
+class Twb_ScrollButton;
 
 class TSHK_KeyKing : public Twb_Form {
  public:
@@ -19,16 +20,20 @@ class TSHK_KeyKing : public Twb_Form {
   void ShowRanking(const std::array<boxes::TRankRow, boxes::kRankRows>& Rows);
   void Close();
   void ScrollBy(int Rows);
+  // The thumb dragged: the top row it stands for (while more rows than fit).
+  void ThumbMoved();
 
   int FEntries = 0, FTopIndex = 0, FVisibleRows = boxes::kRankVisibleRows;
   uint16_t FOwnCount = 0;
   std::array<boxes::TRankRow, boxes::kRankRows> FRows{};
+  // The thumb on its track from 42 to 345.
+  Twb_ScrollButton* FThumb = nullptr;
 
   void Paint() override;
   void Draw(Twb_MenuHandler& Handler) override;
 
  private:
-  int FSide = -1, FThumb = -1;
+  int FSide = -1;
   Twb_CloseButton* FCloseButton = nullptr;
   Twb_Button* FUpButton = nullptr;
   Twb_Button* FDownButton = nullptr;

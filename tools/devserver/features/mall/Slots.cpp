@@ -86,6 +86,7 @@ void TDevMall::SetLuckySlotMoney(const TScenarioAccount& a, TEnterWorldSpec& spe
 
 void TDevMall::SendSlotOnlineTime(const TScenarioAccount& a) {
   if (!a.Slots) return;
-  Send(137, devbytes::Byte(1) + IntToBytes(2'000));
-  Log("   the slot player has 2000 units of online time");
+  // The hunter clock carries the game clock (as the entry gave it) and the online time.
+  Send(51, IntToBytes(EntryClock()) + IntToBytes(fixtures::DemoSlotOnlineUnits));
+  Log("   the slot player has 1200 units of online time (25 hours)");
 }
