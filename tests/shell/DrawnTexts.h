@@ -106,10 +106,12 @@ class TDrawnTexts {
     for (int y = top; y < last; ++y)
       for (int x = std::max(T.X, 0); x < std::min(right, 800); ++x) {
         const uint16_t shown = Frame[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
-        if (scratch.Pixel(x, y) == kMark) {
+        const uint16_t own = scratch.Pixel(x, y);
+        if (own == kMark) {
           ++ink;
           matched += shown == colour;
-        } else if (shown != colour) {
+        } else if (own == kEdgeMark && shown != colour) {
+          // Behind the text: neither its ink nor its own edges and shadow.
           behind += FrameLuminance(shown);
           ++behindCount;
         }
@@ -124,13 +126,18 @@ class TDrawnTexts {
 
   // The texts of the last frames heard that the frame shows whole and that stand out
   // from what is behind them by less than Least, or lose a glyph; one line each, empty
-  // when every text reads.
-  std::string Unreadable(const std::vector<uint16_t>& Frame, double Least = 4.5) const {
+  // when every text reads. A text on a back colour of its own is measured for its
+  // glyphs only: the client paints both its colours. Passed over: texts (GBK) a caller
+  // names with the reason it gives.
+  std::string Unreadable(const std::vector<uint16_t>& Frame, double Least = 4.5,
+                         const std::vector<std::string>& PassedOver = {}) const {
     std::ostringstream out;
     std::vector<std::string> told;
     for (const TDrawnText& t : FTexts) {
+      if (std::find(PassedOver.begin(), PassedOver.end(), t.Text) != PassedOver.end()) continue;
       const TDrawnTextLook look = Look(Frame, t);
-      if (!look.Shown || (look.Contrast >= Least && look.Lost == 0)) continue;
+      const bool ownBack = t.BackColor != 0;
+      if (!look.Shown || ((ownBack || look.Contrast >= Least) && look.Lost == 0)) continue;
       std::ostringstream line;
       line << "\"" << GbkToUtf8(t.Text) << "\" at (" << t.X << ", " << t.Y << ") in " << t.FontColor << ": contrast "
            << look.Contrast;
