@@ -175,6 +175,19 @@ TEST_F(DemoTextsRoad, TheArtsListReadsWithItsTabs) {
   ClickOn(wb_SysButtons[0]);
   ASSERT_TRUE(Until([] { return SessionSlot(&THudState::wb_WugonForm) && SessionSlot(&THudState::wb_WugonForm)->Visible; }, 30));
   EXPECT_TRUE(EveryTextReads("arts-list"));
+  // Each shown tab names its category by the first character (it showed the start of
+  // its picture's key, "wug"), in the normal or the pressed frame.
+  static const char* const kFirst[Twb_WugonForm::kCategories] = {"刀", "枪", "剑", "鞭", "棍", "内", "刺", "轻", "毒",
+                                                                 "医", "阵", "搏", "闪", "拆", "暗", "特", "绝"};
+  const Twb_WugonForm& arts = *SessionSlot(&THudState::wb_WugonForm);
+  ASSERT_GT(arts.FTabCount, 0);
+  for (int32_t t = 0; t < arts.FTabCount && t < Twb_WugonForm::kTabButtons; ++t) {
+    const TPoint o = arts.FTabButtons[static_cast<size_t>(t)]->ScreenOrigin();
+    const char* first = kFirst[arts.FTabCategories[static_cast<size_t>(t)]];
+    bool shown = false;
+    for (int shift : {0, 1}) shown = shown || ProbeLabel(Frame(), o.X + 1 + shift, o.Y + 1 + shift, 22, 22, first, 0xFFE0, 16).Shown();
+    EXPECT_TRUE(shown) << "tab " << t << " (" << GbkToUtf8(first) << ")";
+  }
 }
 
 TEST_F(DemoTextsRoad, TheHeroBoardsPopUpReads) {
