@@ -9,6 +9,7 @@
 #include "text/Fonts.h"
 
 Twb_Chinese* wb_Chinese = nullptr;
+Twb_Chinese::TTextTap Twb_Chinese::TextTap = nullptr;
 
 namespace {
 
@@ -246,6 +247,7 @@ int Twb_Chinese::DrawTextWith(TSize Size, int X, int Y, std::string_view Text, i
 
 int Twb_Chinese::DrawText(int X, int Y, uint8_t Transparent, TDirectDrawSurface& Surface, std::string_view Text,
                           int LineHeight, int Width, int32_t BackColor, int32_t FontColor, uint8_t Style) {
+  if (TextTap) TextTap({&Surface, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style, szSmall});
   return DrawTextWith(
       szSmall, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style,
       [&](int x, int y, uint8_t code) { DrawHalfGlyph(x, y, Transparent, Surface, code); },
@@ -255,6 +257,7 @@ int Twb_Chinese::DrawText(int X, int Y, uint8_t Transparent, TDirectDrawSurface&
 int Twb_Chinese::DrawMiddleText(int X, int Y, uint8_t Transparent, TDirectDrawSurface& Surface,
                                 std::string_view Text, int LineHeight, int Width, int32_t BackColor,
                                 int32_t FontColor, uint8_t Style) {
+  if (TextTap) TextTap({&Surface, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style, szMiddle});
   return DrawTextWith(
       szMiddle, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style,
       [&](int x, int y, uint8_t code) { DrawMiddleHalfGlyph(x, y, Transparent, Surface, code); },
@@ -264,6 +267,7 @@ int Twb_Chinese::DrawMiddleText(int X, int Y, uint8_t Transparent, TDirectDrawSu
 int Twb_Chinese::DrawLargeText(int X, int Y, uint8_t Transparent, TDirectDrawSurface& Surface,
                                std::string_view Text, int LineHeight, int Width, int32_t BackColor,
                                int32_t FontColor, uint8_t Style) {
+  if (TextTap) TextTap({&Surface, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style, szLarge});
   return DrawTextWith(
       szLarge, X, Y, Text, LineHeight, Width, BackColor, FontColor, Style,
       [&](int x, int y, uint8_t code) { DrawLargeHalfGlyph(x, y, Transparent, Surface, code); },

@@ -26,8 +26,25 @@
 // values are taken as 0).
 std::array<int, gkKindCount> GlyphCacheCounts(int VideoClass);
 
+// One text drawn onto a surface, as DrawText, DrawMiddleText and DrawLargeText took it.
+struct TTextDrawn {
+  const TDirectDrawSurface* Surface;
+  int X, Y;
+  std::string_view Text;
+  int LineHeight, Width;
+  int32_t BackColor, FontColor;
+  uint8_t Style;
+  int Size;  // 0 small, 1 middle, 2 large
+};
+
 class Twb_Chinese {
  public:
+  // Told of every text drawn onto a surface (not into memory pictures) before it is
+  // drawn; null, the default, tells nobody. The probes of what a frame shows use it to
+  // find where the windows wrote their texts.
+  using TTextTap = void (*)(const TTextDrawn&);
+  static TTextTap TextTap;
+
   explicit Twb_Chinese(int VideoClass);
   // Explicit counts (order of TGlyphKind), each at least 1.
   explicit Twb_Chinese(const std::array<int, gkKindCount>& Counts);

@@ -11,11 +11,10 @@
 // readable outline fonts, to look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "FrameShot.h"
 #include "FrameText.h"
+#include "ShotClient.h"
 #include "features/contests/WugonRaceForm.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/mall/PlayAssistantForm.h"
@@ -29,13 +28,11 @@
 #include "features/trade/BankMenu.h"
 #include "features/trade/Fep_Store_Form.h"
 #include "features/trade/StallForms.h"
-#include "fixtures/OutlineFonts.h"
 #include "hud/SysButton.h"
 #include "items/ItemInfoForm.h"
 #include "items/ItemsState.h"
 #include "platform/CodePage.h"
 #include "shell/DemoServerClient.h"
-#include "text/Fonts.h"
 #include "ui/CloseButton.h"
 #include "ui/FixedLabel.h"
 #include "ui/OKCancelForm_Big.h"
@@ -54,25 +51,7 @@ namespace {
 
 constexpr uint16_t kWhite = 0xFFFF, kNearBlack = 0x0841, kBlue = 0x001F;
 
-struct ReadableTextRoad : TDemoServerClient {
-  void SetUp() override {
-    TDemoServerClient::SetUp();
-    // Frames to look at are drawn in the readable fonts.
-    if (std::getenv("WB_SCREENSHOT_DIR")) {
-      std::string why;
-      ASSERT_TRUE(fixtures::WriteOutlineFonts(tmp.Real(), fixtures::kDefaultCjkOutlineFont,
-                                              fixtures::kDefaultLatinOutlineFont, why))
-          << why;
-      ASSERT_TRUE(LoadFonts());
-    }
-  }
-  const std::vector<uint16_t>& Frame() const { return host.FrontBuffer(); }
-  void Shot(const std::string& Name) const {
-    if (const char* dir = std::getenv("WB_SCREENSHOT_DIR")) {
-      setenv("WB_SHOT_FILE", (std::string(dir) + "/" + Name + ".png").c_str(), 1);
-      MaybeSaveFrameOf(Frame(), "WB_SHOT_FILE");
-    }
-  }
+struct ReadableTextRoad : TShotClient {
   // The text at (X, Y) of the frame, whole, on one line, and standing out.
   ::testing::AssertionResult Readable(int X, int Y, const std::string& Text, uint16_t Colour, int FontSize = 0) const {
     const TTextProbe p = ProbeText(Frame(), X, Y, Text, Colour, FontSize);

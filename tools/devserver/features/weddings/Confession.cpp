@@ -5,13 +5,16 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/weddings/Weddings.h"
+#include "platform/CodePage.h"
 
 namespace {
 constexpr uint8_t kBoardCode = 189, kBoardSub = 63;
 constexpr uint32_t kConfessorId = 90002;
 
-// A short string in a field of Size bytes: a length byte, the text, zeros.
-std::string Field(const std::string& text, size_t size) {
+// A short string in a field of Size bytes: a length byte, the text in GBK (the client's
+// code page; this source's literals are UTF-8), zeros.
+std::string Field(const std::string& utf8, size_t size) {
+  const std::string text = Utf8ToGbk(utf8);
   std::string s(1, static_cast<char>(text.size()));
   s += text;
   s.resize(size, '\0');
