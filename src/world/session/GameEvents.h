@@ -496,7 +496,7 @@ using TGameEvents = std::tuple<
     TNpcShopAsked, TResourceStoreAsked, TZoneShopAsked, TLightBoardFrame, TLightBoardPaint, TLightPreviewPaint,
     TRestrictedServerAsked, TOnlineHoursSwitchAsked, TPracticeSent, TIdViewerAsked, TAwaitedChallengeTaken,
     TBattleEffectShown, TBattleNumberSettingsAsked, TCampNpcAttacked, TNpcShuffleAsked, TArenaEventMapAsked,
-    TNoDropAsked, TItemActivatedAsked, TBagLayoutAsked, TWalkReported, TWalkStopped, TValidNameAsked,
+    TNoDropAsked, TItemActivatedAsked, TBagLayoutAsked, TWalkReported, TWalkStopped, TCartRideViewAsked, TValidNameAsked,
     TKeepFlagsAsked, TDiscardListChanged, TItemTagRemembered, TNannyRemembered, TChildAppearanceAsked,
     TServerSecondAsked, TJadeEffectAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
     TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
