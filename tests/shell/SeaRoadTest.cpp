@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AtSea.h"
@@ -70,22 +71,33 @@ TEST_F(SeaRoad, TheCaptainStandsOnHisShipAtFullSize) {
   ASSERT_TRUE(sx > 60 && sx < 740 && sy > 130 && sy < 440) << sx << "," << sy;
   const std::vector<uint16_t> with = host.FrontBuffer();
   MaybeSaveFrameOf(with);
-  // The same frame without the figure (and its name plate) for the probe's reference.
+  // The next frame without the figure (and its name plate) for the probe's reference.
   own.FVisible = 0;
+  clock.Advance(20);
   app->Step();
   const std::vector<uint16_t> without = host.FrontBuffer();
   own.FVisible = 1;
   MaybeSaveFrameOf(without, "WB_SCREENSHOT_WITHOUT");
-  // The rows the figure covers above its feet, in the columns around its point (the
-  // name plate lies higher).
-  int top = sy + 1, bottom = -1;
-  for (int y = sy - 90; y <= sy + 8; ++y)
-    for (int x = sx - 30; x <= sx + 30; ++x) {
-      const size_t at = static_cast<size_t>(y) * 800 + static_cast<size_t>(x);
-      if (with[at] == without[at]) continue;
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
+  // The rows where two frames differ in the columns around the figure's point, above
+  // its feet (the name plate lies higher).
+  const auto rows = [&](const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    std::pair<int, int> r{sy + 1, -1};
+    for (int y = sy - 90; y <= sy + 8; ++y)
+      for (int x = sx - 30; x <= sx + 30; ++x) {
+        const size_t at = static_cast<size_t>(y) * 800 + static_cast<size_t>(x);
+        if (a[at] == b[at]) continue;
+        r.first = std::min(r.first, y);
+        r.second = std::max(r.second, y);
+      }
+    return r;
+  };
+  const auto [top, bottom] = rows(with, without);
+  // The sea and the ship stand still from one frame to the next there: the difference
+  // is the figure's.
+  Frames(1);
+  const std::vector<uint16_t> again = host.FrontBuffer();
+  Frames(1);
+  EXPECT_EQ(rows(again, host.FrontBuffer()).second, -1) << "the water around the figure moves";
   ASSERT_GE(bottom, 0) << "the captain is drawn at his ship's point";
   EXPECT_LE(top, sy - 52) << "full size: the figure reaches " << sy - top << " pixels above its feet";
   EXPECT_GE(bottom, sy - 8) << "down to its feet";
