@@ -136,7 +136,7 @@ void Twb_Man::StopMoving() {
   // The own figure never stops on a blocked cell: the view moves it to a standing
   // point of its scene. Aboard a ship the point is the ship's at sea (or the deck's),
   // which the land's cells do not describe.
-  if (wb_MapView && FOnShipId == 0 && FOnShip == 0) {
+  if (wb_MapView && !Aboard()) {
     int32_t x = FX, y = FY;
     wb_MapView->SnapToStandingPoint(x, y);
     FX = x;
