@@ -93,6 +93,9 @@ class Twb_MapCtrl : public TMapView {
   // Tile map: a point on a blocked cell moves to the centre of the first free cell of
   // 28 offsets around it; it stays when none is free.
   void NudgeOffBlocked(int32_t& X, int32_t& Y) const;
+  // By the scene kind: the tile map's nudge, the element scene's free spot, the
+  // layout's nudge (see TMapView).
+  void SnapToStandingPoint(int32_t& X, int32_t& Y) const override;
 
   // The cells of a house or headquarters layout (ILayoutCells, FLayout): see TMapView.
   // Layout: whether the follower at (X, Y) may stay near the leader, moved next to

@@ -162,6 +162,18 @@ void Twb_MapCtrl::NudgeOffBlocked(int32_t& X, int32_t& Y) const {
   }
 }
 
+void Twb_MapCtrl::SnapToStandingPoint(int32_t& X, int32_t& Y) const {
+  switch (CurrentSceneKind()) {
+    case 0: NudgeOffBlocked(X, Y); break;
+    case 1:
+      if (const TSC_SceneHandle* scene = wb_SceneHandle) scene->FindFreeSpot(X, Y);
+      break;
+    case 6:
+    case 8: NudgeOffBlockedInLayout(X, Y); break;
+    default: break;
+  }
+}
+
 // ---- Layouts ----
 
 namespace {

@@ -98,7 +98,7 @@ class TClientMapDrawOps final : public TMapDrawOps {
     if (List == TMapList::Children && SessionSlot(&TWorldState::wb_ChildManager)) SessionSlot(&TWorldState::wb_ChildManager)->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::ItemNpcs && SessionSlot(&TWorldState::wb_ItemNpcManager)) SessionSlot(&TWorldState::wb_ItemNpcManager)->AddToDrawList(ViewX, ViewY);
     if (List == TMapList::Carts && wb_CartManager) wb_CartManager->AddToDrawList(ViewX, ViewY);
-    if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList();
+    if (List == TMapList::CartPassengers && wb_CartManager) wb_CartManager->AddPassengersToDrawList(ViewX, ViewY);
     if (List == TMapList::WishLights)
       if (Twix_WhishLightHandler* lanterns = WishLanterns()) lanterns->CollectVisible(ViewX, ViewY);
     if (List == TMapList::GuessLights) RaiseGameEvent(TRiddleLanternsDrawOrderAsked{ViewX, ViewY});

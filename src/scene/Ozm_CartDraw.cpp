@@ -11,6 +11,8 @@
 #include "text/Chinese.h"
 #include "world/MainRole.h"
 #include "world/Man.h"
+#include "world/Ozm_ChildManager.h"
+#include "world/WorldState.h"
 #include "world/ManManager.h"
 #include "world/SceneState.h"
 
@@ -24,14 +26,30 @@ void TOzm_CartManager::AddToDrawList(int32_t ViewX, int32_t ViewY) {
   }
 }
 
-void TOzm_CartManager::AddPassengersToDrawList() const {
+void TOzm_CartManager::AddPassengersToDrawList(int32_t OriginX, int32_t OriginY) const {
   const TOzm_Cart* c = OwnCart();
   TMapView* view = wb_MapView;
   if (!c || !view || !wb_ManManager) return;
+  // The small coaches fill the screen above the panel; the ferries scroll with the view.
+  const bool screen = c->FId <= 500;
+  const int32_t left = screen ? 0 : OriginX - 60, right = screen ? 800 : OriginX + 860;
+  const int32_t top = screen ? 0 : OriginY, bottom = screen ? 540 : OriginY + 660;
+  TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager);
   for (size_t s = 1; s <= 20; ++s) {
     if (c->FSeats[s] == 0) continue;
-    if (Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(c->FSeats[s])))
-      view->AddDrawOrder(man, 0, man->GetX(), man->GetY());
+    try {
+      Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(c->FSeats[s]));
+      if (!man) continue;
+      // A hidden passenger is passed over with its child; one outside the view still
+      // brings its child, which may sit inside it.
+      if (!man->FVisible) continue;
+      const int32_t x = man->GetX(), y = man->GetY();
+      if (x >= left && x < right && y >= top && y < bottom) view->AddDrawOrder(man, 0, x, y);
+      if (TOzm_ChildMan* child = man->FHasChild && children ? children->FindById(ChildIdOf(man->FId)) : nullptr)
+        view->AddDrawOrder(child, 0, child->GetX(), child->GetY());
+    } catch (const std::exception&) {
+      // One broken seat must not keep the others off the list.
+    }
   }
 }
 

@@ -16,6 +16,7 @@
 
 class TPayloadReader;
 class TOzm_CartManager;
+class Twb_Man;
 
 class TOzm_Cart final : public TMapObject {
  public:
@@ -126,7 +127,7 @@ class TOzm_CartManager {
   // ---- Drawing ----
   void AddToDrawList(int32_t ViewX, int32_t ViewY);
   // The figures seated in the player's vehicle, for the view of its inside.
-  void AddPassengersToDrawList() const;
+  void AddPassengersToDrawList(int32_t OriginX, int32_t OriginY) const;
 
   // ---- Riding ----
   bool PartyEscorting() const;
@@ -175,3 +176,8 @@ class TOzm_CartManager {
 
 // Present from the world's creation to its release.
 inline TOzm_CartManager* wb_CartManager = nullptr;
+
+// A passenger's following child comes along: put beside it, riding the vehicle Cart
+// (0: no longer riding); or only takes the vehicle where it stands.
+void CartChildFollows(const Twb_Man& Man, int32_t Cart);
+void CartChildRides(const Twb_Man& Man, int32_t Cart);

@@ -129,6 +129,7 @@ void TOzm_CartManager::OnCartArrive(TPayloadReader& r) {
       if (Twb_Man* man = ManOfId(passenger)) {
         man->FOnCartId = 0;
         man->PlaceAt(off.X, off.Y, man->FDir);
+        CartChildFollows(*man, 0);
       }
     }
   }
@@ -168,6 +169,7 @@ void TOzm_CartManager::OnPassengersLeave(TPayloadReader& r) {
     if (passenger == OwnRoleId() && wb_Role1) wb_Role1->FRidingCart = 0;
     if (Twb_Man* man = ManOfId(passenger)) {
       man->FOnCartId = 0;
+      CartChildRides(*man, 0);
     }
     for (size_t s = 1; s <= 20; ++s)
       if (c->FSeats[s] == passenger) c->FSeats[s] = 0;

@@ -16,7 +16,9 @@
 #include "world/Group.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
+#include "world/WorldState.h"
 
 namespace {
 
@@ -180,6 +182,15 @@ void TOzm_CartManager::SendGetOff(int32_t Slot) {
   if (!request.empty() && wb_MsgSender) SendCartMsg(*wb_MsgSender, request);
 }
 
+void CartChildFollows(const Twb_Man& Man, int32_t Cart) {
+  if (TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager); children && wb_ManManager)
+    children->RideCartWithParent(wb_ManManager->IndexOfId(Man.FId), Cart);
+}
+
+void CartChildRides(const Twb_Man& Man, int32_t Cart) {
+  if (TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager)) children->SetChildCart(Man.FId, Cart);
+}
+
 void TOzm_CartManager::SeatPassengersInside() {
   const TOzm_Cart* c = OwnCart();
   if (!c) return;
@@ -188,6 +199,7 @@ void TOzm_CartManager::SeatPassengersInside() {
     if (!man) continue;
     const TCartPoint at = CartSeatPosition(c->FRoute, s);
     man->PlaceAt(at.X, at.Y, man->FDir);
+    CartChildFollows(*man, c->FId);
   }
 }
 
@@ -260,7 +272,10 @@ void TOzm_CartManager::SeatBoardingPassengers(int32_t Slot, TPayloadReader& r) {
       if (CartIsFerry(c->FRoute) && !cart_links::ShipMenuOpen()) cart_links::OpenShipMenu();
       FBoardingPending = false;
     }
-    if (Twb_Man* man = ManOfId(id)) man->FOnCartId = c->FId;
+    if (Twb_Man* man = ManOfId(id)) {
+      man->FOnCartId = c->FId;
+      CartChildRides(*man, c->FId);
+    }
     c->FSeats[seat] = id;
   }
 }
@@ -297,6 +312,7 @@ void TOzm_CartManager::LetPassengersOff(int32_t Slot, TPayloadReader& r) {
     if (Twb_Man* man = ManOfId(id)) {
       man->FOnCartId = 0;
       man->PlaceAt(off.X, off.Y, man->FDir);
+      CartChildFollows(*man, 0);
     }
     c->FSeats[seat] = 0;
   }
@@ -308,4 +324,5 @@ void TOzm_CartManager::SeatFigure(const TOzm_Cart& Cart, int32_t Id, int32_t Sea
   man->FOnCartId = Cart.FId;
   const TCartPoint at = CartSeatPosition(Cart.FRoute, Seat);
   man->PlaceAt(at.X, at.Y, man->FDir);
+  CartChildFollows(*man, Cart.FId);
 }

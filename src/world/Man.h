@@ -399,9 +399,20 @@ class Twb_Man : public TMapObject {
 
   // ---- Per-frame step and figure drawing ----
   // Paints the character at the view origin (ViewX, ViewY): the land figure unless it
-  // rides a scheduled cart or stands on a ship.
+  // rides a scheduled cart or is aboard a ship; aboard, the sea figure while the own
+  // side has put to sea.
   void Paint(int32_t ViewX, int32_t ViewY);
   void DrawFigure(int32_t ViewX, int32_t ViewY);
+  // Aboard a ship: on its deck (FOnShip) or on the sea map with the ship (FOnShipId).
+  bool Aboard() const { return FOnShip != 0 || FOnShipId != 0; }
+  // Where the character stands at sea: its deck point on the deck, else its map point,
+  // which rides with the ship on the sea map.
+  int32_t SeaPointX() const { return FOnShip != 0 ? FSeaX : FX; }
+  int32_t SeaPointY() const { return FOnShip != 0 ? FSeaY : FY; }
+  // The figure at sea: full size at the sea point, with the auras of the land figure
+  // but not the seven extra ones, the hearts and the aura mark, and none of the land
+  // figure's overlays.
+  void DrawFigureAtSea(int32_t ViewX, int32_t ViewY);
   // The figure itself by scene kind, with the hearts of the embrace under it.
   void DrawFigureBody(int32_t ViewX, int32_t ViewY, int Figure);
   // The colour effect the figure is drawn with this frame: the auras the character
@@ -608,6 +619,12 @@ class Twb_Man : public TMapObject {
   // the own character's or the own group's.
   int32_t TargetIdAgainstOwnSide() const;
 };
+
+// The own ship has put to sea: the figures aboard are drawn at sea. Without the ships'
+// module (outside the world) nobody is at sea.
+bool OwnSideAtSea();
+// The player looks inside the vehicle it rides (the carriage manager's ride view).
+bool CartRideViewOpen();
 
 // Figures are drawn at three-quarter size: on the tile map, and in the house maps.
 bool FiguresDrawnReduced();

@@ -15,6 +15,7 @@
 #include "world/RankUnion.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
+#include "world/session/GameEvents.h"
 
 // Figures drawn at three-quarter size: the tile map, and the house maps.
 bool FiguresDrawnReduced() {
@@ -40,6 +41,18 @@ void StepHonour(Twb_ManManager::TPhase& p) {
 }
 
 }  // namespace
+
+bool OwnSideAtSea() {
+  TOwnShipAtSeaAsked asked;
+  RaiseGameEvent(asked);
+  return asked.AtSea;
+}
+
+bool CartRideViewOpen() {
+  TCartRideViewAsked asked;
+  RaiseGameEvent(asked);
+  return asked.Open;
+}
 
 // ---- The manager's frame ----
 
@@ -120,16 +133,49 @@ void Twb_Man::FigureLooks(uint16_t Looks[3]) const {
 int Twb_Man::DrawnFigure() const { return FId >= 100 && FId <= 400 ? 250 : GetFigure(); }
 
 void Twb_Man::Paint(int32_t ViewX, int32_t ViewY) {
-  // On a ship's deck the figure stands at its deck point.
-  if (FOnCartId == 0) DrawFigure(FOnShip != 0 ? ViewX + FX - FSeaX : ViewX, FOnShip != 0 ? ViewY + FY - FSeaY : ViewY);
+  if (FOnCartId != 0) {
+    // A passenger shows only to who looks inside the vehicle.
+    if (CartRideViewOpen()) DrawFigure(ViewX, ViewY);
+  } else {
+    if (!Aboard()) {
+      DrawFigure(ViewX, ViewY);
+    } else if (OwnSideAtSea()) {
+      DrawFigureAtSea(ViewX, ViewY);
+    } else if (FOnShip == 0) {
+      // Boarded on land, before the ship puts to sea: still the land figure.
+      DrawFigure(ViewX, ViewY);
+    }
+  }
   DrawLightOverlays(ViewX, ViewY);
   // The martial-art effect runs out by its own time, drawn or not.
   if (FKongFuShown) {
     FKongFuShown = wb_NowTime - FKongFuStart < FKongFuDuration ? 1 : 0;
-    // On a ship at sea the character stands at its sea position.
+    // On a ship's deck the character stands at its deck point.
     const int32_t x = (FOnShip != 0 ? FSeaX : FX) - ViewX, y = (FOnShip != 0 ? FSeaY : FY) - ViewY;
     if (FKongFuShown) DrawKongFuEffect(FKongFuNo, x + FKongFuDX, y + FKongFuDY, FKongFuVariant);
   }
+}
+
+void Twb_Man::DrawFigureAtSea(int32_t ViewX, int32_t ViewY) {
+  if (Kind() == 10) return;
+  const int aura = ChooseAura(false);
+  const int action = FAction == 1 ? 1 : 7;
+  uint16_t looks[3] = {0, 0, 0};
+  int shown = aura;
+  if (CurrentSceneKind() == 0) {
+    FigureLooks(looks);
+    if (looks[1] == 27068 && wb_SceneState && wb_SceneState->FHour < 3) shown = 10;
+  }
+  // The marks' own drawings take the map point: the view is shifted so that it lands
+  // on the sea point.
+  const int32_t sx = SeaPointX(), sy = SeaPointY();
+  const int32_t markViewX = ViewX + FX - sx, markViewY = ViewY + FY - sy;
+  if (FMarks & 4) DrawAuraMark(markViewX, markViewY);
+  const bool lifted = (FMarks & 2) != 0;
+  if (lifted) DrawHeartRing(markViewX, markViewY);
+  if (!wb_MainRole || !wb_ScreenPic) return;
+  wb_MainRole->DrawRole(sx - ViewX, sy - ViewY, this, GetFigure(), action, FDir, FFrame, looks, *wb_ScreenPic, shown,
+                        false, 1, true, lifted ? 5 : 0, lifted ? FFloatHeight : 0);
 }
 
 void Twb_Man::DrawFigure(int32_t ViewX, int32_t ViewY) {
@@ -167,7 +213,14 @@ void Twb_Man::DrawFigureBody(int32_t ViewX, int32_t ViewY, int figure) {
   if (FHideFigure) return;
   if (FMarks & 2) DrawHeartRing(ViewX, ViewY);
   if (!wb_MainRole || !wb_ScreenPic) return;
-  if (FOnCartId != 0 || FAltFigure || FSpecialMove) return;  // drawn by their own figures
+  if (FOnCartId != 0) {
+    // Seated in the vehicle the player looks into: full size on its inside.
+    if (kind == 0 && CartRideViewOpen())
+      wb_MainRole->DrawRole(FX - ViewX, FY - ViewY, this, figure, action, FDir, FFrame, looks, *wb_ScreenPic, aura,
+                            false, 1, true, 0, 0);
+    return;
+  }
+  if (FAltFigure || FSpecialMove) return;  // drawn by their own figures
   const bool reduced = ReducedScene();
   if (FTransformCode != 0) {
     if (reduced) DrawTransformedReduced(ViewX, ViewY, action, looks, aura);

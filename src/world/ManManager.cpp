@@ -194,11 +194,13 @@ void Twb_ManManager::AddVisibleToDrawList(int32_t ViewX, int32_t ViewY) const {
   const int32_t side = tileMap ? 45 : 60, below = tileMap ? 30 : 60;
   const int32_t left = ViewX - side, right = ViewX + TMapView::kScreenWidth + side;
   const int32_t top = ViewY, bottom = ViewY + TMapView::kScreenHeight + below;
+  // At sea a ship carries its passengers: only its captain stands on the map with it.
+  const bool atSea = OwnSideAtSea();
   for (int32_t i = 0; i < FCount; ++i) {
     Twb_Man* m = GetByIndex(i);
     if (!m || m->FMapNo != FOwnMan->FMapNo || !m->FVisible) continue;
     if (m->FX < left || m->FX >= right || m->FY < top || m->FY >= bottom) continue;
-    if (m->FOnShip && m->FOnShipId != m->FId) continue;
+    if ((m->FOnShip || (atSea && m->FOnShipId != 0)) && m->FOnShipId != m->FId) continue;
     int32_t sortY = m->FY;
     // A floating couple sorts by its ring: lifted less than 10 pixels, a little above
     // the foot, else by its height.

@@ -133,7 +133,15 @@ void Twb_Man::StopMoving() {
   Stand();
   StopFollowers();
   if (!IsOwnMan(this)) return;
-  // The point stays where it is until the views can move it off a blocked cell.
+  // The own figure never stops on a blocked cell: the view moves it to a standing
+  // point of its scene. Aboard a ship the point is the ship's at sea (or the deck's),
+  // which the land's cells do not describe.
+  if (wb_MapView && !Aboard()) {
+    int32_t x = FX, y = FY;
+    wb_MapView->SnapToStandingPoint(x, y);
+    FX = x;
+    FY = y;
+  }
   if (wb_ManManager) wb_ManManager->FLegIndex = -1;
   WalkLinkSendStop(FX, FY, FDir);
   // A leader's stop places its group's members around the point.

@@ -60,6 +60,10 @@ class TMapView : public TObject {
   // Layout: whether the follower at (X, Y) may stay near the leader, moved next to
   // it when the way is short; false (nothing moved) beyond 5 cells.
   virtual bool KeepNearInLayout(int32_t& X, int32_t& Y, int32_t LeaderX, int32_t LeaderY) const = 0;
+  // Moves a point on a blocked cell to one where a figure may stand, by the scene the
+  // view shows (tile map, element scene, house or headquarters layout); other scenes
+  // and free points keep it.
+  virtual void SnapToStandingPoint(int32_t& X, int32_t& Y) const = 0;
 
   int32_t FViewX = 0;  // map point at the screen's top-left
   int32_t FViewY = 0;

@@ -37,8 +37,8 @@ bool OwnOnWarMap() {
   return own && own->FMapNo >= 17011 && own->FMapNo <= 17090;
 }
 
-// The carriage manager keeps no aboard flag yet, the ship manager no sea view.
-bool AboardCart() { return false; }
+// The player looks inside the vehicle it rides: the children riding it show there.
+bool AboardCart() { return CartRideViewOpen(); }
 
 bool WindRuns(const TOzm_ChildMan& C) { return (C.FWindOn & TOzm_ChildMan::kWindBit) != 0; }
 

@@ -341,6 +341,10 @@ void TOzm_ChildManager::RideCartWithParent(int32_t CharacterIndex, int32_t Cart)
   c->FCart = Cart == -1 ? parent->FOnCartId : Cart;
 }
 
+void TOzm_ChildManager::SetChildCart(int32_t ParentId, int32_t Cart) {
+  if (TOzm_ChildMan* c = Following(*this, ChildIdOf(ParentId))) c->FCart = Cart;
+}
+
 void TOzm_ChildManager::SetAboardShip(int32_t ParentId, int32_t Value) {
   if (TOzm_ChildMan* c = FindById(ChildIdOf(ParentId))) c->FAboard = Value;
 }

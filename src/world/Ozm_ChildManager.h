@@ -191,6 +191,9 @@ class TOzm_ChildManager {
   void JumpWithParent(int32_t ParentId, int32_t ToX, int32_t ToY);
   int32_t PlaceNearParent(int32_t ChildId, int32_t Slot);
   void RideCartWithParent(int32_t CharacterIndex, int32_t Cart);
+  // The following child of the character ParentId rides the vehicle Cart (0: none)
+  // where it stands.
+  void SetChildCart(int32_t ParentId, int32_t Cart);
   void SetAboardShip(int32_t ParentId, int32_t Value);
   void SetDeckPosition(int32_t ParentId, int32_t X, int32_t Y);
   void MoveOnDeck(int32_t Kind, int32_t ParentId, int32_t X, int32_t Y, int32_t Direction);

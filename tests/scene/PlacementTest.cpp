@@ -104,6 +104,41 @@ TEST_F(Placement, ThePointOnABlockedCellMovesToTheNearestFreeCentre) {
 }
 
 
+// A stop never leaves the own figure on a blocked cell: on the tile map it moves to the
+// nearest free centre, in a house layout to a free neighbour cell; the point reported
+// is the one it stands on. Others, and the own figure aboard a ship, stop where they are.
+TEST_F(Placement, TheOwnFigureStopsOnAStandingPoint) {
+  TSquareLayout layout;
+  layout.Blocked.insert({10, 10});
+  Block(10, 10);
+  struct {
+    const char* what;
+    uint8_t kind;
+    bool own, aboard;
+    std::pair<int32_t, int32_t> at;
+  } cases[] = {
+      {"own, tile map", 0, true, false, {11 * 16 + 8, 10 * 16 + 8}},
+      {"own, house layout", 8, true, false, {11 * 16, 10 * 16}},
+      {"own, battle scene", 2, true, false, {10 * 16 + 3, 10 * 16 + 3}},
+      {"own aboard a ship", 0, true, true, {10 * 16 + 3, 10 * 16 + 3}},
+      {"another figure", 0, false, false, {10 * 16 + 3, 10 * 16 + 3}},
+  };
+  int32_t id = 1;
+  for (const auto& c : cases) {
+    FScene->FSceneKind = c.kind;
+    FMap->FLayout = c.kind == 8 ? &layout : nullptr;
+    Twb_Man* m = c.own ? AddOwn(id, 10 * 16 + 3, 10 * 16 + 3) : Add(id, 10 * 16 + 3, 10 * 16 + 3);
+    ++id;
+    ASSERT_NE(m, nullptr);
+    m->FOnShipId = c.aboard ? m->FId : 0;
+    m->WalkTo(30 * 16, 10 * 16);
+    m->StopMoving();
+    EXPECT_EQ(std::make_pair(m->GetX(), m->GetY()), c.at) << c.what;
+    EXPECT_EQ(m->FAction, 0) << c.what;
+  }
+  FMap->FLayout = nullptr;
+}
+
 TEST_F(Placement, LayoutFollowersAndReach) {
   TSquareLayout layout;
   FMap->FLayout = &layout;

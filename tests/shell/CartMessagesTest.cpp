@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "OthersFixture.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/CartFileWriter.h"
+#include "fixtures/ChildRecordWriter.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartGoal.h"
 #include "scene/Ozm_CartManager.h"
@@ -20,6 +22,8 @@
 #include "ui/CartButton.h"
 #include "engine/util/NotBuilt.h"
 #include "world/Group.h"
+#include "world/Ozm_ChildManager.h"
+#include "world/MapView.h"
 #include "world/Role.h"
 #include "scene/CartWindowsState.h"
 
@@ -144,6 +148,56 @@ TEST_F(CartMessages, BoardingSeatsThePlayerAndLeavingClearsTheRideOnly) {
   EXPECT_EQ(cart.FSeats[4], 0);
   EXPECT_EQ(Own().FOnCartId, 0);
   EXPECT_TRUE(Carts().FInteriorView);
+}
+
+// A passenger's following child rides with it: it takes the vehicle as its parent
+// boards, is seated behind it inside, is drawn with it there (a hidden passenger with
+// neither), and at the station stands beside its parent again, riding nothing.
+TEST_F(CartMessages, APassengersChildBoardsSitsAndLeavesWithIt) {
+  constexpr int32_t kWalker = 20001;
+  Twb_Man& walker = OnMap(kWalker, "头", 420, 640);
+  TChildMapSpec kid;
+  kid.Id = static_cast<uint32_t>(kWalker + TOzm_ChildManager::kChildIdOffset);
+  kid.Name = "kid";
+  kid.X = 430;
+  kid.Y = 650;
+  Dispatch(191, U8(82) + U16(1000) + WriteChildMapRecord(kid));
+  TOzm_ChildMan* child = SessionSlot(&TWorldState::wb_ChildManager)->FindById(static_cast<int32_t>(kid.Id));
+  ASSERT_NE(child, nullptr);
+  ASSERT_EQ(walker.FHasChild, 1);
+  TOzm_Cart& cart = Docked();
+  // Boarding: both take the coach, the child where it stands.
+  Cart185(4, U16(103) + U8(0) + Rec(kWalker, 2) + Rec(kOwn, 1));
+  EXPECT_EQ(walker.FOnCartId, 103);
+  EXPECT_EQ(child->FCart, 103);
+  EXPECT_EQ(child->GetX(), 430);
+  // The coach under way; a press on it looks inside: the walker at his seat, the
+  // child close behind him.
+  Cart185(3, U16(103) + U8(1));
+  Own().PlaceAt(cart.FX, cart.FY, 4);
+  PressCart(cart);
+  ASSERT_TRUE(Carts().FInteriorView);
+  const double apart = std::hypot(child->GetX() - walker.GetX(), child->GetY() - walker.GetY());
+  EXPECT_LE(apart, 60.0) << child->GetX() << "," << child->GetY() << " to " << walker.GetX() << "," << walker.GetY();
+  EXPECT_EQ(child->FCart, 103);
+  const auto listed = [&](const TMapObject* o) {
+    wb_MapView->FDrawCount = 0;
+    Carts().AddPassengersToDrawList(0, 0);
+    for (int32_t i = 0; i < wb_MapView->FDrawCount; ++i)
+      if (wb_MapView->FDrawEntries[static_cast<size_t>(i)].Object == o) return true;
+    return false;
+  };
+  EXPECT_TRUE(listed(&walker));
+  EXPECT_TRUE(listed(child));
+  walker.FVisible = 0;
+  EXPECT_FALSE(listed(&walker));
+  EXPECT_FALSE(listed(child)) << "a hidden passenger is passed over with its child";
+  walker.FVisible = 1;
+  // At the station the walker gets off at the stop's point, the child beside him.
+  Cart185(2, U16(103) + U8(1) + Rec(kWalker, 2));
+  EXPECT_EQ(walker.FOnCartId, 0);
+  EXPECT_EQ(child->FCart, 0);
+  EXPECT_LE(std::hypot(child->GetX() - walker.GetX(), child->GetY() - walker.GetY()), 60.0);
 }
 
 TEST_F(CartMessages, DepartureEntryAndRemoval) {

@@ -3,18 +3,21 @@
 // ./run starts it (no scheduled events), 30,000 frames of 20 ms. The player logs in as
 // demo by keys alone (the account typed as the window shows, Tab, the password, Enter), walks a little, talks to the smith and answers every box that appears by
 // clicking its button (the free-PK notice at the entry, whatever else the server
-// brings). At the end he is still in the world, the error log is empty and
-// no place registered as not built was reached.
+// brings). At the end he is still in the world, the error log is empty, the notice
+// line never told of one piece breaking twice and no place registered as not built
+// was reached.
 //
 // Why it runs long: ten minutes of game time are 30,000 frames of the whole client and
 // the server in this process, some minutes under the sanitizers. The mixed audio is not
 // kept; every frame is still drawn, since the clicks claim their hover in the draw.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ErrorLogCapture.h"
+#include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
 #include "hud/TalkForm.h"
 #include "net/Commute.h"
@@ -99,10 +102,37 @@ struct FirstTenMinutesRoad : TDemoServerClient {
   }
 };
 
+// The notices the game hands its notice line, noted on their way for the life of the
+// object.
+struct TNoticesNoted {
+  std::vector<std::string> Texts;
+  TNoticeSink Game;
+  TNoticesNoted() : Game(SetNoticeSink({})) {
+    SetNoticeSink({[this](const std::string& text, int colour) {
+                     Texts.push_back(text);
+                     if (Game.Message) Game.Message(text, colour);
+                   },
+                   Game.ChatLine});
+  }
+  ~TNoticesNoted() { SetNoticeSink(Game); }
+  // The notices of a piece that broke or spoiled ("...损坏", "...腐坏"; not the warning
+  // "... 快要损坏"), counted by their text.
+  std::map<std::string, int> Breaks() const {
+    const auto endsWith = [](const std::string& t, const std::string& e) {
+      return t.size() >= e.size() && t.compare(t.size() - e.size(), e.size(), e) == 0;
+    };
+    std::map<std::string, int> n;
+    for (const std::string& t : Texts)
+      if ((endsWith(t, "损坏") && !endsWith(t, "快要损坏")) || endsWith(t, "腐坏")) ++n[t];
+    return n;
+  }
+};
+
 TEST_F(FirstTenMinutesRoad, ThePlayerIsStillInTheWorldWithNothingInTheErrorLogOrNotBuilt) {
   ToLoginWindow();
   LoginByKeys("demo", "demo1");
   ASSERT_TRUE(Until([&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan; }));
+  const TNoticesNoted notices;
   ASSERT_TRUE(PlayUntil(Elapsed() + 2'000));
   ASSERT_FALSE(answered.empty()) << "the free-PK notice";
 
@@ -123,6 +153,10 @@ TEST_F(FirstTenMinutesRoad, ThePlayerIsStillInTheWorldWithNothingInTheErrorLogOr
   // party invitation does not come).
   EXPECT_GE(answered.size(), 1u);
   EXPECT_EQ(logs.Text(), "");
+  // The notice line does not roll the same piece breaking again and again: the demo's
+  // carried goods stay whole.
+  for (const auto& [text, times] : notices.Breaks()) EXPECT_LE(times, 1) << text;
+  EXPECT_FALSE(notices.Texts.empty()) << "the notice line was heard";
   // Nothing on the road waits for a feature still to come.
   EXPECT_TRUE(notBuilt.empty()) << "not built: " << notBuilt.front();
 }

@@ -5,10 +5,14 @@
 // course and the server's answer sets the ship going, the figure riding along.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "AtSea.h"
 #include "ErrorLogCapture.h"
+#include "FrameShot.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "scene/SceneCtrl.h"
@@ -50,6 +54,53 @@ TEST_F(SeaRoad, TheCaptainSetsSailSeesTheOtherShipsAndSteersByClickingTheSea) {
   Frames(20);
   EXPECT_GT(own.FX, from) << "under way east";
   EXPECT_EQ(wb_ManManager->FOwnMan->GetX(), own.FX) << "the figure rides along";
+  EXPECT_EQ(TErrorLogCapture::Text(), "");
+}
+
+// The captain stands on his ship at sea as the sea figure, full size at the ship's
+// point: the presented frame with him and without him differ over the figure's whole
+// height, which the three-quarter land figure leaves short.
+TEST_F(SeaRoad, TheCaptainStandsOnHisShipAtFullSize) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("captain", "captain1", 0));
+  ASSERT_NO_FATAL_FAILURE(ToSea());
+  Twb_Man& own = *wb_ManManager->FOwnMan;
+  const TOzm_Boat& ship = *wb_BoatManager->FOwnShip;
+  ASSERT_EQ(own.GetX(), ship.FX);
+  Frames(2);
+  const int32_t sx = own.GetX() - wb_MapView->FViewX, sy = own.GetY() - wb_MapView->FViewY;
+  ASSERT_TRUE(sx > 60 && sx < 740 && sy > 130 && sy < 440) << sx << "," << sy;
+  const std::vector<uint16_t> with = host.FrontBuffer();
+  MaybeSaveFrameOf(with);
+  // The next frame without the figure (and its name plate) for the probe's reference.
+  own.FVisible = 0;
+  clock.Advance(20);
+  app->Step();
+  const std::vector<uint16_t> without = host.FrontBuffer();
+  own.FVisible = 1;
+  MaybeSaveFrameOf(without, "WB_SCREENSHOT_WITHOUT");
+  // The rows where two frames differ in the columns around the figure's point, above
+  // its feet (the name plate lies higher).
+  const auto rows = [&](const std::vector<uint16_t>& a, const std::vector<uint16_t>& b) {
+    std::pair<int, int> r{sy + 1, -1};
+    for (int y = sy - 90; y <= sy + 8; ++y)
+      for (int x = sx - 30; x <= sx + 30; ++x) {
+        const size_t at = static_cast<size_t>(y) * 800 + static_cast<size_t>(x);
+        if (a[at] == b[at]) continue;
+        r.first = std::min(r.first, y);
+        r.second = std::max(r.second, y);
+      }
+    return r;
+  };
+  const auto [top, bottom] = rows(with, without);
+  // The sea and the ship stand still from one frame to the next there: the difference
+  // is the figure's.
+  Frames(1);
+  const std::vector<uint16_t> again = host.FrontBuffer();
+  Frames(1);
+  EXPECT_EQ(rows(again, host.FrontBuffer()).second, -1) << "the water around the figure moves";
+  ASSERT_GE(bottom, 0) << "the captain is drawn at his ship's point";
+  EXPECT_LE(top, sy - 52) << "full size: the figure reaches " << sy - top << " pixels above its feet";
+  EXPECT_GE(bottom, sy - 8) << "down to its feet";
   EXPECT_EQ(TErrorLogCapture::Text(), "");
 }
 

@@ -15,5 +15,6 @@ class TRecordingView final : public TMapView {
   bool PlaceFollowerNear(int32_t&, int32_t&, int32_t) override { return false; }
   void ReserveCellNear(int32_t&, int32_t&, int32_t) override {}
   bool KeepNearInLayout(int32_t&, int32_t&, int32_t, int32_t) const override { return false; }
+  void SnapToStandingPoint(int32_t&, int32_t&) const override {}
   std::vector<TMapObject*> Entered;
 };

@@ -122,7 +122,7 @@ void RegisterShips(TGameModule& m) {
   m.On<TShipsDrawOrderAsked>([](TShipsDrawOrderAsked& e) {
     TOzm_BoatManager* boats = wb_BoatManager;
     if (!boats) return;
-    if (e.Passengers) boats->AddPassengersToDrawOrder();
+    if (e.Passengers) boats->AddPassengersToDrawOrder(e.ViewX, e.ViewY);
     else boats->AddToDrawOrder(e.ViewX, e.ViewY);
   });
   m.On<TShipDrawAsked>([](TShipDrawAsked& e) {

@@ -234,7 +234,7 @@ class TOzm_BoatManager final {
   // The ships near the view enter the map view's draw order; the characters aboard
   // the own ship enter the cabin's.
   void AddToDrawOrder(int32_t ViewX, int32_t ViewY);
-  void AddPassengersToDrawOrder();
+  void AddPassengersToDrawOrder(int32_t ViewX, int32_t ViewY);
   // A ship of the draw order draws itself; false when the object is none of the ships.
   bool Draw(TMapObject& Object, int32_t ViewX, int32_t ViewY);
   // The name of the ship under the mouse; nothing when the hover is no ship.

@@ -25,6 +25,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/MapView.h"
+#include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/session/SessionContext.h"
@@ -771,15 +772,21 @@ void TOzm_BoatManager::AddToDrawOrder(int32_t ViewX, int32_t ViewY) {
   AddInstallationsToDrawOrder(ViewX, ViewY);
 }
 
-void TOzm_BoatManager::AddPassengersToDrawOrder() {
+void TOzm_BoatManager::AddPassengersToDrawOrder(int32_t ViewX, int32_t ViewY) {
   TMapView* view = wb_MapView;
   Twb_ManManager* men = wb_ManManager;
-  if (!view || !men || FOwnShipId == 0) return;
-  // On the deck every character stands at its deck place.
-  if (Twb_Man* own = men->FOwnMan) view->AddDrawOrder(own, 0, own->FSeaX, own->FSeaY);
-  for (int32_t i = 0; i < men->FCount; ++i) {
-    Twb_Man* man = men->GetByIndex(i);
-    if (man && man != men->FOwnMan && man->FOnShipId == FOwnShipId) view->AddDrawOrder(man, 0, man->FSeaX, man->FSeaY);
+  const TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
+  if (!view || !men || !ctrl || FindBoatIndex(static_cast<uint32_t>(RoleAboardShipId())) < 0) return;
+  // The ship's seats are its crew's: each stands at its deck place while it lies near
+  // the view and is shown, with its following child.
+  for (const TOzm_CtrlBoat::TCrewSlot& seat : ctrl->FCrew) {
+    Twb_Man* man = seat.Id != 0 ? men->GetByIndex(men->IndexOfId(seat.Id)) : nullptr;
+    if (!man || !man->FVisible) continue;
+    const int32_t x = man->SeaPointX(), y = man->SeaPointY();
+    if (x < ViewX - 60 || x >= ViewX + 860 || y < ViewY || y >= ViewY + 660) continue;
+    view->AddDrawOrder(man, 0, x, y);
+    if (man->FHasChild)
+      if (TOzm_ChildManager* children = SessionSlot(&TWorldState::wb_ChildManager)) children->AddToDrawListOnShip(man->FId);
   }
 }
 

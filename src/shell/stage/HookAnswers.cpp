@@ -6,6 +6,7 @@
 
 #include "battle/DZ.h"
 #include "hud/CommandForm.h"
+#include "scene/Ozm_CartManager.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
 #include "shell/login/GameSet.h"
@@ -119,6 +120,7 @@ void RegisterHookAnswers(TGameModule& m) {
   m.On<TWalkStopped>([](TWalkStopped& e) {
     if (StageContext()) StageContext()->SendWalk(e.X, e.Y, e.Dir);
   });
+  m.On<TCartRideViewAsked>([](TCartRideViewAsked& e) { e.Open = wb_CartManager && wb_CartManager->FInteriorView; });
   // The item rules: the server's clock is a day count with the time of day as its
   // fraction; the stage keeps the jade's effect; option 86 sends the gathered
   // resources that are not kept to the cart.

@@ -160,6 +160,10 @@ struct TWalkReported {
 struct TWalkStopped {
   int32_t X = 0, Y = 0, Dir = 0;
 };
+// The player looks inside the vehicle it rides: its passengers are drawn seated.
+struct TCartRideViewAsked {
+  bool Open = false;  // the answer
+};
 
 // ---- The child windows ----
 
