@@ -4,8 +4,8 @@
 // or click per case. The game-master keys (Pause holds the automatic fighting, Insert
 // sends battle command 245, Ctrl+Z asks for a target id) answer the demo's game-master
 // account and nobody else; a press and a double click on the own unit open the
-// mercenary list; on the end panel after the foe's fall F11 leaves the battle and
-// another key does not.
+// mercenary list; on the won battle's result after the foe's fall neither F11 (a
+// watcher's way out) nor another key leaves before the countdown or the click.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class TKeyAct { Pause, Insert, CtrlZ, DoubleClickOwnUnit, SpaceOnEndPanel, F11OnEndPanel };
+enum class TKeyAct { Pause, Insert, CtrlZ, DoubleClickOwnUnit, SpaceOnResult, F11OnResult };
 
 struct TKeyCase {
   const char* Name;
@@ -91,7 +91,7 @@ struct TrialFightKeys : TSummitEnvoyClient, ::testing::WithParamInterface<TKeyCa
       Until([&] { return foe.Down != 0 || own.Action == 0; }, 100);
     }
     ASSERT_TRUE(Until([&] { return foe.Down != 0; }, 100)) << "the foe falls";
-    ASSERT_TRUE(Until([&] { return f.FStage == 6; }, 200)) << "the end panel shows";
+    ASSERT_TRUE(Until([&] { return f.FEndCode == 22; }, 200)) << "the battle is won";
     MoveTo(600, 300);
   }
 };
@@ -151,15 +151,15 @@ TEST_P(TrialFightKeys, TheKeyDoesItsWorkForWhomItIsMeant) {
       ASSERT_TRUE(Until([&] { return SeenFrom(before, "SendMercenaryListQuery") == 1; }, 20));
       break;
     }
-    case TKeyAct::SpaceOnEndPanel:
-    case TKeyAct::F11OnEndPanel: {
+    case TKeyAct::SpaceOnResult:
+    case TKeyAct::F11OnResult: {
       FellTheFoe();
       if (HasFatalFailure()) return;
       const size_t leave = server->Seen().size();
-      Key(c.Act == TKeyAct::F11OnEndPanel ? VK_F11 : VK_SPACE);
+      Key(c.Act == TKeyAct::F11OnResult ? VK_F11 : VK_SPACE);
       Until([&] { return wb_SceneCtrl->FSceneKind != 2; }, 100);
       EXPECT_EQ(wb_SceneCtrl->FSceneKind != 2, c.Acts) << "back on the map";
-      EXPECT_EQ(SeenFrom(leave, "battle command 230 (end request, second form)"), c.Acts ? 1 : 0);
+      EXPECT_EQ(SeenFrom(leave, "battle command 229 (end request)"), c.Acts ? 1 : 0);
       if (c.Acts) {
         EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), homeMap);
       }
@@ -177,8 +177,8 @@ const TKeyCase kKeyCases[] = {
     {"CtrlZByTheGameMaster", "gamemaster", "master1", TKeyAct::CtrlZ, true},
     {"CtrlZByAPlayer", "demo", "demo1", TKeyAct::CtrlZ, false},
     {"DoubleClickOnTheOwnUnit", "demo", "demo1", TKeyAct::DoubleClickOwnUnit, true},
-    {"SpaceOnTheEndPanel", "demo", "demo1", TKeyAct::SpaceOnEndPanel, false},
-    {"F11OnTheEndPanel", "demo", "demo1", TKeyAct::F11OnEndPanel, true},
+    {"SpaceOnTheResult", "demo", "demo1", TKeyAct::SpaceOnResult, false},
+    {"F11OnTheResult", "demo", "demo1", TKeyAct::F11OnResult, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TrialFightKeys, ::testing::ValuesIn(kKeyCases),
