@@ -172,6 +172,7 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   ASSERT_TRUE(Until([&] { return TopLineShows("按键盘任何键离开战场 13 秒", 0xFFFF); }, 200));
   MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_END");
   EXPECT_LT(wb_SceneCtrl->FLight, 64) << "the field lies in the night's light";
+  Frames(100);  // the player reads the result a while
   const size_t leave = server->Seen().size();
   MoveTo(380, 12);
   Click(380, 12);
