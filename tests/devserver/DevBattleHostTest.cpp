@@ -81,9 +81,9 @@ TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenI
   EXPECT_EQ(AnswerWith(client, 216).Payload, fixtures::WriteUnitLives({{10001, 114}}));
   // The own unit steps to (46, 40), a corner of the foe's cell: the foe's blow reaches
   // it there as the own plain blow reaches the foe, so it strikes without a step.
+  log.clear();
   Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 211, std::string("\x2E\x28\x00\x00\x00\x00\x00", 7)); });
   ASSERT_TRUE(Until(client, [&] { return Logged("battle command 211"); }));
-  log.clear();
   now += 3100;
   blow.TargetY = blow.AimY = 46;
   blow.TargetX = blow.AimX = 40;

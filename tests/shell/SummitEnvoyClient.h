@@ -11,11 +11,13 @@
 
 #include "ErrorLogCapture.h"
 #include "FrameText.h"
+#include "battle/DZ_Fight.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "fixtures/DemoGame.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "world/MapView.h"
+#include "world/DZCells.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/NPC.h"
@@ -50,6 +52,25 @@ struct TSummitEnvoyClient : TDemoServerClient {
     Click(SessionSlot(&TOrgsState::wb_NpcTalk)->Left + 240, SessionSlot(&TOrgsState::wb_NpcTalk)->Top + 230 + 18 * (Line - 1) + 8);
   }
 
+  // In the trial fight: Ctrl+A and a click on the foe's cell at each of the own turns,
+  // until the foe falls.
+  void StrikeDownTheFoe() {
+    TDZ_Fight& f = *wb_DZ_Fight;
+    const Human& own = f.FPlayers[0];
+    const Human& foe = f.FNpcs[0];
+    for (int turn = 0; turn < 6 && foe.Down == 0; ++turn) {
+      ASSERT_TRUE(Until([&] { return own.Gauge >= 43 && own.Action == 0 && f.FCmdState.Level == 1; }));
+      CtrlKey('A');
+      int32_t x = 0, y = 0;
+      TDZCells::CellToPixel(x, y, foe.Y, foe.X, f.FViewX, f.FViewY, f.FMapWidth, f.FMapHeight);
+      MoveTo(x, y);
+      Push(THostEventKind::MouseDown, x, y);
+      Push(THostEventKind::MouseUp, x, y);
+      Frames(2);
+      Until([&] { return foe.Down != 0 || own.Action == 0; }, 100);
+    }
+    ASSERT_TRUE(Until([&] { return foe.Down != 0; }, 100)) << "the foe falls";
+  }
   // Whether the battle's top line at (300, 5) shows Text in white.
   bool TopLineWhite(const std::string& Text) const {
     return ProbeText(host.FrontBuffer(), 300, 5, Text, 0xFFFF).Shown();

@@ -42,14 +42,6 @@ namespace {
 struct SummitRoad : TDemoServerClient {
   TErrorLogCapture logs;
 
-  void CtrlKey(uint16_t K) {
-    KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
-    KeyWith(THostEventKind::KeyDown, K, ssCtrl);
-    Frames(1);
-    KeyWith(THostEventKind::KeyUp, K, ssCtrl);
-    KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
-    Frames(1);
-  }
   // The share of the presented frame that is not black.
   double Lit() const {
     const auto& f = host.FrontBuffer();

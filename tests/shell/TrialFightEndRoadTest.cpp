@@ -32,14 +32,6 @@ struct TrialFightEnd : TSummitEnvoyClient {
     const TDZ_Fight& f = *wb_DZ_Fight;
     ASSERT_TRUE(Until([&] { return f.FPlayers[0].Placed != 0 && f.FNpcs[0].Placed != 0; }));
   }
-  void CtrlKey(uint16_t K) {
-    KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
-    KeyWith(THostEventKind::KeyDown, K, ssCtrl);
-    Frames(1);
-    KeyWith(THostEventKind::KeyUp, K, ssCtrl);
-    KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
-    Frames(1);
-  }
   // The top line's way out, in white while the mouse is elsewhere: the keyboard's
   // wording and the seconds left (at most 15).
   bool OffersTheWayOut() const {
@@ -62,19 +54,7 @@ TEST_F(TrialFightEnd, WonByAttacksTheResultShowsAndItsLineLeadsBackToTheMap) {
   ASSERT_NO_FATAL_FAILURE(JoinTrialFight());
   TDZ_Fight& f = *wb_DZ_Fight;
   const Human& own = f.FPlayers[0];
-  const Human& foe = f.FNpcs[0];
-  for (int turn = 0; turn < 6 && foe.Down == 0; ++turn) {
-    ASSERT_TRUE(Until([&] { return own.Gauge >= 43 && own.Action == 0 && f.FCmdState.Level == 1; }));
-    CtrlKey('A');
-    int32_t x = 0, y = 0;
-    TDZCells::CellToPixel(x, y, foe.Y, foe.X, f.FViewX, f.FViewY, f.FMapWidth, f.FMapHeight);
-    MoveTo(x, y);
-    Push(THostEventKind::MouseDown, x, y);
-    Push(THostEventKind::MouseUp, x, y);
-    Frames(2);
-    Until([&] { return foe.Down != 0 || own.Action == 0; }, 100);
-  }
-  ASSERT_TRUE(Until([&] { return foe.Down != 0; }, 100)) << "the waiter falls";
+  ASSERT_NO_FATAL_FAILURE(StrikeDownTheFoe());
   EXPECT_GT(own.Life, 0);
 
   // The battle is won: the board of the points and the way out, with the mouse away.

@@ -36,15 +36,6 @@ struct TKeyCase {
 void PrintTo(const TKeyCase& c, std::ostream* os) { *os << c.Name; }
 
 struct TrialFightKeys : TSummitEnvoyClient, ::testing::WithParamInterface<TKeyCase> {
-  // Ctrl held down, Key pressed and released, Ctrl let go.
-  void CtrlKey(uint16_t K) {
-    KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
-    KeyWith(THostEventKind::KeyDown, K, ssCtrl);
-    Frames(1);
-    KeyWith(THostEventKind::KeyUp, K, ssCtrl);
-    KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
-    Frames(1);
-  }
   // A key typed as a keyboard types it: down, its character, up.
   void TypeKey(uint16_t K, char Ch) {
     Push(THostEventKind::KeyDown, 0, 0, K);
@@ -74,24 +65,10 @@ struct TrialFightKeys : TSummitEnvoyClient, ::testing::WithParamInterface<TKeyCa
       return f.FPlayers[0].Gauge >= 43 && f.FCmdState.Level == 1 && f.FNpcs[0].Placed != 0;
     }));
   }
-  // Ctrl+A and clicks on the foe until it falls; then the end panel shows.
+  // The foe struck down; then the battle is won.
   void FellTheFoe() {
-    TDZ_Fight& f = *wb_DZ_Fight;
-    const Human& own = f.FPlayers[0];
-    const Human& foe = f.FNpcs[0];
-    for (int turn = 0; turn < 6 && foe.Down == 0; ++turn) {
-      ASSERT_TRUE(Until([&] { return own.Gauge >= 43 && own.Action == 0 && f.FCmdState.Level == 1; }));
-      CtrlKey('A');
-      int32_t x = 0, y = 0;
-      CellPoint(f, foe.Y, foe.X, x, y);
-      MoveTo(x, y);
-      Push(THostEventKind::MouseDown, x, y);
-      Push(THostEventKind::MouseUp, x, y);
-      Frames(2);
-      Until([&] { return foe.Down != 0 || own.Action == 0; }, 100);
-    }
-    ASSERT_TRUE(Until([&] { return foe.Down != 0; }, 100)) << "the foe falls";
-    ASSERT_TRUE(Until([&] { return f.FEndCode == 22; }, 200)) << "the battle is won";
+    ASSERT_NO_FATAL_FAILURE(StrikeDownTheFoe());
+    ASSERT_TRUE(Until([&] { return wb_DZ_Fight->FEndCode == 22; }, 200)) << "the battle is won";
     MoveTo(600, 300);
   }
 };
