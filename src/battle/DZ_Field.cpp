@@ -148,7 +148,10 @@ void TDZ::LoadPreparedMap(const std::string& Name) {
   LoadMapScene(Name);
   LoadMapBehaviour(Name);
   LoadMapLimits(Name);
-  if (TDZ_Fight* f = wb_DZ_Fight) f->FLimitFlag = LimitFlag();
+  if (TDZ_Fight* f = wb_DZ_Fight) {
+    f->FLimitFlag = LimitFlag();
+    f->TakeEndRules(FLimits);
+  }
 }
 
 void TDZ::LoadMapPlacements(const std::string& Name) {

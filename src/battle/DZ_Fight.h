@@ -1281,6 +1281,11 @@ class TDZ_Fight : public TFightState {
     int32_t BossLife = 0;
   };
   std::array<TEndRule, 2> FEndRules{};
+  // The end rules of a prepared battle map: its two 26-byte limit records, little-endian
+  // (the own fall, the fallen NPC, a spare byte, the seconds held, the goal cell, a
+  // spare byte, the watched NPC and its life; then eleven bytes, of which the first
+  // record's first is the rule set and its last the all-gone rule).
+  void TakeEndRules(const std::array<std::array<uint8_t, 26>, 2>& Records);
   // The three player counts are the own side's alone: this client reports the end.
   bool IsEndReporter() const;
   // FEndCode and its keyed copy ((FRandIndex + own character id) mod 200, xor the code).

@@ -3,6 +3,7 @@
 // and which of the two end requests (229 the sole reporter of the battle, 230 anyone
 // else) goes out. A reported code carries 1000 on top and ends all evaluation.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -136,6 +137,25 @@ class TEndRules {
 };
 
 }  // namespace
+
+void TDZ_Fight::TakeEndRules(const std::array<std::array<uint8_t, 26>, 2>& Records) {
+  const auto u16 = [](const std::array<uint8_t, 26>& R, size_t At) {
+    return static_cast<uint16_t>(R[At] | R[At + 1] << 8);
+  };
+  for (size_t e = 0; e < 2; ++e) {
+    const std::array<uint8_t, 26>& r = Records[e];
+    TEndRule& rule = FEndRules[e];
+    rule.OnOwnDown = e == 0 ? r[0] : 0;
+    rule.NpcDownId = u16(r, 1);
+    rule.HoldSeconds = u16(r, 4);
+    rule.CellX = r[6];
+    rule.CellY = r[7];
+    rule.BossId = u16(r, 9);
+    rule.BossLife = static_cast<int32_t>(static_cast<uint32_t>(u16(r, 11)) | static_cast<uint32_t>(u16(r, 13)) << 16);
+  }
+  FDecided = Records[0][15];
+  FAllGoneRule = Records[0][25];
+}
 
 bool TDZ_Fight::IsEndReporter() const {
   const uint8_t side = FPlayers[0].Side;

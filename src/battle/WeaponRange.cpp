@@ -4,6 +4,7 @@
 
 #include "battle/BattleRoster.h"
 #include "battle/DZ_Fight.h"
+#include "battle/PlainReach.h"
 
 namespace {
 
@@ -132,10 +133,10 @@ bool IsBeyondOnLine(TGridCell T, TGridCell A, TGridCell M) {
 
 bool IsInWeaponRange(const TDZ_Fight& Fight, TGridCell T, TGridCell A, int32_t Kind, int32_t List, int32_t Slot) {
   const int32_t k = NormalWeaponKind(Kind);
+  if (k == 2) return plain_reach::Reaches(A.Y, A.X, T.Y, T.X);
   const TReach r = ReachOf(Fight, k, List, Slot, true);
   const int32_t d = Distance(T, A);
   bool result = IsPlainKind(k) && d <= r.g;
-  if (k == 2 && (std::abs(T.Y - A.Y) > r.half || std::abs(T.X - A.X) > r.half)) result = false;
   if (!IsShapeKind(k)) return result;
   if (CloseRule(r, T, A)) result = true;
   bool shaped = false;

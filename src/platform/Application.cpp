@@ -128,12 +128,7 @@ void TApplication::Dispatch(const THostEvent& ev) {
   TForm* form = FMainForm;
   switch (ev.Kind) {
     case THostEventKind::Quit:
-      if (form) {
-        form->CloseRequested();
-        if (form->CloseQuery()) Terminate();
-      } else {
-        Terminate();
-      }
+      CloseMainForm();
       return;
     case THostEventKind::Activate:
       FActive = true;
@@ -150,6 +145,18 @@ void TApplication::Dispatch(const THostEvent& ev) {
   switch (ev.Kind) {
     case THostEventKind::KeyDown: {
       uint16_t key = ev.Key;
+      // Alt+F4 closes the window as the system's own key does, whatever the form made
+      // of the key: the form hears it first, then the close is asked for.
+      if (ev.Key == VK_F4 && (ev.Shift & ssAlt)) {
+        try {
+          form->KeyDown(key, ev.Shift);
+        } catch (...) {
+          CloseMainForm();
+          throw;
+        }
+        CloseMainForm();
+        break;
+      }
       form->KeyDown(key, ev.Shift);
       break;
     }
@@ -168,6 +175,15 @@ void TApplication::Dispatch(const THostEvent& ev) {
     case THostEventKind::MouseMove: form->MouseMove(ev.Shift, ev.X, ev.Y); break;
     case THostEventKind::DblClick: form->DblClick(); break;
     default: break;
+  }
+}
+
+void TApplication::CloseMainForm() {
+  if (TForm* form = FMainForm) {
+    form->CloseRequested();
+    if (form->CloseQuery()) Terminate();
+  } else {
+    Terminate();
   }
 }
 

@@ -81,6 +81,9 @@ class TApplication {
   void ProcessMessages();
   void Terminate() { FTerminated = true; }
   bool Terminated() const { return FTerminated; }
+  // The window is closed (its close button, Alt+F4): the main form hears of it and,
+  // unless it keeps the window open, the loop ends.
+  void CloseMainForm();
 
   // Timers register themselves while enabled.
   void RegisterTimer(TDXTimer* timer);

@@ -3,6 +3,7 @@
 // (stance, side, escape, the field reports) as they go on the wire.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,48 @@ TEST_F(FightEnd, TheEscapeCommand) {
     EXPECT_EQ(Said(), r.notes) << r.name;
     EXPECT_EQ(F().FEscaping, 0) << r.name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A prepared battle map's two limit records are its end rules, field by field (the
+// numbers little-endian), with the first record's rule set and all-gone bytes; the
+// rules they give then decide the battle.
+TEST_F(FightEnd, ThePreparedMapsLimitRecordsAreItsEndRules) {
+  std::array<std::array<uint8_t, 26>, 2> records{};
+  records[0] = {1, 0x39, 0x30, 0, 0x2C, 0x01, 12, 34, 0, 0x07, 0x00, 0xE8, 0x03, 0x00, 0x00,
+                0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
+  records[1] = {1, 0x07, 0x00, 0, 0, 0, 0, 0, 0, 0x10, 0x27, 0x40, 0x42, 0x0F, 0x00,
+                1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  F().FAllGoneRule = 0;
+  F().TakeEndRules(records);
+  const TDZ_Fight::TEndRule& lose = F().FEndRules[0];
+  const TDZ_Fight::TEndRule& win = F().FEndRules[1];
+  EXPECT_EQ(lose.OnOwnDown, 1);
+  EXPECT_EQ(lose.NpcDownId, 12345);
+  EXPECT_EQ(lose.HoldSeconds, 300);
+  EXPECT_EQ(lose.CellX, 12);
+  EXPECT_EQ(lose.CellY, 34);
+  EXPECT_EQ(lose.BossId, 7);
+  EXPECT_EQ(lose.BossLife, 1000);
+  EXPECT_EQ(win.OnOwnDown, 0) << "the own fall is the first record's alone";
+  EXPECT_EQ(win.NpcDownId, 7);
+  EXPECT_EQ(win.BossId, 10000);
+  EXPECT_EQ(win.BossLife, 1000000);
+  EXPECT_EQ(F().FDecided, 0) << "the first record's byte 15";
+  EXPECT_EQ(F().FAllGoneRule, 1) << "the first record's last byte";
+
+  // The all-gone record alone (the demo's trial ground): the foe's fall wins.
+  records = {};
+  records[0][25] = 1;
+  F().TakeEndRules(records);
+  EXPECT_EQ(F().FEndRules[1].NpcDownId, 0);
+  Fell(F().FNpcs[0]);
+  clock.Advance(6000);
+  F().SendEndRequest();
+  EXPECT_EQ(F().FEndCode, 22);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_F(DevBattleHost, AHostedNpcsStepIsUnkeyedAndItsStrikeEchoed) {
 // The trial fight's foe, placed beside the own unit when the client reports where it
 // stands, strikes it every round (its blow and the own life, the role's vitality less
 // 12 a blow); when the own unit walks away the foe walks after it, three cells a
-// round, and strikes again once beside it; once the own strikes fell it, it is still.
+// round, and strikes again once its plain blow reaches it (from a side or a corner
+// cell, as the own plain blow reaches back); once the own strikes fell it, it is still.
 TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenItFalls) {
   StartWithClock(DemoScenario());
   TClient client;
@@ -78,6 +79,17 @@ TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenI
   blow.TargetX = blow.AimX = 38;
   EXPECT_EQ(AnswerWith(client, 215).Payload, fixtures::WriteUnitAction(blow)) << "beside it again";
   EXPECT_EQ(AnswerWith(client, 216).Payload, fixtures::WriteUnitLives({{10001, 114}}));
+  // The own unit steps to (46, 40), a corner of the foe's cell: the foe's blow reaches
+  // it there as the own plain blow reaches the foe, so it strikes without a step.
+  log.clear();
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 211, std::string("\x2E\x28\x00\x00\x00\x00\x00", 7)); });
+  ASSERT_TRUE(Until(client, [&] { return Logged("battle command 211"); }));
+  now += 3100;
+  blow.TargetY = blow.AimY = 46;
+  blow.TargetX = blow.AimX = 40;
+  blow.Facing = 4;
+  EXPECT_EQ(AnswerWith(client, 215).Payload, fixtures::WriteUnitAction(blow)) << "from the corner";
+  EXPECT_FALSE(Logged("steps toward the own unit"));
   // Three own strikes fell the waiter; it strikes no more.
   const std::string strike("\x11\x27\x00\x00\x02\x02\x2D\x36\x0C\x00\x00\x2D\x27\x2D\x27\x02\x00\x00\x00\x00"
                            "\x00\x02\x00\x00\x00\x01\x00\x00",

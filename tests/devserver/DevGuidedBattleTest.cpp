@@ -1,12 +1,14 @@
 // The local game server's guided battle: an attack asking for battle kind 3 on battle
 // map 80200, or the scenario's [guided] time, brings the entry of battle 3 (kind 3 on the prepared map
-// 80200), the own roster, turn values and start, and twenty seconds later the map
-// change that ends it. The hints themselves are the client's, from the demo folder.
+// 80200), the own roster, turn values and start, and twenty seconds later its end (the
+// own unit leaves the fight to watch), then the map change back, at once on the
+// player's end request. The hints themselves are the client's, from the demo folder.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "DevServerFixture.h"
+#include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/DemoGuidedBattle.h"
 #include "net/requests/FightRequests.h"
@@ -50,7 +52,11 @@ TEST_F(DevGuided, AnAttackOfKindThreeRunsTheGuidedBattleAndNoOtherBattleMeanwhil
   // The demo battle's attack waits for the guided battle's end.
   Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 20001, 1, 1, 0, 7, 0, 0, 611100, 0, 0, 0); });
   now = start + 20'100;
+  EXPECT_EQ(AnswerWith(client, 230).Payload, fixtures::WriteUnitLeaves(10001, true)) << "the end shows";
+  // The player's end request ends it at once.
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 230, std::string("\x0D\x01\x00\x00\x00\x61", 6)); });
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
+  EXPECT_TRUE(Logged("the end request; the scheduled battle ends"));
   EXPECT_TRUE(Logged("the guided battle ends"));
   EXPECT_FALSE(Logged("battle 1 begins"));
   // Kind 3 on another map asks for the demo battle, which may begin now.
@@ -71,6 +77,8 @@ TEST_F(DevGuided, TheScenarioTimeStartsItOnce) {
   now = start + 5'100;
   ASSERT_NO_FATAL_FAILURE(ExpectEntry(client));
   now = start + 25'200;
+  EXPECT_EQ(AnswerWith(client, 230).Payload, fixtures::WriteUnitLeaves(10001, true)) << "the end shows";
+  now = start + 31'300;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   now = start + 60'000;
   EXPECT_NE(AnswerWith(client, 209).Code, 209) << "the time has passed: no second battle";

@@ -1,11 +1,13 @@
 // The local game server's ship battle: the scenario's [ships] time brings a battle of
 // kind 8 on the demo's ship ground, the states of its multi-cell objects, the fall of
-// the watchtower and, forty seconds on, the map change that ends it.
+// the watchtower and, forty seconds on, its end (the own unit leaves the fight to
+// watch), then the map change back.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "DevServerFixture.h"
+#include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/DemoShipField.h"
@@ -45,6 +47,8 @@ TEST_F(DevShips, TheScenarioStartsAKindEightBattleWhoseObjectsAreToldThenOneFall
   clock.Advance(11000);
   EXPECT_EQ(AnswerWith(client, 251).Payload, fixtures::WriteObjectHits({{tower, 0}}));
   clock.Advance(28000);
+  EXPECT_EQ(AnswerWith(client, 230).Payload, fixtures::WriteUnitLeaves(10001, true)) << "the end shows";
+  clock.Advance(6000);
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the ship battle ends"));
 }

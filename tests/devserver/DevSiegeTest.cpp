@@ -1,12 +1,13 @@
 // The local game server's headquarters battle: the scenario's [siege] time brings a
 // battle of kind 11 with the own character on the scenario's side, and twenty seconds
-// later the map change that ends it.
+// later its end (the own unit leaves the fight to watch), then the map change back.
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <string>
 
 #include "DevServerFixture.h"
+#include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/BattleSiegeWriter.h"
 #include "fixtures/DemoSiegeGround.h"
@@ -67,6 +68,8 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
   now = start + 5100 + 3100;
   EXPECT_EQ(AnswerWith(client, 232).Payload, fixtures::WritePickUp(10001, 5, 5)) << "the own character takes it";
   now = start + 5100 + 20100;
+  EXPECT_EQ(AnswerWith(client, 230).Payload, fixtures::WriteUnitLeaves(10001, true)) << "the end shows";
+  now += 6000;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
   EXPECT_TRUE(Logged("the headquarters battle ends"));
 }
@@ -139,6 +142,8 @@ TEST_F(DevSiege, TheGroundSiegeSendsTheLayoutThenRunsKindFiveOnItsMapAndAnnounce
   ASSERT_TRUE(Until(client, [&] { return Logged("battle command 243 of 0 body bytes: no tower shot"); }));
 
   now = start + 25100;
+  EXPECT_EQ(AnswerWith(client, 230).Payload, fixtures::WriteUnitLeaves(10001, true)) << "the end shows";
+  now += 6000;
   EXPECT_EQ(GetU16(AnswerWith(client, 8).Payload, 0), DemoScenario().Map) << "the map change back";
   EXPECT_TRUE(Logged("the siege of ground 9606 ends after 1 tower shots"));
 }

@@ -4,7 +4,9 @@
 // the guided battle each show their field (no black where the ground lies), the own
 // unit and both foes in their robes at their cells, the objects of the field at their
 // places, and the foes act: they come up, and strike where they reach the own unit.
-// WB_SCREENSHOT_FIELD names a PNG file for the frame checked, to look at.
+// At the battle's time its end shows over the field, then the map comes back.
+// WB_SCREENSHOT_FIELD and WB_SCREENSHOT_FIELD_END name PNG files for the frames
+// checked, to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 
 #include "ErrorLogCapture.h"
 #include "FrameShot.h"
+#include "FrameText.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/NotBuilt.h"
 #include "fixtures/DemoShipField.h"
@@ -30,11 +33,18 @@ const uint16_t kWaiterRobe = fixtures::Rgb(70, 110, 200), kSmithRobe = fixtures:
 
 enum TScheduledBattle { kHeadquarters, kSiege, kShips, kGuided };
 
+constexpr const char* kWatcherLine = "  按<F11> 键结束观战 ";
+constexpr const char* kEndPromptLine = "   按键盘任何键离开战场 ";
+
 struct TFieldCase {
   TScheduledBattle Battle;
   uint8_t Kind;
   int32_t Map;
   bool FoesReach;  // the foes can come beside the own unit (not into a safe zone)
+  // The top line at the battle's end: the watcher's way out where the battle's end is
+  // the server's (the headquarters kinds), the end's own prompt where the client's end
+  // rules see both camps no longer standing.
+  const char* EndLine;
 };
 
 struct BattleFields : TDemoServerClient, testing::WithParamInterface<TFieldCase> {
@@ -137,6 +147,17 @@ TEST_P(BattleFields, TheFieldShowsBothSidesAndTheFoesAct) {
     const int32_t before = own.Life;
     ASSERT_TRUE(Until([&] { return own.Life < before; }, 600)) << "a foe strikes";
   }
+
+  // The end on screen: at the battle's time the own unit leaves the fight to watch,
+  // the top line tells it over the field, and then the map comes back.
+  ASSERT_TRUE(Until([&] { return wb_DZ_Fight && ProbeText(host.FrontBuffer(), 300, 5, c.EndLine, 0xFFFF).Shown(); },
+                    2500))
+      << "the end shows";
+  EXPECT_EQ(own.Watching, 1);
+  EXPECT_GE(GroundProbesLit(), kGroundProbes * 9 / 10) << "over the field";
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_FIELD_END");
+  ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind != 2; }, 600)) << "back on the map";
+  EXPECT_EQ(wb_DZ_Fight, nullptr);
   EXPECT_EQ(logs.Text(), "");
   EXPECT_TRUE(notBuilt.empty()) << "the battle reaches " << testing::PrintToString(notBuilt);
 }
@@ -147,10 +168,11 @@ std::string BattleName(const testing::TestParamInfo<TFieldCase>& Info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scheduled, BattleFields,
-                         testing::Values(TFieldCase{kHeadquarters, 11, fixtures::kDemoHeadquartersBattleMap, false},
-                                         TFieldCase{kSiege, 5, fixtures::kDemoSiegeMap, true},
-                                         TFieldCase{kShips, 8, fixtures::kDemoShipMap, true},
-                                         TFieldCase{kGuided, 3, 80200, true}),
+                         testing::Values(TFieldCase{kHeadquarters, 11, fixtures::kDemoHeadquartersBattleMap, false,
+                                                    kWatcherLine},
+                                         TFieldCase{kSiege, 5, fixtures::kDemoSiegeMap, true, kWatcherLine},
+                                         TFieldCase{kShips, 8, fixtures::kDemoShipMap, true, kEndPromptLine},
+                                         TFieldCase{kGuided, 3, 80200, true, kEndPromptLine}),
                          BattleName);
 
 }  // namespace

@@ -175,6 +175,15 @@ struct TDemoServerClient : TDevServerTest {
     e.Shift = shift;
     host.PushEvent(e);
   }
+  // Ctrl held down, Key pressed and released, Ctrl let go.
+  void CtrlKey(uint16_t K) {
+    KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
+    KeyWith(THostEventKind::KeyDown, K, ssCtrl);
+    Frames(1);
+    KeyWith(THostEventKind::KeyUp, K, ssCtrl);
+    KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
+    Frames(1);
+  }
   void Key(uint16_t vk) {
     Push(THostEventKind::KeyDown, 0, 0, vk);
     Push(THostEventKind::KeyUp, 0, 0, vk);

@@ -4,9 +4,9 @@
 // world entry said it runs), a click on the offer's first line joins the trial
 // fight, the own gauge fills and the command panel opens, Ctrl+A
 // chooses the plain attack, clicks on the foe strike it until it falls (the hit numbers
-// rise over it), the end panel shows and its click leads back to the map.
-// WB_SCREENSHOT_PANEL and WB_SCREENSHOT_END name PNG files for the frames with the
-// command panel and with the end panel, to look at.
+// rise over it), the won battle's result shows and the click on its top line leads
+// back to the map. WB_SCREENSHOT_PANEL and WB_SCREENSHOT_END name PNG files for the
+// frames with the command panel and with the result, to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,14 +42,6 @@ namespace {
 struct SummitRoad : TDemoServerClient {
   TErrorLogCapture logs;
 
-  void CtrlKey(uint16_t K) {
-    KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
-    KeyWith(THostEventKind::KeyDown, K, ssCtrl);
-    Frames(1);
-    KeyWith(THostEventKind::KeyUp, K, ssCtrl);
-    KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
-    Frames(1);
-  }
   // The share of the presented frame that is not black.
   double Lit() const {
     const auto& f = host.FrontBuffer();
@@ -124,7 +116,7 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   const uint16_t homeMap = wb_ManManager->FOwnMan->GetMapNo();
   ASSERT_NO_FATAL_FAILURE(JoinTrialFight());
   TDZ_Fight& f = *wb_DZ_Fight;
-  EXPECT_EQ(f.FBattleKind, 7);
+  EXPECT_EQ(f.FBattleKind, 3);
   EXPECT_EQ(f.FMapId, 611100);
 
   // The gauge fills and the panel opens for the turn; the foe stands beside the own unit.
@@ -165,18 +157,19 @@ TEST_F(SummitRoad, TheEnvoysClickLeadsThroughTheTrialFightAndBackToTheMap) {
   ASSERT_TRUE(Until([&] { return foe.Down != 0; }, 100)) << "the foe falls";
   EXPECT_GE(strikes, 1);
 
-  // The end panel, and its click. Its line says in white how to leave, whatever the
-  // hour lights the field.
-  ASSERT_TRUE(Until([&] { return f.FStage == 6; }, 200));
-  Frames(5);
+  // The battle is won, and the top line's click leaves it. The line says in white how
+  // to leave, whatever the hour lights the field.
+  ASSERT_TRUE(Until([&] { return f.FEndCode == 22; }, 200));
+  MoveTo(600, 300);
+  ASSERT_TRUE(Until([&] { return TopLineShows("按键盘任何键离开战场 13 秒", 0xFFFF); }, 200));
   MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_END");
   EXPECT_LT(wb_SceneCtrl->FLight, 64) << "the field lies in the night's light";
-  EXPECT_TRUE(TopLineShows("  按<F11> 键结束观战 ", 0xFFFF));
+  Frames(100);  // the player reads the result a while
   const size_t leave = server->Seen().size();
   MoveTo(380, 12);
   Click(380, 12);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind != 2; }, 200));
-  EXPECT_EQ(SeenFrom(leave, "battle command 230 (end request, second form)"), 1);
+  EXPECT_EQ(SeenFrom(leave, "battle command 229 (end request)"), 1);
   EXPECT_EQ(wb_DZ_Fight, nullptr);
   EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), homeMap);
   Frames(5);

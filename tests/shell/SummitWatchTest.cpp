@@ -29,26 +29,7 @@ struct TWatchCase {
 
 void PrintTo(const TWatchCase& c, std::ostream* os) { *os << c.Name; }
 
-struct SummitWatch : TSummitEnvoyClient, ::testing::WithParamInterface<TWatchCase> {
-  // Whether the battle's top line at (300, 5) shows Text in white.
-  bool TopLineWhite(const std::string& Text) const {
-    return ProbeText(host.FrontBuffer(), 300, 5, Text, 0xFFFF).Shown();
-  }
-  // Whether it shows Text in blue: every pixel of the glyphs' ink a full blue without
-  // red and with at most a trace of green (the night's light leaves 0x007F of 0x001F).
-  bool TopLineBlue(const std::string& Text) const {
-    const TTextInk ink = InkOf(Text, 0x001F);
-    int inked = 0;
-    for (int y = 0; y < ink.Height; ++y)
-      for (int x = 0; x < ink.Width; ++x) {
-        if (!ink.At(x, y)) continue;
-        const uint16_t c = host.FrontBuffer()[static_cast<size_t>(5 + y) * 800 + static_cast<size_t>(300 + x)];
-        if ((c & 0x1F) < 28 || (c >> 11) != 0 || ((c >> 5) & 0x3F) > 4) return false;
-        ++inked;
-      }
-    return inked > 0;
-  }
-};
+struct SummitWatch : TSummitEnvoyClient, ::testing::WithParamInterface<TWatchCase> {};
 
 TEST_P(SummitWatch, TheWatcherSeesTheFightAndComesBackToTheMap) {
   const TWatchCase& c = GetParam();

@@ -4,8 +4,8 @@
 // or click per case. The game-master keys (Pause holds the automatic fighting, Insert
 // sends battle command 245, Ctrl+Z asks for a target id) answer the demo's game-master
 // account and nobody else; a press and a double click on the own unit open the
-// mercenary list; on the end panel after the foe's fall F11 leaves the battle and
-// another key does not.
+// mercenary list; on the won battle's result after the foe's fall neither F11 (a
+// watcher's way out) nor another key leaves before the countdown or the click.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -23,7 +23,7 @@
 
 namespace {
 
-enum class TKeyAct { Pause, Insert, CtrlZ, DoubleClickOwnUnit, SpaceOnEndPanel, F11OnEndPanel };
+enum class TKeyAct { Pause, Insert, CtrlZ, DoubleClickOwnUnit, SpaceOnResult, F11OnResult };
 
 struct TKeyCase {
   const char* Name;
@@ -36,15 +36,6 @@ struct TKeyCase {
 void PrintTo(const TKeyCase& c, std::ostream* os) { *os << c.Name; }
 
 struct TrialFightKeys : TSummitEnvoyClient, ::testing::WithParamInterface<TKeyCase> {
-  // Ctrl held down, Key pressed and released, Ctrl let go.
-  void CtrlKey(uint16_t K) {
-    KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);
-    KeyWith(THostEventKind::KeyDown, K, ssCtrl);
-    Frames(1);
-    KeyWith(THostEventKind::KeyUp, K, ssCtrl);
-    KeyWith(THostEventKind::KeyUp, VK_CONTROL, 0);
-    Frames(1);
-  }
   // A key typed as a keyboard types it: down, its character, up.
   void TypeKey(uint16_t K, char Ch) {
     Push(THostEventKind::KeyDown, 0, 0, K);
@@ -74,24 +65,10 @@ struct TrialFightKeys : TSummitEnvoyClient, ::testing::WithParamInterface<TKeyCa
       return f.FPlayers[0].Gauge >= 43 && f.FCmdState.Level == 1 && f.FNpcs[0].Placed != 0;
     }));
   }
-  // Ctrl+A and clicks on the foe until it falls; then the end panel shows.
+  // The foe struck down; then the battle is won.
   void FellTheFoe() {
-    TDZ_Fight& f = *wb_DZ_Fight;
-    const Human& own = f.FPlayers[0];
-    const Human& foe = f.FNpcs[0];
-    for (int turn = 0; turn < 6 && foe.Down == 0; ++turn) {
-      ASSERT_TRUE(Until([&] { return own.Gauge >= 43 && own.Action == 0 && f.FCmdState.Level == 1; }));
-      CtrlKey('A');
-      int32_t x = 0, y = 0;
-      CellPoint(f, foe.Y, foe.X, x, y);
-      MoveTo(x, y);
-      Push(THostEventKind::MouseDown, x, y);
-      Push(THostEventKind::MouseUp, x, y);
-      Frames(2);
-      Until([&] { return foe.Down != 0 || own.Action == 0; }, 100);
-    }
-    ASSERT_TRUE(Until([&] { return foe.Down != 0; }, 100)) << "the foe falls";
-    ASSERT_TRUE(Until([&] { return f.FStage == 6; }, 200)) << "the end panel shows";
+    ASSERT_NO_FATAL_FAILURE(StrikeDownTheFoe());
+    ASSERT_TRUE(Until([&] { return wb_DZ_Fight->FEndCode == 22; }, 200)) << "the battle is won";
     MoveTo(600, 300);
   }
 };
@@ -151,15 +128,15 @@ TEST_P(TrialFightKeys, TheKeyDoesItsWorkForWhomItIsMeant) {
       ASSERT_TRUE(Until([&] { return SeenFrom(before, "SendMercenaryListQuery") == 1; }, 20));
       break;
     }
-    case TKeyAct::SpaceOnEndPanel:
-    case TKeyAct::F11OnEndPanel: {
+    case TKeyAct::SpaceOnResult:
+    case TKeyAct::F11OnResult: {
       FellTheFoe();
       if (HasFatalFailure()) return;
       const size_t leave = server->Seen().size();
-      Key(c.Act == TKeyAct::F11OnEndPanel ? VK_F11 : VK_SPACE);
+      Key(c.Act == TKeyAct::F11OnResult ? VK_F11 : VK_SPACE);
       Until([&] { return wb_SceneCtrl->FSceneKind != 2; }, 100);
       EXPECT_EQ(wb_SceneCtrl->FSceneKind != 2, c.Acts) << "back on the map";
-      EXPECT_EQ(SeenFrom(leave, "battle command 230 (end request, second form)"), c.Acts ? 1 : 0);
+      EXPECT_EQ(SeenFrom(leave, "battle command 229 (end request)"), c.Acts ? 1 : 0);
       if (c.Acts) {
         EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), homeMap);
       }
@@ -177,8 +154,8 @@ const TKeyCase kKeyCases[] = {
     {"CtrlZByTheGameMaster", "gamemaster", "master1", TKeyAct::CtrlZ, true},
     {"CtrlZByAPlayer", "demo", "demo1", TKeyAct::CtrlZ, false},
     {"DoubleClickOnTheOwnUnit", "demo", "demo1", TKeyAct::DoubleClickOwnUnit, true},
-    {"SpaceOnTheEndPanel", "demo", "demo1", TKeyAct::SpaceOnEndPanel, false},
-    {"F11OnTheEndPanel", "demo", "demo1", TKeyAct::F11OnEndPanel, true},
+    {"SpaceOnTheResult", "demo", "demo1", TKeyAct::SpaceOnResult, false},
+    {"F11OnTheResult", "demo", "demo1", TKeyAct::F11OnResult, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, TrialFightKeys, ::testing::ValuesIn(kKeyCases),

@@ -1,7 +1,8 @@
 // The summit envoy's trial fight as the running client meets it, against the local
 // game server in this process: the offer (event effect 47) with the summit token in the
 // demo bag changes to map 6111 and asks for battle map 611100, and the battle's first
-// frames build its field from the demo's trial ground.
+// frames build its field from the demo's trial ground, whose limits give the battle
+// its end rule: every foe gone.
 #include <gtest/gtest.h>
 
 #include "battle/DZ.h"
@@ -26,7 +27,7 @@ TEST_F(TrialFight, TheSummitOfferStartsTheTrialFightOnTheDemoTrialGround) {
   EXPECT_EQ(wb_SceneCtrl->FFightPending, 1);
   ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FSceneKind == 2 && wb_DZ_Fight; }));
   EXPECT_EQ(wb_ManManager->FOwnMan->GetMapNo(), 6111) << "the scene change went first";
-  EXPECT_EQ(wb_DZ_Fight->FBattleKind, 7);
+  EXPECT_EQ(wb_DZ_Fight->FBattleKind, 3) << "the trial ground's prepared battle map";
   EXPECT_EQ(wb_DZ_Fight->FMapId, 611100);
   ASSERT_TRUE(Until([&] { return wb_DZ->FSetupRequested == 0 && wb_DZ_Fight->FMapHeight != 0; }));
   EXPECT_EQ(wb_DZ_Fight->FMapHeight, 1600);
@@ -34,6 +35,8 @@ TEST_F(TrialFight, TheSummitOfferStartsTheTrialFightOnTheDemoTrialGround) {
   const Human& own = wb_DZ_Fight->FPlayers[0];
   EXPECT_EQ(own.Placed, 1);
   EXPECT_EQ(wb_DZ_Fight->FTerrain[own.Y][own.X].DeploySide, 1);
+  EXPECT_EQ(wb_DZ_Fight->FAllGoneRule, 1);
+  EXPECT_EQ(wb_DZ_Fight->FDecided, 0);
 }
 
 }  // namespace

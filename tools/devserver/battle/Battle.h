@@ -130,6 +130,17 @@ class TDevBattle : public TDevFeature {
     uint8_t Row, Column;
   };
   void HostScheduledBattle(uint8_t RowLimit = 250);
+  // The end of a scheduled battle (BattleSchedule.cpp): EndsAfter ms into it the own
+  // unit leaves the fight as a watcher (230 with its fifth byte), so that the client
+  // shows the battle's end over the field, and the foes stop; a few seconds later, or
+  // at the player's end request (229, 230), the battle is over: true then, and the
+  // caller changes the map back.
+  bool ScheduledBattleEnds(uint64_t Since, uint64_t EndsAfter);
+  // A scheduled battle runs (the headquarters battle, the siege, the ships, the guided).
+  bool ScheduledBattleRuns() const;
+  struct TScheduledEnd {
+    bool Shown = false, Asked = false;
+  } FScheduledEnd;
   void StepUpFoes(const std::vector<THostedFoe>& Foes);
   void FoeStepsUp(const THostedFoe& Foe);  // whole again, on its cell, told to the host
   // Where the server places every unit itself: the roster with cells (220) of the own
@@ -146,10 +157,8 @@ class TDevBattle : public TDevFeature {
   bool FBattleRequested = false;
   // The trial fight (TrialFight.cpp): the attack the summit envoy's offer
   // sends (kind 7 on battle map 611100) brings one foe instead of the demo battle's
-  // script; its fall shows the end panel, the end request leads back to the map.
+  // script; the client's end rules decide it, its end request leads back to the map.
   bool FTrialFight = false;
-  uint64_t FTrialFoeDownAt = 0;
-  bool FTrialEndPanelSent = false;
   bool FTrialFoePlaced = false;
   // The own unit's first position (227): the foe steps up beside it.
   void PlaceTrialFoe(const std::string& message);

@@ -1,6 +1,7 @@
 // The demo battle's end, escape and formations on the local game server. An end
 // request (229 or 230) lets the own unit leave (230) and takes the player back to the
-// scenario's map (8), which ends the battle. An escape (249) is answered by the own
+// scenario's map (8), which ends the battle; in a scheduled battle it ends that one
+// (BattleSchedule.cpp). An escape (249) is answered by the own
 // unit's cell: from a cell it walked to (its last move, 211) it succeeds (249 1),
 // where it stood at the battle's start it fails (249 0). A formation art (236, five
 // bytes) comes back placed for the own unit (236); a stance (236 with its trailing
@@ -31,7 +32,13 @@ bool TDevBattle::OnBattleEndCommand(const std::string& m) {
       return false;
     case 229:
     case 230:
-      if (FBattleStartedAt == 0) return false;
+      if (FBattleStartedAt == 0) {
+        // In a scheduled battle the request ends it at its next step.
+        if (!ScheduledBattleRuns() || FScheduledEnd.Asked) return false;
+        FScheduledEnd.Asked = true;
+        Log("   battle command " + std::to_string(code) + ": the end request; the scheduled battle ends");
+        return true;
+      }
       Log("   battle command " + std::to_string(code) + ": the end request; the own unit leaves the battle");
       FBattleStartedAt = 0;
       Send(230, fixtures::WriteUnitLeaves(own, false));

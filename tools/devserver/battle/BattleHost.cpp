@@ -9,15 +9,17 @@
 //
 // The foes of the server's battles, which come with a roster and so without the
 // client's fighting rules, the server runs itself: every round each standing foe that
-// has a cell strikes the own unit when it stands beside it (215, a bare-handed plain
+// has a cell strikes the own unit when its bare-handed plain blow reaches it (the
+// battle's own reach of that blow: the eight cells around; 215, a bare-handed plain
 // blow in its closing phase, which the client plays and ends; then 216 with the own
 // unit's life, whose loss the client prints over the own unit) and otherwise walks up
-// to its move radius toward the cell beside the own unit nearest to it (212).
+// to its move radius toward the nearest cell around the own unit (212).
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "devserver/DevBytes.h"
+#include "battle/PlainReach.h"
 #include "devserver/battle/Battle.h"
 #include "fixtures/BattleActionWriter.h"
 #include "fixtures/BattleJoinWriter.h"
@@ -108,6 +110,7 @@ void TDevBattle::HostBattle() {
 
 void TDevBattle::HostScheduledBattle(uint8_t RowLimit) {
   HostBattle();
+  FScheduledEnd = {};
   FHost.Blow = kScheduledFoeBlow;
   FHost.RowLimit = RowLimit;
   // The first foe's life as the own strikes wear it down (BattleActions.cpp).
@@ -169,7 +172,7 @@ void TDevBattle::TickBattleHost(uint64_t Since) {
     // A foe the own strikes felled (the first NPC's purse life, or its hit-list life).
     const auto life = FHitLives.find(id);
     if ((life != FHitLives.end() && life->second <= 0) || (id == fixtures::NpcUnitId(0, 1) && FStruckLife <= 0)) continue;
-    if (Distance(row, column, ownRow, ownColumn) == 1) {
+    if (plain_reach::Reaches(row, column, ownRow, ownColumn)) {
       const uint8_t facing = FacingToward(row, column, ownRow, ownColumn);
       Send(215, fixtures::WriteUnitAction({id, kPlainBlow, kClosingPhase, kBareHandEffect, 0, FHost.OwnRow,
                                            FHost.OwnColumn, FHost.OwnRow, FHost.OwnColumn, facing}));
@@ -179,10 +182,10 @@ void TDevBattle::TickBattleHost(uint64_t Since) {
       if (FHost.OwnLife == 0) return;
       continue;
     }
-    // The free cell beside the own unit nearest to the foe, then up to its steps toward it.
+    // The free cell around the own unit nearest to the foe, from which its blow lands,
+    // then up to its steps toward it.
     int32_t goalRow = -1, goalColumn = -1;
-    static constexpr int32_t kBeside[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
-    for (const auto& d : kBeside) {
+    for (const auto& d : plain_reach::kAround) {
       // Beside the own unit, or as near as the row limit lets a foe come.
       const int32_t r = std::min<int32_t>(ownRow + d[0], FHost.RowLimit), c = ownColumn + d[1];
       if (r < 0 || c < 0 || r > 250 || c > 250) continue;

@@ -4,7 +4,8 @@
 // name, so only the own roster (side 1), its turn values and its start follow (221,
 // 213, 198); the map's talk entry gives the client the two hints it shows at once.
 // Once the own unit stands, the foes step up toward it and the server fights for
-// them. Twenty seconds later the map change back to the scenario's map ends it.
+// them. Twenty seconds later its end shows, then the map change back to the
+// scenario's map ends it.
 #include <string>
 
 #include "devserver/battle/Battle.h"
@@ -67,7 +68,7 @@ void TDevBattle::TickGuidedBattle(uint64_t elapsedMs) {
     StepUpFoes({{NpcUnitId(0, DemoGuidedNpcs[0]), kFoesRow, kFoesColumn},
                 {NpcUnitId(1, DemoGuidedNpcs[1]), static_cast<uint8_t>(kFoesRow + 1), static_cast<uint8_t>(kFoesColumn - 2)}});
   TickBattleHost(since);
-  if (since < kGuidedEndsAfterMs) return;
+  if (!ScheduledBattleEnds(since, kGuidedEndsAfterMs)) return;
   FGuidedStartedAt = 0;
   Log("   the guided battle ends");
   SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);

@@ -5,7 +5,7 @@
 // points (250): three belong to the foes, the crates to the own side. Once the own
 // unit stands, the foes step up past the objects and the server fights for them.
 // Twelve seconds in, the watchtower falls (251 with no hit points left); forty
-// seconds in, the map change back to the scenario's map ends the battle.
+// seconds in its end shows, then the map change back to the scenario's map ends it.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -78,7 +78,7 @@ void TDevBattle::TickShips(uint64_t elapsedMs) {
     Send(251, WriteObjectHits({{DemoShipObjectId(0), 0}}));
     Log("   the watchtower of the ship battle falls");
   }
-  if (since < kShipsEndAfterMs) return;
+  if (!ScheduledBattleEnds(since, kShipsEndAfterMs)) return;
   FShips.Over = true;
   Log("   the ship battle ends");
   SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);

@@ -3,8 +3,8 @@
 // contests' role table gives it (169/24). Its side (the scenario's,
 // 2 by default: the defenders, whose start lies in the safe zone) holds the own
 // character, the other side two demo NPCs (221); the turn values (213) and the own
-// unit's start (198) follow. Twenty seconds later the map change back to the
-// scenario's map ends it. In this battle the safe zone's refusals and notes show: an
+// unit's start (198) follow. Twenty seconds later its end shows (BattleSchedule.cpp),
+// then the map change back to the scenario's map ends it. In this battle the safe zone's refusals and notes show: an
 // attack from the defenders' start is refused, an attack aimed into the zone noted.
 //
 // The siege of ground 9606: [siege] headquarters = SECONDS after the entry the own
@@ -14,7 +14,7 @@
 // client hosts the NPCs (235), so that its towers fire. The modules' hit points (240,
 // the defenders' side), the key module (241), damage (242) and a tower's shot (243)
 // follow on the road; every shot the client's towers report (243) is announced back.
-// The map change back ends it 25 seconds after its start.
+// Its end shows 25 seconds after its start, then the map change back ends it.
 #include <iterator>
 #include <string>
 #include <utility>
@@ -132,7 +132,7 @@ void TDevBattle::TickSiege(uint64_t elapsedMs) {
     FSiegeTokenTaken = true;
     Send(232, WritePickUp(static_cast<int32_t>(OwnId()), kTokenRow, kTokenColumn));
   }
-  if (elapsedMs - FSiegeStartedAt < kSiegeEndsAfterMs) return;
+  if (!ScheduledBattleEnds(elapsedMs - FSiegeStartedAt, kSiegeEndsAfterMs)) return;
   FSiegeOver = true;
   Log("   the headquarters battle ends");
   SendMapChange(FScenario.Map, FScenario.MapX, FScenario.MapY, 4);
@@ -199,7 +199,7 @@ void TDevBattle::TickHeadquartersSiege(uint64_t elapsedMs) {
                    static_cast<uint8_t>(kSallyColumn + 1)}});
     TickBattleHost(since);
   }
-  if (since < kHqEndsAfterMs) return;
+  if (!ScheduledBattleEnds(since, kHqEndsAfterMs)) return;
   FHqSiegeOver = true;
   Log("   the siege of ground " + std::to_string(kDemoSiegeMap) + " ends after " + std::to_string(FHqTowerShots) +
       " tower shots of the client's");

@@ -1,13 +1,17 @@
 // The trial fight on the local game server: the attack that the summit envoy's offer
 // sends (battle kind 7 on battle map 611100) takes the player into battle 4 against a
-// single demo NPC (the waiter, slot 0) on the trial ground, with this client hosting
-// the battle's clock (235) so that the gauges fill. Strikes and hit lists are answered
-// as in the demo battle; the foe steps up beside the own unit once the client reports
-// where it stands (227), and from then on the server fights for it each round
-// (BattleHost.cpp): it strikes the own unit, whose life is the role's, or
-// follows it when it walked away. Two seconds after the foe falls the own unit stays
-// on as a watcher (230 with its fifth byte): the end panel shows, and its click (the
-// end request 230) leads back to the map.
+// single demo NPC (the waiter, slot 0) on the trial ground. The battle is of kind 3 on
+// the trial ground's prepared battle map (611100 in the demo's rol archives), whose
+// limit records end it when every foe is gone: so the client's own end rules decide
+// it, a win when the waiter falls, a loss when the own unit does, and its result
+// shows until the client's end request (229 or 230) takes the player back to the map
+// (BattleEnd.cpp). The map's placements bring the foe, so only the own roster goes
+// out. The client hosts the battle's clock (235), so that the gauges fill; strikes
+// and hit lists are answered as in the demo battle; the foe steps up
+// beside the own unit once the client reports where it stands (227), and from then on
+// the server fights for it each round (BattleHost.cpp). Both sides' lives are the
+// ones the roster gives: the own unit's is the role's vitality, which the foe's blows
+// wear down.
 #include <string>
 #include <vector>
 
@@ -16,16 +20,15 @@
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoTrialField.h"
 
 namespace {
 
 constexpr uint16_t kTrialBattle = 4;
 constexpr uint8_t kTrialKind = 7;
 constexpr uint32_t kTrialMap = 611100;
-constexpr int32_t kFoeNpc = 1;
+constexpr int32_t kFoeNpc = fixtures::kDemoTrialFoeNpc;
 constexpr int32_t kFoeLife = 300;
-constexpr int32_t kOwnLife = 3000;
-constexpr uint64_t kEndPanelAfterMs = 2000;
 constexpr uint8_t kFacingWest = 2;
 
 }  // namespace
@@ -41,36 +44,26 @@ void TDevBattle::StartTrialFight() {
   using namespace fixtures;
   const auto own = static_cast<int32_t>(OwnId());
   const int32_t foe = NpcUnitId(0, kFoeNpc);
-  FTrialFoeDownAt = 0;
-  FTrialEndPanelSent = false;
   FTrialFoePlaced = false;
+  HostBattle();
   FStruckLife = kFoeLife;
-  FHitLives[own] = kOwnLife;
+  FHitLives[own] = FHost.OwnLife;
   FHitLives[foe] = kFoeLife;
-  Send(209, WriteBattleEntry(kTrialBattle, kTrialKind, kTrialMap));
-  Send(221, WriteRoster(1, {{own, kOwnLife, 0, 0}}));
-  Send(221, WriteRoster(2, {{foe, kFoeLife, 0, 0}}));
+  Send(209, WriteBattleEntry(kTrialBattle, kDemoTrialBattleKind, kTrialMap));
+  // The waiter comes with the map's placements: only the own side's roster.
+  Send(221, WriteRoster(1, {{own, FHost.OwnLife, 0, 0}}));
   Send(213, WriteTurnValues({{own, 30, 4}, {foe, 40, 3}}));
   Send(198, std::string());
   Log("   the trial fight: battle " + std::to_string(kTrialBattle) + " against the waiter");
   SendBattleHost();
-  HostBattle();
 }
 
-void TDevBattle::TickTrialFight(uint64_t elapsedMs, uint64_t since) {
+void TDevBattle::TickTrialFight(uint64_t, uint64_t since) {
   const int32_t foe = fixtures::NpcUnitId(0, kFoeNpc);
   const auto life = FHitLives.find(foe);
   const bool down = FStruckLife == 0 || (life != FHitLives.end() && life->second == 0);
-  if (down && FTrialFoeDownAt == 0) {
-    FTrialFoeDownAt = elapsedMs == 0 ? 1 : elapsedMs;
-    Log("   the trial fight's foe is down");
-  }
-  if (FTrialFoeDownAt != 0 && !FTrialEndPanelSent && elapsedMs >= FTrialFoeDownAt + kEndPanelAfterMs) {
-    FTrialEndPanelSent = true;
-    Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(OwnId()), true));
-    Log("   the trial fight is won: the own unit watches, the end panel shows");
-  }
-  if (FTrialFoeDownAt == 0) TickBattleHost(since);
+  // The foe fights on while it stands; the client's end request ends the battle.
+  if (!down) TickBattleHost(since);
 }
 
 void TDevBattle::PlaceTrialFoe(const std::string& m) {
