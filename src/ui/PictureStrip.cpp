@@ -39,10 +39,7 @@ constexpr uint16_t kStandInPressed = 0x0000;  // black
 constexpr uint16_t kStandInText = 0x0841;  // the buttons' own caption colour
 }  // namespace
 
-bool StripMissing(const Twb_GrBasic& w, bool keyMissing) {
-  if (w.Picture < 0) return keyMissing;
-  return !WidgetPaint().HasPicture(w.Picture);
-}
+bool StripMissing(const Twb_GrBasic& w, bool keyMissing) { return keyMissing && w.Picture < 0; }
 
 void DrawStandInFrame(const Twb_GrBasic& w, int32_t state, const std::string& text, int fontSize) {
   IWidgetPaint& p = WidgetPaint();

@@ -23,8 +23,9 @@ void DrawStripFrame(const Twb_GrBasic& w, int32_t state, bool transparent);
 bool OverOpaqueFrame(const Twb_GrBasic& w, int32_t state, const Twb_MenuHandler& handler);
 
 // A strip that cannot be drawn: the key its widget asked for named no picture
-// (KeyMissing) or its picture cannot be read (a damaged archive). A widget whose
-// Picture is -1 by its own making has no strip and is not missing one.
+// (KeyMissing: a missing archive, or a damaged one, whose lost entries' names find
+// nothing). A widget whose Picture is -1 by its own making has no strip and is not
+// missing one.
 bool StripMissing(const Twb_GrBasic& w, bool keyMissing);
 // What stands in for a missing strip, so that the player still sees the button and
 // can press it: the widget's rectangle filled and framed, Text (what the picture

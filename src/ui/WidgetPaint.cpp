@@ -25,7 +25,6 @@ class TRealWidgetPaint final : public IWidgetPaint {
   bool IsOpaqueAt(int PicNo, int X, int Y) override {
     return PicNo >= 0 && wb_CachePicDB && wb_CachePicDB->IsOpaqueAt(PicNo, X, Y);
   }
-  bool HasPicture(int PicNo) override { return PicNo >= 0 && wb_CachePicDB && wb_CachePicDB->LoadPicture(PicNo); }
   int DrawText(int FontSize, int X, int Y, uint8_t Transparent, std::string_view Text, int LineHeight,
                int WrapWidth, uint16_t BackColor, uint16_t FontColor, uint8_t Wide) override {
     TDirectDrawSurface* back = BackBuffer();

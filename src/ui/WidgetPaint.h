@@ -29,9 +29,6 @@ class IWidgetPaint {
   virtual void DrawPicture(int PicNo, int X, int Y, bool Transparent) = 0;
   // The picture's pixel at (X, Y) relative to its top-left corner is not 0.
   virtual bool IsOpaqueAt(int PicNo, int X, int Y) = 0;
-  // The picture can be drawn: its pixels are read, or can be (a damaged archive's
-  // entry cannot). A painter whose every number draws keeps this.
-  virtual bool HasPicture(int PicNo) { return PicNo >= 0; }
   // Text in font size 0, 1 or 2 (other sizes draw as 0); the y below the last line.
   // WrapWidth is the width at which the text breaks into lines; kOneLine (0 or less)
   // keeps it on one line, as a label, caption or number is drawn.
