@@ -156,6 +156,10 @@ function(wb_unity_target target)
     list(APPEND files ${out}/unity_${batch}.cpp)
   endif()
   set_property(TARGET ${target} PROPERTY SOURCES ${files} ${kept})
+  # For the clang syntax check (cmake/ClangSyntax.cmake): each batch with its target.
+  foreach(f IN LISTS files)
+    set_property(GLOBAL APPEND PROPERTY WB_UNITY_BATCHES "${target}|${f}")
+  endforeach()
 endfunction()
 
 # Every target of the build, in every folder.

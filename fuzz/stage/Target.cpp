@@ -3,12 +3,14 @@
 // that message only, the tick goes on with the next one, nothing halts the client or
 // drops its connection, and the queue ends empty.
 //
-// Input: the stage (byte), then messages: a code byte and the payload as a part; every
-// few messages (the input says how many) a tick runs them.
+// Input: the stage (byte; its bit 2 adds a battle under way), then messages: a code
+// byte and the payload as a part; every few messages (the input says how many) a tick
+// runs them.
 #include <exception>
 #include <memory>
 #include <string>
 
+#include "battle/DZ_Fight.h"
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
 #include "common/StageRun.h"
@@ -19,6 +21,22 @@
 #include "platform/Application.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/SharedInterface.h"
+
+namespace {
+
+// What a battle turn works out for every unit in use: the cells it may reach and the
+// others' weight on its own cell.
+void TurnPaths(TDZ_Fight& F) {
+  for (Human* list : {F.FPlayers, F.FNpcs})
+    for (int32_t n = 0; n < TDZ_Fight::kUnits; ++n) {
+      const Human& u = list[n];
+      if (u.Used == 0) continue;
+      F.MarkReachableCells(u.Y, u.X, u.Side, 13, 0);
+      F.SumCellPresence(u.Y, u.X, u.Side);
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();
@@ -32,7 +50,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     fuzz::TStageRun run;
     Twb_StageCtrl* ctrl = &run.Ctrl();
-    const uint8_t stage = in.Byte() % 4;
+    const uint8_t first = in.Byte();
+    const uint8_t stage = first % 4;
+    // Bit 2 of the first byte: a battle is under way, for the battle's and the war
+    // field's messages to act on (the main form that makes one is not here), on the
+    // whole grid; after every tick its units move and their paths are worked out.
+    std::unique_ptr<TDZ_Fight> fight;
+    if ((first & 4) != 0) {
+      fight = std::make_unique<TDZ_Fight>();
+      fight->FGridLast = TDZ_Fight::kGridMax;
+      wb_DZ_Fight = fight.get();
+    }
     if (stage != 0) {
       ctrl->FNextStage = stage;
       ctrl->ChangeStage();
@@ -46,8 +74,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if ((n + 1) % batch == 0 || in.Empty()) {
         wb_NowTime += 20;
         FUZZ_CHECK_MSG(fuzz::TickStage(*ctrl, nullptr, why), why + " (stage " + std::to_string(stage) + ", code " + std::to_string(code) + ")");
+        if (fight && wb_DZ_Fight == fight.get()) {
+          fight->UpdateUnits();
+          TurnPaths(*fight);
+        }
       }
     }
+    wb_DZ_Fight = nullptr;
   }
   return 0;
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "engine/Folders.h"
 #include "engine/util/EngineLog.h"
+#include "engine/util/LocalMessage.h"
 #include "engine/util/WireBytes.h"
 #include "platform/Paths.h"
 #include "platform/Streams.h"
@@ -15,12 +17,30 @@ namespace {
 
 constexpr size_t kRecordSize = 13;
 
+// The damaged archives the player was told of since the client started.
+std::set<std::string>& ToldArchives() {
+  static std::set<std::string> told;
+  return told;
+}
+
+// A damaged archive leaves pictures, sounds or texts out of what the player sees (a
+// cut interface archive takes the dialogs' buttons with it): he is told which file
+// it is, once a start, in the form the tables' read errors take.
+void TellDamaged(const std::string& shownName) {
+  if (ToldArchives().insert(shownName).second) ShowLocalMessage(shownName + "读档错误");
+}
+
 }  // namespace
+
+void ForgetDamagedArchivesTold() { ToldArchives().clear(); }
 
 Twb_MrgFile::Twb_MrgFile(const std::string& FileName) {
   FFileName = FileName;
   if (wb_DataFolder.empty() || FFileName.find(wb_DataFolder) == std::string::npos)
     FFileName = wb_DataFolder + FFileName;
+  // The name as the player knows it: below the data folder, in the client's style.
+  std::string shown = FFileName;
+  if (!wb_DataFolder.empty() && shown.rfind(wb_DataFolder, 0) == 0) shown.erase(0, wb_DataFolder.size());
   try {
     // Read-only: nothing is ever written to an archive, and a read-only installation
     // must open.
@@ -31,12 +51,12 @@ Twb_MrgFile::Twb_MrgFile(const std::string& FileName) {
     EngineLogError("cannot open archive " + ShownPath(FFileName) + ": " + e.what());
     return;
   }
-  Load();
+  if (!Load()) TellDamaged(shown);
 }
 
 Twb_MrgFile::~Twb_MrgFile() = default;
 
-void Twb_MrgFile::Load() {
+bool Twb_MrgFile::Load() {
   FFileSize = FStream->Size();
   FStreamPos = 0;
   auto corrupt = [&](const std::string& why) {
@@ -44,6 +64,7 @@ void Twb_MrgFile::Load() {
     FIndex.clear();
     FNames.clear();
     FDataStart = 8;
+    return false;
   };
   uint8_t head[8];
   if (FFileSize < 8 || FStream->Read(head, 8) != 8) return corrupt("no header");
@@ -53,7 +74,7 @@ void Twb_MrgFile::Load() {
   const uint64_t dataStart = 8 + kRecordSize * n + l;
   if (dataStart > static_cast<uint64_t>(FFileSize)) return corrupt("index and names past the end of the file");
   FDataStart = static_cast<int32_t>(dataStart);
-  if (n == 0) return;
+  if (n == 0) return true;
 
   std::vector<uint8_t> block(kRecordSize * n + l);
   if (FStream->Read(block.data(), static_cast<int64_t>(block.size())) != static_cast<int64_t>(block.size()))
@@ -87,22 +108,29 @@ void Twb_MrgFile::Load() {
     return corrupt(Format("%zu names for %llu entries", names.size(), static_cast<unsigned long long>(n)));
 
   // Each name keeps its own record even when the list is not in order. A damaged
-  // entry is refused here, once, and its name finds nothing.
+  // entry is refused here and its name finds nothing; the error log gets one line for
+  // the archive, naming the first of them (a cut archive loses hundreds at once).
   FNames.reserve(n);
+  uint64_t damaged = 0, first = 0;
   for (uint64_t i = 0; i < n; ++i) {
     if (FIndex[i].Damaged) {
-      EngineLogError(Format("archive %s: entry %llu \"%s\" (%u bytes at %u) lies past the end of the file, refused",
-                            ShownPath(FFileName).c_str(), static_cast<unsigned long long>(i), names[i].c_str(),
-                            FIndex[i].Size, FIndex[i].Offset));
+      if (damaged++ == 0) first = i;
       continue;
     }
     FNames.push_back({std::move(names[i]), static_cast<int>(i)});
   }
+  if (damaged > 0)
+    EngineLogError(Format("archive %s is cut or damaged: %llu of its %llu entries lie past the end of the file, "
+                          "refused, the first entry %llu \"%s\" (%u bytes at %u)",
+                          ShownPath(FFileName).c_str(), static_cast<unsigned long long>(damaged),
+                          static_cast<unsigned long long>(n), static_cast<unsigned long long>(first),
+                          names[first].c_str(), FIndex[first].Size, FIndex[first].Offset));
   std::stable_sort(FNames.begin(), FNames.end(),
                    [](const TName& a, const TName& b) { return CompareText(a.Name, b.Name) < 0; });
   for (size_t i = 1; i < FNames.size(); ++i)
     if (CompareText(FNames[i - 1].Name, FNames[i].Name) == 0)
       EngineLogError("archive " + ShownPath(FFileName) + ": duplicate name " + FNames[i].Name);
+  return damaged == 0;
 }
 
 int Twb_MrgFile::IndexOf(const std::string& Name) const {

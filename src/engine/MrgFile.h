@@ -13,9 +13,11 @@
 // entry's end reads what the entry still holds and returns that number. A corrupt
 // archive (index or names past the end of the file, a name count that differs from
 // N) is logged and opens with no entries. In a cut or damaged file the entries that
-// lie wholly inside it stay readable; each of the others is refused with one
-// error-log line when the archive opens, its name finds nothing and its index is
-// answered as a bad one. The names are
+// lie wholly inside it stay readable; the others are refused when the archive opens
+// (one error-log line for them all), their names find nothing and their indexes are
+// answered as bad ones. A corrupt or cut archive is also told to the player, in a
+// message box naming the file, once a start (a missing one is not: several archives
+// are optional). The names are
 // sorted here, so a list out of order still finds each name's own record; a
 // duplicate name is logged and the first of them is found.
 //
@@ -27,6 +29,10 @@
 #include <vector>
 
 class TFileStream;
+
+// The client's start: the damaged archives told to the player are forgotten, so that
+// each start tells of them again.
+void ForgetDamagedArchivesTold();
 
 class Twb_MrgFile {
  public:
@@ -68,7 +74,8 @@ class Twb_MrgFile {
     std::string Name;
     int Index = 0;
   };
-  void Load();
+  // False when the archive is corrupt or has entries past the end of the file.
+  bool Load();
   bool Valid(int Index) const { return Index >= 0 && Index < Count() && !FIndex[Index].Damaged; }
   // Reads up to Count bytes at Offset inside the entry; returns the bytes read.
   int ReadInside(int Index, void* Buffer, int64_t Count, int64_t Offset);

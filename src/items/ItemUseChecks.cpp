@@ -21,6 +21,7 @@
 #include "world/Wix_HighLevelSkill.h"
 #include "scene/SceneLinks.h"
 #include "world/WorldState.h"
+#include "world/session/GameEvents.h"
 
 namespace {
 

@@ -2,14 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 #include <cerrno>
 #include <cstdio>
 
@@ -103,6 +106,27 @@ std::string FinalTarget(const std::string& real) {
   return target;
 }
 
+// The temporary file of a whole-file write: the target's name, ".~", the writing
+// process's id, "-" and a serial number of that process.
+constexpr std::string_view kTemporaryMark = ".~";
+
+std::string TemporaryName(const std::string& target, unsigned serial) {
+  return target + std::string(kTemporaryMark) + std::to_string(getpid()) + "-" + std::to_string(serial);
+}
+
+// The process id in a temporary file's name; 0 when the name is no temporary's.
+pid_t TemporaryWriter(std::string_view name) {
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark == 0) return 0;
+  const std::string_view tail = name.substr(mark + kTemporaryMark.size());
+  const size_t dash = tail.find('-');
+  const auto digits = [](std::string_view d) {
+    return !d.empty() && d.size() <= 9 && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(tail.substr(0, dash))));
+}
+
 // One whole-file write: a temporary file beside the target, renamed over it at the
 // end; any failure on the way removes the temporary file and leaves the target alone.
 class TWholeFileWriter {
@@ -124,7 +148,7 @@ class TWholeFileWriter {
     if (existed && S_ISDIR(st.st_mode)) return Fail("cannot write", EISDIR);
     static std::atomic<unsigned> serial{0};
     for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
-      FTemp = FTarget + ".~" + std::to_string(getpid()) + "-" + std::to_string(serial++);
+      FTemp = TemporaryName(FTarget, serial++);
       if (Injected(FFault, TFileWriteStep::Create)) break;
       FHandle = open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (FHandle < 0 && errno != EEXIST && errno != EINTR) break;
@@ -341,6 +365,26 @@ bool WriteWholeFile(const std::string& name, std::string_view data) {
   }
   TWholeFileWriter out(real, ShownPath(name));
   return out.Begin() && out.Write(data.data(), data.size()) && out.Finish(false);
+}
+
+int RemoveStaleWriteTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const std::string real = ResolvePath(folder);
+  if (real.empty()) return 0;
+  int removed = 0;
+  std::error_code ec;
+  // Links to folders are not followed: what lies behind one is not this folder's.
+  for (fs::recursive_directory_iterator it(real, fs::directory_options::skip_permission_denied, ec), end;
+       !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+    const pid_t writer = TemporaryWriter(it->path().filename().native());
+    // A writer that still runs may be renaming its file right now.
+    if (writer <= 0 || writer == getpid() || kill(writer, 0) == 0 || errno != ESRCH) continue;
+    if (unlink(it->path().c_str()) != 0) continue;
+    NotePathChanged(it->path().native());
+    ++removed;
+  }
+  return removed;
 }
 
 void SetFileWriteFailureSink(TFileWriteSink sink) {

@@ -46,8 +46,15 @@ bool ReadWholeFile(const std::string& name, std::string& data);
 // keeps its permissions; a link is followed and the file it names is replaced.
 bool WriteWholeFile(const std::string& name, std::string_view data);
 
+// The temporary files that whole-file writes of processes no longer running left
+// beside their targets (a kill or a power cut between the write and the rename),
+// removed from folder and every folder below it; the count removed. Those of a
+// running process (another client in the same folder) stay. The client's start runs
+// it over the folders it writes in.
+int RemoveStaleWriteTemporaries(const std::string& folder);
+
 // Where the failures of WriteWholeFile and CopyFile are told, one line each (the
-// shell points it at the general log); by default a line on stderr. An empty function
+// logs' set-up points it at the general log and stderr); by default a line on stderr. An empty function
 // restores the default.
 using TFileWriteSink = void (*)(const std::string& message);
 void SetFileWriteFailureSink(TFileWriteSink sink);

@@ -1,11 +1,13 @@
 #include "shell/ClientRun.h"
 
 #include "engine/Folders.h"
+#include "engine/MrgFile.h"
 #include "engine/pictures/LightMasks.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/EngineLog.h"
 #include "engine/util/FileLog.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "scene/ElmHandle.h"
 #include "shell/MainForm.h"
@@ -21,6 +23,11 @@ void AddUnits(TApplication& app) {
   app.AddUnit("folders", [] {
     FindResourceFolders(GameFolder());
     MigrateResourceFolders();
+    // A client killed while it saved (at its exit, say) left a temporary file beside
+    // the kept one; nothing else would ever remove it.
+    RemoveStaleWriteTemporaries(wb_DataFolder);
+    if (wb_ProgramFolder != wb_DataFolder) RemoveStaleWriteTemporaries(wb_ProgramFolder);
+    ForgetDamagedArchivesTold();
   }, nullptr);
   app.AddUnit("settings", [] { ReadTuningSettings(); }, nullptr);
   app.AddUnit("text", [] { InitTextUnit(); }, [] { FinalizeTextUnit(); });

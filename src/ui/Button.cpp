@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 
+#include <string_view>
 #include <utility>
 
 #include "ui/MarkupText.h"
@@ -9,6 +10,13 @@
 #include "ui/WidgetPaint.h"
 
 namespace {
+// The shared answer pictures and the words they show.
+const char* AnswerWord(std::string_view Key) {
+  if (Key == "yes001") return "确定";
+  if (Key == "yes002") return "取消";
+  return "";
+}
+
 void HideParentLater(Twb_GrBasic* parent) {
   if (parent && wb_MenuHandler) wb_MenuHandler->HideLater(parent);
 }
@@ -22,7 +30,11 @@ Twb_Button::Twb_Button(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
 
 bool Twb_Button::ReleasePressed() { return EndPressedFrame(State, PressTime); }
 
-void Twb_Button::DrawFrame(uint8_t transparent) { DrawStripFrame(*this, State, transparent != 0); }
+void Twb_Button::DrawFrame(uint8_t transparent) {
+  if (!StripMissing(*this, PictureKeyMissing)) return DrawStripFrame(*this, State, transparent != 0);
+  // The caption, where there is one, draws over the stand-in itself.
+  DrawStandInFrame(*this, State, Caption.empty() ? PictureText : std::string(), FontSize);
+}
 
 void Twb_Button::DrawCaption() {
   if (Caption.empty()) return;
@@ -39,7 +51,9 @@ void Twb_Button::Paint() {
 void Twb_Button::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (OverOpaqueFrame(*this, State, handler)) handler.Hover = this;
+  const bool over =
+      StripMissing(*this, PictureKeyMissing) ? OverStandIn(*this, handler) : OverOpaqueFrame(*this, State, handler);
+  if (over) handler.Hover = this;
 }
 
 bool Twb_Button::StartPress() { return StartPressedFrame(Enabled, State, PressTime); }
@@ -120,10 +134,16 @@ void Twb_DoCloseButton::Paint() {
   DrawFrame(1);
 }
 
+void SetButtonPicture(Twb_Button& Button, const char* Key) {
+  Button.Picture = WidgetPaint().PictureNo(Key);
+  Button.PictureKeyMissing = Button.Picture < 0;
+  Button.PictureText = AnswerWord(Key);
+}
+
 Twb_ModalButton* AddModalButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, const char* Key) {
   auto* b = new Twb_ModalButton(Parent);
   b->SetBounds(X, Y, 48, 20);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   return b;
 }
 

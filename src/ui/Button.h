@@ -4,6 +4,9 @@
 // second press within it is ignored. The hit test takes only the opaque pixels of the
 // frame shown, so irregular buttons react on their visible part alone.
 //
+// A button whose picture is missing stands in for it with a framed rectangle and its
+// text (ui/PictureStrip.h).
+//
 // Twb_Button fires its events at the press. Twb_ModalButton (a dialog's OK or
 // Cancel) also hides its window when the pressed frame ends; Twb_ModalButton2 keeps
 // its window; Twb_DoCloseButton hides its window first and fires its event after.
@@ -27,6 +30,11 @@ class Twb_Button : public Twb_GrBasic {
   std::function<void(TShiftState, int)> OnRightPress;
   std::function<void(int32_t)> OnClickTag;
   int32_t CellWidth = 8, CellHeight = 15;
+  // What the button's picture says (确定 on an OK button), drawn in the frame that
+  // stands in for the picture when it is missing; empty for a picture without words.
+  std::string PictureText;
+  // The key the picture was asked for named none (SetButtonPicture).
+  bool PictureKeyMissing = false;
 
   void Paint() override;
   void Draw(Twb_MenuHandler& handler) override;
@@ -55,6 +63,12 @@ class Twb_Button : public Twb_GrBasic {
   // The caption centred on the button, as a position against the parent's origin.
   void CentreCaption();
 };
+
+// Gives the button the picture of Key and, for an answer button's picture, its word.
+// A button whose picture is missing (a damaged or missing interface archive) is drawn
+// as a frame with its word or caption and takes the mouse anywhere inside it, so that
+// a dialog stays answerable.
+void SetButtonPicture(Twb_Button& Button, const char* Key);
 
 class Twb_ModalButton : public Twb_Button {
  public:

@@ -52,6 +52,6 @@ void Twb_DialogForm::BeginOpening(Twb_Button* a, Twb_Button* b) {
 
 Twb_Button* Twb_DialogForm::PlaceButton(Twb_Button* button, int32_t x, int32_t y, const char* picture) {
   button->SetBounds(x, y, 48, 20);
-  button->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*button, picture);
   return button;
 }

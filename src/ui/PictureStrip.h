@@ -4,6 +4,7 @@
 // frame 1 pressed; a press shows frame 1 for 250 ms, and only the opaque pixels of
 // the frame shown catch the mouse.
 #include <cstdint>
+#include <string>
 
 class Twb_GrBasic;
 class Twb_MenuHandler;
@@ -20,3 +21,15 @@ bool EndPressedFrame(int32_t& state, uint32_t pressTime);
 void DrawStripFrame(const Twb_GrBasic& w, int32_t state, bool transparent);
 // The mouse is over an opaque pixel of frame `state`; never for Picture -1.
 bool OverOpaqueFrame(const Twb_GrBasic& w, int32_t state, const Twb_MenuHandler& handler);
+
+// A strip that cannot be drawn: the key its widget asked for named no picture
+// (KeyMissing: a missing archive, or a damaged one, whose lost entries' names find
+// nothing). A widget whose Picture is -1 by its own making has no strip and is not
+// missing one.
+bool StripMissing(const Twb_GrBasic& w, bool keyMissing);
+// What stands in for a missing strip, so that the player still sees the button and
+// can press it: the widget's rectangle filled and framed, Text (what the picture
+// would say) centred in it, the frame dark while pressed (state 1).
+void DrawStandInFrame(const Twb_GrBasic& w, int32_t state, const std::string& text, int fontSize);
+// The mouse is inside the stand-in's rectangle.
+bool OverStandIn(const Twb_GrBasic& w, const Twb_MenuHandler& handler);

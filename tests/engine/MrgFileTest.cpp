@@ -12,6 +12,7 @@
 #include "engine/Folders.h"
 #include "engine/pictures/PlainPic.h"
 #include "fixtures/MrgWriter.h"
+#include "platform/HostNull.h"
 #include "platform/SysUtils.h"
 
 namespace fs = std::filesystem;
@@ -348,12 +349,42 @@ TEST_F(MrgFileTest, ACutArchiveKeepsTheEntriesItStillHolds) {
         EXPECT_EQ(buf[0], 0);
       }
     }
-    // One line for each refused entry, naming it; nothing for the others.
-    EXPECT_EQ(log.Lines.size(), static_cast<size_t>(8 - c.kept)) << c.what;
-    for (int i = c.kept; i < 8; ++i)
-      EXPECT_TRUE(log.Contains("entry " + std::to_string(i) + " \"e" + std::to_string(i) + "\"")) << c.what;
+    // One line for the archive, however many entries it lost: how many, and the first.
+    ASSERT_EQ(log.Lines.size(), 1u) << c.what;
+    EXPECT_NE(log.Lines[0].find(std::to_string(8 - c.kept) + " of its 8 entries"), std::string::npos) << log.Lines[0];
+    EXPECT_TRUE(log.Contains("the first entry " + std::to_string(c.kept) + " \"e" + std::to_string(c.kept) + "\""))
+        << c.what;
     EXPECT_FALSE(log.Contains("corrupt archive")) << c.what;
   }
+}
+
+// A corrupt or cut archive is told to the player in a box naming the file, once a
+// start however often it is opened; a whole one and a missing one are not.
+TEST_F(MrgFileTest, ADamagedArchiveIsToldToThePlayerOnceAStart) {
+  THostNull host;
+  SetHost(&host);
+  ForgetDamagedArchivesTold();
+  const std::string whole = fixtures::BuildMrg({{"a", std::string(100, 'a')}, {"b", std::string(100, 'b')}});
+  WriteFile(FRoot / "pic" / "whole.mrg", whole);
+  WriteFile(FRoot / "pic" / "cut.mrg", whole.substr(0, whole.size() - 50));
+  WriteFile(FRoot / "pic" / "corrupt.mrg", std::string(5, '\0'));
+  {
+    TLogCapture log;
+    for (int open = 0; open < 3; ++open)
+      for (const char* name : {"pic\\whole.mrg", "pic\\cut.mrg", "pic\\corrupt.mrg", "pic\\none.mrg"})
+        Twb_MrgFile mrg(name);
+  }
+  std::vector<std::string> boxes;
+  for (const auto& box : host.MessageBoxes()) boxes.push_back(box.Text);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"pic\\cut.mrg读档错误", "pic\\corrupt.mrg读档错误"}));
+  // The next start tells again.
+  ForgetDamagedArchivesTold();
+  {
+    TLogCapture log;
+    Twb_MrgFile again("pic\\cut.mrg");
+  }
+  EXPECT_EQ(host.MessageBoxes().size(), 3u);
+  SetHost(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // file byte for byte, leaves no temporary file beside it and says so once.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -147,6 +148,32 @@ TEST_F(WholeFileWriteTest, AFolderInTheWayIsAFailureThatTouchesNothing) {
   EXPECT_FALSE(WriteWholeFile(tmp.Client("taken"), "new"));
   EXPECT_EQ(tmp.Get("taken/inside"), "x");
   EXPECT_EQ(told.size(), 1u);
+}
+
+// A client killed between a whole-file write and its rename (kill -9 during the exit
+// save) leaves "<file>.~<its process id>-<serial>" beside the kept file. The sweep a
+// start runs removes those of processes that are gone, in every folder below, and
+// keeps a running process's (a second client in the same folder), the kept files and
+// names that only look alike.
+TEST_F(WholeFileWriteTest, TheSweepRemovesOnlyTheTemporariesOfWritersThatAreGone) {
+  const std::string gone = "999999999";  // past every process id the system gives
+  const std::string dead = ".~" + gone + "-";
+  const std::string live = ".~" + std::to_string(getppid()) + "-";
+  tmp.Put("Setting.ini", kOld);
+  tmp.Put("Setting.ini" + dead + "0", "[Auto");
+  tmp.Put("prlfile/p1/GameSet.dat", "kept");
+  tmp.Put("prlfile/p1/GameSet.dat" + dead + "17", "ha");
+  tmp.Put("Other.dat" + live + "3", "being written");
+  const std::vector<std::string> alike = {"notes.~draft", "a.~12-x", "b.~-3", "c.~12-", ".~" + gone + "-1"};
+  for (const std::string& name : alike) tmp.Put("prlfile/" + name, "mine");
+  EXPECT_EQ(RemoveStaleWriteTemporaries(tmp.Client()), 2);
+  EXPECT_FALSE(tmp.Exists("Setting.ini" + dead + "0"));
+  EXPECT_FALSE(tmp.Exists("prlfile/p1/GameSet.dat" + dead + "17"));
+  EXPECT_EQ(tmp.Get("Setting.ini"), kOld);
+  EXPECT_EQ(tmp.Get("prlfile/p1/GameSet.dat"), "kept");
+  EXPECT_TRUE(tmp.Exists("Other.dat" + live + "3"));
+  for (const std::string& name : alike) EXPECT_TRUE(tmp.Exists("prlfile/" + name)) << name;
+  EXPECT_TRUE(told.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 // start of the client, which is the point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,17 @@ std::vector<TDataCase> Table(const std::string& GameFolder) {
   auto each = [&](const char* file, const TOutcome& outcome) {
     for (TDamage d : kAll) cases.push_back({file, d, outcome});
   };
+  // A damaged archive (empty, cut, garbage) is told in a box naming it as the client
+  // does, and the client runs; a missing one runs without a word (several are optional).
+  auto damagedBox = [](const char* file) {
+    std::string shown = file;
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    return TOutcome{false, 0, {shown + "读档错误"}};
+  };
+  auto archive = [&](const char* file) {
+    cases.push_back({file, TDamage::Missing, kRuns});
+    for (TDamage d : {TDamage::Empty, TDamage::Half, TDamage::Garbage}) cases.push_back({file, d, damagedBox(file)});
+  };
   // Unit set-up: the tuning settings, the player's character-set mode, the fonts (a
   // font that cannot be read whole stops the client before its main form exists) and
   // the light masks.
@@ -79,14 +91,15 @@ std::vector<TDataCase> Table(const std::string& GameFolder) {
     for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::Half}) cases.push_back({font, d, {true, 1, {kFontHalt}}});
     cases.push_back({font, TDamage::Garbage, kRuns});  // whole, if unreadable glyphs
   }
-  each("pic/mask.mrg", kRuns);
+  archive("pic/mask.mrg");
   // The main form: language, glyph order, content check, window settings, tables.
   each("version/QVHSVer.ini", kRuns);
   each("Dat/FontAr.dat", kRuns);
   each("Dat/FontAr_BIG5.dat", kRuns);
   for (const char* role : {"role/npc31.mrg", "role/npc32.mrg"}) {
     for (TDamage d : {TDamage::Missing, TDamage::Empty, TDamage::Half}) cases.push_back({role, d, {true, 0, {kContentHalt}}});
-    cases.push_back({role, TDamage::Garbage, kRuns});  // only its size is checked
+    // Only its size is checked, then it opens as a damaged archive.
+    cases.push_back({role, TDamage::Garbage, damagedBox(role)});
   }
   each("Other.dat", kRuns);
   // Without the item table the figure composer, made at every start, names it.
@@ -109,12 +122,12 @@ std::vector<TDataCase> Table(const std::string& GameFolder) {
   each("Dat/DirtyWord.Dat", kRuns);
   // The display's start: the sound archives, the interface pictures, the battle
   // scene's random table and the intro picture of the first stage.
-  each("Sound/Sounds.mrg", kRuns);
-  each("pic/menu.mrg", kRuns);
+  archive("Sound/Sounds.mrg");
+  archive("pic/menu.mrg");
   // The random table keeps what it had for a missing file and reads the whole
   // records of a short one; only a table that cannot be opened names itself.
   each("FightDat/RandomTab.Dat", kRuns);
-  each("pic/newinfo.mrg", kRuns);
+  archive("pic/newinfo.mrg");
   return cases;
 }
 
@@ -215,6 +228,18 @@ TEST_F(StartUpData, TheWholeFolderStartsAndRuns) {
   EXPECT_EQ(Start(), 0);
   EXPECT_GT(Host.PresentCount(), 0u);
   for (const auto& box : Host.MessageBoxes()) ADD_FAILURE() << "message box: " << box.Text;
+}
+
+// A client killed during its exit save left temporary files beside the kept ones (in
+// the game folder and below it); the next start removes them.
+TEST_F(StartUpData, AStartRemovesTheTemporariesOfASaveThatWasKilled) {
+  const std::string gone = ".~999999999-";  // a writer no longer running
+  Folder->Put("Other.dat" + gone + "0", "x");
+  Folder->Put("setting/Setting.ini" + gone + "4", "[Attack");
+  EXPECT_EQ(Start(), 0);
+  EXPECT_FALSE(Folder->Exists("Other.dat" + gone + "0"));
+  EXPECT_FALSE(Folder->Exists("setting/Setting.ini" + gone + "4"));
+  EXPECT_TRUE(Folder->Exists("setting/Setting.ini"));
 }
 
 TEST_F(StartUpData, EveryFileMissingEmptyCutOrGarbage) {

@@ -4,6 +4,8 @@
 // the own move onto the shop cells and every sub-code cut at every length.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,6 +20,7 @@
 #include "hud/ControlForm.h"
 #include "OthersFixture.h"
 #include "shell/CutPayloads.h"
+#include "shell/ErrorLogCapture.h"
 
 namespace {
 
@@ -186,6 +189,77 @@ TEST_F(WarFieldMessages, EverySubCodeCutShortIsRefusedWithALogLineOrTakenWhole) 
   EXPECT_GT(ExpectCutsRefusedOrWhole(252, whole, [&](const std::string& Payload) { War(Payload); }), 0);
   // Sub-codes 0, 1 and past 54 do nothing.
   for (uint8_t sub : {0, 1, 55, 255}) War(U8(sub) + std::string(20, '\1'));
+}
+
+// A side byte is an index into every cell's side table, which ends at side 254: a
+// unit of side 255 made the paths' sums read past it. Side 254 is taken; 255 ends the
+// message with its error-log line before the entry is applied: an NPC entering (35),
+// and a fighter's hero state (block A, its third byte) in the hero state list (5),
+// the battle's start (4) and the late joiners (36).
+TEST_F(WarFieldMessages, ASidePastTheLastSideEndsTheMessage) {
+  Own().SetMapNo(17001);
+  // Fighter 12 of slot 2 (side 1 so far), at column 20, row 30; NPC unit 4.
+  const auto heroState = [](uint8_t Side) {
+    std::string a(48, '\0');
+    a[1] = 2;  // hero
+    a[2] = static_cast<char>(Side);
+    a[3] = 5;  // speed
+    return a;
+  };
+  const std::string vitals = Id(300) + Id(300) + Id(50) + Id(50);
+  const std::string cell = U16(20) + U16(30) + U32(0);
+  const std::string npcEnters = Id(100'000'000 + 4 * 100'000 + 60328);
+  const std::string npcRest = U8(20) + U8(30) + U8(1) + U8(0) + U8(3) + Id(0) + Id(3000) + Id(0) + Id(3000) +
+                              std::string(8, '\0');
+  struct TCase {
+    const char* What;
+    bool Npc;
+    bool Placed;  // the fighter's unit is in the battle before the message
+    std::function<std::string(uint8_t)> Payload;
+  };
+  const TCase cases[] = {
+      {"an NPC enters", true, false, [&](uint8_t Side) { return U8(35) + npcEnters + U8(Side) + npcRest; }},
+      {"the hero state list", false, true, [&](uint8_t Side) { return U8(5) + Id(12) + heroState(Side); }},
+      {"the battle's start", false, false,
+       [&](uint8_t Side) { return U8(4) + U8(0) + Id(12) + heroState(Side) + vitals + cell; }},
+      {"late joiners", false, false,
+       [&](uint8_t Side) { return U8(36) + Id(12) + heroState(Side) + vitals + cell + std::string(18, '\0'); }},
+  };
+  for (const TCase& c : cases) {
+    for (const uint8_t side : {uint8_t{254}, uint8_t{255}}) {
+      SCOPED_TRACE(std::string(c.What) + ", side " + std::to_string(side));
+      TDZ_Fight& f = Fight();
+      WarFieldSlots = {};
+      WarFieldSlots[1].Id = 12;
+      const std::string before = heroState(1);
+      std::copy(before.begin(), before.end(), WarFieldSlots[1].A.begin());
+      Human& u = c.Npc ? f.FNpcs[4] : f.FPlayers[1];
+      if (c.Placed) {
+        u.Used = 1;
+        u.Id = 12;
+        u.Side = 1;
+        u.X = 20;
+        u.Y = 30;
+      }
+      TErrorLogCapture log;
+      War(c.Payload(side));
+      const std::string text = TErrorLogCapture::Text();
+      if (side == 254) {
+        EXPECT_EQ(u.Used, 1);
+        EXPECT_EQ(u.Side, 254);
+        EXPECT_EQ(text.find("past the last side"), std::string::npos) << text;
+      } else {
+        EXPECT_EQ(u.Used, c.Placed ? 1 : 0);
+        EXPECT_EQ(u.Side, c.Placed ? 1 : 0) << "the unit keeps its side";
+        EXPECT_EQ(WarFieldSlots[1].Side(), 1) << "the slot keeps its hero state";
+        EXPECT_NE(text.find("the side 255 is past the last side 254"), std::string::npos) << text;
+      }
+      // What the paths read of every unit's side.
+      f.RecountUnits();
+      f.MarkReachableCells(30, 20, u.Side, 13, 0);
+      f.SumCellPresence(30, 20, u.Side);
+    }
+  }
 }
 
 TEST_F(WarFieldMessages, TheHeadquartersEntersIsStruckAndFallsWithItsBaseState) {

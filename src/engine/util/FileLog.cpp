@@ -1,5 +1,7 @@
 #include "engine/util/FileLog.h"
 
+#include <cstdio>
+
 #include "engine/util/ErrorLines.h"
 
 #include "platform/Clock.h"
@@ -91,8 +93,13 @@ void CreateLogs() {
   wb_ErrorLog = MakeLog("log\\ErrorLog");
   wb_WarningLog = MakeLog("log\\WarningLog");
   wb_Log = MakeLog("log\\Log");
-  // A kept file that could not be written is told in the general log.
-  SetFileWriteFailureSink([](const std::string& text) { WriteLog(text); });
+  // A kept file that could not be written is told in the general log and on stderr:
+  // the log lives in the game folder, so a full or read-only folder that refused the
+  // file refuses the log's line too.
+  SetFileWriteFailureSink([](const std::string& text) {
+    WriteLog(text);
+    std::fprintf(stderr, "%s\n", text.c_str());
+  });
 }
 
 void FreeLogs() {

@@ -5,6 +5,7 @@
 #include "features/martial/BuildLight.h"
 #include "features/martial/DrillWugon.h"
 #include "features/martial/LearnRestriction.h"
+#include "features/martial/LightForm.h"
 #include "features/martial/MainWugon.h"
 #include "features/martial/MartialState.h"
 #include "features/martial/MasterMessages.h"

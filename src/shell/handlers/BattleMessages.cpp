@@ -119,11 +119,12 @@ int32_t BattleI32(TPayloadReader& Reader, const char* Field) {
   return 0;
 }
 
-uint8_t BattleSide(TPayloadReader& Reader, const char* Field) {
-  const uint8_t side = Reader.U8(Field);
-  if (side > kLastSide) throw std::out_of_range(Format("%s %d is past the last side %d", Field, side, kLastSide));
-  return side;
+uint8_t CheckedSide(uint8_t Side, const char* Field) {
+  if (Side > kLastSide) throw std::out_of_range(Format("%s %d is past the last side %d", Field, Side, kLastSide));
+  return Side;
 }
+
+uint8_t BattleSide(TPayloadReader& Reader, const char* Field) { return CheckedSide(Reader.U8(Field), Field); }
 
 void InstallBattleCases() {
   InstallBattleRosterCases();

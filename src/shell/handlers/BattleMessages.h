@@ -58,6 +58,8 @@ int32_t BattleI32(TPayloadReader& Reader, const char* Field);
 // A unit's side byte: a side past kLastSide (255) is a fault, so the message is
 // refused from there with its error-log line and what it applied before stays.
 uint8_t BattleSide(TPayloadReader& Reader, const char* Field);
+// The same check for a side byte read inside a block: throws std::out_of_range.
+uint8_t CheckedSide(uint8_t Side, const char* Field);
 
 // The cases of the families' files: the roster, start and turn values
 // (BattleRosterMessages.cpp) and the unit values (BattleUnitValueMessages.cpp).

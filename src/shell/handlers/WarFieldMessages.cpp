@@ -26,6 +26,7 @@
 #include "features/trade/Qor_DotaStore.h"
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
+#include "shell/handlers/BattleMessages.h"
 #include "shell/stage/Dispatch.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -53,7 +54,15 @@ void ReadBlock(TPayloadReader& R, int Slot, std::array<uint8_t, N>& (*Block)(TWa
   if (TWarFieldSlot* s = WarFieldFighter(Slot)) std::memcpy(Block(*s).data(), bytes.data(), N);
 }
 
-std::array<uint8_t, 48>& BlockA(TWarFieldSlot& S) { return S.A; }
+// The hero state (block A) of a slot: its side byte (the third) past the last side
+// ends the message before the slot takes the block, as a unit's side byte does in the
+// other battle messages; the units' tables have no room for it.
+void ReadHeroState(TPayloadReader& R, int Slot) {
+  const std::string bytes = R.Bytes(48, "block A");
+  CheckedSide(static_cast<uint8_t>(bytes[2]), "the side");
+  if (TWarFieldSlot* s = WarFieldFighter(Slot)) std::memcpy(s->A.data(), bytes.data(), bytes.size());
+}
+
 std::array<uint8_t, 16>& BlockB(TWarFieldSlot& S) { return S.B; }
 std::array<uint8_t, 8>& BlockC(TWarFieldSlot& S) { return S.C; }
 std::array<uint8_t, 72>& BlockD(TWarFieldSlot& S) { return S.D; }
@@ -137,7 +146,7 @@ void OnHeroState(TPayloadReader& R) {
   while (!R.AtEnd()) {
     const int32_t id = R.I32("a fighter id");
     const int slot = WarFieldSlotOf(id);
-    ReadBlock<48>(R, slot, BlockA, "block A");
+    ReadHeroState(R, slot);
     if (Human* u = PlayerUnit(id); u && slot != 0) u->Side = WarFieldFighter(slot)->Side();
   }
 }
@@ -386,7 +395,7 @@ void OnBattleStart(TStageContext& Ctx, TPayloadReader& R) {
   while (!R.AtEnd()) {
     const int32_t id = R.I32("a fighter id");
     const int slot = WarFieldSlotOf(id);
-    ReadBlock<48>(R, slot, BlockA, "block A");
+    ReadHeroState(R, slot);
     ReadBlock<16>(R, slot, BlockB, "block B");
     ReadBlock<8>(R, slot, BlockC, "block C");
     PlaceFighter(f, id, slot);
@@ -738,7 +747,7 @@ void TakeNpcLife(TPayloadReader& R, Human* U) {
 
 void OnNpcEnters(TPayloadReader& R) {
   const int32_t id = R.I32("a unit id");
-  const uint8_t side = R.U8("a side");
+  const uint8_t side = BattleSide(R, "the side");
   const uint8_t column = R.U8("a column");
   const uint8_t row = R.U8("a row");
   const uint8_t facing = R.U8("a direction");
@@ -885,7 +894,7 @@ void OnLateJoiners(uint8_t Sub, TPayloadReader& R) {
   while (!R.AtEnd()) {
     const int32_t id = R.I32("a fighter id");
     const int slot = WarFieldSlotOf(id);
-    ReadBlock<48>(R, slot, BlockA, "block A");
+    ReadHeroState(R, slot);
     ReadBlock<16>(R, slot, BlockB, "block B");
     ReadBlock<8>(R, slot, BlockC, "block C");
     ReadBlock<18>(R, slot, BlockE, "block E");

@@ -153,7 +153,7 @@ bool TDevHeadquarters::OnMedicineBoxRequest(const std::string& m) {
   }
   std::string added = ByteString({152}), text;
   for (const auto& [item, count] : stored) {
-    auto it = std::find_if(FMedicineBox.begin(), FMedicineBox.end(), [item](const auto& e) { return e.first == item; });
+    auto it = std::find_if(FMedicineBox.begin(), FMedicineBox.end(), [item = item](const auto& e) { return e.first == item; });
     if (it == FMedicineBox.end()) FMedicineBox.emplace_back(item, count);
     else it->second = static_cast<uint16_t>(it->second + count);
     added += devbytes::Le(item, 2) + devbytes::Le(count, 2);
