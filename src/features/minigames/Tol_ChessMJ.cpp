@@ -8,7 +8,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "features/minigames/CasinoRules.h"
 #include "features/minigames/SkillGameKit.h"
 #include "net/requests/GameHallRequests.h"
 #include "scene/SceneCtrl.h"
@@ -16,9 +15,6 @@
 #include "ui/MenuHandler.h"
 #include "ui/kits/ScreenPicDraw.h"
 #include "ui/kits/Tol_Helpers.h"
-#include "world/Player.h"
-#include "world/PlayerManager.h"
-#include "world/Role.h"
 #include "world/session/SessionContext.h"
 #include "world/session/SessionSlots.h"
 

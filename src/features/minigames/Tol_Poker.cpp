@@ -8,7 +8,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "features/minigames/CasinoRules.h"
 #include "features/minigames/SkillGameKit.h"
 #include "net/requests/GameHallRequests.h"
 #include "scene/SceneCtrl.h"
