@@ -8,15 +8,10 @@
 #include <string>
 
 #include "common/FuzzTarget.h"
+#include "common/HallTableRun.h"
 #include "common/QuietLogs.h"
-#include "common/WorldRun.h"
-#include "engine/util/FrameClock.h"
-#include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Tol_Poker.h"
-#include "platform/Clock.h"
-#include "scene/SceneCtrl.h"
 #include "features/minigames/MinigamesState.h"
-#include "world/session/GameSession.h"
 
 namespace {
 
@@ -47,41 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size > 20000) return 0;
-  fuzz::TInput in(data, size);
-  TManualClock clock;
-  SetClock(&clock);
-  const uint8_t own = static_cast<uint8_t>(1 + in.Byte() % 4);
-  int opening = 0;
-  fuzz::RunWorldMessages(
-      in, 20,
-      [&](fuzz::TInput& i) {
-        std::string ids;
-        for (uint8_t s = 1; s <= 4; ++s) ids += fuzz::U32(s == own ? 10001 : 20000 + s);
-        switch (opening++) {
-          case 0:
-            // The hall of the card game shows table 8 with the own character seated.
-            CasinoChosenType() = 6;
-            return std::pair<uint8_t, std::string>{184, std::string{32, 8, 2, 20, 1, 1, 0} + ids};
-          case 1:
-            if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FGameTable = 8;
-            return std::pair<uint8_t, std::string>{184, std::string{39, 6, 8}};
-          case 2:
-            return std::pair<uint8_t, std::string>{
-                184, fuzz::U8(199) + ids + fuzz::U32(20) + fuzz::U8(1) + fuzz::U32(100) + fuzz::U8(8)};
-          default: break;
-        }
-        const auto sub = static_cast<uint8_t>(198 + i.Byte() % 9);
-        return std::pair<uint8_t, std::string>{184, fuzz::U8(sub) + i.Part()};
-      },
-      [&] {
-        for (int f = 0; f < 10 && PokerGame() && wb_SceneCtrl; ++f) {
-          wb_NowTime += 80;
-          wb_SceneCtrl->TickSmallGame(0, 0);
-          wb_SceneCtrl->DrawSmallGame();
-        }
-      },
-      CardTableHolds);
-  SetClock(nullptr);
-  return 0;
+  // The hall of card game shows table 8 with the own character seated.
+  const fuzz::THallTable table{6, 8, 199, 9, fuzz::U8(1) + fuzz::U32(100) + fuzz::U8(8)};
+  return fuzz::RunHallTable(data, size, table, [] { return PokerGame() != nullptr; }, CardTableHolds);
 }

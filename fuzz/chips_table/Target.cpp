@@ -8,15 +8,10 @@
 #include <string>
 
 #include "common/FuzzTarget.h"
+#include "common/HallTableRun.h"
 #include "common/QuietLogs.h"
-#include "common/WorldRun.h"
-#include "engine/util/FrameClock.h"
-#include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Tol_ChessMJ.h"
-#include "platform/Clock.h"
-#include "scene/SceneCtrl.h"
 #include "features/minigames/MinigamesState.h"
-#include "world/session/GameSession.h"
 
 namespace {
 
@@ -41,41 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size > 20000) return 0;
-  fuzz::TInput in(data, size);
-  TManualClock clock;
-  SetClock(&clock);
-  const uint8_t own = static_cast<uint8_t>(1 + in.Byte() % 4);
-  int opening = 0;
-  fuzz::RunWorldMessages(
-      in, 20,
-      [&](fuzz::TInput& i) {
-        std::string ids;
-        for (uint8_t s = 1; s <= 4; ++s) ids += fuzz::U32(s == own ? 10001 : 20000 + s);
-        switch (opening++) {
-          case 0:
-            // The hall of chips mahjong shows table 7 with the own character seated.
-            CasinoChosenType() = 5;
-            return std::pair<uint8_t, std::string>{184, std::string{32, 7, 2, 20, 1, 1, 0} + ids};
-          case 1:
-            if (SessionSlot(&TMinigamesState::wb_Casino)) SessionSlot(&TMinigamesState::wb_Casino)->FGameTable = 7;
-            return std::pair<uint8_t, std::string>{184, std::string{39, 5, 7}};
-          case 2:
-            return std::pair<uint8_t, std::string>{
-                184, fuzz::U8(186) + ids + fuzz::U32(20) + fuzz::U8(1) + fuzz::U32(5000) + fuzz::U32(1000) + fuzz::U8(7)};
-          default: break;
-        }
-        const auto sub = static_cast<uint8_t>(186 + i.Byte() % 12);
-        return std::pair<uint8_t, std::string>{184, fuzz::U8(sub) + i.Part()};
-      },
-      [&] {
-        for (int f = 0; f < 10 && ChessMJGame() && wb_SceneCtrl; ++f) {
-          wb_NowTime += 80;
-          wb_SceneCtrl->TickSmallGame(0, 0);
-          wb_SceneCtrl->DrawSmallGame();
-        }
-      },
-      ChipsTableHolds);
-  SetClock(nullptr);
-  return 0;
+  // The hall of chips mahjong shows table 7 with the own character seated.
+  const fuzz::THallTable table{5, 7, 186, 12, fuzz::U8(1) + fuzz::U32(5000) + fuzz::U32(1000) + fuzz::U8(7)};
+  return fuzz::RunHallTable(data, size, table, [] { return ChessMJGame() != nullptr; }, ChipsTableHolds);
 }

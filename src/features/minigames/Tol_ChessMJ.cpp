@@ -8,7 +8,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "features/minigames/CasinoRules.h"
 #include "features/minigames/SkillGameKit.h"
 #include "net/requests/GameHallRequests.h"
 #include "scene/SceneCtrl.h"
@@ -16,9 +15,6 @@
 #include "ui/MenuHandler.h"
 #include "ui/kits/ScreenPicDraw.h"
 #include "ui/kits/Tol_Helpers.h"
-#include "world/Player.h"
-#include "world/PlayerManager.h"
-#include "world/Role.h"
 #include "world/session/SessionContext.h"
 #include "world/session/SessionSlots.h"
 
@@ -49,19 +45,7 @@ uint8_t ChipsCheckedPiece(uint8_t p, const char* where) {
 
 TPoint ChipsAbs(int32_t x, int32_t y) { return TPoint{TTol_ChessMJ::kOriginX + x, TTol_ChessMJ::kOriginY + y}; }
 TRect ChipsRectAt(TPoint p, int32_t w, int32_t h) { return TRect{p.X, p.Y, p.X + w, p.Y + h}; }
-bool ChipsInRect(const TRect& r, int32_t x, int32_t y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
 
-void ChipsDrawWhole(const std::unique_ptr<Twb_Mem8bit>& pic, TPoint p) {
-  if (pic) ScreenDrawRect(*pic, p.X, p.Y, TRect{0, 0, pic->Width, pic->Height});
-}
-void ChipsDrawPart(const std::unique_ptr<Twb_Mem8bit>& pic, int32_t x, int32_t y, const TRect& src) {
-  if (pic) ScreenDrawRect(*pic, x, y, src);
-}
-
-// Seat layout: offsets of the arrow and of the result animations from the seat's place.
-constexpr int32_t kChipsSeatPlaces[4][2] = {{83, 383}, {453, 320}, {381, 11}, {9, 39}};
-constexpr int32_t kChipsArrowShift[4][2] = {{15, -40}, {-40, 40}, {15, 90}, {71, 40}};
-constexpr int32_t kChipsEffectShift[4][2] = {{155, -10}, {-10, -155}, {-155, 10}, {10, 155}};
 constexpr int32_t kChipsFifthPlaces[4][2] = {{361, 386}, {453, 58}, {112, 38}, {37, 353}};
 
 TPoint ChipsSlotPlace(int32_t seat, int32_t j) {
@@ -116,9 +100,9 @@ void TTol_ScoreForm::ShowScore(uint8_t K, int32_t Tai, uint8_t Bits) {
 void TTol_ScoreForm::Paint() {
   TTol_MsgForm::Paint();
   const int32_t x = Left, y = Top;
-  if (Kind == 1 || Kind == 2) ChipsDrawWhole(WinPicture, TPoint{x + 10, y + 26});
-  if (Kind == 2) ChipsDrawWhole(DiscarderPicture, TPoint{x + 10, y + 52});
-  if (Kind == 3) ChipsDrawWhole(DrawPicture, TPoint{x + 10, y + 52});
+  if (Kind == 1 || Kind == 2) TolDrawWhole(WinPicture, TPoint{x + 10, y + 26});
+  if (Kind == 2) TolDrawWhole(DiscarderPicture, TPoint{x + 10, y + 52});
+  if (Kind == 3) TolDrawWhole(DrawPicture, TPoint{x + 10, y + 52});
   if (Kind != 1 && Kind != 2) return;
   for (const TTol_StrList& l : Lines) skillgame::DrawLargeText(l.X, l.Y - 5, l.Text, 22, 2 * l.Width, 0xFFFF);
   for (const TTol_StrList& l : Items) ScreenDrawText(x + l.X, y + l.Y, l.Text, 26, 300, 0, 0x07FF, 1);
@@ -161,22 +145,16 @@ TTol_ChessMJ::TTol_ChessMJ() {
   FWin = std::make_unique<TTol_Ani>(archive, "A_fu", 4, 1);
   FDiscarder = std::make_unique<TTol_Ani>(archive, "A_Gun", 4, 1);
 
-  for (int32_t s = 1; s <= 4; ++s) {
-    const TPoint o = SeatOrigin(s);
-    Seat(s).PortraitRect = TRect{o.X + 5, o.Y + 26, o.X + 65, o.Y + 86};
-    Seat(s).ChipsRect = TRect{o.X, o.Y, o.X + 40, o.Y + 25};
-  }
+  for (int32_t s = 1; s <= 4; ++s) Seat(s).Place(SeatOrigin(s));
   LayoutSlots();
 
   FLeaveBox = MakeTolLeaveBox([this] { OnLeaveConfirmed(); }, [this] { OnLeaveCancelled(); });
   FScoreForm = std::make_unique<TTol_ScoreForm>();
   FScoreForm->CreateButtons([this] { OnAgainClick(); }, [this] { OnOverClick(); });
   FFeeling = std::make_unique<TTol_Feeling>(1);
-  FFeeling->CreatePicker(kOriginX + 416, kOriginY + 419);
   FFeeling->OnEmote = [this](int32_t e) { OnEmoteChosen(e); };
   FCountdown = std::make_unique<TTol_Num>(0);
-  const TPoint c = ChipsAbs(267, 243);
-  FCountdown->SetBounds(static_cast<uint16_t>(c.X), static_cast<uint16_t>(c.Y), 55, 55);
+  PlaceTolTableControls(*FFeeling, *FCountdown, kOriginX, kOriginY);
   FCountdown->OnEnd = [this] { OnCountdownEnd(); };
   FDealer = 0;
   FTurnSeat = 0;
@@ -188,7 +166,7 @@ TTol_ChessMJ::~TTol_ChessMJ() {
   ForgetSessionSlot(&TMinigamesState::wb_ChessMJ, this);
 }
 
-TPoint TTol_ChessMJ::SeatOrigin(int32_t S) { return ChipsAbs(kChipsSeatPlaces[S - 1][0], kChipsSeatPlaces[S - 1][1]); }
+TPoint TTol_ChessMJ::SeatOrigin(int32_t S) { return ChipsAbs(kTolSeatPlaces[S - 1][0], kTolSeatPlaces[S - 1][1]); }
 
 TPoint TTol_ChessMJ::WallPlace(int32_t I) {
   const int32_t col = I <= 16 ? (I - 1) / 2 : (I - 17) / 2;
@@ -258,12 +236,7 @@ int32_t TTol_ChessMJ::SeatOfId(uint32_t Id) const {
 
 bool TTol_ChessMJ::OnSeats(const std::array<uint32_t, 4>& Ids, int32_t TurnSeconds, uint8_t Currency, int32_t Base,
                            int32_t PerTai, uint8_t Table) {
-  const auto own = static_cast<uint32_t>(OwnRoleId());
-  int32_t k = 0;
-  for (int32_t i = 1; i <= 4 && k == 0; ++i)
-    if (own != 0 && Ids[i - 1] == own) k = i;
-  if (k == 0) return false;
-  for (int32_t i = 1; i <= 4; ++i) Seat(i).Id = Ids[(k + i - 2) % 4];
+  if (!SeatTolPlayers(TolSeats(FSeats), Ids)) return false;
   FTurnSeconds = TurnSeconds;
   FCurrencyKind = Currency;
   FBaseAmount = Base;
@@ -274,14 +247,7 @@ bool TTol_ChessMJ::OnSeats(const std::array<uint32_t, 4>& Ids, int32_t TurnSecon
   return true;
 }
 
-void TTol_ChessMJ::LookUpSeatPlayers() {
-  for (TSeat& s : FSeats) {
-    const Twb_Player* p = KnownPlayer(static_cast<int32_t>(s.Id));
-    if (!p) return;
-    s.Portrait = TolPortraitOf(p->FFigure);
-    s.Name = p->GetName();
-  }
-}
+void TTol_ChessMJ::LookUpSeatPlayers() { LookUpTolSeatPlayers(TolSeats(FSeats)); }
 
 void TTol_ChessMJ::OnWash() {
   Reset();
@@ -326,7 +292,7 @@ bool TTol_ChessMJ::OnTurn(uint32_t Id) {
   StopArrow();
   FTurnSeat = static_cast<uint8_t>(s);
   const TPoint o = SeatOrigin(s);
-  FArrows[s - 1]->Play(o.X + kChipsArrowShift[s - 1][0], o.Y + kChipsArrowShift[s - 1][1], 100, 0);
+  FArrows[s - 1]->Play(o.X + kTolArrowShift[s - 1][0], o.Y + kTolArrowShift[s - 1][1], 100, 0);
   FMyTurn = s == 1 ? 1 : 0;
   if (FMyTurn && !FCountdown->Running) StartCountdown();
   return true;
@@ -338,7 +304,7 @@ void TTol_ChessMJ::OnResultRecord(uint32_t Winner, uint32_t Discarder) {
   const auto at = [](int32_t s, TTol_Ani& a) {
     if (s < 1) return;
     const TPoint o = SeatOrigin(s);
-    a.Play(o.X + kChipsEffectShift[s - 1][0], o.Y + kChipsEffectShift[s - 1][1], 200, 0);
+    a.Play(o.X + kTolEffectShift[s - 1][0], o.Y + kTolEffectShift[s - 1][1], 200, 0);
   };
   const int32_t w = std::max(0, SeatOfId(Winner)), d = std::max(0, SeatOfId(Discarder));
   at(w, *FWin);
@@ -457,14 +423,9 @@ bool TTol_ChessMJ::OnEmote(uint32_t Id, uint8_t Emote) {
 }
 
 void TTol_ChessMJ::OnPlayerGone(uint32_t Id, uint8_t Reason) {
-  std::string name;
   const TTol_ChessMJ* table = ChessMJGame();
   const int32_t s = table ? table->SeatOfId(Id) : -1;
-  if (s > 0) name = table->Seat(s).Name;
-  else name = KnownPlayerName(static_cast<int32_t>(Id));
-  if (Reason == 1) name += "筹码不足，无法进行游戏...";
-  if (Reason == 2) name += "离开游戏";
-  AddNotice(name, 0);
+  NoticeTolPlayerGone(s > 0 ? &table->Seat(s) : nullptr, Id, Reason);
 }
 
 // ---- The win test ----
@@ -642,25 +603,15 @@ void TTol_ChessMJ::Paint() {
   UpdateHover();
 }
 
-void TTol_ChessMJ::UpdateHover() {
-  const Twb_MenuHandler* h = wb_MenuHandler;
-  if (!h) return;
-  for (TSeat& s : FSeats) {
-    s.PortraitHover = ChipsInRect(s.PortraitRect, h->MouseX, h->MouseY) ? 1 : 0;
-    s.ChipsHover = ChipsInRect(s.ChipsRect, h->MouseX, h->MouseY) ? 1 : 0;
-  }
-}
+void TTol_ChessMJ::UpdateHover() { UpdateTolSeatHover(TolSeats(FSeats)); }
 
 void TTol_ChessMJ::DrawTable() {
-  ChipsDrawWhole(FBack, ChipsAbs(0, 0));
-  ChipsDrawWhole(FCentre, ChipsAbs(82, 108));
+  TolDrawWhole(FBack, ChipsAbs(0, 0));
+  TolDrawWhole(FCentre, ChipsAbs(82, 108));
   for (int32_t s = 1; s <= 4; ++s) {
     const TPoint o = SeatOrigin(s);
-    ChipsDrawWhole(FSeatFrame, o);
-    const TSeat& seat = Seat(s);
-    if (seat.Portrait >= 1 && seat.Portrait <= 18)
-      ChipsDrawWhole(FPortraits[seat.Portrait - 1], TPoint{seat.PortraitRect.Left, seat.PortraitRect.Top});
-    if (FDealer == s) ChipsDrawWhole(FDealerMark, TPoint{o.X + 42, o.Y - 2});
+    DrawTolSeat(Seat(s), o, FSeatFrame, FPortraits);
+    if (FDealer == s) TolDrawWhole(FDealerMark, TPoint{o.X + 42, o.Y - 2});
   }
   switch (FState) {
     case kDealing: DrawDealing(); break;
@@ -685,27 +636,27 @@ void TTol_ChessMJ::DrawHands() {
   const TSeat& own = Seat(1);
   for (size_t j = 0; j < 4; ++j) {
     const TRect& r = own.SlotRects[j];
-    if (own.Slots[j] != 0) ChipsDrawPart(FPieces, r.Left, r.Top, SmallPieceRect(own.Slots[j]));
-    else ChipsDrawWhole(FPieceBack, TPoint{r.Left, r.Top});
+    if (own.Slots[j] != 0) TolDrawPart(FPieces, r.Left, r.Top, SmallPieceRect(own.Slots[j]));
+    else TolDrawWhole(FPieceBack, TPoint{r.Left, r.Top});
   }
-  if (own.Fifth != 0) ChipsDrawPart(FPieces, own.FifthRect.Left, own.FifthRect.Top, SmallPieceRect(own.Fifth));
+  if (own.Fifth != 0) TolDrawPart(FPieces, own.FifthRect.Left, own.FifthRect.Top, SmallPieceRect(own.Fifth));
   const std::unique_ptr<Twb_Mem8bit>* backs[3] = {&FBackRight, &FBackTop, &FBackLeft};
   for (int32_t s = 2; s <= 4; ++s) {
     const TSeat& seat = Seat(s);
     if (FState == kHandsShown) {
       for (size_t j = 0; j < 4; ++j)
         if (seat.Slots[j] != 0)
-          ChipsDrawPart(FPieces, seat.SlotRects[j].Left, seat.SlotRects[j].Top, SmallPieceRect(seat.Slots[j]));
-      if (seat.Fifth != 0) ChipsDrawPart(FPieces, seat.FifthRect.Left, seat.FifthRect.Top, SmallPieceRect(seat.Fifth));
+          TolDrawPart(FPieces, seat.SlotRects[j].Left, seat.SlotRects[j].Top, SmallPieceRect(seat.Slots[j]));
+      if (seat.Fifth != 0) TolDrawPart(FPieces, seat.FifthRect.Left, seat.FifthRect.Top, SmallPieceRect(seat.Fifth));
       continue;
     }
-    for (const TRect& r : seat.SlotRects) ChipsDrawWhole(*backs[s - 2], TPoint{r.Left, r.Top});
-    if (seat.Fifth != 0) ChipsDrawWhole(*backs[s - 2], TPoint{seat.FifthRect.Left, seat.FifthRect.Top});
+    for (const TRect& r : seat.SlotRects) TolDrawWhole(*backs[s - 2], TPoint{r.Left, r.Top});
+    if (seat.Fifth != 0) TolDrawWhole(*backs[s - 2], TPoint{seat.FifthRect.Left, seat.FifthRect.Top});
   }
 }
 
 void TTol_ChessMJ::DrawWall(uint8_t Count) {
-  for (int32_t i = 1; i <= Count && i <= kWallPieces; ++i) ChipsDrawWhole(FPieceBack, WallPlace(i));
+  for (int32_t i = 1; i <= Count && i <= kWallPieces; ++i) TolDrawWhole(FPieceBack, WallPlace(i));
 }
 
 void TTol_ChessMJ::DrawDiscards() {
@@ -714,14 +665,14 @@ void TTol_ChessMJ::DrawDiscards() {
     const auto piece = static_cast<uint8_t>(FDiscards[k]);
     if (!ChipsValidPiece(piece)) continue;
     const TPoint p = DiscardPlace(k);
-    ChipsDrawPart(FPieces, p.X, p.Y, SmallPieceRect(piece));
+    TolDrawPart(FPieces, p.X, p.Y, SmallPieceRect(piece));
   }
 }
 
 void TTol_ChessMJ::DrawLastDiscard() {
   if (FDiscardCount <= kMaxDiscards && ChipsValidPiece(static_cast<uint8_t>(FLastDiscard))) {
     const TPoint p = BigDiscardPlace(FLastDiscardSeat);
-    ChipsDrawPart(FBigPieces, p.X, p.Y, BigPieceRect(static_cast<uint8_t>(FLastDiscard)));
+    TolDrawPart(FBigPieces, p.X, p.Y, BigPieceRect(static_cast<uint8_t>(FLastDiscard)));
   }
   if (wb_NowTime - FStepTime > kBigDiscardTime) FShowLastDiscard = 0;
 }
@@ -736,36 +687,19 @@ void TTol_ChessMJ::DrawDealing() {
     const auto& back = s == 1 ? FPieceBack : s == 2 ? FBackRight : s == 3 ? FBackTop : FBackLeft;
     for (int32_t j = 0; j < pieces; ++j) {
       const TRect& r = Seat(s).SlotRects[j];
-      ChipsDrawWhole(back, TPoint{r.Left, r.Top});
+      TolDrawWhole(back, TPoint{r.Left, r.Top});
     }
   }
 }
 
-void TTol_ChessMJ::DrawTips() {
-  const Twb_MenuHandler* h = wb_MenuHandler;
-  if (!h || wb_NowTime - h->LastMoveTime <= kTipRest) return;
-  const std::string currency = casino::CoinName(FCurrencyKind);
-  for (const TSeat& s : FSeats) {
-    if (s.PortraitHover)
-      DrawTolTip(TolTipLeft(s.PortraitRect.Left, static_cast<int>(s.Name.size())), s.PortraitRect.Top, s.Name);
-    if (s.ChipsHover && !currency.empty()) {
-      const std::string text = currency + ":" + s.ChipsText;
-      DrawTolTip(TolTipLeft(s.ChipsRect.Left, static_cast<int>(text.size())), s.ChipsRect.Top, text);
-    }
-  }
-}
+void TTol_ChessMJ::DrawTips() { DrawTolSeatTips(TolSeats(FSeats), FCurrencyKind, kTipRest); }
 
 bool TTol_ChessMJ::PressWidget(int32_t X, int32_t Y) {
   // The topmost first: the leave box lies over everything.
   if (FLeaveBox->MouseDown(X, Y)) return true;
   if (FFeeling->MouseDown(X, Y)) return true;
   if (FScoreForm->MouseDown(X, Y)) return true;
-  for (TB_SGameBtn* b : {FEatBtn.get(), FGetBtn.get(), FLeaveBtn.get()})
-    if (b->Shown && X >= b->X && X < b->X + b->Width && Y >= b->Y && Y < b->Y + b->Height) {
-      b->Press();
-      return true;
-    }
-  return false;
+  return PressTolButtons({FEatBtn.get(), FGetBtn.get(), FLeaveBtn.get()}, X, Y);
 }
 
 void TTol_ChessMJ::MouseDown(int32_t Button, int32_t, int32_t X, int32_t Y) {
@@ -774,8 +708,8 @@ void TTol_ChessMJ::MouseDown(int32_t Button, int32_t, int32_t X, int32_t Y) {
   if (!FMyTurn) return;
   TSeat& own = Seat(1);
   for (uint8_t j = 1; j <= 4; ++j)
-    if (ChipsInRect(own.SlotRects[j - 1], X, Y)) return Discard(j);
-  if (ChipsInRect(own.FifthRect, X, Y)) Discard(5);
+    if (TolInRect(own.SlotRects[j - 1], X, Y)) return Discard(j);
+  if (TolInRect(own.FifthRect, X, Y)) Discard(5);
 }
 
 TRect& TTol_ChessMJ::RaisedRect() {
@@ -786,7 +720,7 @@ TRect& TTol_ChessMJ::RaisedRect() {
 void TTol_ChessMJ::MouseMove(int32_t, int32_t X, int32_t Y) {
   if (FRaised) {
     TRect& r = RaisedRect();
-    if (ChipsInRect(r, X, Y)) return;
+    if (TolInRect(r, X, Y)) return;
     r.Top += kChipsRaise;
     FRaised = FRaisedSlot = 0;
     return;
@@ -794,8 +728,8 @@ void TTol_ChessMJ::MouseMove(int32_t, int32_t X, int32_t Y) {
   TSeat& own = Seat(1);
   uint8_t slot = 0;
   for (uint8_t j = 1; j <= 4 && slot == 0; ++j)
-    if (ChipsInRect(own.SlotRects[j - 1], X, Y)) slot = j;
-  if (slot == 0 && ChipsInRect(own.FifthRect, X, Y)) slot = 5;
+    if (TolInRect(own.SlotRects[j - 1], X, Y)) slot = j;
+  if (slot == 0 && TolInRect(own.FifthRect, X, Y)) slot = 5;
   if (slot == 0) return;
   FRaised = 1;
   FRaisedSlot = slot;

@@ -51,13 +51,7 @@ class TTol_ChessMJ : public ISmallGame {
   // The scoring items by bit, as the score form shows them.
   static const char* TaiItem(int Bit);
 
-  struct TSeat {
-    uint32_t Id = 0;
-    std::string ChipsText;
-    int32_t Portrait = 0;
-    std::string Name;
-    TRect PortraitRect{}, ChipsRect{};
-    uint8_t PortraitHover = 0, ChipsHover = 0;
+  struct TSeat : TTol_TableSeat {
     std::array<uint8_t, 4> Slots{};
     std::array<TRect, 4> SlotRects{};
     uint8_t Fifth = 0;  // seat 1: the piece; others: 1 while a fifth piece is held

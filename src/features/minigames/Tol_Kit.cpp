@@ -5,11 +5,16 @@
 #include "engine/MrgFile.h"
 #include "engine/pictures/Mem8bit.h"
 #include "engine/util/FrameClock.h"
+#include "engine/util/GameNotice.h"
+#include "features/minigames/CasinoRules.h"
 #include "text/ChineseType.h"
 #include "ui/MenuHandler.h"
 #include "ui/WidgetPaint.h"
 #include "ui/kits/ScreenPicDraw.h"
 #include "ui/kits/Tol_Helpers.h"
+#include "world/Player.h"
+#include "world/PlayerManager.h"
+#include "world/Role.h"
 
 namespace {
 
@@ -370,4 +375,91 @@ std::string TolPortraitName(int32_t Number) {
   if (!group) return std::string();
   const int32_t n = Number - first + 1;  // two digits, "%.2d"
   return group + std::string(n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// ---- The four seats of a game-hall table ----
+
+void TTol_TableSeat::Place(TPoint o) {
+  PortraitRect = TRect{o.X + 5, o.Y + 26, o.X + 65, o.Y + 86};
+  ChipsRect = TRect{o.X, o.Y, o.X + 40, o.Y + 25};
+}
+
+bool SeatTolPlayers(const TTolSeatList& Seats, const std::array<uint32_t, 4>& Ids) {
+  const auto own = static_cast<uint32_t>(OwnRoleId());
+  int32_t k = 0;
+  for (int32_t i = 1; i <= 4 && k == 0; ++i)
+    if (own != 0 && Ids[i - 1] == own) k = i;
+  if (k == 0) return false;
+  for (int32_t i = 1; i <= 4; ++i) Seats[i - 1]->Id = Ids[(k + i - 2) % 4];
+  return true;
+}
+
+void LookUpTolSeatPlayers(const TTolSeatList& Seats) {
+  for (TTol_TableSeat* s : Seats) {
+    const Twb_Player* p = KnownPlayer(static_cast<int32_t>(s->Id));
+    if (!p) return;
+    s->Portrait = TolPortraitOf(p->FFigure);
+    s->Name = p->GetName();
+  }
+}
+
+void UpdateTolSeatHover(const TTolSeatList& Seats) {
+  const Twb_MenuHandler* h = wb_MenuHandler;
+  if (!h) return;
+  for (TTol_TableSeat* s : Seats) {
+    s->PortraitHover = TolInRect(s->PortraitRect, h->MouseX, h->MouseY) ? 1 : 0;
+    s->ChipsHover = TolInRect(s->ChipsRect, h->MouseX, h->MouseY) ? 1 : 0;
+  }
+}
+
+void DrawTolSeatTips(const TTolSeatList& Seats, uint8_t CurrencyKind, uint32_t Rest) {
+  const Twb_MenuHandler* h = wb_MenuHandler;
+  if (!h || wb_NowTime - h->LastMoveTime <= Rest) return;
+  const std::string currency = casino::CoinName(CurrencyKind);
+  for (const TTol_TableSeat* s : Seats) {
+    if (s->PortraitHover)
+      DrawTolTip(TolTipLeft(s->PortraitRect.Left, static_cast<int>(s->Name.size())), s->PortraitRect.Top, s->Name);
+    if (s->ChipsHover && !currency.empty()) {
+      const std::string text = currency + ":" + s->ChipsText;
+      DrawTolTip(TolTipLeft(s->ChipsRect.Left, static_cast<int>(text.size())), s->ChipsRect.Top, text);
+    }
+  }
+}
+
+void DrawTolSeat(const TTol_TableSeat& Seat, TPoint Origin, const std::unique_ptr<Twb_Mem8bit>& Frame,
+                 const std::array<std::unique_ptr<Twb_Mem8bit>, 18>& Portraits) {
+  TolDrawWhole(Frame, Origin);
+  if (Seat.Portrait >= 1 && Seat.Portrait <= 18)
+    TolDrawWhole(Portraits[Seat.Portrait - 1], TPoint{Seat.PortraitRect.Left, Seat.PortraitRect.Top});
+}
+
+void NoticeTolPlayerGone(const TTol_TableSeat* Seat, uint32_t Id, uint8_t Reason) {
+  std::string name = Seat ? Seat->Name : KnownPlayerName(static_cast<int32_t>(Id));
+  if (Reason == 1) name += "筹码不足，无法进行游戏...";
+  if (Reason == 2) name += "离开游戏";
+  AddNotice(name, 0);
+}
+
+void PlaceTolTableControls(TTol_Feeling& Feeling, TTol_Num& Countdown, int32_t OriginX, int32_t OriginY) {
+  Feeling.CreatePicker(OriginX + 416, OriginY + 419);
+  Countdown.SetBounds(static_cast<uint16_t>(OriginX + 267), static_cast<uint16_t>(OriginY + 243), 55, 55);
+}
+
+bool PressTolButtons(std::initializer_list<TB_SGameBtn*> Buttons, int32_t X, int32_t Y) {
+  for (TB_SGameBtn* b : Buttons)
+    if (TolButtonHit(b, X, Y)) {
+      b->Press();
+      return true;
+    }
+  return false;
+}
+
+bool TolInRect(const TRect& r, int32_t x, int32_t y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
+
+void TolDrawWhole(const std::unique_ptr<Twb_Mem8bit>& Picture, TPoint p) {
+  if (Picture) ScreenDrawRect(*Picture, p.X, p.Y, TRect{0, 0, Picture->Width, Picture->Height});
+}
+
+void TolDrawPart(const std::unique_ptr<Twb_Mem8bit>& Picture, int32_t x, int32_t y, const TRect& Source) {
+  if (Picture) ScreenDrawRect(*Picture, x, y, Source);
 }

@@ -2,13 +2,15 @@
 // The small kit the chips table games share: the box with two buttons and text lines
 // (the leave confirmation and the base of the score forms), the picture button, the
 // emote picker with the seats' emote animations, the countdown digits, the seat
-// portraits, the hover tips and the trimming of blank characters. Every picture
+// portraits, the four seats of a table with their hover tips, and the trimming of
+// blank characters. Every picture
 // comes from the table games' archive. Like the board games' controls, none of these
 // is a window: the game draws them into the screen picture each frame and hands
 // them the presses.
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,3 +167,59 @@ void DrawTolTip(int32_t x, int32_t y, const std::string& Text);
 // picture name of a number ("man01".."bwoman05"; empty outside 1..18).
 int32_t TolPortraitOf(uint8_t Figure);
 std::string TolPortraitName(int32_t Number);
+
+// ---- The four seats of a game-hall table ----
+// Both four-seat tables (chips mahjong and the card game) lay their seats out alike:
+// seat 1 the own player, then right, top and left, each with a frame, a portrait and
+// a chips box, and tips over them while the pointer rests there.
+
+// The seats' places from the table's origin, and the shifts of the turn arrow and of
+// the result animation from a seat's place.
+inline constexpr int32_t kTolSeatPlaces[4][2] = {{83, 383}, {453, 320}, {381, 11}, {9, 39}};
+inline constexpr int32_t kTolArrowShift[4][2] = {{15, -40}, {-40, 40}, {15, 90}, {71, 40}};
+inline constexpr int32_t kTolEffectShift[4][2] = {{155, -10}, {-10, -155}, {-155, 10}, {10, 155}};
+
+struct TTol_TableSeat {
+  uint32_t Id = 0;
+  std::string ChipsText;
+  int32_t Portrait = 0;
+  std::string Name;
+  TRect PortraitRect{}, ChipsRect{};
+  uint8_t PortraitHover = 0, ChipsHover = 0;
+
+  // The portrait's and the chips box's places from the seat's place.
+  void Place(TPoint Origin);
+};
+
+// A table's seats as the kit sees them; TolSeats makes the list of a table's own seats.
+using TTolSeatList = std::array<TTol_TableSeat*, 4>;
+template <class TSeat>
+TTolSeatList TolSeats(std::array<TSeat, 4>& Seats) {
+  return {&Seats[0], &Seats[1], &Seats[2], &Seats[3]};
+}
+
+// The four ids in the server's order, turned so that the own player sits at seat 1;
+// false when the own player is not among them (nothing changes).
+bool SeatTolPlayers(const TTolSeatList& Seats, const std::array<uint32_t, 4>& Ids);
+// Names and portraits from the player directory, up to the first id it does not know.
+void LookUpTolSeatPlayers(const TTolSeatList& Seats);
+// The hover flags from the pointer (none without a menu handler).
+void UpdateTolSeatHover(const TTolSeatList& Seats);
+// Once the pointer has rested longer than Rest: the hovered seats' names, and their
+// chips with the currency's name (no chips tip for a currency without a name).
+void DrawTolSeatTips(const TTolSeatList& Seats, uint8_t CurrencyKind, uint32_t Rest);
+// A seat's frame at its place and its portrait (1..18) in the portrait's place.
+void DrawTolSeat(const TTol_TableSeat& Seat, TPoint Origin, const std::unique_ptr<Twb_Mem8bit>& Frame,
+                 const std::array<std::unique_ptr<Twb_Mem8bit>, 18>& Portraits);
+// A player cannot go on (reason 1) or left (2): a notice with the seat's name, or the
+// player directory's name when no seat (nullptr) holds the id.
+void NoticeTolPlayerGone(const TTol_TableSeat* Seat, uint32_t Id, uint8_t Reason);
+// The emote picker and the turn countdown at their places from the table's origin.
+void PlaceTolTableControls(TTol_Feeling& Feeling, TTol_Num& Countdown, int32_t OriginX, int32_t OriginY);
+// A press on one of the shown buttons presses it; true when one took it.
+bool PressTolButtons(std::initializer_list<TB_SGameBtn*> Buttons, int32_t X, int32_t Y);
+
+bool TolInRect(const TRect& r, int32_t x, int32_t y);
+// A whole picture at p, or a part of it at (x, y); nothing without a picture.
+void TolDrawWhole(const std::unique_ptr<Twb_Mem8bit>& Picture, TPoint p);
+void TolDrawPart(const std::unique_ptr<Twb_Mem8bit>& Picture, int32_t x, int32_t y, const TRect& Source);

@@ -8,7 +8,6 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
-#include "features/minigames/CasinoRules.h"
 #include "features/minigames/SkillGameKit.h"
 #include "net/requests/GameHallRequests.h"
 #include "scene/SceneCtrl.h"
@@ -36,20 +35,9 @@ constexpr uint8_t kPokerPassEmote = 9;
 constexpr int32_t kPokerFaceW = 68, kPokerFaceH = 90, kPokerCardW = 16, kPokerLastCardW = 66, kPokerRaise = 10;
 constexpr int32_t kPokerScoreCountdown = 15;
 
-constexpr int32_t kPokerSeatPlaces[4][2] = {{83, 383}, {453, 320}, {381, 11}, {9, 39}};
-constexpr int32_t kPokerArrowShift[4][2] = {{15, -40}, {-40, 40}, {15, 90}, {71, 40}};
-constexpr int32_t kPokerWinShift[4][2] = {{155, -10}, {-10, -155}, {-155, 10}, {10, 155}};
 constexpr int32_t kPokerSetPlaces[4][2] = {{267, 254}, {391, 196}, {267, 108}, {144, 196}};
 
 TPoint PokerAbs(int32_t x, int32_t y) { return TPoint{TTol_Poker::kOriginX + x, TTol_Poker::kOriginY + y}; }
-bool PokerInRect(const TRect& r, int32_t x, int32_t y) { return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom; }
-
-void PokerDrawWhole(const std::unique_ptr<Twb_Mem8bit>& pic, TPoint p) {
-  if (pic) ScreenDrawRect(*pic, p.X, p.Y, TRect{0, 0, pic->Width, pic->Height});
-}
-void PokerDrawPart(const std::unique_ptr<Twb_Mem8bit>& pic, int32_t x, int32_t y, const TRect& src) {
-  if (pic) ScreenDrawRect(*pic, x, y, src);
-}
 
 // Suit rows of the faces: diamonds on top, then hearts, clubs and spades.
 int32_t PokerSuitRow(uint8_t Suit) {
@@ -141,7 +129,7 @@ void TTol_PScoreForm::Paint() {
     if (!Texts[r].Text.empty())
       skillgame::DrawLargeText(x + 210, y + 37 + 54 * static_cast<int32_t>(r), Texts[r].Text, 48, 160, 0xF800);
   for (int32_t r = 1; r <= kLosers; ++r)
-    for (int32_t m = 0; m < Marks[r]; ++m) PokerDrawWhole(MarkPicture, TPoint{x + 120 + 26 * m, y + 37 + 54 * r});
+    for (int32_t m = 0; m < Marks[r]; ++m) TolDrawWhole(MarkPicture, TPoint{x + 120 + 26 * m, y + 37 + 54 * r});
 }
 
 // ---- The table ----
@@ -184,22 +172,16 @@ TTol_Poker::TTol_Poker() {
   FFlushLong = std::make_unique<TTol_Ani>(archive, pick("A_same2s", "A_same2"), 53, 1);
   for (TTol_Ani* a : {FFourShort.get(), FFourLong.get(), FFlushShort.get(), FFlushLong.get()}) a->EndMode = 4;
 
-  for (int32_t s = 1; s <= 4; ++s) {
-    const TPoint o = SeatOrigin(s);
-    Seat(s).PortraitRect = TRect{o.X + 5, o.Y + 26, o.X + 65, o.Y + 86};
-    Seat(s).ChipsRect = TRect{o.X, o.Y, o.X + 40, o.Y + 25};
-  }
+  for (int32_t s = 1; s <= 4; ++s) Seat(s).Place(SeatOrigin(s));
   LayoutCards();
 
   FLeaveBox = MakeTolLeaveBox([this] { OnLeaveConfirmed(); }, [this] { OnLeaveCancelled(); });
   FScoreForm = std::make_unique<TTol_PScoreForm>();
   FScoreForm->CreateButtons([this] { OnAgainClick(); }, [this] { OnOverClick(); });
   FFeeling = std::make_unique<TTol_Feeling>(1);
-  FFeeling->CreatePicker(kOriginX + 416, kOriginY + 419);
   FFeeling->OnEmote = [this](int32_t e) { OnEmoteChosen(e); };
   FCountdown = std::make_unique<TTol_Num>(0);
-  const TPoint c = PokerAbs(267, 243);
-  FCountdown->SetBounds(static_cast<uint16_t>(c.X), static_cast<uint16_t>(c.Y), 55, 55);
+  PlaceTolTableControls(*FFeeling, *FCountdown, kOriginX, kOriginY);
   FCountdown->OnEnd = [this] { OnCountdownEnd(); };
   Reset();
   SessionSlotRef(&TMinigamesState::wb_Poker) = this;
@@ -209,7 +191,7 @@ TTol_Poker::~TTol_Poker() {
   ForgetSessionSlot(&TMinigamesState::wb_Poker, this);
 }
 
-TPoint TTol_Poker::SeatOrigin(int32_t S) { return PokerAbs(kPokerSeatPlaces[S - 1][0], kPokerSeatPlaces[S - 1][1]); }
+TPoint TTol_Poker::SeatOrigin(int32_t S) { return PokerAbs(kTolSeatPlaces[S - 1][0], kTolSeatPlaces[S - 1][1]); }
 
 TPoint TTol_Poker::CardPlace(int32_t S, int32_t J) {
   switch (S) {
@@ -283,12 +265,7 @@ std::vector<uint8_t> TTol_Poker::OwnHand() const {
 
 bool TTol_Poker::OnSeats(const std::array<uint32_t, 4>& Ids, int32_t TurnSeconds, uint8_t Currency, int32_t Stake,
                          uint8_t Table) {
-  const auto own = static_cast<uint32_t>(OwnRoleId());
-  int32_t k = 0;
-  for (int32_t i = 1; i <= 4 && k == 0; ++i)
-    if (own != 0 && Ids[i - 1] == own) k = i;
-  if (k == 0) return false;
-  for (int32_t i = 1; i <= 4; ++i) Seat(i).Id = Ids[(k + i - 2) % 4];
+  if (!SeatTolPlayers(TolSeats(FSeats), Ids)) return false;
   FTurnSeconds = TurnSeconds;
   FCurrencyKind = Currency;
   FStake = Stake;
@@ -296,14 +273,7 @@ bool TTol_Poker::OnSeats(const std::array<uint32_t, 4>& Ids, int32_t TurnSeconds
   return true;
 }
 
-void TTol_Poker::LookUpSeatPlayers() {
-  for (TSeat& s : FSeats) {
-    const Twb_Player* p = KnownPlayer(static_cast<int32_t>(s.Id));
-    if (!p) return;
-    s.Portrait = TolPortraitOf(p->FFigure);
-    s.Name = p->GetName();
-  }
-}
+void TTol_Poker::LookUpSeatPlayers() { LookUpTolSeatPlayers(TolSeats(FSeats)); }
 
 void TTol_Poker::OnPhase(uint8_t Phase) {
   if (Phase == 1) {
@@ -350,7 +320,7 @@ void TTol_Poker::OnTurn(uint32_t Id) {
   FTurnSeat = s;
   if (s > 0) {
     const TPoint o = SeatOrigin(s);
-    FArrows[s - 1]->Play(o.X + kPokerArrowShift[s - 1][0], o.Y + kPokerArrowShift[s - 1][1], 100, 0);
+    FArrows[s - 1]->Play(o.X + kTolArrowShift[s - 1][0], o.Y + kTolArrowShift[s - 1][1], 100, 0);
   }
   FMyTurn = 0;
   if (s != 1) return;
@@ -364,7 +334,7 @@ void TTol_Poker::OnResult(uint32_t Winner, uint32_t Won, const std::vector<TTol_
   if (s > 0) {
     FDealStart = s;
     const TPoint o = SeatOrigin(s);
-    FWin->Play(o.X + kPokerWinShift[s - 1][0], o.Y + kPokerWinShift[s - 1][1], 200, 0);
+    FWin->Play(o.X + kTolEffectShift[s - 1][0], o.Y + kTolEffectShift[s - 1][1], 200, 0);
   }
   FState = kRoundOver;
   std::vector<TTol_PScoreForm::TLoser> shown = Losers;
@@ -440,14 +410,9 @@ bool TTol_Poker::OnEmote(uint32_t Id, uint8_t Emote) {
 }
 
 void TTol_Poker::OnPlayerGone(uint32_t Id, uint8_t Reason) {
-  std::string name;
   const TTol_Poker* table = PokerGame();
   const int32_t s = table ? table->SeatOfId(Id) : 0;
-  if (s > 0) name = table->Seat(s).Name;
-  else name = KnownPlayerName(static_cast<int32_t>(Id));
-  if (Reason == 1) name += "筹码不足，无法进行游戏...";
-  if (Reason == 2) name += "离开游戏";
-  AddNotice(name, 0);
+  NoticeTolPlayerGone(s > 0 ? &table->Seat(s) : nullptr, Id, Reason);
 }
 
 // ---- The own actions ----
@@ -602,28 +567,16 @@ void TTol_Poker::Paint() {
   UpdateHover();
 }
 
-void TTol_Poker::UpdateHover() {
-  const Twb_MenuHandler* h = wb_MenuHandler;
-  if (!h) return;
-  for (TSeat& s : FSeats) {
-    s.PortraitHover = PokerInRect(s.PortraitRect, h->MouseX, h->MouseY) ? 1 : 0;
-    s.ChipsHover = PokerInRect(s.ChipsRect, h->MouseX, h->MouseY) ? 1 : 0;
-  }
-}
+void TTol_Poker::UpdateHover() { UpdateTolSeatHover(TolSeats(FSeats)); }
 
 void TTol_Poker::DrawTable() {
-  PokerDrawWhole(FBack, PokerAbs(0, 0));
-  PokerDrawWhole(FDesk, PokerAbs(82, 108));
-  for (int32_t s = 1; s <= 4; ++s) {
-    PokerDrawWhole(FSeatFrame, SeatOrigin(s));
-    const TSeat& seat = Seat(s);
-    if (seat.Portrait >= 1 && seat.Portrait <= 18)
-      PokerDrawWhole(FPortraits[seat.Portrait - 1], TPoint{seat.PortraitRect.Left, seat.PortraitRect.Top});
-  }
+  TolDrawWhole(FBack, PokerAbs(0, 0));
+  TolDrawWhole(FDesk, PokerAbs(82, 108));
+  for (int32_t s = 1; s <= 4; ++s) DrawTolSeat(Seat(s), SeatOrigin(s), FSeatFrame, FPortraits);
   const TPoint deck = PokerAbs(233, 198);
   switch (FState) {
     case kWashing:
-      for (int32_t i = 1; i <= 4; ++i) PokerDrawWhole(FBackUp, TPoint{deck.X, deck.Y - i});
+      for (int32_t i = 1; i <= 4; ++i) TolDrawWhole(FBackUp, TPoint{deck.X, deck.Y - i});
       break;
     case kDealing: DrawDealing(); break;
     case kPlaying:
@@ -637,9 +590,9 @@ void TTol_Poker::DrawTable() {
       DrawOwnHand();
       break;
     case kCutShown:
-      for (int32_t i = 1; i <= 3; ++i) PokerDrawWhole(FBackUp, TPoint{deck.X, deck.Y - i});
+      for (int32_t i = 1; i <= 3; ++i) TolDrawWhole(FBackUp, TPoint{deck.X, deck.Y - i});
       if (poker::ValidCard(static_cast<uint8_t>(FCutCard)))
-        PokerDrawPart(FCards, deck.X, deck.Y - 4, SmallFaceRect(static_cast<uint8_t>(FCutCard)));
+        TolDrawPart(FCards, deck.X, deck.Y - 4, SmallFaceRect(static_cast<uint8_t>(FCutCard)));
       break;
     default: break;
   }
@@ -652,7 +605,7 @@ void TTol_Poker::DrawOwnHand() {
   for (int32_t j = 0; j < own.CardCount && j < kHandCards; ++j) {
     const TCard& c = own.Cards[j];
     if (c.Code == 0) continue;
-    PokerDrawPart(FCards, c.Rect.Left, c.Rect.Top - (c.Selected ? kPokerRaise : 0), SmallFaceRect(c.Code));
+    TolDrawPart(FCards, c.Rect.Left, c.Rect.Top - (c.Selected ? kPokerRaise : 0), SmallFaceRect(c.Code));
   }
 }
 
@@ -660,7 +613,7 @@ void TTol_Poker::DrawBacks(int32_t S, int32_t Count) {
   const std::unique_ptr<Twb_Mem8bit>& back = S == 2 ? FBackRight : S == 4 ? FBackLeft : FBackUp;
   for (int32_t j = 0; j < Count && j < kHandCards; ++j) {
     const TRect& r = Seat(S).Cards[j].Rect;
-    PokerDrawWhole(back, TPoint{r.Left, r.Top});
+    TolDrawWhole(back, TPoint{r.Left, r.Top});
   }
 }
 
@@ -670,7 +623,7 @@ void TTol_Poker::DrawHiddenHands() {
 
 void TTol_Poker::DrawDealing() {
   const TPoint deck = PokerAbs(233, 198);
-  for (int32_t n = 0; n < FDeckCount; ++n) PokerDrawWhole(FBackUp, TPoint{deck.X, deck.Y - n / 13});
+  for (int32_t n = 0; n < FDeckCount; ++n) TolDrawWhole(FBackUp, TPoint{deck.X, deck.Y - n / 13});
   // The dealt cards went one at a time to the seats in turn from the deal's start.
   const int32_t dealt = poker::kCards - FDeckCount;
   for (int32_t s = 1; s <= 4; ++s) {
@@ -686,7 +639,7 @@ void TTol_Poker::DrawPlayedSets() {
     const int32_t n = seat.PlayedCount, c = n == 1 ? 34 : n == 2 ? 41 : 62;
     const TPoint p = SetPlace(s);
     for (int32_t k = 1; k <= n && k <= kMaxPlayed; ++k)
-      PokerDrawPart(FCards, p.X - c - 14 + 14 * k, p.Y, SmallFaceRect(seat.Played[k - 1]));
+      TolDrawPart(FCards, p.X - c - 14 + 14 * k, p.Y, SmallFaceRect(seat.Played[k - 1]));
   }
 }
 
@@ -696,24 +649,12 @@ void TTol_Poker::DrawLastPlay() {
     const int32_t n = seat.PlayedCount, b = n == 1 ? -68 : n == 2 ? -82 : -124;
     const TPoint p = SetPlace(FLastPlaySeat);
     for (int32_t k = 1; k <= n && k <= kMaxPlayed; ++k)
-      PokerDrawPart(FBigCards, p.X + b - 28 + 28 * k, p.Y - 50, BigFaceRect(seat.Played[k - 1]));
+      TolDrawPart(FBigCards, p.X + b - 28 + 28 * k, p.Y - 50, BigFaceRect(seat.Played[k - 1]));
   }
   if (wb_NowTime - FStepTime > kBigPlayTime) FShowLastPlay = 0;
 }
 
-void TTol_Poker::DrawTips() {
-  const Twb_MenuHandler* h = wb_MenuHandler;
-  if (!h || wb_NowTime - h->LastMoveTime <= kTipRest) return;
-  const std::string currency = casino::CoinName(FCurrencyKind);
-  for (const TSeat& s : FSeats) {
-    if (s.PortraitHover)
-      DrawTolTip(TolTipLeft(s.PortraitRect.Left, static_cast<int>(s.Name.size())), s.PortraitRect.Top, s.Name);
-    if (s.ChipsHover && !currency.empty()) {
-      const std::string text = currency + ":" + s.ChipsText;
-      DrawTolTip(TolTipLeft(s.ChipsRect.Left, static_cast<int>(text.size())), s.ChipsRect.Top, text);
-    }
-  }
-}
+void TTol_Poker::DrawTips() { DrawTolSeatTips(TolSeats(FSeats), FCurrencyKind, kTipRest); }
 
 // A game master sees the set on the table: its kind, key value and key suit.
 void TTol_Poker::DrawMasterTexts() {
@@ -728,12 +669,7 @@ bool TTol_Poker::PressWidget(int32_t X, int32_t Y) {
   if (FScoreForm->MouseDown(X, Y)) return true;
   // Seat 2's pass bubble lies over the picker: a press there is not an emote.
   if (!FFeeling->Playing(2, kPokerPassEmote) && FFeeling->MouseDown(X, Y)) return true;
-  for (TB_SGameBtn* b : {FPlayBtn.get(), FPassBtn.get(), FResetBtn.get(), FLeaveBtn.get()})
-    if (b->Shown && X >= b->X && X < b->X + b->Width && Y >= b->Y && Y < b->Y + b->Height) {
-      b->Press();
-      return true;
-    }
-  return false;
+  return PressTolButtons({FPlayBtn.get(), FPassBtn.get(), FResetBtn.get(), FLeaveBtn.get()}, X, Y);
 }
 
 void TTol_Poker::MouseDown(int32_t Button, int32_t, int32_t X, int32_t Y) {
@@ -747,6 +683,6 @@ void TTol_Poker::MouseDown(int32_t Button, int32_t, int32_t X, int32_t Y) {
     if (c.Code == 0) continue;
     TRect r = c.Rect;
     if (j == last) r.Right = r.Left + kPokerLastCardW;
-    if (PokerInRect(r, X, Y)) return ToggleCard(j);
+    if (TolInRect(r, X, Y)) return ToggleCard(j);
   }
 }

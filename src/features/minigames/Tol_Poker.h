@@ -61,13 +61,7 @@ class TTol_Poker : public ISmallGame {
     TRect Rect{};
     uint8_t Selected = 0;
   };
-  struct TSeat {
-    uint32_t Id = 0;
-    std::string ChipsText;
-    int32_t Portrait = 0;
-    std::string Name;
-    TRect PortraitRect{}, ChipsRect{};
-    uint8_t PortraitHover = 0, ChipsHover = 0;
+  struct TSeat : TTol_TableSeat {
     std::array<TCard, kHandCards> Cards{};
     std::array<uint8_t, kMaxPlayed> Played{};
     uint8_t PlayedCount = 0;
