@@ -14,6 +14,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoFigures.h"
+#include "fixtures/PictureWriter.h"
 #include "platform/Surface.h"
 #include "scene/MapCtrl.h"
 #include "scene/MapDrawOps.h"
@@ -507,6 +508,19 @@ TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
   } figures[] = {{"own", 50, 140}, {"walker", 110, 120}, {"rider", 180, 150}, {"creature", 260, 135}};
   for (const auto& f : figures) EXPECT_GT(FigureAt(f.X, f.Y, 20, 60), 300) << f.Who;
   EXPECT_EQ(figureworld::InkedPixels(screen, 0, 0, 320, 20, kGround), 0) << "the sky above them";
+  // The rider sits on his horse: the demo horse's brown body (its 48 x 34 picture
+  // stands above its anchor, one pixel left of the rider's point) shows round him, and
+  // round nobody else. Checked by hand: with the horse's entry of the draw list left
+  // out, the rider's box holds none of it and the first expectation fails.
+  const uint16_t horseBody = fixtures::Rgb(150, 90, 40);
+  const auto bodyPixels = [&](int X, int Y) {
+    int n = 0;
+    for (int y = std::max(Y - 110, 0); y < std::min(Y + 12, 160); ++y)
+      for (int x = std::max(X - 40, 0); x < std::min(X + 40, 320); ++x) n += screen.At(x, y) == horseBody;
+    return n;
+  };
+  EXPECT_GT(bodyPixels(180, 150), 50) << "the rider's horse";
+  EXPECT_EQ(bodyPixels(50, 140), 0) << "the own figure walks";
 }
 
 TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {

@@ -373,7 +373,18 @@ TEST_F(Weather, DamagedWeatherArchivesDrawWhatTheyCanAndNeverFault) {
     }
     Free();
   }
-  SUCCEED();
+  // Nothing of the damage stays behind: whole snow pictures afterwards draw the snow.
+  WriteSnow();
+  Make(1000);
+  wb_MapCtrl->FViewX = 400;
+  wb_MapCtrl->FViewY = 300;
+  FScene->FWeatherOn = 1;
+  FScene->FHour = 5;
+  StartWeather();
+  wb_Weather->FMapHasWeather = true;
+  ClearScreen();
+  wb_Weather->Draw();
+  EXPECT_GT(CountColoured(), 4 * 100) << "the snow of a whole archive";
 }
 
 }  // namespace
