@@ -134,20 +134,22 @@ struct TDemoServerClient : TDevServerTest {
   TStageContext& Ctrl() { return *StageContext(); }
 
   bool FAcceptPkBox = true;
-  // The box answered as the player does: a click on its OK button's picture, then the
-  // frames until it has gone (a press leaves it on the screen for 250 ms more, which
-  // would cover the world's frames the test goes on to look at).
+  // The box answered as the player does, by a click on its OK button's picture, in
+  // frames of no game time (the pointer's move, whose draw claims the hover, then the
+  // press), and then put away at once: a press leaves it on the screen for 250 ms
+  // more, which would cover the world's frames the test goes on to look at, and the
+  // roads keep the time they had.
   void AcceptPkBox() {
     Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
     if (!FAcceptPkBox || !box || !box->Visible || !wb_MenuHandler || wb_MenuHandler->ModalOwner != box) return;
     const TPoint at = PointOnPicture(box->OKButton);
     Push(THostEventKind::MouseMove, at.X, at.Y);
-    StepFrame();
+    app->Step();
     Push(THostEventKind::MouseDown, at.X, at.Y);
     Push(THostEventKind::MouseUp, at.X, at.Y);
-    for (int guard = 0; guard < 30 && box->Visible; ++guard) StepFrame();
+    app->Step();
     ASSERT_NE(wb_MenuHandler->ModalOwner, box) << "the free-PK box took the click on its OK button";
-    ASSERT_FALSE(box->Visible) << "the free-PK box went after its OK";
+    wb_MenuHandler->ShowForm(box, false);
   }
 
   // The server's turn (while it runs), then the client's.
@@ -466,6 +468,8 @@ struct TDemoServerClient : TDevServerTest {
   // tile maps stands, else the first point of a sweep over the view that hovers him (an
   // element scene's figures stand apart from their feet point).
   bool ClickNpc(const Twb_NPC& Npc) {
+    // Kept apart: a map change meanwhile frees the NPC.
+    const std::string name = Npc.FName;
     const int x0 = Npc.FX - wb_MapCtrl->FViewX, y0 = Npc.FY - wb_MapCtrl->FViewY;
     MoveTo(x0, y0 - 30);
     if (wb_MenuHandler->Hover == &Npc) {
@@ -480,7 +484,7 @@ struct TDemoServerClient : TDevServerTest {
           return true;
         }
       }
-    ADD_FAILURE() << "no point of the view picks " << Npc.FName;
+    ADD_FAILURE() << "no point of the view picks " << name;
     return false;
   }
   // The question of the NPC named Name answered with its reply Reply.
