@@ -152,11 +152,12 @@ TEST_F(TDevServerTest, TheWorldRequestPutsTheCharacterOnTheScenarioMap) {
   // bowl and herbs, then the flowers and the sky lantern, the workshop's eight, the two
   // stalls and the bank pouch, the costumes, then crafting's seven threads, nine
   // linens, the material box, the ghost talisman, the carried escort and logistics
-  // services, three snowballs, the jigsaw box and the mall coupon, the four collection
-  // cards and the prize coupon), nine equipment entries, the look, the block, the tail.
-  constexpr size_t kBag = 2 + 154 * 5;
+  // services, three snowballs, the jigsaw box and the mall coupon, the text firework the
+  // account carries, the four collection cards and the prize coupon), nine equipment
+  // entries, the look, the block, the tail.
+  constexpr size_t kBag = 2 + 155 * 5;
   ASSERT_EQ(m.Payload.size(), 4 + kBag + 45 + kRoleLookSize + kRoleBlockSize + kEnterWorldTailSize);
-  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 154);
+  EXPECT_EQ(fixtures::GetU16(m.Payload, 4), 155);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 96 * 5), 44151);
   EXPECT_EQ(fixtures::GetU16(m.Payload, 6 + 101 * 5), 45016);
   // The bun the demo character's item bar holds bound comes before the cards.
@@ -680,6 +681,7 @@ TEST_F(TDevServerTest, TheWorldBringsTheFollowersAndTheHorseIsMounted) {
   EXPECT_EQ(horse.Payload.substr(4, 4), std::string("赤兔"));
   const TServerMessage pet = AnswerWith(client, 183);
   EXPECT_EQ(pet.Payload, std::string("\x17\x11\x27\0\0\x21\xCB", 7) + "小白");
+  EXPECT_EQ(AnswerWith(client, 172).Payload, std::string("\x32\x78\0\0\0", 5)) << "the account's 120 amusement coins";
   Request(client, [](Twb_MsgSender& s) { SendHorseCommand(s, 1); });
   EXPECT_EQ(AnswerWith(client, 172).Payload, std::string("\x03\x11\x27\0\0\x01", 6));
   Request(client, [](Twb_MsgSender& s) { SendHorseCommand(s, 2); });

@@ -105,10 +105,15 @@ TEST_F(NoticesServer, TheListRequestBringsTheScenariosPrizes) {
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0x0101, 1));
   Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\xC1\x06\x01", 3)); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteExchangeListNotice({{10004, 50}, {10009, 1200}, {10005, 300}}));
-  // A prize exchanged (31 C5, line and count) comes as goods (36) of that line's item.
-  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x31\xC5\x03\x00\x02\x00", 6)); });
-  const std::string piece = std::string("\x15\x27\x00\x00\x01", 5);  // 10005, value 0, wear 1
+  // A prize exchanged (31 C5, line and count) comes as goods (36) of that line's item,
+  // paid from the account's 120 amusement coins, which follow (172/50): two buns at 50.
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x31\xC5\x01\x00\x02\x00", 6)); });
+  const std::string piece = std::string("\x14\x27\x00\x00\x01", 5);  // 10004, value 0, wear 1
   EXPECT_EQ(AnswerWith(client, 36).Payload, std::string(9, '\0') + piece + piece);
+  EXPECT_EQ(AnswerWith(client, 172).Payload, std::string("\x32\x14\0\0\0", 5)) << "20 coins left";
+  // A tiger hat (300) is more than the 20 left: refused, nothing given.
+  Request(client, [](Twb_MsgSender& s) { SendRawMsg(s, std::string("\x31\xC5\x03\x00\x01\x00", 6)); });
+  EXPECT_TRUE(Until(client, [&] { return Logged("the point exchange refused: 1 x 10005 for 300 of 20 coins"); }));
 }
 
 }  // namespace

@@ -97,12 +97,26 @@ TEST_F(FindDiamondPathTest, CellsOutsideTheGridAreRangeErrors) {
 }
 
 TEST_F(FindDiamondPathTest, ASearchWithoutResetEnds) {
-  Prepare({{3, 0}, {3, 1}, {3, 2}, {3, 3}});
+  const std::vector<TRC> wall{{3, 0}, {3, 1}, {3, 2}, {3, 3}};
+  Prepare(wall);
   ASSERT_TRUE(FFinder.FindPath(0, 0, 6, 0));
+  const TRoute first = Waypoints();
   // Stale links and parents from the search before: the result may be anything, but
-  // the search must end.
-  for (int i = 0; i < 5; ++i) FFinder.FindPath(6, 0, 0, i);
-  SUCCEED();
+  // the search must end, and what it reports stays inside the finder's own bounds.
+  for (int i = 0; i < 5; ++i) {
+    if (FFinder.FindPath(6, 0, 0, i)) {
+      EXPECT_GE(FFinder.WaypointCount, 1) << "a path found names its waypoints";
+      EXPECT_LE(FFinder.WaypointCount, FFinder.MaxSteps);
+      EXPECT_LE(FFinder.StepCount, FFinder.MaxSteps);
+    } else {
+      EXPECT_EQ(FFinder.StepCount, 0) << "nothing of an older search is reported";
+      EXPECT_EQ(FFinder.WaypointCount, 0);
+    }
+  }
+  // A reset makes the finder whole again: the first search's route once more.
+  Prepare(wall);
+  ASSERT_TRUE(FFinder.FindPath(0, 0, 6, 0));
+  EXPECT_EQ(Waypoints(), first);
 }
 
 TEST(FindDiamondPathRandom, RoutesAreValidAndShortest) {

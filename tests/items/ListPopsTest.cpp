@@ -551,5 +551,12 @@ TEST_F(ListPopTest, HostileDataNeverFaults) {
       }
     }
   }
-  SUCCEED();
+  // Nothing of it is left over: a good list afterwards opens as on a fresh form.
+  EXPECT_FALSE(Form.FShown);
+  BuildQorListPop(0, 11, "5@7");
+  EXPECT_TRUE(Form.FShown);
+  EXPECT_EQ(Form.FSubTitleLeft, 146);
+  EXPECT_EQ(Form.FContext, 7);
+  Form.CloseList();
+  EXPECT_FALSE(Form.FShown);
 }

@@ -15,6 +15,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/FrameClock.h"
 #include "fixtures/DemoFigures.h"
+#include "fixtures/PictureWriter.h"
 #include "platform/Surface.h"
 #include "scene/MapCtrl.h"
 #include "scene/MapDrawOps.h"
@@ -508,6 +509,19 @@ TEST_F(CharacterScreenTest, ScreenshotOfWalkersARiderAndACreature) {
   } figures[] = {{"own", 50, 140}, {"walker", 110, 120}, {"rider", 180, 150}, {"creature", 260, 135}};
   for (const auto& f : figures) EXPECT_GT(FigureAt(f.X, f.Y, 20, 60), 300) << f.Who;
   EXPECT_EQ(figureworld::InkedPixels(screen, 0, 0, 320, 20, kGround), 0) << "the sky above them";
+  // The rider sits on his horse: the demo horse's brown body (its 48 x 34 picture
+  // stands above its anchor, one pixel left of the rider's point) shows round him, and
+  // round nobody else. Checked by hand: with the horse's entry of the draw list left
+  // out, the rider's box holds none of it and the first expectation fails.
+  const uint16_t horseBody = fixtures::Rgb(150, 90, 40);
+  const auto bodyPixels = [&](int X, int Y) {
+    int n = 0;
+    for (int y = std::max(Y - 110, 0); y < std::min(Y + 12, 160); ++y)
+      for (int x = std::max(X - 40, 0); x < std::min(X + 40, 320); ++x) n += screen.At(x, y) == horseBody;
+    return n;
+  };
+  EXPECT_GT(bodyPixels(180, 150), 50) << "the rider's horse";
+  EXPECT_EQ(bodyPixels(50, 140), 0) << "the own figure walks";
 }
 
 TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {
@@ -526,7 +540,7 @@ TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {
   // Both walk a few steps to the right; the followers take their places behind them.
   own->WalkTo(1120, 2120);
   walker->WalkTo(1260, 2110);
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 40; ++i) {
     wb_NowTime += 50;
     own->Tick();
     walker->Tick();
@@ -534,16 +548,21 @@ TEST_F(CharacterScreenTest, ScreenshotOfACartAHorseAndAPetFollowing) {
   EXPECT_NE(own->FHorse->FX, 1040) << "the horse follows";
   EXPECT_NE(walker->FCart->FX, 1190) << "the cart follows";
   DrawFrame(1000, 2000);
-  // The two walkers where their walks took them, the horse and the cart where they
-  // followed to, each on its point less the view.
+  // Both walks have ended facing right (direction 6): the walkers stand on their goals,
+  // the followers on their places behind them, each on its point less the view. A lone
+  // follower stands 34 to the left of its owner; the first of two, 22 to the left and 14
+  // up (the walker's cart goes before his named cart). Checked by hand: with the horse's
+  // draw left out, and with the walker's first cart's draw left out, the probe of each fails.
+  EXPECT_EQ(std::make_pair(own->GetX(), own->GetY()), std::make_pair(1120, 2120));
+  EXPECT_EQ(std::make_pair(walker->GetX(), walker->GetY()), std::make_pair(1260, 2110));
   const struct {
     const char* Who;
     int X, Y;
-  } figures[] = {{"own", own->GetX() - 1000, own->GetY() - 2000},
-                 {"walker", walker->GetX() - 1000, walker->GetY() - 2000},
-                 {"horse", own->FHorse->FX - 1000, own->FHorse->FY - 2000},
-                 {"cart", walker->FCart->FX - 1000, walker->FCart->FY - 2000}};
+  } figures[] = {{"own", 120, 120}, {"walker", 260, 110}, {"horse", 120 - 34, 120}, {"cart", 260 - 22, 110 - 14}};
   for (const auto& f : figures) EXPECT_GT(FigureAt(f.X, f.Y, 30, 60), 150) << f.Who << " at " << f.X << "," << f.Y;
+  // The cart's body fills the band 40 wide and 20 high above its point, clear of its
+  // walker and of the named cart behind it: the wider box above also holds their pixels.
+  EXPECT_GT(figureworld::InkedPixels(screen, 238 - 23, 96 - 36, 238 + 17, 96 - 16, kGround), 300) << "the cart's body";
   // Where they started from and walked away, the ground is bare again.
   EXPECT_EQ(figureworld::InkedPixels(screen, 0, 0, 8, 160, kGround), 0);
 }

@@ -323,7 +323,12 @@ TEST_F(TileMapDraw, NothingIsReadOutsideTheGridAtItsEdgesAndBeyond) {
   for (int entry = 0; entry < 2; ++entry) map.DrawStandingObject(0, 0, entry, entry);
   map.ComputeFightGround(65535, 65535, 1);
   map.ComputeFightGround(0, 0, 1);
-  SUCCEED();  // the sanitizers watch every read
+  // The sanitizers watch every read; what the grid answers at its edge is its last
+  // tiles' layers, and past it nothing.
+  EXPECT_EQ(map.Layer(639, 479, 0), 80);
+  EXPECT_EQ(map.Layer(639, 479, 4), 49);
+  for (auto [c, r] : {std::pair{640, 479}, {639, 480}, {-1, 0}, {0, -1}, {2'000'000'000, 2'000'000'000}})
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(map.Layer(c, r, k), 0) << c << "," << r << " layer " << k;
 }
 
 }  // namespace

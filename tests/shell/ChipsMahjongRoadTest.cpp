@@ -98,9 +98,9 @@ TEST_F(ChipsMahjongRoad, ARoundWonOnADiscardAndADrawnRound) {
   ASSERT_EQ(t.FScoreForm->Items.size(), 2u);
   EXPECT_EQ(t.FScoreForm->Items[1].Text, "清 一 色 1台");
   EXPECT_EQ(t.Seat(1).ChipsText, "38000");
-  // A player who cannot go on is named on the notice line.
-  TTol_ChessMJ::OnPlayerGone(t.Seat(2).Id, 2);
-  EXPECT_NE(Notices().find("离开游戏"), std::string::npos);
+  // The loser, out of chips, leaves the game (the server's 184/198): the notice line
+  // names him.
+  ASSERT_TRUE(Until([&] { return Notices().find("离开游戏") != std::string::npos; }, 50)) << Notices();
   // Again: the second round, which ends drawn.
   ClickCentre(*t.FScoreForm->Button1, *this);
   EXPECT_EQ(t.FScoreForm->Visible, 0);

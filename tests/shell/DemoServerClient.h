@@ -3,9 +3,8 @@
 // game server of the demo scenario in this process: frames ticked by the manual clock
 // 20 ms apart (the server's turn, then the client's), the server's timed work on the
 // same clock, and input pushed as the host's events through the real routing. The
-// free-PK box that the world's entry brings is accepted as it appears (a test of the
-// box itself turns FAcceptPkBox off), so the tests of the world keep their clicks
-// and frames.
+// free-PK box that the world's entry brings is accepted as it appears, by a click on
+// its OK button (a test of the box itself turns FAcceptPkBox off).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -135,21 +134,34 @@ struct TDemoServerClient : TDevServerTest {
   TStageContext& Ctrl() { return *StageContext(); }
 
   bool FAcceptPkBox = true;
-  // The box's own OK, and the box gone in the frame it appeared (a player's press
-  // leaves it on the screen for 250 ms more, which would cover the world's frames).
+  // The box answered as the player does, by a click on its OK button's picture, in
+  // frames of no game time (the pointer's move, whose draw claims the hover, then the
+  // press), and then put away at once: a press leaves it on the screen for 250 ms
+  // more, which would cover the world's frames the test goes on to look at, and the
+  // roads keep the time they had.
   void AcceptPkBox() {
     Twb_OKCancelForm_Big* box = wb_OKCancelFormBig;
     if (!FAcceptPkBox || !box || !box->Visible || !wb_MenuHandler || wb_MenuHandler->ModalOwner != box) return;
-    box->OK();
+    const TPoint at = PointOnPicture(box->OKButton);
+    Push(THostEventKind::MouseMove, at.X, at.Y);
+    app->Step();
+    Push(THostEventKind::MouseDown, at.X, at.Y);
+    Push(THostEventKind::MouseUp, at.X, at.Y);
+    app->Step();
+    ASSERT_NE(wb_MenuHandler->ModalOwner, box) << "the free-PK box took the click on its OK button";
     wb_MenuHandler->ShowForm(box, false);
   }
 
-  // One frame each: the server's turn (while it runs), then the client's.
+  // The server's turn (while it runs), then the client's.
+  void StepFrame() {
+    if (server) server->Step(0);
+    clock.Advance(20);
+    app->Step();
+  }
+  // One frame each, the free-PK box answered when it shows.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
-      if (server) server->Step(0);
-      clock.Advance(20);
-      app->Step();
+      StepFrame();
       AcceptPkBox();
     }
   }
@@ -189,11 +201,18 @@ struct TDemoServerClient : TDevServerTest {
     Push(THostEventKind::KeyUp, 0, 0, vk);
     Frames(1);
   }
-  // Empties the focused editor (Esc belongs to the window stack's hotkeys, not to
-  // the editors).
+  // Empties the focused editor by its keys: End, then Backspace as often as it holds
+  // bytes (Esc belongs to the window stack's hotkeys, not to the editors).
   void ClearField() {
-    if (auto* e = dynamic_cast<Twb_Editor*>(wb_MenuHandler->Focus)) e->Clear();
+    auto* e = dynamic_cast<Twb_Editor*>(wb_MenuHandler->Focus);
+    if (!e) return Frames(1);
+    Key(VK_END);
+    for (size_t i = e->Text.size(); i > 0; --i) {
+      Push(THostEventKind::KeyDown, 0, 0, VK_BACK);
+      Push(THostEventKind::KeyUp, 0, 0, VK_BACK);
+    }
     Frames(1);
+    EXPECT_EQ(e->Text, "") << "the field emptied by its keys";
   }
   void Type(std::string_view bytes) {
     for (const char c : bytes) Push(THostEventKind::KeyPress, 0, 0, 0, static_cast<uint8_t>(c));
@@ -265,6 +284,12 @@ struct TDemoServerClient : TDevServerTest {
   // A click on a picture button where its picture shows (a button takes the mouse only
   // over its opaque pixels): the opaque pixel of its first frame nearest its centre.
   void ClickOnPicture(const Twb_GrBasic* w) {
+    const TPoint at = PointOnPicture(w);
+    Click(at.X, at.Y);
+  }
+  // The screen point of a picture button's opaque pixel of its first frame nearest its
+  // centre (a button takes the mouse only over its opaque pixels).
+  static TPoint PointOnPicture(const Twb_GrBasic* w) {
     const TPoint o = w->ScreenOrigin();
     TPoint best{w->Width / 2, w->Height / 2};
     int bestDistance = -1;
@@ -274,7 +299,7 @@ struct TDemoServerClient : TDevServerTest {
         const int d = std::abs(x - w->Width / 2) + std::abs(y - w->Height / 2);
         if (bestDistance < 0 || d < bestDistance) bestDistance = d, best = {x, y};
       }
-    Click(o.X + best.X, o.Y + best.Y);
+    return {o.X + best.X, o.Y + best.Y};
   }
   // The widget of a window placed at (Left, Top) in it, where the window's layout puts
   // a button the test has no other name for; null when none stands there.
@@ -452,6 +477,8 @@ struct TDemoServerClient : TDevServerTest {
   // tile maps stands, else the first point of a sweep over the view that hovers him (an
   // element scene's figures stand apart from their feet point).
   bool ClickNpc(const Twb_NPC& Npc) {
+    // Kept apart: a map change meanwhile frees the NPC.
+    const std::string name = Npc.FName;
     const int x0 = Npc.FX - wb_MapCtrl->FViewX, y0 = Npc.FY - wb_MapCtrl->FViewY;
     MoveTo(x0, y0 - 30);
     if (wb_MenuHandler->Hover == &Npc) {
@@ -466,7 +493,7 @@ struct TDemoServerClient : TDevServerTest {
           return true;
         }
       }
-    ADD_FAILURE() << "no point of the view picks " << Npc.FName;
+    ADD_FAILURE() << "no point of the view picks " << name;
     return false;
   }
   // The question of the NPC named Name answered with its reply Reply.

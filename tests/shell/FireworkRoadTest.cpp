@@ -12,7 +12,6 @@
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "shell/stage/StageContext.h"
-#include "support/LentItemRecords.h"
 #include "ui/TextInputForm.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -26,26 +25,14 @@ constexpr uint16_t kCharFirework = 37012;
 
 TEST_F(FireworkRoad, TheItemBarsFireworkWritesTheTypedTextAndTellsTheServer) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-  TLentItemRecords lent(300);
-  lent.Define(kCharFirework, 26);
-  ASSERT_TRUE(wb_Role1->AddBagItem(kCharFirework, 0, 0, 200));
-  const TRoleBagSection& bag = wb_Role1->Bag(3);
-  int32_t pos = -1;
-  for (int32_t i = 0; i < bag.Used; ++i)
-    if (bag.Entries[static_cast<size_t>(i)].Item == kCharFirework) pos = i;
-  ASSERT_GE(pos, 0);
-  wb_Role1->AddShortcutItem(3, pos);
+  // The demo character carries the firework: its bag cell dragged onto the item bar and
+  // that slot used with the right button.
+  ASSERT_NO_FATAL_FAILURE(PutOnItemBar(kCharFirework));
   int slot = -1;
   for (int i = 0; i < 8; ++i)
     if (wb_Role1->FItemBar[static_cast<size_t>(i)].Item == kCharFirework) slot = i;
   ASSERT_GE(slot, 0);
-  Frames(2);
-  const Twb_ShortCutImage* image = wb_ControlForm->FItemSlots[static_cast<size_t>(slot)];
-  ASSERT_NE(image, nullptr);
-  ASSERT_TRUE(image->Visible);
-
-  const TPoint o = image->ScreenOrigin();
-  RightClick(o.X + image->Width / 2, o.Y + image->Height / 2, 0);
+  ASSERT_NO_FATAL_FAILURE(UseItemBarSlotOf(kCharFirework));
   ASSERT_TRUE(Until([&] { return wb_TextInputForm && wb_TextInputForm->Visible; }, 20));
   EXPECT_EQ(wb_TextInputForm->Prompt, "请输入烟火要产生的字(最多8个字)");
   EXPECT_EQ(wb_Role1->FItemBar[static_cast<size_t>(slot)].Item, 0);

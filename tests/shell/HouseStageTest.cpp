@@ -3,6 +3,7 @@
 // draws the floor, the floor coverings and the standing pieces among the figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "FrameShot.h"
@@ -14,6 +15,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "fixtures/DemoHouse.h"
 #include "fixtures/DemoScene.h"
+#include "fixtures/PictureWriter.h"
 #include "platform/Clock.h"
 #include "platform/Surface.h"
 #include "scene/ElmHandle.h"
@@ -98,20 +100,59 @@ TEST_F(HouseStageTest, TheFrameOfAFurnishedHouse) {
   // The floor of the background shows between the pieces, the dark beyond the walls
   // at the corner.
   EXPECT_NE(frame[300 * 800 + 400], frame[5 * 800 + 5]);
-  // Against the bare house, each piece shows on its cell (WB_SCREENSHOT=house.png
-  // writes the frame out to look at), and the far corner of the floor is as it was.
-  TQOR_KDraw& v = *wb_HouseDraw;
+  // Each piece shows in its own colour on the box where it stands. The places come from
+  // the house's grid, not from the view: cell (c, r) of the 960 x 640 house has its
+  // centre at (480 + 48 (r - c) - 48, 16 (c + r) - 320 + 16); a piece stands with its
+  // foot on the lower corner of its cell's diamond (16 below the centre), a piece wider
+  // than a cell centred on it, a narrower one from the centre rightwards. The view is
+  // centred on the character where he enters, and held inside the house.
+  const int viewX = std::clamp(fixtures::kDemoHouseX - 400, 0, 960 - 800);
+  const int viewY = std::clamp(fixtures::kDemoHouseY - 300, 0, 640 - 600);
+  EXPECT_EQ(std::make_pair(wb_MapCtrl->FViewX, wb_MapCtrl->FViewY), std::make_pair(viewX, viewY));
+  // Breaking the draw by hand (the cabinet's picture left out, then every picture drawn
+  // one cell to the right) made this check fail for each piece concerned.
+  struct TStand {
+    int Column, Row, Width, Height;
+    int Nudge;  // the house's own sideways offset of the picture that lines it up
+  };
   const struct {
     const char* What;
-    int32_t Column, Row;
-  } placed[] = {{"rug", 19, 21}, {"table", 21, 20}, {"cabinet", 18, 24}, {"screen", 22, 24}, {"stool", 20, 23}};
+    std::vector<TStand> Parts;
+    std::vector<uint16_t> Fills;  // the demo house's colours of the pieces' pictures
+    int Least;  // of their pixels that must show: the rest is under later pieces
+  } placed[] = {
+      {"rug", {{19, 21, 180, 40, 10}}, {fixtures::Rgb(150, 40, 50)}, 3000},
+      {"table", {{21, 20, 140, 70, 0}}, {fixtures::Rgb(130, 85, 50)}, 7000},
+      {"cabinet", {{18, 24, 70, 110, 0}}, {fixtures::Rgb(110, 70, 40)}, 5000},
+      // The screen's two halves stand on two cells side by side.
+      {"screen",
+       {{22, 24, 60, 100, -25}, {21, 24, 60, 100, -25}},
+       {fixtures::Rgb(200, 190, 160), fixtures::Rgb(180, 170, 140)},
+       5000},
+      // Most of the stool is behind the screen's nearer half.
+      {"stool", {{20, 23, 40, 40, 10}}, {fixtures::Rgb(150, 100, 60)}, 300}};
   for (const auto& p : placed) {
-    int32_t x = 0, y = 0;
-    v.CellToPixel(p.Column, p.Row, x, y);
-    x -= wb_MapCtrl->FViewX;
-    y -= wb_MapCtrl->FViewY;
-    EXPECT_GT(CountChanged(bare, frame, TRect{x - 24, y - 24, x + 24, y + 24}), 100) << p.What << " at " << x << "," << y;
+    std::vector<TRect> boxes;
+    for (const TStand& s : p.Parts) {
+      const int cx = 480 + 48 * (s.Row - s.Column) - 48 - viewX;
+      const int cy = 16 * (s.Column + s.Row) - 320 + 16 - viewY;
+      const int left = cx - (s.Width > 96 ? s.Width / 2 : 0) + s.Nudge, top = cy + 16 - s.Height;
+      boxes.push_back(TRect{left, top, left + s.Width, top + s.Height});
+    }
+    int own = 0, elsewhere = 0;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) {
+        const uint16_t c = frame[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+        if (std::find(p.Fills.begin(), p.Fills.end(), c) == p.Fills.end()) continue;
+        const bool inside = std::any_of(boxes.begin(), boxes.end(), [&](const TRect& r) {
+          return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
+        });
+        ++(inside ? own : elsewhere);
+      }
+    EXPECT_GE(own, p.Least) << p.What;
+    EXPECT_LE(elsewhere, 10) << p.What << "'s colours outside its place";
   }
+  // The far corner beyond the walls is as it was.
   EXPECT_EQ(CountChanged(bare, frame, TRect{0, 0, 120, 120}), 0);
 }
 

@@ -95,8 +95,9 @@ TEST_F(InnerPillRoad, ThePillIsStrengthenedStoredAndGathered) {
   Frames(3);
   EXPECT_EQ(LastNote(), "学识点数不足");
 
-  // A hundred study points stored: only the ten that fill the pill go.
-  wb_Role1->FLearnPoints = 100;
+  // The entry's 500 study points, a hundred of them offered: only the ten that fill
+  // the pill go.
+  ASSERT_EQ(wb_Role1->FLearnPoints, 500);
   Press(2);
   Frames(3);
   ASSERT_TRUE(wb_TextInputForm->Visible);

@@ -60,16 +60,35 @@ TEST_F(MapEffectMessages, TheWeatherSwitchAndTheServersWeather) {
   EXPECT_EQ(wb_Weather->FElements.size(), 200u);
 }
 
-TEST_F(MapEffectMessages, EveryCutOfTheMessagesIsHandledWithoutAFault) {
-  const std::string messages[] = {ByteString({4, 1, 1, 0, 100, 0, 200, 0, 2, 0, 50, 0, 60, 0}),
-                                  ByteString({64, 4, 2}), ByteString({164})};
-  for (const std::string& full : messages)
-    for (size_t n = 0; n <= full.size(); ++n) {
-      const uint8_t code = full[0] == 64 ? 188 : 184;
-      Message(code, full.substr(0, n));
-      EndCashGiftShow();
+// Each cut is taken as far as it goes and never beyond: a gift only from a whole
+// six-byte record (item, x, y), the server's weather only with its kind and strength
+// both there, the weather switch only with its sub-code.
+TEST_F(MapEffectMessages, EveryCutOfTheMessagesIsTakenNoFurtherThanItGoes) {
+  const std::string gifts = ByteString({4, 1, 1, 0, 100, 0, 200, 0, 2, 0, 50, 0, 60, 0});
+  for (size_t n = 0; n <= gifts.size(); ++n) {
+    SCOPED_TRACE(n);
+    Message(184, gifts.substr(0, n));
+    const auto& show = SessionValue(&TSceneStayState::wb_CashGiftShow);
+    const size_t whole = n >= 2 ? (n - 2) / 6 : 0;
+    if (n < 2) EXPECT_EQ(show, nullptr) << "no scattering without its mode";
+    if (show) EXPECT_LE(show->FGifts.size(), whole) << "no gift from a cut record";
+    if (n == gifts.size()) {
+      ASSERT_NE(show, nullptr);
+      EXPECT_EQ(show->FGifts.size(), 2u);
     }
-  SUCCEED();
+    EndCashGiftShow();
+  }
+  const std::string weather = ByteString({64, 4, 2});
+  for (size_t n = 0; n <= weather.size(); ++n) {
+    SCOPED_TRACE(n);
+    Message(188, weather.substr(0, n));
+    EXPECT_EQ(int{SessionValue(&TSceneStayState::wb_ServerWeather).Kind}, n == weather.size() ? 4 : 0);
+  }
+  wb_SceneCtrl->FWeatherOn = 0;
+  Message(184, std::string());
+  EXPECT_EQ(wb_SceneCtrl->FWeatherOn, 0) << "no sub-code, no switch";
+  Message(184, ByteString({164}));
+  EXPECT_EQ(wb_SceneCtrl->FWeatherOn, 1);
 }
 
 }  // namespace

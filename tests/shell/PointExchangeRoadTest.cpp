@@ -22,8 +22,8 @@ struct PointExchangeRoad : TDemoServerClient {
 };
 
 TEST_F(PointExchangeRoad, APrizeChosenComesIntoTheBag) {
-  // The demo account earns no amusement coins: it is given some.
-  wb_Role1->FPlayCoins = 120;
+  // The demo account holds 120 amusement coins, which the server tells after the entry.
+  ASSERT_TRUE(Until([] { return wb_Role1->FPlayCoins == 120; }, 50));
   const int32_t before = wb_Role1->CountBagItem(10004);
   ASSERT_NO_FATAL_FAILURE(RunCommand(8022));
   ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->FShown && wb_OzmForm->FTitle == "娱乐币兑换"; }, 50));
@@ -38,6 +38,8 @@ TEST_F(PointExchangeRoad, APrizeChosenComesIntoTheBag) {
   Type("2");
   ClickOn(wb_TextInputForm->OKButton);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(10004) == before + 2; }, 60));
+  // The server spent a hundred of them.
+  EXPECT_TRUE(Until([] { return wb_Role1->FPlayCoins == 20; }, 30));
   EXPECT_EQ(logs.Text(), "");
 }
 

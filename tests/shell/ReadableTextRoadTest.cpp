@@ -165,17 +165,9 @@ TEST_F(ReadableTextRoad, TheItemPopUpAndThePetSkills) {
 
 TEST_F(ReadableTextRoad, TheStallsGoods) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0));
-  // The stall permit on the item bar's last slot, used with its right button.
-  const TRoleBagSection& bag = wb_Role1->Bag(3);
-  int32_t pos = -1;
-  for (int32_t i = 0; i < bag.Used; ++i)
-    if (bag.Entries[static_cast<size_t>(i)].Item == 58257) pos = i;
-  ASSERT_GE(pos, 0);
-  wb_Role1->SetShortcutItem(7, 3, pos);
-  Frames(2);
-  const Twb_ShortCutImage* slot = wb_ControlForm->FItemSlots[7];
-  const TPoint o = slot->ScreenOrigin();
-  RightClick(o.X + slot->Width / 2, o.Y + slot->Height / 2, 0);
+  // The stall permit dragged from the bag onto the item bar and used there with the
+  // right button.
+  ASSERT_NO_FATAL_FAILURE(DragToItemBarAndUse(58257));
   ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StallInOutItemForm) && SessionSlot(&TTradeState::wb_StallInOutItemForm)->Visible; }, 20));
   MouseAway();
   Frames(2);

@@ -19,6 +19,7 @@
 #include "hud/SysButton.h"
 #include "hud/ShortCutImage.h"
 #include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/Ozm_Form.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -32,7 +33,6 @@
 #include "ui/Ozm_Grid.h"
 #include "ui/Ozm_GridImage.h"
 #include "ui/TextInputForm.h"
-#include "world/FeatureWindowLink.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
@@ -41,6 +41,8 @@
 namespace {
 
 constexpr uint16_t kJewelBox = 33250;
+// The large storage box (大型置物箱), box 1 of the three.
+constexpr uint16_t kStorageBox = 37123;
 
 class ServiceRoomsRoad : public TDemoServerClient {
  protected:
@@ -166,7 +168,8 @@ TEST_F(ServiceRoomsRoad, TheCrystalFurnaceBurnsItsCrystals) {
   Twix_StoneMaker& f = *SessionSlot(&THousesState::wb_StoneMaker);
   ClickOn(f.FStartButton);
   EXPECT_TRUE(SeenOf(0x9E, 0x4D).empty()) << "empty slots: nothing lit";
-  // The crystals as the bag's drag would drop them.
+  // The crystals as the bag's drag would drop them (TODO: dragged from the bag window's
+  // cells; the drop does not reach the furnace's slots yet).
   ASSERT_TRUE(f.FSlots[0]->OnItemIn(36031, 0, 1, 1, 0, ""));
   ASSERT_TRUE(f.FSlots[1]->OnItemIn(36051, 0, 1, 1, 0, ""));
   ClickOn(f.FStartButton);
@@ -179,8 +182,13 @@ TEST_F(ServiceRoomsRoad, TheCrystalFurnaceBurnsItsCrystals) {
 
 TEST_F(ServiceRoomsRoad, ThePortersChestStoresTheBulletsOfOneTag) {
   EnterWorld();
-  // The chest dialog's second choice, for chest 7.
-  OpenPorterChestWindow(7);
+  // The large storage box used from the bag: its choice list's second row (存入) opens
+  // the porter's chest for box 1.
+  UseFromBag(kStorageBox);
+  ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 20));
+  EXPECT_EQ(wb_OzmForm->FTitle, "大型置物箱");
+  const TRect store = wb_OzmForm->RowRect(2);
+  Click(store.Left + 10, store.Top + 5);
   ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_QorSaveStuffForm) && SessionSlot(&THousesState::wb_QorSaveStuffForm)->Visible; }, 20));
   Tqor_SaveStuffForm& chest = *SessionSlot(&THousesState::wb_QorSaveStuffForm);
   ClickOn(chest.FTabButtons[2]);
@@ -191,9 +199,13 @@ TEST_F(ServiceRoomsRoad, ThePortersChestStoresTheBulletsOfOneTag) {
   for (int32_t i = 0; i < bag.Used && first < 0; ++i)
     if (bag.Entries[static_cast<size_t>(i)].Item == 58214) first = i;
   ASSERT_GE(first, 0);
-  chest.FScrollBar->SetPosition(first / 5);
-  chest.OnScroll();
-  Frames(1);
+  // Its row scrolled into the top of the chest's cells by the bar's down arrow.
+  const Twb_ScrollBar& bar = *chest.FScrollBar;
+  for (int guard = 0; guard < 20 && bar.Position < first / 5; ++guard) {
+    const TPoint b = bar.ScreenOrigin();
+    Click(b.X + 4 + bar.ArrowWidth / 2, b.Y + bar.Height - 4 - bar.ArrowHeight / 2);
+  }
+  ASSERT_EQ(bar.Position, first / 5);
   const Tqor_ItemImageForStrongBox* cell = chest.FCells[static_cast<size_t>(first % 5)];
   const TPoint o = cell->ScreenOrigin();
   RightClick(o.X + 18, o.Y + 18);
@@ -203,7 +215,7 @@ TEST_F(ServiceRoomsRoad, ThePortersChestStoresTheBulletsOfOneTag) {
   ASSERT_TRUE(Until([&] { return wb_OKCancelForm->Visible; }, 20));
   ClickOn(wb_OKCancelForm->OKButton);
   ASSERT_TRUE(Until([&] { return wb_Role1->CountBagItem(58214) == 0; }, 50));
-  EXPECT_EQ(SeenOf(0x31, 0x79), std::vector<std::string>{std::string("\x31\x79\x07\x66\xE3\x00\x00\xC8\x03\x00", 10)});
+  EXPECT_EQ(SeenOf(0x31, 0x79), std::vector<std::string>{std::string("\x31\x79\x01\x66\xE3\x00\x00\xC8\x03\x00", 10)});
 }
 
 }  // namespace

@@ -185,7 +185,9 @@ TEST_F(ShipCommandsRoad, AGunnerLoadsAimsAndFiresOutsideTheSafeHarbour) {
   EXPECT_EQ(SeenHex(0x1E).size(), 2u) << "nothing while loading";
 
   // A firing value out of range aims at 45; the full bar turns the cursor to aiming.
-  ship.FFiringEdit->SetText("90");
+  ClickOn(ship.FFiringEdit);
+  ClearField();
+  Type("90");
   Frames(160);
   Key(32);
   ASSERT_EQ(wb_Cursor->Kind, 46);

@@ -37,6 +37,9 @@ namespace {
 
 using ShowsFrame = TDemoClientTest;
 
+// The pixels of the burst's box that change while the fireworks burst.
+constexpr int kBurstPixels = 1000;
+
 TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
   // The frame clock goes on from wherever an earlier test left it; the shows time
   // their waves and steps by it.
@@ -84,9 +87,14 @@ TEST_F(ShowsFrame, FireworksLanternsAndAnOverlayOverTheMap) {
     const TPoint label = FindText(after, TRect{x - vx - 30, 0, x - vx - 29, name.Y}, "ABCDEFGH", 0xF800);
     EXPECT_NE(label.X, -1);
   }
-  // The fireworks burst over (1200, 780): the sky round it changed.
-  const TRect burst{1200 - vx - 100, std::max(780 - vy - 100, 0), 1200 - vx + 100, 780 - vy + 100};
-  EXPECT_GT(CountChanged(before, after, burst), 500);
+  // The fireworks burst over (1200, 780): the sky round the point changed, in a box
+  // clear of the lanterns' columns (35 either side of 1100 and 1320) and of the
+  // character below it (his figure and its light ring reach 110 up from his feet at
+  // 900). Checked by hand: without the fireworks' message this box changes in no pixel
+  // (the bursts change about 3,400), while a 200-pixel box round the point changed in
+  // some 2,000 from the lanterns and the ring alone.
+  const TRect burst{1150 - vx, std::max(680 - vy, 0), 1250 - vx, 780 - vy};
+  EXPECT_GT(CountChanged(before, after, burst), kBurstPixels) << "the fireworks' burst";
 }
 
 // The night on the map: the game clock in the first two-hour period, the player's

@@ -69,18 +69,15 @@ struct StallRoad : TDemoServerClient {
   std::string LastNotice() const {
     return wb_NoteForm && !wb_NoteForm->FMessages.empty() ? wb_NoteForm->FMessages.back().Text : std::string();
   }
-  // The item bar slot that holds the permit, put there from the bag.
+  // The item bar slot that holds the permit, dragged there from the bag window the
+  // first time.
   const Twb_ShortCutImage* PermitOnBar() {
-    const uint16_t Item = kPermit;
-    const TRoleBagSection& bag = wb_Role1->Bag(3);
-    int32_t pos = -1;
-    for (int32_t i = 0; i < bag.Used; ++i)
-      if (bag.Entries[static_cast<size_t>(i)].Item == Item) pos = i;
-    if (pos < 0) return nullptr;
-    // The bar's last slot, whatever held it.
-    wb_Role1->SetShortcutItem(7, 3, pos);
-    Frames(2);
-    return wb_Role1->FItemBar[7].Item == Item ? wb_ControlForm->FItemSlots[7] : nullptr;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (size_t i = 0; i < 8; ++i)
+        if (wb_Role1->FItemBar[i].Item == kPermit) return wb_ControlForm->FItemSlots[i];
+      if (pass == 0) PutOnItemBar(kPermit);
+    }
+    return nullptr;
   }
   void UsePermit(const Twb_ShortCutImage& Slot) {
     const TPoint o = Slot.ScreenOrigin();

@@ -6,14 +6,17 @@
 // the practice master's pool (the small game, until its minute is over), bets at the
 // dice dealer's single table and leaves through the system menu. At the end the
 // client has ended and told the server, the error log is empty and no place not built
-// yet was reached.
+// yet was reached. The sea leg is the captain account's road: shipwright, "领船出海",
+// the pool, and at sea with his ship.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "AtSea.h"
 #include "ErrorLogCapture.h"
+#include "FrameShot.h"
 #include "devserver/features/orgs/Orgs.h"
 #include "engine/util/NotBuilt.h"
 #include "features/minigames/DiceTables.h"
@@ -43,21 +46,21 @@ namespace {
 
 constexpr uint16_t kRations = 28007;
 
-struct WorldTourRoad : TDemoServerClient {
+struct WorldTourRoad : TAtSeaClient {
   // Made after the folder, so the logs land in it.
   TErrorLogCapture logs;
   std::vector<std::string> notBuilt;
   TNotBuiltSink savedSink;
 
   void SetUp() override {
-    TDemoServerClient::SetUp();
+    TAtSeaClient::SetUp();
     host.KeepAudio = false;
     savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
     FAcceptPkBox = false;  // the player answers it with its button
   }
   void TearDown() override {
     SetNotBuiltSink(savedSink);
-    TDemoServerClient::TearDown();
+    TAtSeaClient::TearDown();
   }
   // Frames until done holds, the player answering yes to each box that waits.
   bool AnsweringUntil(const std::function<bool()>& done, int frames) {
@@ -179,6 +182,50 @@ TEST_F(WorldTourRoad, LoginWalkTalkShopBattleSmallGameTableGameAndLeave) {
 
   EXPECT_EQ(logs.Text(), "");
   // Nothing on the road waits for a feature still to come.
+  EXPECT_EQ(notBuilt, std::vector<std::string>{});
+}
+
+// The sea leg, for the captain account (the demo character walks with a pet, and a
+// pet is not taken aboard): on foot to the shipwright, his harbour's "领船出海", the
+// ship put out on the pool and, with nobody to invite, sailed to the sea zone, where
+// the player sees his ship under him and the ship's window.
+TEST_F(WorldTourRoad, TheCaptainSailsFromTheShipwrightToSea) {
+  ToLoginWindow();
+  Login("captain", "captain1");
+  ASSERT_TRUE(AnsweringUntil(
+      [&] { return Ctrl().FStage == 3 && wb_ManManager && wb_ManManager->FOwnMan && wb_SceneCtrl->FAwaitingPlacement == 0; },
+      300));
+  ASSERT_TRUE(AnsweringUntil([] { return wb_MenuHandler->ModalOwner == nullptr; }, 100));
+  ASSERT_NO_FATAL_FAILURE(ToSea());
+  EXPECT_EQ(wb_SceneCtrl->FMapNo, kSeaMap);
+  Frames(3);
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_SEA");
+  // The ship lies where the local server launches ships onto the zone, (1318, 4869),
+  // and the view holds it at the middle of the screen.
+  const TOzm_Boat& ship = *wb_BoatManager->FOwnShip;
+  EXPECT_EQ(std::make_pair(ship.FX, ship.FY), std::make_pair(1318, 4869));
+  EXPECT_EQ(std::make_pair(wb_MapView->FViewX, wb_MapView->FViewY), std::make_pair(1318 - 400, 4869 - 300));
+  // The player sees his ship's hull over that point, in the warm browns of its picture
+  // (darkened by the sea's light), amid water that is blue everywhere: the box over the
+  // point holds hundreds of warm pixels, the same box a ship's length to the right none.
+  // Checked by hand: with the own ship's draw left out the first count falls to 12,
+  // the captain's own figure.
+  const std::vector<uint16_t> frame = host.FrontBuffer();
+  const auto warm = [&](int Left, int Top, int Right, int Bottom) {
+    int n = 0;
+    for (int y = Top; y < Bottom; ++y)
+      for (int x = Left; x < Right; ++x) {
+        const uint16_t c = frame[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+        n += (c >> 11) > (c & 31);
+      }
+    return n;
+  };
+  EXPECT_GT(warm(340, 180, 460, 290), 1000) << "the ship under the captain";
+  EXPECT_EQ(warm(480, 180, 600, 290), 0) << "open water beside it";
+  // The ship's window is up with its commands.
+  ASSERT_NE(SessionSlot(&THudState::wb_CtrlBoat), nullptr);
+  EXPECT_TRUE(SessionSlot(&THudState::wb_CtrlBoat)->Visible);
+  EXPECT_EQ(logs.Text(), "");
   EXPECT_EQ(notBuilt, std::vector<std::string>{});
 }
 

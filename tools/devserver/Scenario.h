@@ -278,6 +278,9 @@ struct TScenarioAccount {
   // The account's points: the stored-value balance of its role and the game points
   // told when the mall opens (50/111); a card top-up adds to them, the mall spends them.
   long long Points = 0;
+  // The account's amusement coins (172/50 after the entry), which the point
+  // exchange's prizes spend.
+  long long PlayCoins = 0;
   // A contest entrant: the contest host's sign-up and prize replies and the contest
   // windows' requests answered (DevSessionContests.cpp).
   bool Contests = false;

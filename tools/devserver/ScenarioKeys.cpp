@@ -91,6 +91,8 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
          ParseNumber(w[1], 0, 0xFFFF, a.TopUpPermissions) && ParseNumber(w[2], 0, 0x7FFFFFFF, a.Points);
   } else if (key == "points") {
     ok = ParseNumber(value, 0, 0x7FFFFFFF, a.Points);
+  } else if (key == "play_coins") {
+    ok = ParseNumber(value, 0, 0x7FFFFFFF, a.PlayCoins);
   } else if (key == "assistant") {
     ok = value == "yes" || value == "no";
     a.Assistant = value == "yes";

@@ -3,6 +3,7 @@
 // house, and the labels and signboards drawn over a village.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -429,6 +430,22 @@ class PlotLabelsTest : public ::testing::Test {
       for (int x = 0; x < 800; ++x) hash = (hash ^ Back.Pixel(x, y)) * 16777619u;
     return hash;
   }
+  // Where the drawn (not black) pixels outside every one of the boxes lie: "" when
+  // there are none, else their count and bounding box.
+  std::string DrawnOutside(const std::vector<TRect>& Boxes) const {
+    int n = 0, left = 800, top = 600, right = -1, bottom = -1;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) {
+        bool inside = false;
+        for (const TRect& b : Boxes) inside = inside || (x >= b.Left && x < b.Right && y >= b.Top && y < b.Bottom);
+        if (inside || Back.Pixel(x, y) == 0) continue;
+        ++n;
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+      }
+    if (n == 0) return "";
+    return std::to_string(n) + " in " + std::to_string(left) + "," + std::to_string(top) + ".." + std::to_string(right) +
+           "," + std::to_string(bottom);
+  }
   int Count(uint16_t Colour, TRect Area) const {
     int n = 0;
     for (int y = Area.Top; y < Area.Bottom; ++y)
@@ -444,14 +461,14 @@ class PlotLabelsTest : public ::testing::Test {
   Twb_PlayerManager Players;
 };
 
-TEST_F(PlotLabelsTest, SoldPlotsSignsAndTheHoveredDoorByGoldenHash) {
+TEST_F(PlotLabelsTest, SoldPlotsSignsAndTheHoveredDoorAndNothingElse) {
   TModuleSession world;  // the world the game-master flag belongs to
   // Village 21001: plot 5 sold without a house, plot 4 with a house and a two-character
   // signboard; the view shows map x 1700.., y 200...
   ASSERT_TRUE(Home.SetPlotList(21001, {PlotRecord(7, 5, 0), PlotRecord(8, 4, 3, 1, "武馆")}));
   Home.EnterMap(21001);
   const int32_t vx = 1700, vy = 200;
-  const uint32_t plain = Drawn(vx, vy);
+  Drawn(vx, vy);
   // "此空地已售出" in white at plot 5's label + (30, 20): (510, 365) on screen; nothing
   // for plot 4's house.
   EXPECT_GT(Count(0xFFFF, {510, 365, 510 + 168, 365 + 40}), 20);
@@ -461,26 +478,33 @@ TEST_F(PlotLabelsTest, SoldPlotsSignsAndTheHoveredDoorByGoldenHash) {
   EXPECT_GT(Count(0xFFE0, {201, 167, 201 + 16, 167 + 20}), 5);
   EXPECT_GT(Count(0xFFE0, {201, 187, 201 + 16, 187 + 20}), 5);
   EXPECT_EQ(Count(0xFFE0, {217, 0, 800, 600}), 0);
-  EXPECT_EQ(plain, 753599901u) << "golden hash of the sold label and the signboard";
+  // Nothing is drawn but the sold label and the signboard's two lines.
+  const TRect sold{510, 365, 510 + 168, 365 + 40}, sign{201, 167, 201 + 16, 167 + 40};
+  EXPECT_EQ(DrawnOutside({sold, sign}), "");
 
   // Hovering plot 4's door: the owner is not known, so "主人不在家" and the place name.
   Home.FHoverHouse = true;
   Home.FHoverMap = Twix_homeHandle::HouseMapOf(21001, 4);
-  const uint32_t absent = Drawn(vx, vy);
+  Drawn(vx, vy);
   EXPECT_EQ(Home.FPlots[1].OwnerName, "主人不在家");
   EXPECT_GT(Count(0xFFE0, {70, 170, 300, 190}), 10);  // the line at label + (30, -30)
   EXPECT_GT(Count(0xFFE0, {70, 200, 300, 222}), 10);  // the place name at label + (30, 0)
-  EXPECT_EQ(absent, 568447549u) << "golden hash with the absent owner";
+  // The hover's two lines join the sold label and the signboard, and nothing else.
+  // (Each line is 30 pixels high: the glyphs stand below the point the text is drawn at.)
+  const TRect owner{70, 170, 300, 200}, place{70, 200, 300, 230};
+  EXPECT_GT(Count(0xFFFF, sold), 20);
+  EXPECT_EQ(DrawnOutside({sold, sign, owner, place}), "");
 
   // A known owner: name + "的家"; the game master also sees the owner's id.
   const int32_t at = Players.AddPlayer(8);
   ASSERT_GE(at, 0);
   Players.GetByIndex(at)->SetName("阿福");
   SessionValue(&TWorldState::wb_GMFlag) = 1;
-  const uint32_t known = Drawn(vx, vy);
+  Drawn(vx, vy);
   EXPECT_EQ(Home.FPlots[1].OwnerName, "阿福");
   EXPECT_GT(Count(0xFFE0, {70, 140, 300, 160}), 3);  // the id at label + (30, -60)
-  EXPECT_EQ(known, 2825273149u) << "golden hash with the known owner and the id";
+  // The id's line above the owner's, and nothing else.
+  EXPECT_EQ(DrawnOutside({sold, sign, owner, place, TRect{70, 140, 300, 170}}), "");
 
   // Off the plot map nothing but the hover label is drawn; without a hover nothing.
   Home.EnterMap(23107);

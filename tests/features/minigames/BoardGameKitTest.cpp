@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Folders.h"
@@ -117,11 +118,15 @@ TEST_F(BoardGameKitTest, TheMessageBoxAnswersByItsModesButtons) {
 
 TEST_F(BoardGameKitTest, AnAnswerMayFreeTheBoxWhileItsButtonsDraw) {
   auto* box = new TB_SGameMsgForm();
-  box->Show("?", 1, [&](uint8_t, int32_t) { delete box; }, 0);
+  std::vector<std::pair<int, int>> heard;
+  box->Show("?", 1, [&](uint8_t Answer, int32_t Tag) {
+    heard.emplace_back(Answer, Tag);
+    delete box;
+  }, 9);
   box->YesButton->Press();
   Advance(251);
   box->Draw(*H);  // frees it; nothing of it is touched afterwards
-  SUCCEED();
+  EXPECT_EQ(heard, (std::vector<std::pair<int, int>>{{1, 9}})) << "the yes is heard once, with the box's tag";
 }
 
 TEST_F(BoardGameKitTest, TheLabelBlinksInItsOnAndOffTimes) {

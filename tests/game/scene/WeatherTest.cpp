@@ -36,6 +36,15 @@ class Weather : public TSceneWorld {
                            SolidPicture(2, 2, static_cast<uint16_t>(0x1000 * r))});
     Archive("pic/ItemNpc1.mrg", std::move(entries));
   }
+  // The map's snow started over the view at (400, 300), in the day's fifth hour.
+  void StartSnowOverTheView() {
+    wb_MapCtrl->FViewX = 400;
+    wb_MapCtrl->FViewY = 300;
+    FScene->FWeatherOn = 1;
+    FScene->FHour = 5;
+    StartWeather();
+    wb_Weather->FMapHasWeather = true;
+  }
   int CountColoured() {
     int n = 0;
     for (int y = 0; y < wb_ScreenPic->Height; ++y)
@@ -121,12 +130,7 @@ TEST_F(Weather, MapSnowFallsOnlyInItsPeriodsAndNotOffTheList) {
 TEST_F(Weather, TheSnowIsDrawnAroundTheViewAndKeepsFalling) {
   WriteSnow();
   Make(1000);
-  wb_MapCtrl->FViewX = 400;
-  wb_MapCtrl->FViewY = 300;
-  FScene->FWeatherOn = 1;
-  FScene->FHour = 5;
-  StartWeather();
-  wb_Weather->FMapHasWeather = true;
+  StartSnowOverTheView();
   ClearScreen();
   wb_Weather->Draw();
   ASSERT_EQ(wb_Weather->FKind, 1);
@@ -373,7 +377,13 @@ TEST_F(Weather, DamagedWeatherArchivesDrawWhatTheyCanAndNeverFault) {
     }
     Free();
   }
-  SUCCEED();
+  // Nothing of the damage stays behind: whole snow pictures afterwards draw the snow.
+  WriteSnow();
+  Make(1000);
+  StartSnowOverTheView();
+  ClearScreen();
+  wb_Weather->Draw();
+  EXPECT_GT(CountColoured(), 4 * 100) << "the snow of a whole archive";
 }
 
 }  // namespace

@@ -70,14 +70,18 @@ TEST_F(BountyRoad, ThePermitIsGivenOnceAndThenRefusedWithoutAsking) {
 }
 
 TEST_F(BountyRoad, APostingWantsTheMoneyAndSendsTheNameAndAmount) {
-  wb_Role1->FMoney = 500;
-  Post("Tom", 501);
+  // The demo character's purse as the server's entry filled it: a posting one more is
+  // refused.
+  const uint32_t purse = static_cast<uint32_t>(wb_Role1->FMoney);
+  ASSERT_GT(purse, 0u);
+  Post("Tom", purse + 1);
   ASSERT_TRUE(Until([&] { return Noticed("您的钱不够喔"); }));
   // The same controller and its own prompt take the next posting.
   TSC_PrizeHunterHandle* const first = PrizeHunter();
-  Post("Tom", 500);
+  Post("Tom", purse);
   EXPECT_EQ(PrizeHunter(), first);
-  const std::string posted("\x64\x03Tom\xF4\x01\x00\x00", 9);
+  std::string posted("\x64\x03Tom", 5);
+  for (int i = 0; i < 4; ++i) posted += static_cast<char>(purse >> (8 * i) & 0xFF);
   ASSERT_TRUE(Until([&] { return SentCount(posted) == 1; }));
   Frames(20);
   EXPECT_EQ(SentCount(posted), 1);

@@ -15,7 +15,6 @@
 #include "features/contests/MapEvents.h"
 #include "features/contests/ShowMap.h"
 #include "items/BagWindowAsks.h"
-#include "ui/Editor.h"
 #include "platform/Types.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
@@ -74,8 +73,9 @@ TEST_F(KingContestRoad, JoiningLeavingAndWithdrawingAPrize) {
   Click(box.Left + 60, box.Top + 80 + 21 + 4);
   ASSERT_TRUE(Until([] { return wb_TextInputForm->Visible; }));
   EXPECT_EQ(wb_TextInputForm->Prompt, "  请输入数量 1..2");
-  wb_TextInputForm->Editor->SetText("1");
-  wb_TextInputForm->OK();
+  ClearField();
+  Type("1");
+  ClickOn(wb_TextInputForm->OKButton);
   ASSERT_TRUE(Until([&] { return SeenRequest(std::string("\x31\x6A\x01\x9E\x6D\x01\x00", 7)) == 1; }));
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_KingBox) == nullptr; }));
   ASSERT_TRUE(Until([] { return wb_SceneCtrl->FSmallGame == 62; }));
@@ -86,7 +86,8 @@ TEST_F(KingContestRoad, TheMazeMapShowsTheLitRoomsUntilTheNextKey) {
   ASSERT_TRUE(Until([] { return MazeRoomLit(18); }));
   EXPECT_TRUE(MazeRoomLit(1));
   EXPECT_FALSE(MazeRoomLit(2));
-  // What a click on the maze map in the bag calls.
+  // What a click on the maze map in the bag calls (TODO: the click itself; the bag
+  // window's page does not list the map the server puts in the bag).
   bag_asks::OpenMazeMap();
   ASSERT_TRUE(Until([] { return SessionSlot(&TContestsState::wb_ShowMap) && SessionSlot(&TContestsState::wb_ShowMap)->Visible; }));
   EXPECT_EQ(wb_MenuHandler->ShowMapOpen, 1);

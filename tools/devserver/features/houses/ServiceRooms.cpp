@@ -1,6 +1,7 @@
 // The house service rooms of the demo: an account with "rooms = yes" carries the
 // alchemy and crystal furnaces, alchemy materials, two crystals, four jewels, three
-// bullets and the jewel box (聚宝盒), whose use (0B) the server answers by opening the
+// bullets, a large storage box (大型置物箱: its 存入 opens the porter's chest) and the
+// jewel box (聚宝盒), whose use (0B) the server answers by opening the
 // box (188/79) with the three jewels it holds; the box stays in the bag.
 // An alchemy request (A0 1D + recipe) is answered by the product's start (189/35) and
 // the product (189/36: the recipe's treasure), a keep-going request (A0 1E) is logged;
@@ -20,6 +21,9 @@ constexpr uint16_t kRoomsJewel = 59201;
 constexpr uint16_t kRoomsJewelBox = 33250;
 constexpr uint8_t kJewelsInTheBox = 3;
 constexpr uint16_t kRoomsBullet = 58214;
+// The large storage box: its use opens its choice list, whose 存入 opens the porter's
+// chest.
+constexpr uint16_t kRoomsStorageBox = 37123;
 
 std::string RoomsItem(uint16_t item, uint16_t value, uint8_t tag) {
   return WordToBytes(item) + WordToBytes(value) + std::string(1, static_cast<char>(tag));
@@ -41,6 +45,7 @@ void TDevServiceRooms::AddServiceRoomItems(const TScenarioAccount& a, TEnterWorl
   for (int i = 0; i < 4; ++i) spec.Bag.push_back({kRoomsJewel, 0, 1});
   for (int i = 0; i < 3; ++i) spec.Bag.push_back({kRoomsBullet, 0, 200});
   spec.Bag.push_back({kRoomsJewelBox, 0, 1});
+  spec.Bag.push_back({kRoomsStorageBox, 0, 1});
 }
 
 bool TDevServiceRooms::OnJewelBoxUse(const std::string& m) {

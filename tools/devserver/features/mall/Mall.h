@@ -26,8 +26,11 @@ class TDevMall final : public TDevFeature {
   // result (50/95: 1 bought, 2 too few points) and the points left (50/111).
   bool OnMallPurchase(const std::string& message);
   // A prize of the point exchange (31 C5, line and count): the goods of that line of
-  // the scenario's prizes (36); true when the request was it.
+  // the scenario's prizes (36), paid from the amusement coins, which follow (172/50);
+  // a count the coins do not cover is refused. True when the request was it.
   bool OnExchangeRequest(const std::string& message);
+  // The account's amusement coins after the entry (172/50).
+  void SendPlayCoins(const TScenarioAccount& a);
   // The mall opened (31 77): the game points (50/111); true when the request was it.
   bool OnMallOpened(const std::string& message);
   // The use of the mall's coupon: the next basket costs four fifths.
@@ -51,11 +54,13 @@ class TDevMall final : public TDevFeature {
 
  private:
   void SendGamePoints();
+  void SendPlayCoinsNow();
   void SendRoleData();
   // The account's points: the balance the top-up window shows and the game points the
   // point mall spends. A card adds to them; a refresh or a card sends the role's data
   // again (159) with the new balance, and the game points (50/111).
   uint32_t FPoints = 0;
+  uint32_t FPlayCoins = 0;
   bool FTopUpSlowedOnce = false;
   bool FMallCoupon = false;
   uint16_t FSlotFirstPrize = 0;

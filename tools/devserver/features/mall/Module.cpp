@@ -9,6 +9,7 @@ void RegisterDevMall(TDevModules& m) {
   m.Role(&TDevMall::SetLuckySlotMoney);
   // The prize chooser's online time follows the known-player records.
   m.EntryBefore("values", &TDevMall::SendSlotOnlineTime);
+  m.Entry(&TDevMall::SendPlayCoins);
   m.ItemUse(&TDevMall::NoteMallCoupon);
   m.ItemUse(&TDevMall::SendSlotTicketPrize);
   for (uint8_t sub : {0x05, 0x08}) m.Request(0xC1, sub, &TDevMall::OnTopUpRequest);

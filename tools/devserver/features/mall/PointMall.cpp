@@ -91,13 +91,28 @@ bool TDevMall::OnExchangeRequest(const std::string& m) {
     Log("   the point exchange refused: line " + std::to_string(line) + " x" + std::to_string(count));
     return true;
   }
-  const uint16_t item = prizes[line - 1].first;
+  const auto [item, price] = prizes[line - 1];
+  const uint64_t cost = uint64_t{price} * count;
+  if (cost > FPlayCoins) {
+    Log("   the point exchange refused: " + std::to_string(count) + " x " + std::to_string(item) + " for " +
+        std::to_string(cost) + " of " + std::to_string(FPlayCoins) + " coins");
+    return true;
+  }
+  FPlayCoins -= static_cast<uint32_t>(cost);
   std::string goods;
   for (uint16_t k = 0; k < count; ++k) goods += WordToBytes(item) + WordToBytes(0) + devbytes::Byte(MallGoodsWear(item));
   Log("   the point exchange: " + std::to_string(count) + " x " + std::to_string(item));
   Send(36, std::string(9, '\0') + goods);
+  SendPlayCoinsNow();
   return true;
 }
+
+void TDevMall::SendPlayCoins(const TScenarioAccount& a) {
+  FPlayCoins = static_cast<uint32_t>(a.PlayCoins);
+  if (FPlayCoins > 0) SendPlayCoinsNow();
+}
+
+void TDevMall::SendPlayCoinsNow() { Send(172, devbytes::Byte(50) + devbytes::Le(FPlayCoins, 4)); }
 
 bool TDevMall::OnMallOpened(const std::string& m) {
   if (m != std::string("\x31\x77", 2)) return false;

@@ -7,7 +7,7 @@
 // it asks for one (98 B8 .. 02), the player's discard comes back as the player's
 // discard (98 B9), the other players' discard that completes the player's hand is
 // answered by the shown hands and the score once the client claims the win
-// (98 B8 .. 04); the second round starts when the player agrees to go on (98 BA .. 02)
+// (98 B8 .. 04), the loser with no chips left leaving the game (184/198); the second round starts when the player agrees to go on (98 BA .. 02)
 // and ends drawn.
 #include <string>
 #include <vector>
@@ -23,6 +23,8 @@ constexpr uint64_t kChipsStepMs = 2000;
 // What the player's pieces and the others' hands are in the two rounds.
 constexpr uint8_t kChipsFirstDeal[4] = {12, 3, 1, 2}, kChipsDrawnPiece = 11, kChipsWinningDiscard = 11;
 constexpr uint8_t kChipsSecondDeal[4] = {9, 7, 13, 8};
+// The reason of a player who cannot go on (184/198): he left the game.
+constexpr uint8_t kChipsLeftTheGame = 2;
 
 std::string ChipsBytes(std::initializer_list<uint8_t> b) { return std::string(b.begin(), b.end()); }
 
@@ -55,7 +57,8 @@ std::vector<TDevGameHall::TChipsStep> TDevGameHall::ChipsTableSteps() const {
        {Byte(196) + hand(own, {1, 2, 3, 11, kChipsWinningDiscard}) + hand(p0, {4, 5, 6, 9, 0}) +
             hand(p1, {8, 10, 13, 14, 0}) + hand(p2, {4, 6, 12, 14, 0}),
         Byte(192) + IntToBytes(own) + IntToBytes(p1) + ChipsBytes({0x03, 3}),
-        Byte(189) + IntToBytes(own) + IntToBytes(38000) + IntToBytes(p1) + IntToBytes(0)}},
+        Byte(189) + IntToBytes(own) + IntToBytes(38000) + IntToBytes(p1) + IntToBytes(0),
+        Byte(198) + Byte(kChipsType) + rec(p1, kChipsLeftTheGame)}},  // the loser cannot go on
       {0xBA, 2, {Byte(187)}},                                                  // the second round
       {0xB7, 0, {Byte(190) + secondDeal, Byte(191) + IntToBytes(p0), Byte(193) + rec(p0, 2)}},
       {0, 0, {Byte(195) + rec(p0, 5), Byte(193) + rec(p1, 1)}},                // 5 goes, and is taken
