@@ -16,11 +16,18 @@
 #include "shell/ArtsAccountRoad.h"
 #include "shell/DemoServerClient.h"
 #include "text/ChineseType.h"
+#include "text/Fonts.h"
 #include "ui/CloseButton.h"
 
 namespace {
 
 struct TraditionalArtsRoad : TArtsAccountRoad {
+  // The switch is the process's: the tests after this one start in simplified again.
+  void TearDown() override {
+    TArtsAccountRoad::TearDown();
+    wb_ChineseType = 0;
+    wb_TraditionalFonts = 0;
+  }
   uint16_t Pixel(int32_t X, int32_t Y) const { return host.FrontBuffer()[static_cast<size_t>(Y) * 800 + X]; }
 };
 
