@@ -13,6 +13,7 @@
 #include "features/martial/Ozm_RecordWugon.h"
 #include "hud/HudState.h"
 #include "hud/WugonForm.h"
+#include "FrameShot.h"
 #include "shell/ArtsAccountRoad.h"
 #include "shell/DemoServerClient.h"
 #include "text/ChineseType.h"
@@ -55,6 +56,7 @@ TEST_F(TraditionalArtsRoad, TheUniqueArtsTabShowsItsPictureAfterTheSwitch) {
   // The tab picture's light frame at the tab's corner, where the page alone is slate.
   EXPECT_EQ(Pixel(arts->Left + unique->Left, arts->Top + unique->Top), 0xC618);
   EXPECT_EQ(Pixel(arts->Left + unique->Left + 23, arts->Top + unique->Top + 23), 0xC618);
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_TRADITIONAL_ARTS");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/pictures/Rgb565.h"
 #include "items/ItemInfoForm.h"
 #include "items/ItemsState.h"
+#include "FrameShot.h"
 #include "shell/ArtsAccountRoad.h"
 #include "shell/DemoServerClient.h"
 #include "ui/Ozm_Grid.h"
@@ -48,6 +49,7 @@ TEST_F(VehicleInfoRoad, TheWhistlesDescriptionShowsTheVehiclesWounds) {
   EXPECT_GE(wound.X, 0) << "受创值 at the pop-up's top 180";
   EXPECT_GE(value.X, 0) << "属性值 at the pop-up's top 200";
   EXPECT_EQ(value.Y - wound.Y, 20);
+  MaybeSaveFrameOf(host.FrontBuffer(), "WB_SCREENSHOT_VEHICLE_INFO");
 }
 
 }  // namespace
