@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr uint16_t kWhistle = 63026;
+constexpr uint16_t kVehicleWhistle = 63026;
 
 struct VehicleInfoRoad : TArtsAccountRoad {};
 
@@ -29,16 +29,16 @@ TEST_F(VehicleInfoRoad, TheWhistlesDescriptionShowsTheVehiclesWounds) {
   size_t page = grid.ItemLists.size();
   for (size_t p = 0; p < grid.ItemLists.size() && page == grid.ItemLists.size(); ++p)
     for (const auto& item : grid.ItemLists[p])
-      if (item.ItemNo == kWhistle) page = p;
+      if (item.ItemNo == kVehicleWhistle) page = p;
   ASSERT_LT(page, grid.ItemLists.size()) << "the whistle is in the bag";
-  const TOzm_GridImage* cell = BagCell(kWhistle, page);
+  const TOzm_GridImage* cell = BagCell(kVehicleWhistle, page);
   ASSERT_NE(cell, nullptr);
   const TPoint o = cell->ScreenOrigin();
   MoveTo(o.X + cell->Width / 2, o.Y + cell->Height / 2);
   Frames(25);  // past the 400 ms the mouse must rest
   const Twb_ItemInfoForm* info = SessionSlot(&TItemsState::wb_ItemInfoForm);
   ASSERT_TRUE(info && info->Visible);
-  ASSERT_EQ(info->ItemNo, kWhistle);
+  ASSERT_EQ(info->ItemNo, kVehicleWhistle);
   EXPECT_EQ(info->DetailLines[4]->Caption, "受创值:    0/0");
   EXPECT_EQ(info->DetailLines[5]->Caption, "属性值:    0");
   Frames(2);
