@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "DevServerFixture.h"
 #include "devserver/Scenario.h"
@@ -17,7 +18,11 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 49u);
+  EXPECT_EQ(s.Accounts.size(), 50u);
+  // The special-scene account carries the sword of the special scenes' table.
+  const auto sceneAccount = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "scene"; });
+  ASSERT_NE(sceneAccount, s.Accounts.end());
+  EXPECT_EQ(sceneAccount->Carries, std::vector<uint16_t>{11023});
   // The lucky slot player: the slot player's things and the lucky machine's money.
   const auto lucky = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "lucky"; });
   ASSERT_NE(lucky, s.Accounts.end());

@@ -38,6 +38,7 @@ void RegisterDevOutdoor(TDevModules& m);
 void RegisterDevBattle(TDevModules& m);
 void RegisterDevSeaBase(TDevModules& m);
 void RegisterDevCrossBattle(TDevModules& m);
+void RegisterDevArena(TDevModules& m);
 void RegisterDevBoards(TDevModules& m);
 void RegisterDevCarts(TDevModules& m);
 
@@ -73,6 +74,7 @@ void RegisterDevFeatures(TDevModules& m) {
   RegisterDevBattle(m);
   RegisterDevSeaBase(m);
   RegisterDevCrossBattle(m);
+  RegisterDevArena(m);
   RegisterDevBoards(m);
   RegisterDevCarts(m);
 }
