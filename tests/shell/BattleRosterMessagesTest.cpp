@@ -333,7 +333,7 @@ TEST_F(BattleRoster, TurnValuesOfNpcs) {
   }
   // In battle kind 3 on maps 19002 and 19003 the unit's fighting starts again while the
   // scene's activity switch is 0, which the server's event message sets.
-  for (const auto [map, on] : {std::pair{19002, 0}, std::pair{19003, 0}, std::pair{19004, 0}, std::pair{19002, 1}}) {
+  for (const auto& [map, on] : {std::pair{19002, 0}, std::pair{19003, 0}, std::pair{19004, 0}, std::pair{19002, 1}}) {
     wb_DZ->SetActivitySwitch(static_cast<uint8_t>(on));
     auto fresh = std::make_unique<TDZ_Fight>();
     TDZ_Fight& g = *fresh;
