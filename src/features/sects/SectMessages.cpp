@@ -93,8 +93,8 @@ void TSectsState::OnSectFounded(TSessionContext& c, TPayloadReader& r) {
     p->FSectId = id;
     p->SetSectName(name);
   }
-  if (founder == c.OwnId() && c.Role()) {
-    c.Role()->FMoney = c.Role()->FMoney < kFoundingCost ? 0 : c.Role()->FMoney - kFoundingCost;
+  if (Twb_Role* role = c.Role(); founder == c.OwnId() && role) {
+    role->FMoney = role->FMoney < kFoundingCost ? 0 : role->FMoney - kFoundingCost;
     SectWindows().ShowFoundingFeatures(feature);
   } else if (KnownPlayer(founder)) {
     Notice("恭贺" + KnownName(founder) + "创立了「" + name + "」门派");
@@ -117,7 +117,7 @@ void TSectsState::OnSectMemberJoined(TSessionContext& c, TPayloadReader& r) {
   const uint16_t id = r.U16("the sect id");
   JoinSect(member, id);
   if (member != c.OwnId()) return;
-  if (c.Role()) c.Role()->SetSectId(id);
+  if (Twb_Role* role = c.Role()) role->SetSectId(id);
   SetOwnStatus(id != 0 ? 1 : 0);
   if (id != 0) Notice(KnownName(member) + "已经成为" + FactionName(id) + "门派");
 }
@@ -150,7 +150,7 @@ void TSectsState::OnSectEnded(TSessionContext& c, TPayloadReader& r) {
     static const char* const kReasons[] = {"掌门人被罢免成功", "门派被解散，因为门派缴不出钱", "门派被解散，因为门下无弟子",
                                            "门派被解散，因为门派持续现实1个月未满10人", "门派解散(server)"};
     if (reason >= 1 && reason <= 5) Notice(kReasons[reason - 1]);
-    if (!keepsSect && c.Role()) c.Role()->SetSectId(0);
+    if (Twb_Role* role = c.Role(); !keepsSect && role) role->SetSectId(0);
   }
   if (!keepsSect && sects) sects->Remove(id);
 }
@@ -160,7 +160,7 @@ void TSectsState::OnOwnSectKnown(TSessionContext& c, TPayloadReader& r) {
   Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
   const uint16_t id = r.U16("the sect id");
   if (!sects || !sects->Find(id)) return;
-  if (c.Role()) c.Role()->SetSectId(id);
+  if (Twb_Role* role = c.Role()) role->SetSectId(id);
   JoinSect(c.OwnId(), id);
 }
 
@@ -189,7 +189,7 @@ void TSectsState::OnOwnSectState(TSessionContext& c, TPayloadReader& r) {
     sects->FoundedBefore = static_cast<uint8_t>(b[1]);
     sects->SectStateByte3 = static_cast<uint8_t>(b[2]);
   }
-  if (c.Role()) c.Role()->FSectByte = static_cast<uint8_t>(b[3]);
+  if (Twb_Role* role = c.Role()) role->FSectByte = static_cast<uint8_t>(b[3]);
 }
 
 // 191/42: a rank title.
@@ -227,7 +227,7 @@ void TSectsState::OnSectRankTitles(TSessionContext&, TPayloadReader& r) {
 // 191/51: the own sect byte.
 void TSectsState::OnSectByte(TSessionContext& c, TPayloadReader& r) {
   const uint8_t value = r.U8("the sect byte");
-  if (c.Role()) c.Role()->FSectByte = value;
+  if (Twb_Role* role = c.Role()) role->FSectByte = value;
 }
 
 // 191/2: penalties the system gave.
@@ -293,7 +293,7 @@ void TSectsState::OnSectItemStored(TSessionContext& c, TPayloadReader& r) {
   const uint8_t tag = r.U8("the tag");
   const uint16_t count = r.U16("the count");
   const uint32_t money = r.U32("the sect money");
-  if (c.Role()) c.Role()->RemoveBagItems(item, value, count, 0, tag);
+  if (Twb_Role* role = c.Role()) role->RemoveBagItems(item, value, count, 0, tag);
   const std::string name = GetItemRecordIndex(item) != 0 ? GetItemRecord(item).NameText() : std::string();
   SectChat("你的" + name + "成功存入" + "，" + "门派尚余金钱：" + UnsignedText(money), 10);
 }
@@ -304,8 +304,9 @@ void TSectsState::OnSectItemTaken(TSessionContext& c, TPayloadReader& r) {
   const uint16_t value = r.U16("the value");
   const uint8_t tag = r.U8("the tag");
   const uint16_t count = r.U16("the count");
-  for (uint16_t i = 0; i < count && c.Role(); ++i)
-    if (!c.Role()->AddBagItem(item, value, 0, tag)) break;
+  if (Twb_Role* role = c.Role())
+    for (uint16_t i = 0; i < count; ++i)
+      if (!role->AddBagItem(item, value, 0, tag)) break;
 }
 
 // 191/18: the sect's feature value set.
@@ -380,7 +381,7 @@ void TSectsState::OnSectRecommendVotes(TSessionContext&, TPayloadReader& r) { No
 // 191/37: the master takes the warnings back.
 void TSectsState::OnSectWarningsCancelled(TSessionContext& c, TPayloadReader& r) {
   const uint8_t tag = r.U8("the tag");
-  if (c.Role()) c.Role()->RemoveItemEntries(kWarningLetter, tag, INT32_MAX);
+  if (Twb_Role* role = c.Role()) role->RemoveItemEntries(kWarningLetter, tag, INT32_MAX);
   Notice("掌门已经取消对你的警告");
 }
 
