@@ -1,8 +1,8 @@
 // The sects module: the player-founded sect's command menu with its founding and
 // merge check, the help pages shown before the command panel's sect commands, and the
 // windows the sect messages open: the rule book, the status and duties, the features
-// and the notes. It fills the seams the sect messages and the command panel reach it
-// through.
+// and the notes; and the sect messages, whose handlers are the sects' state's. It
+// fills the seams the sect messages and the command panel reach it through.
 #include "engine/util/FileLog.h"
 #include "features/sects/Ozm_FactionRule.h"
 #include "features/sects/Ozm_MyFactionFeature.h"
@@ -15,6 +15,7 @@
 #include "hud/SectEntryLink.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "world/session/StateHandlers.h"
 #include "features/sects/SectsState.h"
 
 namespace {
@@ -81,6 +82,68 @@ class TSectEntry final : public TSectEntryLink {
 
 }  // namespace
 
+namespace {
+
+// The sect messages. The children's sub-codes of 191 are the children's; the
+// founding's question and vote (191/38, 39) and the merge invitation (188/67) are the
+// stage's.
+void RegisterSectMessages(TGameModule& m) {
+  TStateHandlers<TSectsState> h(m);
+  h.Sub(191, 1, "OnSectMessage", &TSectsState::OnSectFounded);
+  h.Sub(191, 4, "OnSectMessage", &TSectsState::OnSectMasterHandover);
+  h.Sub(191, 10, "OnSectMessage", &TSectsState::OnSectMemberJoined);
+  h.Sub(191, 11, "OnSectMessage", &TSectsState::OnSectTitleChanged);
+  h.Sub(191, 21, "OnSectMessage", &TSectsState::OnSectEnded);
+  h.Sub(191, 22, "OnSectMessage", &TSectsState::OnOwnSectKnown);
+  h.Sub(191, 34, "OnSectMessage", &TSectsState::OnSectNewMaster);
+  h.Sub(191, 35, "OnSectMessage", &TSectsState::OnSectFormalMember);
+  h.Sub(191, 36, "OnSectMessage", &TSectsState::OnOwnSectState);
+  h.Sub(191, 42, "OnSectMessage", &TSectsState::OnSectRankTitle);
+  h.Sub(191, 45, "OnSectMessage", &TSectsState::OnSectMembersExpelled);
+  h.Sub(191, 46, "OnSectMessage", &TSectsState::OnSectElders);
+  h.Sub(191, 50, "OnSectMessage", &TSectsState::OnSectRankTitles);
+  h.Sub(191, 51, "OnSectMessage", &TSectsState::OnSectByte);
+  h.Sub(191, 2, "OnSectMessage", &TSectsState::OnSectSystemPenalties);
+  h.Sub(191, 3, "OnSectMessage", &TSectsState::OnSectMasterPenalty);
+  h.Sub(191, 5, "OnSectMessage", &TSectsState::OnSectCommandGrant);
+  h.Sub(191, 6, "OnSectMessage", &TSectsState::OnSectRules);
+  h.Sub(191, 7, "OnSectMessage", &TSectsState::OnSectMembersOrMerge);
+  h.Sub(191, 20, "OnSectMessage", &TSectsState::OnSectFeatures);
+  h.Sub(191, 27, "OnSectMessage", &TSectsState::OnSectNotes);
+  for (uint8_t sub : {8, 17, 24, 43, 48, 49}) h.Sub(191, sub, "OnSectMessage", &TSectsState::OnSectList);
+  h.Sub(191, 12, "OnSectMessage", &TSectsState::OnOwnSectTitle);
+  h.Sub(191, 13, "OnSectMessage", &TSectsState::OnSectPardon);
+  h.Sub(191, 14, "OnSectMessage", &TSectsState::OnSectMailSent);
+  h.Sub(191, 15, "OnSectMessage", &TSectsState::OnSectItemStored);
+  h.Sub(191, 16, "OnSectMessage", &TSectsState::OnSectItemTaken);
+  h.Sub(191, 18, "OnSectMessage", &TSectsState::OnSectFeatureSet);
+  h.Sub(191, 19, "OnSectMessage", &TSectsState::OnSectRecallVote);
+  h.Sub(191, 23, "OnSectMessage", &TSectsState::OnSectPenalty);
+  h.Sub(191, 25, "OnSectMessage", &TSectsState::OnSectMoney);
+  h.Sub(191, 26, "OnSectMessage", &TSectsState::OnSectFee);
+  h.Sub(191, 28, "OnSectMessage", &TSectsState::OnSectWarningsHeld);
+  h.Sub(191, 29, "OnSectMessage", &TSectsState::OnSectVotedOut);
+  h.Sub(191, 30, "OnSectMessage", &TSectsState::OnSectWarningRefused);
+  h.Sub(191, 31, "OnSectMessage", &TSectsState::OnSectRecommended);
+  h.Sub(191, 32, "OnSectMessage", &TSectsState::OnSectRecommendsYou);
+  h.Sub(191, 33, "OnSectMessage", &TSectsState::OnSectRecommendVotes);
+  h.Sub(191, 37, "OnSectMessage", &TSectsState::OnSectWarningsCancelled);
+  h.Sub(191, 40, "OnSectMessage", &TSectsState::OnSectVoteCount);
+  h.Sub(191, 41, "OnSectMessage", &TSectsState::OnSectFoundingSupport);
+  h.Sub(191, 44, "OnSectMessage", &TSectsState::OnSectExpulsionVote);
+  h.Sub(191, 47, "OnSectMessage", &TSectsState::OnSectDonation);
+  h.Sub(191, 0, "OnSectMessage", &TSectsState::OnSectNoEffect);
+  h.Sub(191, 9, "OnSectMessage", &TSectsState::OnSectNoEffect);
+  h.Subs(191, 52, 60, "OnSectMessage", &TSectsState::OnSectNoEffect);
+  h.Sub(188, 68, "DispatchEstateMessage", &TSectsState::OnSectMergeAgreed);
+  h.Sub(188, 70, "DispatchEstateMessage", &TSectsState::OnSectMergeDone);
+  h.Sub(188, 71, "DispatchEstateMessage", &TSectsState::OnSectMergeRefused);
+  h.Sub(188, 72, "DispatchEstateMessage", &TSectsState::OnSectMergeVote);
+  h.Sub(188, 73, "DispatchEstateMessage", &TSectsState::OnSectMergeApproved);
+}
+
+}  // namespace
+
 void RegisterSects(TGameModule& m) {
   static TSectMenuWindows windows;
   static TSectEntry entry;
@@ -94,4 +157,5 @@ void RegisterSects(TGameModule& m) {
   m.Window(&TSectsState::wb_MyFactionFeature);
   m.Window(&TSectsState::wb_MyFactionMember);
   m.Window(&TSectsState::wb_MyFactionRecord);
+  RegisterSectMessages(m);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The windows of the sects for one stay in the world, each lent to its slot
-// while it lives. The game session makes the state at world entry and frees it at leave,
+// The sects for one stay in the world: their windows, each lent to its slot while it
+// lives, and the handlers of the sect messages, which reach this state. The game session makes the state at world entry and frees it at leave,
 // after the windows.
 #include "world/session/GameSession.h"
 
@@ -12,6 +12,8 @@ class TOzm_MyFactionMember;
 class TOzm_MyFactionRecord;
 class TOzm_Simulate;
 class TOzm_SimulatePop;
+class TPayloadReader;
+class TSessionContext;
 
 struct TSectsState : TFeatureState {
   TOzm_MyFactionForm* wb_MyFactionForm = nullptr;
@@ -22,6 +24,57 @@ struct TSectsState : TFeatureState {
   TOzm_Simulate* wb_Simulate = nullptr;
   TOzm_SimulatePop* wb_SimulatePop = nullptr;
   TOzm_MessageForm* wb_SimulateMessage = nullptr;
+
+  // The sect messages (SectMessages.cpp, SectMergeMessages.cpp), registered by the module.
+  void OnSectFounded(TSessionContext& c, TPayloadReader& r);
+  void OnSectMasterHandover(TSessionContext& c, TPayloadReader& r);
+  void OnSectMemberJoined(TSessionContext& c, TPayloadReader& r);
+  void OnSectTitleChanged(TSessionContext& c, TPayloadReader& r);
+  void OnSectEnded(TSessionContext& c, TPayloadReader& r);
+  void OnOwnSectKnown(TSessionContext& c, TPayloadReader& r);
+  void OnSectNewMaster(TSessionContext& c, TPayloadReader& r);
+  void OnSectFormalMember(TSessionContext& c, TPayloadReader& r);
+  void OnOwnSectState(TSessionContext& c, TPayloadReader& r);
+  void OnSectRankTitle(TSessionContext& c, TPayloadReader& r);
+  void OnSectMembersExpelled(TSessionContext& c, TPayloadReader& r);
+  void OnSectElders(TSessionContext& c, TPayloadReader& r);
+  void OnSectRankTitles(TSessionContext& c, TPayloadReader& r);
+  void OnSectByte(TSessionContext& c, TPayloadReader& r);
+  void OnSectSystemPenalties(TSessionContext& c, TPayloadReader& r);
+  void OnSectMasterPenalty(TSessionContext& c, TPayloadReader& r);
+  void OnSectCommandGrant(TSessionContext& c, TPayloadReader& r);
+  void OnSectList(TSessionContext& c, TPayloadReader& r);
+  void OnOwnSectTitle(TSessionContext& c, TPayloadReader& r);
+  void OnSectPardon(TSessionContext& c, TPayloadReader& r);
+  void OnSectMailSent(TSessionContext& c, TPayloadReader& r);
+  void OnSectItemStored(TSessionContext& c, TPayloadReader& r);
+  void OnSectItemTaken(TSessionContext& c, TPayloadReader& r);
+  void OnSectFeatureSet(TSessionContext& c, TPayloadReader& r);
+  void OnSectRecallVote(TSessionContext& c, TPayloadReader& r);
+  void OnSectPenalty(TSessionContext& c, TPayloadReader& r);
+  void OnSectMoney(TSessionContext& c, TPayloadReader& r);
+  void OnSectFee(TSessionContext& c, TPayloadReader& r);
+  void OnSectWarningsHeld(TSessionContext& c, TPayloadReader& r);
+  void OnSectVotedOut(TSessionContext& c, TPayloadReader& r);
+  void OnSectWarningRefused(TSessionContext& c, TPayloadReader& r);
+  void OnSectRecommended(TSessionContext& c, TPayloadReader& r);
+  void OnSectRecommendsYou(TSessionContext& c, TPayloadReader& r);
+  void OnSectRecommendVotes(TSessionContext& c, TPayloadReader& r);
+  void OnSectWarningsCancelled(TSessionContext& c, TPayloadReader& r);
+  void OnSectVoteCount(TSessionContext& c, TPayloadReader& r);
+  void OnSectFoundingSupport(TSessionContext& c, TPayloadReader& r);
+  void OnSectExpulsionVote(TSessionContext& c, TPayloadReader& r);
+  void OnSectDonation(TSessionContext& c, TPayloadReader& r);
+  void OnSectRules(TSessionContext& c, TPayloadReader& r);
+  void OnSectMembersOrMerge(TSessionContext& c, TPayloadReader& r);
+  void OnSectFeatures(TSessionContext& c, TPayloadReader& r);
+  void OnSectNotes(TSessionContext& c, TPayloadReader& r);
+  void OnSectNoEffect(TSessionContext& c, TPayloadReader& r);
+  void OnSectMergeAgreed(TSessionContext& c, TPayloadReader& r);
+  void OnSectMergeDone(TSessionContext& c, TPayloadReader& r);
+  void OnSectMergeRefused(TSessionContext& c, TPayloadReader& r);
+  void OnSectMergeVote(TSessionContext& c, TPayloadReader& r);
+  void OnSectMergeApproved(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.
