@@ -13,11 +13,15 @@
 #include <vector>
 
 #include "DrawnTexts.h"
+#include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "ShotClient.h"
 #include "features/contests/ContestsState.h"
 #include "features/contests/qor_Pop_5.h"
 #include "features/minigames/DiceTables.h"
+#include "features/minigames/MinigamesState.h"
+#include "features/minigames/Ozm_Casino.h"
+#include "features/minigames/Tol_ChessMJ.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "features/ships/ShipsState.h"
 #include "fixtures/DemoGame.h"
@@ -204,4 +208,35 @@ TEST_F(DemoTextsRoad, TheBoardingInvitationReads) {
   EXPECT_TRUE(EveryTextReads("boarding-invitation"));
 }
 
+}  // namespace
+
+namespace {
+// The share of a box's pixels the frame shows as the small game drew them on the screen
+// picture: the windows the client draws over a running game leave its controls seen.
+double GameShownIn(const std::vector<uint16_t>& Frame, const TSGameBox& B) {
+  int same = 0, all = 0;
+  for (int y = B.Y; y < B.Y + B.Height; ++y)
+    for (int x = B.X; x < B.X + B.Width; ++x, ++all)
+      same += Frame[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] == wb_ScreenPic->At(x, y);
+  return all == 0 ? 0 : static_cast<double>(same) / all;
+}
+
+TEST_F(DemoTextsRoad, TheChipsTablesButtonsShowUnderThePanel) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
+  ASSERT_TRUE(OpenGameHall(4));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(7).State == 2; }, 50));
+  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
+  Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7
+  Click(hall.Left + 54 + 10, hall.Top + 428 + 10);            // 加入
+  ASSERT_TRUE(Until([&] { return ChessMJGame() != nullptr; }, 500));
+  ASSERT_TRUE(Until([&] { return ChessMJGame()->FState == TTol_ChessMJ::kPlaying; }, 800));
+  MoveTo(2, 300);
+  Frames(3);
+  Shot("chips-table");
+  const TTol_ChessMJ& t = *ChessMJGame();
+  // The panel's clock stands over the table's lower right: its face leaves the buttons
+  // beside it seen (the time itself is written over the table).
+  EXPECT_GE(GameShownIn(Frame(), *t.FGetBtn), 0.99);
+  EXPECT_GE(GameShownIn(Frame(), *t.FLeaveBtn), 0.99);
+}
 }  // namespace
