@@ -18,6 +18,7 @@
 #include "ShotClient.h"
 #include "features/contests/ContestsState.h"
 #include "features/contests/qor_Pop_5.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "features/minigames/DiceTables.h"
 #include "features/minigames/MinigamesState.h"
 #include "features/minigames/Ozm_Casino.h"
@@ -34,6 +35,7 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/SeaRequests.h"
 #include "shell/DemoServerClient.h"
+#include "ui/CloseButton.h"
 
 namespace {
 
@@ -238,5 +240,27 @@ TEST_F(DemoTextsRoad, TheChipsTablesButtonsShowUnderThePanel) {
   // beside it seen (the time itself is written over the table).
   EXPECT_GE(GameShownIn(Frame(), *t.FGetBtn), 0.99);
   EXPECT_GE(GameShownIn(Frame(), *t.FLeaveBtn), 0.99);
+}
+}  // namespace
+
+namespace {
+TEST_F(DemoTextsRoad, ThePlayAssistantsTitleReads) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("assistant", "assistant1"));
+  Key(VK_F12);
+  ASSERT_TRUE(Form3->Visible);
+  MoveTo(2, 300);
+  Frames(2);
+  drawn.Clear();
+  Frames(1);
+  Shot("assistant");
+  // It stands over the game's screen as a window of its own: its title bar, the title
+  // and the close box at its right end, is not under the panel's buttons.
+  int titles = 0;
+  for (const TDrawnText& t : drawn.Texts())
+    if (t.Text == "内挂") titles += TDrawnTexts::Look(Frame(), t).Shown ? 1 : 0;
+  EXPECT_EQ(titles, 1);
+  const TPoint close = Form3->CloseBox->ScreenOrigin();
+  Click(close.X + Form3->CloseBox->Width / 2, close.Y + Form3->CloseBox->Height / 2);
+  EXPECT_FALSE(Form3->Visible) << "the close box takes the click";
 }
 }  // namespace
