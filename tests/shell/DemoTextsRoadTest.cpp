@@ -13,11 +13,16 @@
 #include <vector>
 
 #include "DrawnTexts.h"
+#include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "ShotClient.h"
 #include "features/contests/ContestsState.h"
 #include "features/contests/qor_Pop_5.h"
+#include "features/mall/PlayAssistantForm.h"
 #include "features/minigames/DiceTables.h"
+#include "features/minigames/MinigamesState.h"
+#include "features/minigames/Ozm_Casino.h"
+#include "features/minigames/Tol_ChessMJ.h"
 #include "features/ships/Ozm_InvitManGetOnShip.h"
 #include "features/ships/ShipsState.h"
 #include "fixtures/DemoGame.h"
@@ -30,6 +35,7 @@
 #include "items/Ozm_Form.h"
 #include "net/requests/SeaRequests.h"
 #include "shell/DemoServerClient.h"
+#include "ui/CloseButton.h"
 
 namespace {
 
@@ -204,4 +210,57 @@ TEST_F(DemoTextsRoad, TheBoardingInvitationReads) {
   EXPECT_TRUE(EveryTextReads("boarding-invitation"));
 }
 
+}  // namespace
+
+namespace {
+// The share of a box's pixels the frame shows as the small game drew them on the screen
+// picture: the windows the client draws over a running game leave its controls seen.
+double GameShownIn(const std::vector<uint16_t>& Frame, const TSGameBox& B) {
+  int same = 0, all = 0;
+  for (int y = B.Y; y < B.Y + B.Height; ++y)
+    for (int x = B.X; x < B.X + B.Width; ++x, ++all)
+      same += Frame[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)] == wb_ScreenPic->At(x, y);
+  return all == 0 ? 0 : static_cast<double>(same) / all;
+}
+
+TEST_F(DemoTextsRoad, TheChipsTablesButtonsShowUnderThePanel) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
+  ASSERT_TRUE(OpenGameHall(4));
+  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(7).State == 2; }, 50));
+  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
+  Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7
+  Click(hall.Left + 54 + 10, hall.Top + 428 + 10);            // 加入
+  ASSERT_TRUE(Until([&] { return ChessMJGame() != nullptr; }, 500));
+  ASSERT_TRUE(Until([&] { return ChessMJGame()->FState == TTol_ChessMJ::kPlaying; }, 800));
+  MoveTo(2, 300);
+  Frames(3);
+  Shot("chips-table");
+  const TTol_ChessMJ& t = *ChessMJGame();
+  // The panel's clock stands over the table's lower right: its face leaves the buttons
+  // beside it seen (the time itself is written over the table).
+  EXPECT_GE(GameShownIn(Frame(), *t.FGetBtn), 0.99);
+  EXPECT_GE(GameShownIn(Frame(), *t.FLeaveBtn), 0.99);
+}
+}  // namespace
+
+namespace {
+TEST_F(DemoTextsRoad, ThePlayAssistantsTitleReads) {
+  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("assistant", "assistant1"));
+  Key(VK_F12);
+  ASSERT_TRUE(Form3->Visible);
+  MoveTo(2, 300);
+  Frames(2);
+  drawn.Clear();
+  Frames(1);
+  Shot("assistant");
+  // It stands over the game's screen as a window of its own: its title bar, the title
+  // and the close box at its right end, is not under the panel's buttons.
+  int titles = 0;
+  for (const TDrawnText& t : drawn.Texts())
+    if (t.Text == "内挂") titles += TDrawnTexts::Look(Frame(), t).Shown ? 1 : 0;
+  EXPECT_EQ(titles, 1);
+  const TPoint close = Form3->CloseBox->ScreenOrigin();
+  Click(close.X + Form3->CloseBox->Width / 2, close.Y + Form3->CloseBox->Height / 2);
+  EXPECT_FALSE(Form3->Visible) << "the close box takes the click";
+}
 }  // namespace

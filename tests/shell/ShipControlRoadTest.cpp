@@ -58,6 +58,27 @@ TEST_F(ShipControlRoad, TheCaptainsStripShowsTheShipAndTakesHisCommandsAndChat) 
   ASSERT_TRUE(Until([&] { return ship.FSailsFurled == 0; }));
   EXPECT_TRUE(ship.Visible);
   EXPECT_FALSE(wb_ControlForm->Visible) << "the strip stands in for the panel";
+  {
+    // Each status word stands left of its figure (yellow), none runs into it: white ink
+    // of the labels only left of x 723, 727, 736 (food, shells, sailors).
+    MoveTo(2, 300);
+    Frames(2);
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    const auto whiteIn = [&](int x0, int y0, int x1, int y1) {
+      int n = 0;
+      for (int y = ship.Top + y0; y < ship.Top + y1; ++y)
+        for (int x = ship.Left + x0; x < ship.Left + x1; ++x) {
+          const uint16_t p = f[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+          n += (p >> 11) >= 28 && ((p >> 5) & 63) >= 56 && (p & 31) >= 28;
+        }
+      return n;
+    };
+    const int rows[3][3] = {{680, 723, 45}, {687, 727, 68}, {695, 736, 91}};
+    for (const auto& r : rows) {
+      EXPECT_GT(whiteIn(r[0], r[2], r[1] - 2, r[2] + 14), 20) << "the word left of the figure at " << r[1];
+      EXPECT_EQ(whiteIn(r[1] - 1, r[2], r[0] + 101, r[2] + 14), 0) << "a word over the figure at " << r[1];
+    }
+  }
   EXPECT_EQ(ship.FWindAngle, 90);
   EXPECT_EQ(ship.FWindSector, 6);
   EXPECT_EQ(ship.FShownShells, 20);

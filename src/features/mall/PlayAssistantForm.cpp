@@ -232,6 +232,9 @@ void TForm3::ToggleVisible(bool show) {
     ResetState();
   }
   if (show) SetVisible(!Visible);
+  // A window of its own over the game's screen: shown, it is the active one, in front of
+  // the panel's buttons and every window the game stage opened since it was made.
+  if (Visible && wb_MenuHandler) wb_MenuHandler->SetFocus(this);
   FillStudyArts();
 }
 
