@@ -28,6 +28,7 @@
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
 #include "items/ItemUseChecks.h"
+#include "items/ItemsState.h"
 #include "items/Ozm_Form.h"
 #include "platform/HostNull.h"
 #include "scene/MapCtrl.h"
