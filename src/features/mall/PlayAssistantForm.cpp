@@ -287,6 +287,7 @@ void TForm3::Tick() {
   if (!Permitted()) return;
   AutoUseTick();
   TreeUnlockTick();
+  ShowOwnPlace();
   AutoCraftTick();
   if (Form4) Form4->Tick();
 }
