@@ -56,18 +56,24 @@ std::string NurseryList() {
 
 }  // namespace
 
+namespace {
+// The own child's place from the start point: south-west, on the north-south road.
+constexpr int kOwnChildBesideX = 40, kOwnChildBesideY = 40;
+}  // namespace
+
 void TDevChildren::SendChildren(const TScenarioAccount& a) {
   std::string others;
   for (const TScenarioChild& c : FScenario.Children) {
     if (c.Parent == 0) {
-      // The player's own child, beside the start point.
+      // The player's own child, beside the start point (on it the two figures and
+      // their name plates would lie over each other).
       TOwnChildSpec own;
       own.ChildId = a.Id + kChildIdOffset;
       own.Parent1 = a.Id;
       own.Figure = c.Figure;
       own.Face = c.Face;
-      own.X = static_cast<uint16_t>(FScenario.MapX);
-      own.Y = static_cast<uint16_t>(FScenario.MapY);
+      own.X = static_cast<uint16_t>(FScenario.MapX - kOwnChildBesideX);
+      own.Y = static_cast<uint16_t>(FScenario.MapY + kOwnChildBesideY);
       own.Map = static_cast<uint16_t>(MapNow());
       own.Name = c.Name;
       own.ParentName1 = a.Character;
