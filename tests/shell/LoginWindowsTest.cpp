@@ -138,6 +138,22 @@ struct LoginWindows : TDemoServerClient {
   }
   // A click on the own child's figure: the first pixel row of its body that claims the
   // hover. False when none does.
+  // The demo account in the world with its own child placed beside it, a few frames on.
+  bool LoginWithTheOwnChildPlaced() {
+    Login("demo", "demo1");
+    const bool placed = Until([&] {
+      return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
+             wb_SceneCtrl->FAwaitingPlacement == 0;
+    });
+    Frames(40);
+    return placed;
+  }
+  // The map's NPC of the name; null when none.
+  static Twb_NPC* NpcNamed(const std::string& Name) {
+    for (int32_t i = 0; wb_NPCManager && i < wb_NPCManager->FCount; ++i)
+      if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) return n;
+    return nullptr;
+  }
   bool ClickOwnChild() {
     const TOzm_ChildMan& child = *SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild;
     const int32_t cx = child.GetX() - wb_MapCtrl->FViewX, cy = child.GetY() - wb_MapCtrl->FViewY;
@@ -1067,12 +1083,7 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
 // opens the status page; the midwife's nursery asks the server for the children to
 // visit, and its answer opens the visit window.
 TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
-           wb_SceneCtrl->FAwaitingPlacement == 0;
-  }));
-  Frames(40);
+  ASSERT_TRUE(LoginWithTheOwnChildPlaced());
   EXPECT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->CountItems(), 15);  // the server's bag for it
   ASSERT_TRUE(ClickOwnChild()) << "the child's figure claims the hover";
   ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
@@ -1090,9 +1101,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   ASSERT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
 
   // The midwife's list, its nursery row, the visit row.
-  Twb_NPC* midwife = nullptr;
-  for (int32_t i = 0; i < wb_NPCManager->FCount && !midwife; ++i)
-    if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "产婆") midwife = n;
+  Twb_NPC* midwife = NpcNamed("产婆");
   ASSERT_NE(midwife, nullptr);
   midwife->DoSelect();
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
@@ -1110,12 +1119,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
 // out with the first leg, the server sets the child travelling, and after its
 // whirlwind it walks its line across the map.
 TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
-           wb_SceneCtrl->FAwaitingPlacement == 0;
-  }));
-  Frames(40);
+  ASSERT_TRUE(LoginWithTheOwnChildPlaced());
   ASSERT_TRUE(ClickOwnChild());
   ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
   const TPoint menu = SessionSlot(&TChildrenState::wb_KidsMenu)->ScreenOrigin();
@@ -1653,17 +1657,10 @@ TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
 // figure (the son's menu, the midwife's list), and the name plates of the figures
 // around the start lie apart (each plate's rectangle as it is drawn).
 TEST_F(LoginWindows, TheStartLeavesRoomToClickEachFigureAndReadEachName) {
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
-           wb_SceneCtrl->FAwaitingPlacement == 0;
-  }));
-  Frames(40);
+  ASSERT_TRUE(LoginWithTheOwnChildPlaced());
   const Twb_Man& own = *wb_ManManager->FOwnMan;
   const TOzm_ChildMan& son = *SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild;
-  Twb_NPC* midwife = nullptr;
-  for (int32_t i = 0; i < wb_NPCManager->FCount && !midwife; ++i)
-    if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "产婆") midwife = n;
+  Twb_NPC* midwife = NpcNamed("产婆");
   ASSERT_NE(midwife, nullptr);
   const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
 
