@@ -8,6 +8,7 @@
 #include "hud/BirdButton.h"
 #include "hud/DlgButton.h"
 #include "hud/NoteForm2.h"
+#include "hud/SysButton.h"
 #include "platform/SysUtils.h"
 #include "world/SceneState.h"
 #include "ui/Button.h"
@@ -143,10 +144,18 @@ void Twb_ControlForm::RestoreLayout(const std::array<uint8_t, 4>& layout) {
   ToggleUpperBar();
   ToggleItemBar();
   CycleSecondLog();
+  // The column from the first button's goal: each button set to the opposite, then
+  // toggled, so that all six slide to the stored place.
+  for (Twb_SysButton* b : wb_SysButtons)
+    if (b) {
+      b->FCollapsed = layout[2] != 0 ? 0 : 1;
+      b->ToggleSlide();
+    }
 }
 
 void Twb_ControlForm::StoreLayout(std::array<uint8_t, 4>& layout) const {
   layout[0] = FCollapsed;
   layout[1] = FItemBarHidden;
+  if (const Twb_SysButton* first = wb_SysButtons[0]) layout[2] = first->FCollapsed;
   layout[3] = FLogStep;
 }

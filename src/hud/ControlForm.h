@@ -92,8 +92,10 @@ class Twb_ControlForm : public TControlState {
   void CycleSecondLog();
   // The mail-mode switch: the bird's animation mode steps.
   void CycleBirdMode();
-  // The settings' layout bytes (collapsed, short-cut rows hidden, -, log step) put the
-  // three switches back, each through its own toggle; and what they are now.
+  // The settings' layout bytes (collapsed, short-cut rows hidden, the system column slid
+  // out, log step) put the three switches and the column back, each through its own
+  // toggle (the column slides into its place); and what they are now. Esc turns all
+  // four, so they are kept together.
   void RestoreLayout(const std::array<uint8_t, 4>& layout);
   void StoreLayout(std::array<uint8_t, 4>& layout) const;
 

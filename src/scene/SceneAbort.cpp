@@ -1,5 +1,6 @@
 // Ending the effect work at once, when the server moves the own character elsewhere.
 #include "scene/Fep_Effect.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
@@ -19,5 +20,9 @@ void Twb_SceneCtrl::AbortEffects() {
     wb_Cursor->Reset();
   }
   ClearEffects();
+  // A talk or question the queue was showing goes with its effect: its box is left
+  // without the close that would clear the mark, and the mark would refuse every map
+  // event and NPC from now on (a battle that the server starts during a talk).
+  if (wb_EventPack) wb_EventPack->FTalkShown = 0;
   if (wb_MenuHandler) wb_MenuHandler->Reset();
 }

@@ -138,6 +138,22 @@ struct LoginWindows : TDemoServerClient {
   }
   // A click on the own child's figure: the first pixel row of its body that claims the
   // hover. False when none does.
+  // The demo account in the world with its own child placed beside it, a few frames on.
+  bool LoginWithTheOwnChildPlaced() {
+    Login("demo", "demo1");
+    const bool placed = Until([&] {
+      return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
+             wb_SceneCtrl->FAwaitingPlacement == 0;
+    });
+    Frames(40);
+    return placed;
+  }
+  // The map's NPC of the name; null when none.
+  static Twb_NPC* NpcNamed(const std::string& Name) {
+    for (int32_t i = 0; wb_NPCManager && i < wb_NPCManager->FCount; ++i)
+      if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) return n;
+    return nullptr;
+  }
   bool ClickOwnChild() {
     const TOzm_ChildMan& child = *SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild;
     const int32_t cx = child.GetX() - wb_MapCtrl->FViewX, cy = child.GetY() - wb_MapCtrl->FViewY;
@@ -1053,7 +1069,7 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
   const TRect brawlers{brawler.FX - vx - 60, brawler.FY - vy - 100, brawler.FX - vx + 60, brawler.FY - vy + 10};
   EXPECT_EQ(Shot("ground", ground), 10506645167954987972ull);  // the clock box clear over the map
   EXPECT_EQ(Shot("bandit", bandits), 2310265702163685600ull);
-  EXPECT_EQ(Shot("brawler", brawlers), 6696231261229922565ull);
+  EXPECT_EQ(Shot("brawler", brawlers), 13844052861392810911ull);
   // Without them the same places show the bare map.
   const std::vector<uint16_t> with = host.FrontBuffer();
   SessionSlot(&TWorldState::wb_GdItemManager)->Clear();
@@ -1067,12 +1083,7 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
 // opens the status page; the midwife's nursery asks the server for the children to
 // visit, and its answer opens the visit window.
 TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
-           wb_SceneCtrl->FAwaitingPlacement == 0;
-  }));
-  Frames(40);
+  ASSERT_TRUE(LoginWithTheOwnChildPlaced());
   EXPECT_EQ(SessionSlot(&TWorldState::wb_ChildManager)->CountItems(), 15);  // the server's bag for it
   ASSERT_TRUE(ClickOwnChild()) << "the child's figure claims the hover";
   ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
@@ -1090,9 +1101,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
   ASSERT_EQ(SessionSlot(&TChildrenState::wb_ChildMenu), nullptr);
 
   // The midwife's list, its nursery row, the visit row.
-  Twb_NPC* midwife = nullptr;
-  for (int32_t i = 0; i < wb_NPCManager->FCount && !midwife; ++i)
-    if (Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == "产婆") midwife = n;
+  Twb_NPC* midwife = NpcNamed("产婆");
   ASSERT_NE(midwife, nullptr);
   midwife->DoSelect();
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
@@ -1110,12 +1119,7 @@ TEST_F(LoginWindows, TheOwnChildsMenuAndTheNurserysVisitWindow) {
 // out with the first leg, the server sets the child travelling, and after its
 // whirlwind it walks its line across the map.
 TEST_F(LoginWindows, ASellingTripSetsTheOwnChildTravellingAlongItsLine) {
-  Login("demo", "demo1");
-  ASSERT_TRUE(Until([&] {
-    return Ctrl().FStage == 3 && SessionSlot(&TWorldState::wb_ChildManager) && SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild && wb_SceneCtrl &&
-           wb_SceneCtrl->FAwaitingPlacement == 0;
-  }));
-  Frames(40);
+  ASSERT_TRUE(LoginWithTheOwnChildPlaced());
   ASSERT_TRUE(ClickOwnChild());
   ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
   const TPoint menu = SessionSlot(&TChildrenState::wb_KidsMenu)->ScreenOrigin();
@@ -1647,3 +1651,61 @@ TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
 }
 
 }  // namespace
+
+// The start crossroads, where a new player begins: the own son and the midwife near
+// the start stand apart from the own figure, so a click on each drawn figure picks that
+// figure (the son's menu, the midwife's list), and the name plates of the figures
+// around the start lie apart (each plate's rectangle as it is drawn).
+TEST_F(LoginWindows, TheStartLeavesRoomToClickEachFigureAndReadEachName) {
+  ASSERT_TRUE(LoginWithTheOwnChildPlaced());
+  const Twb_Man& own = *wb_ManManager->FOwnMan;
+  const TOzm_ChildMan& son = *SessionSlot(&TWorldState::wb_ChildManager)->FOwnChild;
+  Twb_NPC* midwife = NpcNamed("产婆");
+  ASSERT_NE(midwife, nullptr);
+  const int32_t vx = wb_MapCtrl->FViewX, vy = wb_MapCtrl->FViewY;
+
+  // The plates near the start: the own figure's lines, the son's name, every NPC's.
+  struct TPlate {
+    std::string Who;
+    TRect R;
+  };
+  std::vector<TPlate> plates;
+  const auto near = [&](int32_t x, int32_t y) { return std::abs(x - own.GetX()) < 200 && std::abs(y - own.GetY()) < 200; };
+  for (const Twb_Man::TPlateItem& item : own.NamePlateItems(vx, vy, false))
+    if (!item.Text.empty()) plates.push_back({own.GetName(), {item.X, item.Y, item.X + static_cast<int32_t>(item.Text.size()) * 8, item.Y + 15}});
+  {
+    const int32_t x = son.GetX() - vx - 40, y = son.GetY() - vy - 90;
+    plates.push_back({son.GetName(), {x, y, x + static_cast<int32_t>(son.GetName().size()) * 8, y + 16}});
+  }
+  for (int32_t i = 0; i < wb_NPCManager->FCount; ++i)
+    if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FShown && !n->FName.empty() && near(n->FX, n->FY)) {
+      const int32_t x = n->FX - vx - 40, y = n->FY - vy - 82;
+      plates.push_back({n->FName, {x, y, x + static_cast<int32_t>(n->FName.size()) * 8 + 2, y + 15}});
+    }
+  ASSERT_GE(plates.size(), 4u);
+  for (size_t i = 0; i < plates.size(); ++i)
+    for (size_t j = i + 1; j < plates.size(); ++j) {
+      if (plates[i].Who == plates[j].Who && plates[i].Who == own.GetName()) continue;  // the own plate's lines
+      const TRect& a = plates[i].R;
+      const TRect& b = plates[j].R;
+      const bool overlap = a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+      EXPECT_FALSE(overlap) << plates[i].Who << " and " << plates[j].Who;
+    }
+
+  // A click on the son's drawn body opens his menu, not the own figure's or a walk.
+  const int32_t sx = son.GetX() - vx, sy = son.GetY() - vy;
+  ASSERT_GT(std::abs(sx - (own.GetX() - vx)), 40) << "the son stands clear of the own figure";
+  Click(sx, sy - 30);
+  ASSERT_NE(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr) << "the son's figure takes the click";
+  EXPECT_EQ(Seen("SendWalkReport"), 0);
+  ClickOn(SessionSlot(&TChildrenState::wb_KidsMenu)->CloseButton);
+  Frames(2);
+  ASSERT_EQ(SessionSlot(&TChildrenState::wb_KidsMenu), nullptr);
+
+  // A click on the midwife's robe opens her list.
+  EXPECT_EQ(midwife->FSelectTime, 0u);
+  Click(midwife->FX - vx, midwife->FY - vy - 30);
+  EXPECT_NE(midwife->FSelectTime, 0u);
+  ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
+  EXPECT_EQ(Seen("SendWalkReport"), 0);
+}

@@ -9,12 +9,14 @@
 #include <string>
 
 #include "ErrorLogCapture.h"
+#include "FrameText.h"
 #include "engine/Folders.h"
 #include "features/mall/PlayAssistantForm.h"
 #include "platform/Files.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
 #include "ui/TabStrip.h"
+#include "ui/WindowLook.h"
 #include "ui/TreeList.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -83,6 +85,39 @@ TEST_F(PlayAssistantRoad, F12ShowsTheAssistantAndADoubleClickMovesTheCharacter) 
   ASSERT_TRUE(Until([] { return !Form3->Visible; }, 30));
   EXPECT_TRUE(FileExists(Form3->SettingsFileName()));
   DeleteFile(Form3->SettingsFileName());
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The move-map page tells where the character stands: the map and the position the
+// server placed her at, and after a move the new ones (they read "1111" before).
+TEST_F(PlayAssistantRoad, TheMovePageReadsTheOwnMapAndPosition) {
+  Key(VK_F12);
+  ASSERT_TRUE(Form3->Visible);
+  ClickTab(1);
+  ASSERT_EQ(Form3->PageControl1->ActivePage(), Form3->TabSheet2);
+  // The values stand beside their labels, 80 pixels right of them on the tree's row
+  // lines (the tree at (16, 24) of the page).
+  const TPoint page{Form3->TreeView1->ScreenOrigin().X - 16, Form3->TreeView1->ScreenOrigin().Y - 24};
+  const auto reads = [&](const std::string& Map, const std::string& X, const std::string& Y) {
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    return ProbeText(f, page.X + 430, page.Y + 24, Map, kWindowText).Shown() &&
+           ProbeText(f, page.X + 430, page.Y + 48, X, kWindowText).Shown() &&
+           ProbeText(f, page.X + 430, page.Y + 72, Y, kWindowText).Shown();
+  };
+  // The own figure is made anew on a map change.
+  const auto at = [](int32_t X, int32_t Y) {
+    const Twb_Man* own = wb_ManManager->FOwnMan;
+    return own && own->GetX() == X && own->GetY() == Y;
+  };
+  ASSERT_TRUE(at(1200, 900));
+  EXPECT_TRUE(Until([&] { return reads("1000", "1200", "900"); }, 10));
+  EXPECT_FALSE(reads("1111", "1111", "1111"));
+  // The smithy's place on the village scene.
+  const TPoint smithy = NodePoint(2);
+  Click(smithy.X, smithy.Y);
+  Push(THostEventKind::DblClick, smithy.X, smithy.Y);
+  ASSERT_TRUE(Until([&] { return at(1100, 980); }));
+  EXPECT_TRUE(Until([&] { return reads("1305", "1100", "980"); }, 10));
   EXPECT_EQ(logs.Text(), "");
 }
 

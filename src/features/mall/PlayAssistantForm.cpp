@@ -290,6 +290,7 @@ void TForm3::Tick() {
   if (!Permitted()) return;
   AutoUseTick();
   TreeUnlockTick();
+  ShowOwnPlace();
   AutoCraftTick();
   if (Form4) Form4->Tick();
 }

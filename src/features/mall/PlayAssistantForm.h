@@ -97,6 +97,8 @@ class TForm3 : public Twb_Form {
   void BuildMoveTree();
   void TreeView1DblClick();
   void TreeUnlockTick();
+  // The page's 目前场景, X轴 and Y轴: the own figure's map and position of this tick.
+  void ShowOwnPlace();
 
   // ---- Headquarters craft and donations ----
   void AutoCraftTick();
@@ -148,6 +150,7 @@ class TForm3 : public Twb_Form {
   TPlugInButton *Button1 = nullptr, *Button2 = nullptr;
   // Page 2.
   Twb_TreeList* TreeView1 = nullptr;
+  Twb_Label *Label22 = nullptr, *Label25 = nullptr, *Label27 = nullptr;
   // Page 3 ("自动合成").
   Twb_Panel *grp1 = nullptr, *grp2 = nullptr, *grp3 = nullptr;
   Twb_CheckBox* chk1 = nullptr;

@@ -22,6 +22,8 @@
 #include "ui/Label.h"
 #include "ui/TabStrip.h"
 #include "ui/TreeList.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
 #include "world/session/SessionContext.h"
@@ -52,11 +54,11 @@ void TForm3::BuildMovePage() {
   TreeView1->Indent = 19;
   TreeView1->OnDblClick = [this] { TreeView1DblClick(); };
   AssistantLabel(page, 350, 24, "目前场景:");
-  AssistantLabel(page, 430, 24, "1111");
+  Label22 = AssistantLabel(page, 430, 24, "");
   AssistantLabel(page, 350, 48, "X轴:");
-  AssistantLabel(page, 430, 48, "1111");
+  Label25 = AssistantLabel(page, 430, 48, "");
   AssistantLabel(page, 350, 72, "Y轴:");
-  AssistantLabel(page, 430, 72, "1111");
+  Label27 = AssistantLabel(page, 430, 72, "");
   AssistantEdit(page, 350, 100, 180, LocalText("地点说明"), false);
   new TPlugInButton(page, 350, 126, 100, LocalText("记录此地点"));
   AssistantLabel(page, 350, 160, "场景:");
@@ -70,6 +72,15 @@ void TForm3::BuildMovePage() {
   auto* move = new TPlugInButton(page, 440, 236, 80, LocalText("移动"));
   move->SetVisible(false);
   if (FMoveTable->Load(wb_DataFolder + "dat\\PlugIn_MoveMap.dat") && !FMoveTable->Records.empty()) BuildMoveTree();
+}
+
+void TForm3::ShowOwnPlace() {
+  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+  if (!own || !Label22 || !Label25 || !Label27) return;
+  // The panel's coordinates line reads the same position.
+  Label22->SetCaption(std::to_string(own->GetMapNo()));
+  Label25->SetCaption(std::to_string(own->FX));
+  Label27->SetCaption(std::to_string(own->FY));
 }
 
 void TForm3::BuildMoveTree() {

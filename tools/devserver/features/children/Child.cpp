@@ -56,18 +56,27 @@ std::string NurseryList() {
 
 }  // namespace
 
+namespace {
+// The own child's place from the start point, south-east of it: the client stands him
+// on the first free spot of a ring around this place (north-east of it as he faces),
+// which puts him about 80 px right of and 60 px below the own figure, clear of its
+// body and its name plate, and of the waiter's and the master's.
+constexpr int kOwnChildEastX = 38, kOwnChildSouthY = 81;
+}  // namespace
+
 void TDevChildren::SendChildren(const TScenarioAccount& a) {
   std::string others;
   for (const TScenarioChild& c : FScenario.Children) {
     if (c.Parent == 0) {
-      // The player's own child, beside the start point.
+      // The player's own child, beside the start point (on it the two figures and
+      // their name plates would lie over each other).
       TOwnChildSpec own;
       own.ChildId = a.Id + kChildIdOffset;
       own.Parent1 = a.Id;
       own.Figure = c.Figure;
       own.Face = c.Face;
-      own.X = static_cast<uint16_t>(FScenario.MapX);
-      own.Y = static_cast<uint16_t>(FScenario.MapY);
+      own.X = static_cast<uint16_t>(FScenario.MapX + kOwnChildEastX);
+      own.Y = static_cast<uint16_t>(FScenario.MapY + kOwnChildSouthY);
       own.Map = static_cast<uint16_t>(MapNow());
       own.Name = c.Name;
       own.ParentName1 = a.Character;
