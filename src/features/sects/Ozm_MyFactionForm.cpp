@@ -199,10 +199,11 @@ TSectStanding TOzm_MyFactionForm::Standing() const {
   TSectStanding s;
   s.SectId = OwnSectId();
   s.InJail = Twb_CommandForm::IsJailMap(OwnSectMap());
-  s.Master = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(s.SectId, OwnCharId());
+  const Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  s.Master = sects && sects->IsLeader(s.SectId, OwnCharId());
   for (int32_t d = 1; d <= 4; ++d)
-    s.Duties[static_cast<size_t>(d)] = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsOfficer(s.SectId, OwnCharId(), d);
-  s.Trainee = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->OwnTrainee();
+    s.Duties[static_cast<size_t>(d)] = sects && sects->IsOfficer(s.SectId, OwnCharId(), d);
+  s.Trainee = sects && sects->OwnTrainee();
   return s;
 }
 

@@ -18,7 +18,10 @@ namespace {
 
 constexpr size_t kAgreedTextBytes = 28;
 
-const Twb_Faction* Sect(uint16_t Id) { return SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(Id) : nullptr; }
+const Twb_Faction* Sect(uint16_t Id) {
+  const Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  return sects ? sects->Find(Id) : nullptr;
+}
 std::string SectName(uint16_t Id) {
   const Twb_Faction* f = Sect(Id);
   return f ? f->Name : std::string();
@@ -50,7 +53,7 @@ void TSectsState::OnSectMergeDone(TSessionContext& c, TPayloadReader& r) {
     }
     own->SetSectName(SectName(own->FSectId));
   }
-  if (SessionSlot(&TWorldState::wb_FactionManager) && Sect(from)) SessionSlot(&TWorldState::wb_FactionManager)->Remove(from);
+  if (Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager); sects && Sect(from)) sects->Remove(from);
 }
 
 void TSectsState::OnSectMergeRefused(TSessionContext&, TPayloadReader&) { note_form::Notice("门派仓库的东西太多,无法被并"); }
