@@ -2,7 +2,7 @@
 
 #include "hud/NoteForm.h"
 #include "net/requests/AccountRequests.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/login/LoginShared.h"
 #include "ui/Button.h"
 #include "shell/login/DeleteRoleForm.h"
@@ -11,7 +11,7 @@
 #include "ui/WidgetPaint.h"
 #include "shell/ShellState.h"
 
-using handlers::Notice;
+using note_form::Notice;
 
 namespace {
 constexpr int32_t kPasswordLength = 10;

@@ -13,7 +13,7 @@
 #include "shell/NewInfoForm.h"
 #include "shell/ShellState.h"
 #include "shell/SpecialForm.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "text/ChineseType.h"
@@ -26,7 +26,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 
-using handlers::Notice;
+using note_form::Notice;
 
 namespace {
 

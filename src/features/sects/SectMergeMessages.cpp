@@ -12,9 +12,12 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/WorldState.h"
+#include "world/session/HandlerKit.h"
 #include "world/session/SessionContext.h"
 
 namespace {
+
+using handlers::ShowBox;
 
 constexpr size_t kAgreedTextBytes = 28;
 
@@ -25,11 +28,6 @@ const Twb_Faction* Sect(uint16_t Id) {
 std::string SectName(uint16_t Id) {
   const Twb_Faction* f = Sect(Id);
   return f ? f->Name : std::string();
-}
-
-// A message box with one line; nothing while the box does not exist.
-void ShowBox(const std::string& Text) {
-  if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
 }
 
 }  // namespace

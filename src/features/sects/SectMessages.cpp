@@ -19,16 +19,14 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/WorldState.h"
+#include "world/session/HandlerKit.h"
 #include "world/session/SessionContext.h"
 
 namespace {
 
+using handlers::KnownName;
+using handlers::kWarningLetter;
 using note_form::Notice;
-
-std::string KnownName(int32_t Id) { return KnownPlayerName(Id); }
-
-// The warning letter the master sends a member (an item of the bag).
-constexpr uint16_t kWarningLetter = 58137;
 
 // Founding a sect costs the founder this much money.
 constexpr uint32_t kFoundingCost = 5'000'000;

@@ -21,7 +21,7 @@
 #include "net/PayloadReader.h"
 #include "net/requests/FightRequests.h"
 #include "platform/Random.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/ControlState.h"

@@ -12,7 +12,7 @@
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
 #include "platform/SysUtils.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -52,7 +52,7 @@ void OnLearnedSkillRecord(TStageContext&, TPayloadReader& r) {
 }
 
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 constexpr uint16_t kFirstBasicArt = 8001, kLastBasicArt = 8015;
 constexpr uint16_t kJadeHeartArt = 2501;

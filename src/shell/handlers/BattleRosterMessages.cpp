@@ -16,7 +16,7 @@
 #include "scene/Fep_objArray.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -16,7 +16,7 @@
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "shell/MainForm.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

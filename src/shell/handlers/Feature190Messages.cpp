@@ -17,7 +17,7 @@
 #include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/Feature190.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "ui/Ozm_OKCancelForm.h"

@@ -21,7 +21,7 @@
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/StageContext.h"
 #include "text/GBBIG5Convert.h"
 #include "text/ChineseType.h"
@@ -33,7 +33,7 @@
 #include "world/OwnRequests.h"
 #include "world/Role.h"
 
-using handlers::Notice;
+using note_form::Notice;
 using handlers::kCombinedSkillFight;
 using handlers::kFightRandomBound;
 using handlers::kFirstSchool;

@@ -14,7 +14,7 @@
 #include "features/martial/DrillWugon.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"

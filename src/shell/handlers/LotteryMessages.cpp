@@ -19,7 +19,7 @@
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MallRequests.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

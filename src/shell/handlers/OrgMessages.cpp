@@ -32,7 +32,7 @@
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "net/requests/OrgRequests.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/login/GameSet.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"

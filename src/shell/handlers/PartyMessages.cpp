@@ -11,7 +11,7 @@
 #include "net/requests/PartyRequests.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
@@ -28,7 +28,7 @@ namespace {
 
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 Twb_Party* PartyOf(const Twb_Player* player) {
   return player && SessionSlot(&TWorldState::wb_PartyManager) ? SessionSlot(&TWorldState::wb_PartyManager)->Find(player->FPartyId) : nullptr;

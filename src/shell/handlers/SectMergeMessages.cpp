@@ -5,7 +5,7 @@
 
 #include "net/PayloadReader.h"
 #include "net/requests/ServiceRequests.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

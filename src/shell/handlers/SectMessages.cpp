@@ -4,8 +4,9 @@
 // character id is refused from 2^31 on; the rest of such a message is dropped.
 #include <string>
 
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -14,7 +15,7 @@ namespace {
 
 using handlers::KnownName;
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 
 // The founding vote passes from this many agreeing votes on.
 constexpr uint16_t kFoundingVotes = 10;

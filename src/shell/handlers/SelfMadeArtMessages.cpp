@@ -17,6 +17,7 @@
 #include "features/martial/SelfMadeRules.h"
 #include "features/ships/Sea_Build.h"
 #include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/FightRequests.h"
 #include "net/requests/MartialRequests.h"
@@ -24,7 +25,7 @@
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -35,7 +36,7 @@
 namespace {
 
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 using handlers::kCombinedSkillFight;
 using handlers::kFightRandomBound;
 

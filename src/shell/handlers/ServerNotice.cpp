@@ -26,13 +26,14 @@
 #include "features/mall/shop/PointMallModule.h"
 #include "features/trade/BackHandle.h"
 #include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
 #include "hud/NoticeTexts.h"
 #include "items/Ozm_Form.h"
 #include "net/NetCommon.h"
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/handlers/MountValues.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -51,7 +52,7 @@ void AnswerSparringInvite(bool accepted, int32_t inviter);
 namespace {
 
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 
 // A numbered notice's parameter; only the first value is ever used.
 struct TNetSimpleMessage {

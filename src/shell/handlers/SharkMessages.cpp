@@ -14,7 +14,7 @@
 #include "hud/Tol_SharkRaceMenu.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/handlers/MountValues.h"
 #include "shell/login/GameSet.h"
 #include "shell/stage/Dispatch.h"

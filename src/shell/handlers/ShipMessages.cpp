@@ -19,12 +19,13 @@
 #include "features/ships/ShipEffects.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
@@ -41,7 +42,7 @@ namespace ship_messages {
 
 using handlers::KnownName;
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 constexpr uint8_t kShips = 186;
 

@@ -16,7 +16,7 @@
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "scene/Tol_GushItemMrg.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"

@@ -1,21 +1,23 @@
 #pragma once
-// Lookups and feedback that the handlers of characters, parties and chat share: the
-// known player and the character on the map of an id (null when none), the one-line
-// notice, the ride map's figure, the bound of a map position the server sends, and the
-// words of a card top-up's result.
+// What the server-message handlers share, wherever their family lives (the shell's
+// core, a feature module, the battle): the known player and the character on the map of
+// an id (null when none), a one-line message box, the ride map's figure, the bound of a
+// map position the server sends, the words of a card top-up's result, and the codes and
+// numbers several families read. The one-line notice is the message log's own
+// (note_form::Notice, hud/NoteForm.h).
 #include <cstdint>
 #include <string>
 
 #include "engine/util/EngineLog.h"
 
-#include "hud/NoteForm.h"
 #include "ui/MessageForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 
-// The mark code a character's or child's state value shows (the children's handlers
-// own it).
+// The mark a character's or child's state value shows: a few values share one mark,
+// small values are mark codes (some renumbered), larger ones are NPC numbers whose
+// sprite is the mark.
 uint16_t MarkCodeOf(uint32_t Value);
 
 namespace handlers {
@@ -25,8 +27,6 @@ using ::KnownPlayer;
 inline Twb_Man* ManOnMap(int32_t id) {
   return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
 }
-
-using note_form::Notice;
 
 // The name of a known player, empty when the id is not known.
 inline std::string KnownName(int32_t id) { return KnownPlayerName(id); }
