@@ -5,7 +5,7 @@
 #include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
 #include "shell/MainForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
 #include "shell/login/DeleteRoleForm.h"

@@ -14,7 +14,7 @@
 #include "shell/ShellState.h"
 #include "shell/SpecialForm.h"
 #include "world/session/HandlerKit.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"

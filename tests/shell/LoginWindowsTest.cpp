@@ -69,7 +69,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneStayState.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
 #include "world/HunterManager.h"

@@ -19,7 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/SysUtils.h"
 #include "world/session/HandlerKit.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "text/LocaleText.h"

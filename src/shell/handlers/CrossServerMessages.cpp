@@ -17,7 +17,7 @@
 #include "net/PayloadReader.h"
 #include "shell/MainForm.h"
 #include "world/session/HandlerKit.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"

@@ -20,7 +20,7 @@
 #include "net/PayloadReader.h"
 #include "net/requests/MallRequests.h"
 #include "world/session/HandlerKit.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"

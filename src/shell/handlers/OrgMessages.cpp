@@ -33,7 +33,7 @@
 #include "items/ListPops.h"
 #include "net/requests/OrgRequests.h"
 #include "world/session/HandlerKit.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"

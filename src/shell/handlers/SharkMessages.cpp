@@ -16,7 +16,7 @@
 #include "scene/SceneCtrl.h"
 #include "world/session/HandlerKit.h"
 #include "shell/handlers/MountValues.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Role.h"

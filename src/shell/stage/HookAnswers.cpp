@@ -9,7 +9,7 @@
 #include "scene/Ozm_CartManager.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/session/GameEvents.h"

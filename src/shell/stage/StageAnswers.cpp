@@ -13,7 +13,7 @@
 #include "shell/handlers/MountValues.h"
 #include "shell/handlers/WeaponRecords.h"
 #include "shell/login/DeleteRoleForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "shell/MainForm.h"

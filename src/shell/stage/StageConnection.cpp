@@ -13,7 +13,7 @@
 #include "net/Commute.h"
 #include "net/requests/AccountRequests.h"
 #include "shell/MainForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"

@@ -26,7 +26,7 @@
 #include "net/requests/RequestBytes.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Editor.h"
 #include "ui/EditorItemLink.h"

@@ -73,7 +73,7 @@
 #include "features/mall/topup/RealNameForm.h"
 #include "features/mall/topup/SaveMonthCardForm.h"
 #include "shell/login/DarkCodeForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/Dispatch.h"
@@ -218,7 +218,9 @@ void Twb_StageCtrl::EnterStep() {
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       if (wb_GameSet) {
         wb_GameSet->FRoleId = FRoleId;
-        wb_GameSet->Load(wb_GameSet->OptionsFileName());
+        const bool passwordKept = !ResumeText(kResumePassword, 16).empty();
+        if (wb_GameSet->Load(wb_GameSet->OptionsFileName(), passwordKept) && wb_ControlForm)
+          wb_ControlForm->RestoreLayout(wb_GameSet->FPanelLayout);
         // The tag row shows the tag page the settings brought.
         if (wb_ControlForm) wb_ControlForm->LoadTagPage();
       }
