@@ -410,7 +410,7 @@ TEST_F(ChildMessages, SettingAnswersAurasAndTheNamePrompt) {
 
   ASSERT_NE(wb_TextInputForm, nullptr);
   Dispatch(191, U8(85) + U16(0x0102));
-  EXPECT_EQ(Ctrl().FPendingChildNo, 0x0102);
+  EXPECT_EQ(SessionValue(&TChildrenState::FPendingChildNo), 0x0102);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请为小孩取名");
 }
 

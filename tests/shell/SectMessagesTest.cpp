@@ -4,6 +4,7 @@
 
 #include "features/orgs/OrgRankForm.h"
 #include "features/orgs/OrgsState.h"
+#include "features/sects/SectFounding.h"
 #include "features/sects/SectWindows.h"
 #include "support/AnswerBoxes.h"
 #include "support/ByteString.h"
@@ -371,7 +372,7 @@ TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
   } const kCases[] = {{"", "门派名称不能空白", false}, {"Moon", "", true}};
   for (const auto& c : kCases) {
     wb_NoteForm->FMessages.clear();
-    Ctrl().OnSectNameAnswer(true, c.Name);
+    AnswerSectName(true, c.Name);
     EXPECT_EQ(Notices(), std::string(c.Notice).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
     const std::vector<std::string> sent = Sent();
     EXPECT_EQ(sent.size(), c.Sends ? 1u : 0u) << c.Name;

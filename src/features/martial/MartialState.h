@@ -87,7 +87,16 @@ struct TMartialState : TFeatureState {
   TOzm_MainWugon* wb_MainWugon = nullptr;
   // The shared OK/Cancel dialog while it is open, or null.
   Tqor_OkCancelForm* wb_QorOkCancelForm = nullptr;
+  // The player who asked the own character to become his combined-skill partner
+  // (179/1), and the answer to him: OK yes, Cancel no.
+  int32_t FCombineInviter = 0;
+  void OnCombinePartnerAnswer(bool Accepted);
 };
+
+// Another player's invitation to make a combined skill together answered: yes opens
+// the combined fight and accepts; no refuses, ends the invitation and forgets the
+// command panel's partner.
+void AnswerCombinedSkillInvite(bool Accepted, int64_t Inviter);
 
 // The training's state of the current session; null outside the world.
 inline TMartialState* MartialState() { return SessionState<TMartialState>(); }

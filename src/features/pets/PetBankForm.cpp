@@ -252,16 +252,19 @@ void Tqor_PetBankForm::Confirm() {
   for (const TSlot& s : FMoves.Puts)
     if (s.Item == pet_bank::kBackpackItem && pet) pet->FCarriesBackpack = 1;
   const std::string takes = pet_bank::EntryBytes(FMoves.Takes), puts = pet_bank::EntryBytes(FMoves.Puts);
-  TPetsState* state = PetsState();
-  if (Twb_MsgSender* rq = GameContext().Requests(); rq && !takes.empty()) {
-    SendPetBankMsg(*rq, 29, takes, 0);
-    if (state) state->FTakeItems = takes;
-  }
-  if (Twb_MsgSender* rq = GameContext().Requests(); rq && !puts.empty()) {
-    SendPetBankMsg(*rq, 28, puts, 0);
-    if (state) state->FPutItems = puts;
-  }
+  if (!takes.empty()) SendPetBank(29, takes, 0);
+  if (!puts.empty()) SendPetBank(28, puts, 0);
   Close();
+}
+
+void SendPetBank(int Kind, const std::string& Items, int64_t Amount) {
+  Twb_MsgSender* rq = GameContext().Requests();
+  if (!rq) return;
+  SendPetBankMsg(*rq, Kind, Items, Amount);
+  TPetsState* state = PetsState();
+  if (!state) return;
+  if (Kind == 28) state->FPutItems = Items;
+  else if (Kind == 29) state->FTakeItems = Items;
 }
 
 void Tqor_PetBankForm::UndoAndClose() {

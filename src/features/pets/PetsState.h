@@ -2,6 +2,7 @@
 // What the pets keep for one stay in the world: the item lists (5-byte item
 // references) of the last put-on-pet and take-from-pet requests, kept until the
 // server's answer settles them. Made at world entry by the game session.
+#include <cstdint>
 #include <string>
 
 #include "features/pets/PrisonList.h"
@@ -70,3 +71,7 @@ inline TPetsState* PetsState() { return SessionState<TPetsState>(); }
 // The prison list of the current stay; outside the world a blank record of its own,
 // which keeps nothing.
 inline TPrisonList& PrisonList() { return SessionValue(&TPetsState::wb_PrisonList); }
+
+// The pet bank's request of Kind (28 puts the listed items on the pet, 29 takes them,
+// 31 and 32 the money): a list put or taken waits in the state for the server's answer.
+void SendPetBank(int Kind, const std::string& Items, int64_t Amount);

@@ -88,3 +88,7 @@ inline const std::string& SeaZoneLayout() {
   const TShipsState* state = ShipsState();
   return state ? state->wb_SeaZoneLayout : none;
 }
+
+// A captain's invitation aboard answered: yes or no to the inviter; the sea event that
+// led to it is done with once the answer goes.
+void AnswerBoatInvite(bool Accepted, int64_t Inviter);

@@ -426,3 +426,10 @@ void OpenStrongBoxStorage(uint8_t Mode) {
 void StrongBoxFeeAnswered(uint16_t Item, uint32_t Fee) {
   if (SessionSlot(&TTradeState::wb_SaveStuffForm)) SessionSlot(&TTradeState::wb_SaveStuffForm)->OnFee(Item, Fee);
 }
+
+void AnswerStrongBoxRent(bool Accepted, int64_t Rent) {
+  if (!Accepted) return;
+  const Twb_Role* role = GameContext().Role();
+  if (Rent > (role ? role->FMoney : 0)) return AddNotice("你的金钱不足 缴月租费失败");
+  GameContext().Send(SendStrongBoxRent, std::string(1, 1));
+}

@@ -29,3 +29,6 @@ struct TWeddingsState : TFeatureState {
 
 // The wedding state of the current session; null outside the world.
 inline TWeddingsState* WeddingsState() { return SessionState<TWeddingsState>(); }
+
+// The spouse's request for a moment together answered: yes or no to the server.
+void AnswerCoupleRequest(bool Accepted);

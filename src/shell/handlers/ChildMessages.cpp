@@ -362,14 +362,7 @@ void OnChildDropped(TStageContext&, TPayloadReader& r) {
 }
 
 // 191/85: the new child's name.
-void OnChildNaming(TStageContext& Stage, TPayloadReader& r) {
-  Stage.FPendingChildNo = r.U16("the child number");
-  if (!wb_TextInputForm) return;
-  wb_TextInputForm->AskText("请为小孩取名", [](bool ok, const std::string& text) {
-    if (TStageContext* stage = StageContext()) stage->OnChildNameAnswer(ok, text);
-  });
-  if (wb_TextInputForm->CancelButton) wb_TextInputForm->CancelButton->SetVisible(false);
-}
+void OnChildNaming(TStageContext&, TPayloadReader& r) { AskChildName(r.U16("the child number")); }
 
 void OnChildSettingNotice(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "features/trade/Fep_Store_Form.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
@@ -105,7 +106,7 @@ void OnPartyInvite(TStageContext&, TPayloadReader& r) {
   if (own && IsMerchantFigure(own->GetFigure())) return;
   const Twb_Man* inviter = ManOnMap(inviterId);
   if (!inviter) return;
-  if ((wb_SceneCtrl && wb_SceneCtrl->FInviteBlock) || TStageContext::IsBusyWindowOpen()) {
+  if ((wb_SceneCtrl && wb_SceneCtrl->FInviteBlock) || BusyWindowOpen()) {
     Notice(inviter->GetName() + "邀你加入队伍失败");
     return;
   }

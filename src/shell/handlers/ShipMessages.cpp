@@ -74,14 +74,12 @@ void OnShipOrderResult(TStageContext& Stage, TPayloadReader& r) {
 }
 
 // 186/17: a captain invites the player aboard; in a battle the answer is no at once.
-void OnBoardingInvitation(TStageContext& Stage, TPayloadReader& r) {
+void OnBoardingInvitation(TStageContext&, TPayloadReader& r) {
   const int32_t inviter = r.NonNegative32("the inviter");
   const std::string ship = r.Rest();
-  if (wb_FightState) return Stage.OnBoatInviteAnswer(false, inviter);
+  if (wb_FightState) return AnswerBoatInvite(false, inviter);
   const std::string text = KnownName(inviter) + "邀请你上「" + ship + "」号，你是否愿意跟他(她)一起冒险？";
-  AskConfirm(inviter, text, [](bool ok, int32_t tag) {
-    if (TStageContext* stage = StageContext()) stage->OnBoatInviteAnswer(ok, tag);
-  });
+  AskConfirm(inviter, text, [](bool ok, int32_t tag) { AnswerBoatInvite(ok, tag); });
 }
 
 // 186/27: a ship's course.

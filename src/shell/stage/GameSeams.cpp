@@ -307,7 +307,7 @@ namespace {
 class TStageSectLink final : public TSectGameLink {
  public:
   void OpenSectMail() override {
-    if (TStageContext* stage = StageContext()) stage->OnSectMailConfirmed(true);
+    OpenSectMailComposer();
   }
 };
 }  // namespace
