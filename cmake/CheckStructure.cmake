@@ -13,6 +13,15 @@
 #   feature_role        uses of wb_Role1 in src/features (the role comes with the context)
 #   window_new          assignments "wb_X = new" in src/ (the session makes windows)
 #   leave_frees         FreeWindow calls in the stage's LeaveGame (the session frees them)
+#   shell_registrations server-message registrations in src/shell/handlers: the calls
+#                       d.Add, d.AddSub, d.AddSubs and d.AddRest of the family files'
+#                       Register...Handlers(TDispatch& d), a ceiling (only the core's
+#                       handlers stay in the shell)
+#   feature_registrations server-message registrations in src/features: the calls
+#                       h.Code, h.Sub, h.Subs and h.Rest of TStateHandlers, a floor that
+#                       may only rise (every feature handler is a member of its state)
+#   feature_dispatch    uses of the dispatch in src/features (TDispatch, Handlers()):
+#                       a feature registers through TStateHandlers only
 # REPORT prints every count.
 cmake_minimum_required(VERSION 3.20)
 get_filename_component(SRC "${SRC}" ABSOLUTE)
@@ -47,6 +56,9 @@ set(globals "")
 set(feature_sender 0)
 set(feature_role 0)
 set(window_new 0)
+set(shell_registrations 0)
+set(feature_registrations 0)
+set(feature_dispatch 0)
 foreach(f IN LISTS sources)
   file(READ ${f} text)
   string(REPLACE ";" "${semi}" text "${text}")
@@ -67,6 +79,17 @@ foreach(f IN LISTS sources)
     string(REGEX MATCHALL "[^A-Za-z0-9_]wb_Role1[^A-Za-z0-9_]" used "${text}")
     list(LENGTH used n)
     math(EXPR feature_role "${feature_role} + ${n}")
+    string(REGEX MATCHALL "[^A-Za-z0-9_]h\\.(Code|Sub|Subs|Rest)<" used "${text}")
+    list(LENGTH used n)
+    math(EXPR feature_registrations "${feature_registrations} + ${n}")
+    string(REGEX MATCHALL "[^A-Za-z0-9_](TDispatch|Handlers\\(\\))[^A-Za-z0-9_]" used "${text}")
+    list(LENGTH used n)
+    math(EXPR feature_dispatch "${feature_dispatch} + ${n}")
+  endif()
+  if(f MATCHES "^${SRC}/shell/handlers/")
+    string(REGEX MATCHALL "[^A-Za-z0-9_]d\\.(Add|AddSub|AddSubs|AddRest)\\(" used "${text}")
+    list(LENGTH used n)
+    math(EXPR shell_registrations "${shell_registrations} + ${n}")
   endif()
 endforeach()
 list(REMOVE_DUPLICATES globals)
@@ -83,7 +106,8 @@ if(EXISTS ${stage})
   list(LENGTH frees leave_frees)
 endif()
 
-set(counts function_hooks interface_virtuals wb_globals feature_sender feature_role window_new leave_frees)
+set(counts function_hooks interface_virtuals wb_globals feature_sender feature_role window_new leave_frees
+           shell_registrations feature_registrations feature_dispatch)
 if(REPORT)
   foreach(c IN LISTS counts)
     message(STATUS "${c} ${${c}}")
@@ -93,4 +117,6 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/CheckFigures.cmake)
 check_figures(${FIGURES} "${counts}"
               "the game's layers meet on the game session (its named events, its windows and states, its context), not by a new tie of their own (docs/development.md)"
-              "structural count(s)")
+              "structural count(s)"
+              FLOORS feature_registrations
+              FELL "a feature's server handler is a member of its state, registered through TStateHandlers in its module (docs/development.md)")

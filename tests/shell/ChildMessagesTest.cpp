@@ -74,7 +74,7 @@ TEST_F(ChildMessages, TheOwnChildAndTwoMoreArriveAfterTheEntry) {
   EXPECT_EQ(Child(20005), nullptr);
   // The sect sub-codes are not the children's.
   EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(68)), "OnChildMessage");
-  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(2)), "OnSectMessage");
+  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(2)), "OnSectSystemPenalties");
 }
 
 TEST_F(ChildMessages, NamesStatesReturnsAndDepartures) {

@@ -9,8 +9,10 @@
 
 class QOR_PlayerBookItemForm;
 class QOR_PlayerBoxItemForm;
+class TPayloadReader;
 class TQOR_HomeStoreForm;
 class TQOR_HomeWorkForm;
+class TSessionContext;
 class Tqor_SaveStuffForm;
 class Twix_ChandleryForm;
 class Twix_Chandlery_BuyerForm;
@@ -73,6 +75,13 @@ struct THousesState : TFeatureState {
   std::vector<int32_t> FSceneStates;
   // The owner of the last plot the last plot list of such a map gave.
   uint32_t FLastPlotOwner = 0;
+
+  // The service windows' messages (189/1, 5, 9, 188/66, 76), registered by their part of the module.
+  void OnImportantMessage(TSessionContext& c, TPayloadReader& r);
+  void OnResourceSurvey(TSessionContext& c, TPayloadReader& r);
+  void OnRadarLevel(TSessionContext& c, TPayloadReader& r);
+  void OnWorkerPermit(TSessionContext& c, TPayloadReader& r);
+  void OnWishMessageEdit(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.

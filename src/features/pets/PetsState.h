@@ -10,6 +10,8 @@
 #include "world/session/SessionSlots.h"
 
 class TB_DevilForm;
+class TPayloadReader;
+class TSessionContext;
 class Tcs_ItemSelectForm;
 class Tcs_MercenaryForm;
 class Tcs_PetForm;
@@ -63,6 +65,30 @@ struct TPetsState : TFeatureState {
   Tcs_PetPointForm* wb_PetPointForm = nullptr;
   // The prison's inmate list as the last list message of the stay left it.
   TPrisonList wb_PrisonList;
+
+  // The companion pets' messages (183/10-39, 43, 44) and the little ghost's (183/50, 51), registered by the module.
+  void OnPetBought(TSessionContext& c, TPayloadReader& r);
+  void OnPetRenamed(TSessionContext& c, TPayloadReader& r);
+  void OnPetList(TSessionContext& c, TPayloadReader& r);
+  void OnPetFostered(TSessionContext& c, TPayloadReader& r);
+  void OnPetDiscarded(TSessionContext& c, TPayloadReader& r);
+  void OnPetGrowFailed(TSessionContext& c, TPayloadReader& r);
+  void OnPetCare(TSessionContext& c, TPayloadReader& r);
+  void OnPetState32(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeOpen(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeItems(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeMoney(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeDone(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeState(TSessionContext& c, TPayloadReader& r);
+  void OnPetCarriedItems(TSessionContext& c, TPayloadReader& r);
+  void OnPetItemStored(TSessionContext& c, TPayloadReader& r);
+  void OnPetItemTaken(TSessionContext& c, TPayloadReader& r);
+  void OnPetErrandResult(TSessionContext& c, TPayloadReader& r);
+  void OnPetMoneyResult(TSessionContext& c, TPayloadReader& r);
+  void OnPetTrainingResult(TSessionContext& c, TPayloadReader& r);
+  void OnPetTrainingMark(TSessionContext& c, TPayloadReader& r);
+  void OnPetPlayerValue(TSessionContext& c, TPayloadReader& r);
+  void OnLittleGhostWindow(TSessionContext& c, TPayloadReader& r);
 };
 
 // The pets' state of the current session; null outside the world.

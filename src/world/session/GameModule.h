@@ -69,6 +69,12 @@ class TGameModule {
   void State() {
     AddState({FeatureStateKey<T>(), [] { return std::unique_ptr<TFeatureState>(new T()); }, false});
   }
+  // The state T that a part of the module needs (its handlers, a window's slot): made
+  // at every world entry whether or not the module registers it itself.
+  template <class T>
+  void UsesState() {
+    AddState({FeatureStateKey<T>(), [] { return std::unique_ptr<TFeatureState>(new T()); }, true});
+  }
 
   // A window of the feature, lent to Global while it lives: the session makes it (with
   // the arguments Made, copied here) the first time it is asked for and frees it at
@@ -84,7 +90,7 @@ class TGameModule {
   // slot of its own state.
   template <class S, class G, class... Args>
   void Window(G S::*Slot, Args... Made) {
-    AddState({FeatureStateKey<S>(), [] { return std::unique_ptr<TFeatureState>(new S()); }, true});
+    UsesState<S>();
     AddWindow({nullptr, FeatureStateKey<S>(),
                [Slot](TFeatureState* s) -> void* { return &(static_cast<S*>(s)->*Slot); }, Maker<G>(Made...),
                Forgetter<G>()});
@@ -99,7 +105,7 @@ class TGameModule {
   }
   template <class S, class G>
   void WindowOpenedWith(G S::*Slot) {
-    AddState({FeatureStateKey<S>(), [] { return std::unique_ptr<TFeatureState>(new S()); }, true});
+    UsesState<S>();
     AddWindow({nullptr, FeatureStateKey<S>(),
                [Slot](TFeatureState* s) -> void* { return &(static_cast<S*>(s)->*Slot); }, nullptr, Forgetter<G>()});
   }
