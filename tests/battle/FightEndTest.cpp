@@ -13,6 +13,7 @@
 #include "battle/FightEndRequests.h"
 #include "platform/Random.h"
 #include "scene/Fep_EventPack.h"
+#include "world/FightState.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 // the fall against the waiter that the own unit's fall loses. So the client's own end
 // rules decide it, a win when the waiter falls, a loss when the own unit does, and
 // its result shows until the client's end request (229 or 230) takes the player back
-// to the map (BattleEnd.cpp). The map's placements bring the foe, so only the own roster goes
-// out. The client hosts the battle's clock (235), so that the gauges fill; strikes
-// and hit lists are answered as in the demo battle; the foe steps up
+// to the map (BattleEnd.cpp). The map's placements bring the foe, so only the own
+// roster goes out. The client hosts the battle's clock (235), so that the gauges
+// fill; strikes and hit lists are answered as in the demo battle; the foe steps up
 // beside the own unit once the client reports where it stands (227), and from then on
 // the server fights for it each round (BattleHost.cpp). Both sides' lives are the
 // ones the roster gives: the own unit's is the role's vitality, which the foe's blows
