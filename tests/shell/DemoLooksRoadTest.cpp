@@ -7,8 +7,8 @@
 //
 // The probes were tried on the faults as found: with the demo writer putting the key
 // back on every face without a word (and the table games' name on theirs), every
-// FileNameShown check below failed (the panel's "yu022", "yu041", the table's
-// "Btn_Eats1", the bag's scroll buttons, the strip's "seaf69"); with the ship strip's
+// FileNameShown check below failed (the panel's "yu010", "yu041", the table's
+// "F_Head" and "Btn_Eats", the bag's scroll buttons, the strip's "seaf69"); with the ship strip's
 // one-character words ("修", "岸") the whole-word checks failed; with the salesman's old
 // full frame at (605, 365) the column check failed; with the ticker drawn before the
 // window stack the notice check failed.
@@ -128,20 +128,20 @@ TEST_F(DemoLooksRoad, TheBagsScrollBarShowsNoFileName) {
 
 TEST_F(DemoLooksRoad, TheChipsTablesButtonsCarryTheirWordsAndNoPictureItsFileName) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
-  ASSERT_TRUE(OpenGameHall(4));
-  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(7).State == 2; }, 50));
-  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
-  Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7
-  Click(hall.Left + 54 + 10, hall.Top + 428 + 10);            // 加入
-  ASSERT_TRUE(Until([&] { return ChessMJGame() != nullptr; }, 500));
-  ASSERT_TRUE(Until([&] { return ChessMJGame()->FState == TTol_ChessMJ::kPlaying; }, 800));
+  ASSERT_NO_FATAL_FAILURE(JoinChipsRound());
   MouseAway();
   Shot("chips-table");
   const TTol_ChessMJ& t = *ChessMJGame();
   std::vector<TPlacedPicture> pictures = {{"F_back2", TTol_ChessMJ::kOriginX + 82, TTol_ChessMJ::kOriginY + 108, 370, 270}};
+  static constexpr const char* kPortraits[] = {"man01",   "man02",   "man03",   "man04",   "woman01", "woman02",
+                                               "woman03", "woman04", "woman05", "bman01",  "bman02",  "bman03",
+                                               "bman04",  "bwoman01", "bwoman02", "bwoman03", "bwoman04", "bwoman05"};
   for (int s = 1; s <= 4; ++s) {
     const TPoint o = TTol_ChessMJ::SeatOrigin(s);
     pictures.push_back({"F_Head", o.X, o.Y, 70, 90});
+    const TRect r = t.Seat(s).PortraitRect;
+    if (t.Seat(s).Portrait >= 1)
+      for (const char* key : kPortraits) pictures.push_back({key, r.Left, r.Top, 65, 64});
   }
   const TPoint wall = TTol_ChessMJ::WallPlace(1);
   for (const char* key : {"F_ChessC", "F_ChessU", "F_ChessL", "F_ChessR"}) pictures.push_back({key, wall.X, wall.Y, 43, 47});

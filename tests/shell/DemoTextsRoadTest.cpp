@@ -172,13 +172,7 @@ double GameShownIn(const std::vector<uint16_t>& Frame, const TSGameBox& B) {
 
 TEST_F(DemoTextsRoad, TheChipsTablesButtonsShowUnderThePanel) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
-  ASSERT_TRUE(OpenGameHall(4));
-  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(7).State == 2; }, 50));
-  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
-  Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7
-  Click(hall.Left + 54 + 10, hall.Top + 428 + 10);            // 加入
-  ASSERT_TRUE(Until([&] { return ChessMJGame() != nullptr; }, 500));
-  ASSERT_TRUE(Until([&] { return ChessMJGame()->FState == TTol_ChessMJ::kPlaying; }, 800));
+  ASSERT_NO_FATAL_FAILURE(JoinChipsRound());
   MoveTo(2, 300);
   Frames(3);
   Shot("chips-table");

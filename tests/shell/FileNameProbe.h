@@ -2,8 +2,8 @@
 // Whether the presented frame shows a picture's file name written on its stand-in: the
 // ways a demo writer writes a name on a face (the built-in 8 x 8 letters centred as
 // large as they fit, or small in a window's lower left corner after its word; the
-// label painter's glyphs over the whole face, a strip's frames each with its number
-// after the name) are drawn once more into a mask over the picture's place, and the
+// label painter's glyphs small at the top left, or over the whole face, a strip's
+// frames each with its number after the name) are drawn once more into a mask over the picture's place, and the
 // frame shows the name when nearly all of the mask's ink pixels inside the picture hold
 // one colour that the pixels between them do not.
 #include <algorithm>
@@ -82,6 +82,12 @@ inline bool FileNameShown(const std::vector<uint16_t>& Frame, const TPlacedPictu
   const std::string word = fixtures::PictureLabel(key);
   masks.emplace_back(static_cast<size_t>(W) * H, 0);
   Letters(masks.back(), W, H, word.empty() ? 4 : 4 + static_cast<int>(word.size()) * 6 + 6, H - 12, key, 1);
+  // The label painter's small at the face's top left (the table games' portraits).
+  {
+    std::vector<uint16_t> painted(static_cast<size_t>(W) * H, 0);
+    fixtures::PaintLabelAt(painted, W, H, 4, 2, key, 1, 8);
+    masks.emplace_back(painted.begin(), painted.end());
+  }
   // The label painter's over the whole face, the name alone or with a frame's number.
   for (int n = -1; n < 40; ++n) {
     std::vector<uint16_t> painted(static_cast<size_t>(W) * H, 0);
