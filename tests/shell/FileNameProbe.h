@@ -14,7 +14,6 @@
 
 #include "fixtures/DemoLabels.h"
 #include "platform/Font8x8.h"
-#include "platform/Surface.h"
 
 struct TPlacedPicture {
   const char* Key;
