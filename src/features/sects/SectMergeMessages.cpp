@@ -11,7 +11,6 @@
 #include "world/FactionManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/WorldState.h"
 #include "world/session/HandlerKit.h"
 #include "world/session/SessionContext.h"
 
@@ -20,15 +19,6 @@ namespace {
 using handlers::ShowBox;
 
 constexpr size_t kAgreedTextBytes = 28;
-
-const Twb_Faction* Sect(uint16_t Id) {
-  const Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
-  return sects ? sects->Find(Id) : nullptr;
-}
-std::string SectName(uint16_t Id) {
-  const Twb_Faction* f = Sect(Id);
-  return f ? f->Name : std::string();
-}
 
 }  // namespace
 
@@ -51,7 +41,7 @@ void TSectsState::OnSectMergeDone(TSessionContext& c, TPayloadReader& r) {
     }
     own->SetSectName(SectName(own->FSectId));
   }
-  if (Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager); sects && Sect(from)) sects->Remove(from);
+  if (FSects && Sect(from)) FSects->Remove(from);
 }
 
 void TSectsState::OnSectMergeRefused(TSessionContext&, TPayloadReader&) { note_form::Notice("门派仓库的东西太多,无法被并"); }
