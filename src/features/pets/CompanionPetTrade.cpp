@@ -11,6 +11,7 @@
 #include "world/PlayerManager.h"
 #include "world/RoleSettings.h"
 #include "features/pets/PetsState.h"
+#include "world/session/SessionContext.h"
 
 void TPetsState::OnPetTradeOpen(TSessionContext& Session, TPayloadReader& r) {
   if (!RoleOption(kOptionPetTrade)) return;

@@ -109,6 +109,7 @@ void RegisterShips(TGameModule& m) {
   m.State<TShipsState>();
   m.Window(&THudState::wb_CtrlBoat);
   RegisterShipControlHandlers(h);
+  RegisterShipMessages(h);
   m.Window(&TShipsState::wb_BuildStock);
   RegisterShipBuildHandlers(h);
   // The items and the battle ask about the own ship; a sea battle trades the ship's

@@ -93,6 +93,33 @@ struct TShipsState : TFeatureState {
   void OnShipMarketRowAdded(TSessionContext& c, TPayloadReader& r);
   void OnShipMarketRowRemoved(TSessionContext& c, TPayloadReader& r);
   void OnShipyardListPop(TSessionContext& c, TPayloadReader& r);
+  // The ships of the sea maps (ShipMessages.cpp): boarding, the ships around, their
+  // moves, damage and sinking, the NPC ships, the invitation aboard, the shipyard's
+  // one-line results, the sea battle's shots and the snowball fights' throws (184/160,
+  // 161), which fly by the ships' projectiles.
+  void OnShipOrderResult(TSessionContext& c, TPayloadReader& r);
+  void OnBoardingInvitation(TSessionContext& c, TPayloadReader& r);
+  void OnShipMove(TSessionContext& c, TPayloadReader& r);
+  void OnShipBoarding(TSessionContext& c, TPayloadReader& r);
+  void OnShipRepaired(TSessionContext& c, TPayloadReader& r);
+  void OnSuppliesBought(TSessionContext& c, TPayloadReader& r);
+  void OnShipSold(TSessionContext& c, TPayloadReader& r);
+  void OnShipConsigned(TSessionContext& c, TPayloadReader& r);
+  void OnShipDurability(TSessionContext& c, TPayloadReader& r);
+  void OnShipsAround(TSessionContext& c, TPayloadReader& r);
+  void OnShipGone(TSessionContext& c, TPayloadReader& r);
+  void OnShipMoving(TSessionContext& c, TPayloadReader& r);
+  void OnShipsSink(TSessionContext& c, TPayloadReader& r);
+  void OnNpcShips(TSessionContext& c, TPayloadReader& r);
+  void OnNpcShipsAtHome(TSessionContext& c, TPayloadReader& r);
+  void OnNpcShipController(TSessionContext& c, TPayloadReader& r);
+  void OnShipTokenAsked(TSessionContext& c, TPayloadReader& r);
+  void OnShipFires(TSessionContext& c, TPayloadReader& r);
+  void OnShotDown(TSessionContext& c, TPayloadReader& r);
+  void OnBoatMarks(TSessionContext& c, TPayloadReader& r);
+  void OnShipIgnored(TSessionContext& c, TPayloadReader& r);
+  void OnThrow(TSessionContext& c, TPayloadReader& r);
+  void OnThrowHit(TSessionContext& c, TPayloadReader& r);
 };
 
 // The ships' state of the current session; null outside the world.
@@ -118,5 +145,6 @@ void AnswerBoatInvite(bool Accepted, int64_t Inviter);
 template <class S>
 class TStateHandlers;
 void RegisterShipControlHandlers(TStateHandlers<TShipsState>& h);
+void RegisterShipMessages(TStateHandlers<TShipsState>& h);
 void RegisterShipBuildHandlers(TStateHandlers<TShipsState>& h);
 void RegisterShipyardHandlers(TStateHandlers<TShipsState>& h);

@@ -14,6 +14,7 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "features/trade/TradeState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
 #include "features/trade/TradeState.h"
+#include "world/session/SessionContext.h"
 
 // The count prompt of a storage fee: asks whether to pay for that many pieces.
 void OnBankStoreCount(bool accepted, int32_t count);

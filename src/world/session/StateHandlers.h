@@ -47,6 +47,9 @@ class TStateHandlers {
   // The state comes with its handlers: each world entry makes it.
   explicit TStateHandlers(TGameModule& Module) : FModule(Module) { FModule.UsesState<S>(); }
 
+  // A code that branches on its sub-code and is known by one name, whichever member
+  // takes the sub-code.
+  void Name(uint8_t Code, const char* Name) { FModule.Handlers().Name(Code, Name); }
   // The whole code.
   template <TFn F>
   void Code(uint8_t Code) {
