@@ -1869,9 +1869,19 @@ TEST_F(MoreServices, BlockingStateAtSeaAndWithCargo) {
   Own()->FOnShipId = 0;
   EXPECT_EQ(form->BlockingState(1), 0);
   EXPECT_EQ(form->BlockingState(2), 0);
+  // The companions in their order: the mercenary (the second follower) alone, then the
+  // cargo before it, then the escorted person (the first follower) before both.
+  Own()->SetNamedCart(43001, "阿福");
+  EXPECT_EQ(form->BlockingState(2), 6);
   records->Define(47150, 20);
   Carry(47150);
   EXPECT_EQ(form->BlockingState(2), 5);
+  Own()->SetCart(51019);
+  EXPECT_EQ(form->BlockingState(2), 2);
+  Own()->RemoveCart();
+  Own()->RemoveNamedCart();
+  EXPECT_EQ(form->BlockingState(2), 5);
+  EXPECT_EQ(form->BlockingState(1), 0) << "companions do not block riding";
 }
 
 // The great manuals empty both pools and arm the cursor in their own mode.

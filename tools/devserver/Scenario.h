@@ -240,6 +240,9 @@ struct TScenarioAccount {
   bool GM = false;
   // The escort agency's boss and the postmaster after the world (features/trade/Escort.cpp).
   bool Escort = false;
+  // The person the character escorts, a follower code the server names with the
+  // followers after the world (134, features/pets/Companions.cpp); 0: none.
+  uint16_t Escorted = 0;
   // The stored-value card market's offers after the world (features/trade/Auction.cpp).
   bool Cards = false;
   // Three seconds after the world the first walker, a captain, invites the player

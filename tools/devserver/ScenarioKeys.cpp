@@ -62,6 +62,9 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
   } else if (key == "escort") {
     ok = value == "yes" || value == "no";
     a.Escort = value == "yes";
+  } else if (key == "escorted") {
+    ok = ParseNumber(value, 1, 65535, n);
+    if (ok) a.Escorted = static_cast<uint16_t>(n);
   } else if (key == "sea") {
     ok = value == "yes" || value == "no";
     a.Sea = value == "yes";
