@@ -217,6 +217,9 @@ struct TScenarioAccount {
   bool StrongBox = false;
   // The martial-art windows' role and messages (features/martial/Arts.cpp).
   bool Arts = false;
+  // The meridians and the third rebirth (features/martial/Meridians.cpp): the role meets
+  // what opening the meridians asks, and the divine doctor stands by after the world.
+  bool Meridians = false;
   // The inlay smith's customer: a suit stone with its strengthening stones, the
   // self-study token and charm, and learned arts to study offline (features/crafting/Inlay.cpp).
   bool Inlay = false;

@@ -138,6 +138,9 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
   } else if (key == "arts") {
     ok = value == "yes" || value == "no";
     a.Arts = value == "yes";
+  } else if (key == "meridians") {
+    ok = value == "yes" || value == "no";
+    a.Meridians = value == "yes";
   } else if (key == "shark") {
     ok = value == "yes" || value == "no";
     a.Shark = value == "yes";

@@ -19,4 +19,10 @@ void RegisterDevMartial(TDevModules& m) {
   m.Request(0x9B, &TDevMartial::OnCompanionSwitches);
   m.Request(0x60, &TDevMartial::OnReadBook);
   m.Request(0x61, &TDevMartial::OnSelectWugon);
+  // The meridians account's role, its values and the doctor after every module's entry
+  // (the study values' combat experience comes before), his treatment and his event.
+  m.Role(&TDevMartial::SetMeridiansRole);
+  m.AfterEntry(&TDevMartial::SendMeridiansValues);
+  m.Request(0x9E, 0x38, &TDevMartial::OnMeridianTreatment);
+  m.Event(&TDevMartial::OnDoctorEvent);
 }
