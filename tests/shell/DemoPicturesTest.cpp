@@ -19,6 +19,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/SysForm.h"
 #include "shell/login/NewRoleForm.h"
+#include "shell/stage/StageCtrl.h"
 #include "shell/ShellState.h"
 
 namespace {

@@ -246,6 +246,15 @@ struct TScenarioAccount {
   // The person the character escorts, a follower code the server names with the
   // followers after the world (134, features/pets/Companions.cpp); 0: none.
   uint16_t Escorted = 0;
+  // An account that shows the carried goods ageing: its bag holds this one good alone
+  // (the demo's other goods lie at their last step, which the first step would spoil),
+  // and an ageing step (138/1) comes every so many seconds (DevSessionItems.cpp).
+  struct TAgeing {
+    int Every = 0;
+    uint16_t Item = 0, Value = 0;
+    uint8_t Wear = 0;
+  };
+  std::optional<TAgeing> Ageing;
   // The stored-value card market's offers after the world (features/trade/Auction.cpp).
   bool Cards = false;
   // Three seconds after the world the first walker, a captain, invites the player
