@@ -21,8 +21,8 @@ bool NextPeriodicStep(uint64_t& taken, uint64_t elapsedMs, int everySeconds) {
 
 void TDevSession::SendItemChanges(uint64_t elapsedMs) {
   const TScenarioItems& items = FScenario.Items;
-  const TScenarioAccount* account = FScenario.FindAccount(FAccount);
-  const int ageingEvery = account && account->Ageing ? account->Ageing->Every : items.AgeingEvery;
+  const int ageingEvery =
+      items.AgeingAccount && items.AgeingAccount->Account == FAccount ? items.AgeingAccount->Every : items.AgeingEvery;
   while (NextPeriodicStep(FAgeingSteps, elapsedMs, ageingEvery)) {
     Send(138, std::string(1, '\x01'));
     Log("   ageing step " + std::to_string(FAgeingSteps) + " of the carried items");

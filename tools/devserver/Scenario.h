@@ -217,9 +217,6 @@ struct TScenarioAccount {
   bool StrongBox = false;
   // The martial-art windows' role and messages (features/martial/Arts.cpp).
   bool Arts = false;
-  // The meridians and the third rebirth (features/martial/Meridians.cpp): the role meets
-  // what opening the meridians asks, and the divine doctor stands by after the world.
-  bool Meridians = false;
   // The inlay smith's customer: a suit stone with its strengthening stones, the
   // self-study token and charm, and learned arts to study offline (features/crafting/Inlay.cpp).
   bool Inlay = false;
@@ -243,18 +240,6 @@ struct TScenarioAccount {
   bool GM = false;
   // The escort agency's boss and the postmaster after the world (features/trade/Escort.cpp).
   bool Escort = false;
-  // The person the character escorts, a follower code the server names with the
-  // followers after the world (134, features/pets/Companions.cpp); 0: none.
-  uint16_t Escorted = 0;
-  // An account that shows the carried goods ageing: its bag holds this one good alone
-  // (the demo's other goods lie at their last step, which the first step would spoil),
-  // and an ageing step (138/1) comes every so many seconds (DevSessionItems.cpp).
-  struct TAgeing {
-    int Every = 0;
-    uint16_t Item = 0, Value = 0;
-    uint8_t Wear = 0;
-  };
-  std::optional<TAgeing> Ageing;
   // The stored-value card market's offers after the world (features/trade/Auction.cpp).
   bool Cards = false;
   // Three seconds after the world the first walker, a captain, invites the player
@@ -436,6 +421,16 @@ struct TScenarioItems {
     uint16_t Item = 0, Value = 0, Count = 0;
   };
   std::vector<TStallGoods> Stall;
+  // The account that shows the carried goods ageing: its bag holds this one good alone
+  // (the demo's other goods lie at their last step, which the first step would spoil),
+  // and an ageing step comes every so many seconds for it instead of AgeingEvery.
+  struct TAgeingAccount {
+    std::string Account;  // as the login normalises it
+    int Every = 0;
+    uint16_t Item = 0, Value = 0;
+    uint8_t Wear = 0;
+  };
+  std::optional<TAgeingAccount> AgeingAccount;
 };
 
 // What the server does to the own character itself while it stands in the world.

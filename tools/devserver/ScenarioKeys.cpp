@@ -62,17 +62,6 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
   } else if (key == "escort") {
     ok = value == "yes" || value == "no";
     a.Escort = value == "yes";
-  } else if (key == "ageing") {
-    const std::vector<std::string> w = Words(value);
-    long long every = 0, item = 0, v = 0, wear = 0;
-    ok = w.size() == 4 && ParseNumber(w[0], 1, 3600, every) && ParseNumber(w[1], 1, 65535, item) &&
-         ParseNumber(w[2], 0, 65535, v) && ParseNumber(w[3], 2, 199, wear);
-    if (ok)
-      a.Ageing = TScenarioAccount::TAgeing{static_cast<int>(every), static_cast<uint16_t>(item), static_cast<uint16_t>(v),
-                                           static_cast<uint8_t>(wear)};
-  } else if (key == "escorted") {
-    ok = ParseNumber(value, 1, 65535, n);
-    if (ok) a.Escorted = static_cast<uint16_t>(n);
   } else if (key == "sea") {
     ok = value == "yes" || value == "no";
     a.Sea = value == "yes";
@@ -146,9 +135,6 @@ bool ReadScenarioAccountKey(TScenarioAccount& a, const std::string& key, const s
   } else if (key == "arts") {
     ok = value == "yes" || value == "no";
     a.Arts = value == "yes";
-  } else if (key == "meridians") {
-    ok = value == "yes" || value == "no";
-    a.Meridians = value == "yes";
   } else if (key == "shark") {
     ok = value == "yes" || value == "no";
     a.Shark = value == "yes";

@@ -43,6 +43,7 @@ class TDevMartial final : public TDevFeature {
   bool OnDoctorEvent(int event);
 
  private:
+  bool MeridiansAccount(const TScenarioAccount& a) const;
   std::array<uint8_t, 6> FUniquePoints{0, 10, 20, 30, 40, 50};
   uint16_t FUniquePointsLeft = 60;
   struct TStudy {

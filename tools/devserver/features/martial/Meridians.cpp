@@ -1,4 +1,4 @@
-// The meridians and the third rebirth of an account with "meridians = yes": the role has
+// The meridians and the third rebirth of the [meridians] section's account: the role has
 // what opening the meridians asks (basic internal power, body skill, fighting and
 // dodging at 120; 20,000,000 combat experience, 500 fame and 500 jianghu experience,
 // 123 after the entry), and the divine doctor (神医) stands by after the world. His
@@ -9,6 +9,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/features/martial/Martial.h"
+#include "devserver/features/martial/MeridiansScenario.h"
 #include "fixtures/RoleBlockWriter.h"
 #include "fixtures/demo/martial/MartialDemo.h"
 
@@ -25,13 +26,24 @@ constexpr uint8_t kContestCode = 169, kRebirthTreasureSub = 114;
 
 }  // namespace
 
+bool TDevMeridiansScenario::Read(const std::string&, const std::string& Key, const std::string& Value) {
+  if (Key != "account") return false;
+  Account = NormalizeLoginText(Value);
+  return !Account.empty();
+}
+
+bool TDevMartial::MeridiansAccount(const TScenarioAccount& a) const {
+  const std::string& name = FScenario.Section<TDevMeridiansScenario>().Account;
+  return !name.empty() && name == a.Name;
+}
+
 void TDevMartial::SetMeridiansRole(const TScenarioAccount& a, TEnterWorldSpec& spec) {
-  if (!a.Meridians) return;
+  if (!MeridiansAccount(a)) return;
   for (size_t skill : kMeridianSkills) spec.BasicLevels[skill] = kMeridianSkillLevel;
 }
 
 void TDevMartial::SendMeridiansValues(const TScenarioAccount& a) {
-  if (!a.Meridians) return;
+  if (!MeridiansAccount(a)) return;
   Send(123, devbytes::Attribute(kCombatExpCode, kMeridianCombatExp) + devbytes::Attribute(kFameCode, kMeridianFame) +
                 devbytes::Attribute(kJianghuExpCode, kMeridianJianghuExp));
   Send(185, devbytes::PlacedNpc(1, fixtures::DemoDoctorCellX, fixtures::DemoDoctorCellY, "\xC9\xF1\xD2\xBD",  // 神医

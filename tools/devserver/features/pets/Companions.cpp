@@ -44,7 +44,6 @@ std::string MercenaryRecord(int number, const std::string& name) {
 }  // namespace
 
 void TDevPets::SendFollowers(const TScenarioAccount& a) {
-  if (a.Escorted != 0) Send(134, U32s(a.Id) + U16s(a.Escorted));
   for (const TScenarioWalker& w : FScenario.Walkers) {
     if (w.Escort != 0) Send(134, U32s(w.Id) + U16s(w.Escort));
     if (w.Mercenary != 0) {
