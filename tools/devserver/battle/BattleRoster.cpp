@@ -59,6 +59,7 @@ void TDevBattle::TickBattle(uint64_t elapsedMs) {
     FBattleStatusSent = false;
     FBattleMovesSent = false;
     FBattleWalksSent = 0;
+    ForgetUnits();
     if (FTrialFight) return StartTrialFight();
     if (FWatchFight) return StartWatchedBattle();
     Send(209, WriteBattleEntry(kDemoBattle, kDemoBattleKind, kDemoBattleMap));
@@ -97,6 +98,7 @@ void TDevBattle::TickBattle(uint64_t elapsedMs) {
   if (!FBattleMovesSent && since >= kMovesAfterMs) {
     FBattleMovesSent = true;
     Send(212, WriteUnitMove(NpcUnitId(0, kDemoNpcs[0]), 2, 3));
+    NoteUnitCell(NpcUnitId(0, kDemoNpcs[0]), 2, 3);
     if (!FScenario.Walkers.empty()) Send(211, WriteUnitMove(static_cast<int32_t>(FScenario.Walkers[0].Id), 1, 2));
     Log("   the first NPC and the walker step to new cells");
     Send(210, WriteMarker(2, 4));

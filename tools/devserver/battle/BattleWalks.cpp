@@ -26,6 +26,7 @@ void TDevBattle::TickBattleWalks(uint64_t since) {
       const auto row = static_cast<uint8_t>(walk == 0 ? 4 : 6);
       const auto column = static_cast<uint8_t>((walk == 0 ? 6 : 3) + slot);
       Send(212, WriteUnitMove(NpcUnitId(slot, kNpcNumbers[slot]), row, column));
+      NoteUnitCell(NpcUnitId(slot, kNpcNumbers[slot]), row, column);
     }
     if (!FScenario.Walkers.empty()) {
       const auto id = static_cast<int32_t>(FScenario.Walkers[0].Id);
