@@ -60,7 +60,7 @@ TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenI
   Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 0, 1, 1, 0, 7, 0, 0, 611100, 7, 0, 0); });
   ASSERT_EQ(AnswerWith(client, 235).Payload, std::string(1, '\x01')) << "the client hosts the clock";
   // The own unit stands on (45, 43): the waiter steps up to (45, 44).
-  const int32_t foe = fixtures::NpcUnitId(0, 1);
+  const int32_t foe = fixtures::NpcUnitId(0, fixtures::kDemoTrialFoeNpc);
   Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 227, std::string("\x11\x27\x00\x00\x2D\x2B\x00\x00", 8)); });
   ASSERT_EQ(AnswerWith(client, 227).Code, 227);
   now += 2600;
@@ -99,7 +99,7 @@ TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenI
                            28);
   for (int i = 0; i < 3; ++i) {
     Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, strike); });
-    ASSERT_TRUE(Until(client, [&] { return Logged(i == 2 ? "NPC slot 0 (number 1) falls" : "NPC slot 0 (number 1) is struck"); }));
+    ASSERT_TRUE(Until(client, [&] { return Logged(i == 2 ? "NPC slot 0 (number 11) falls" : "NPC slot 0 (number 11) is struck"); }));
   }
   log.clear();
   now += 6200;

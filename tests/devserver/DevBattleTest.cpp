@@ -12,9 +12,15 @@
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 #include "net/requests/FightRequests.h"
 
 namespace {
+
+// The demo battle's three NPCs, as they fight.
+constexpr uint16_t kDemoFoes[3] = {fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc),
+                                   fixtures::DemoBattleFoe(fixtures::DemoSmithNpc),
+                                   fixtures::DemoBattleFoe(fixtures::DemoInstructorNpc)};
 
 struct DevBattle : TDevServerTest {
   uint64_t now = 1'000'000;
@@ -68,7 +74,7 @@ TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
   const TServerMessage status = AnswerWith(client, 225);
   EXPECT_EQ(status.Payload, fixtures::WriteStatusValues({{10001, 4, 5}}));
   now = start + 5100;
-  EXPECT_EQ(AnswerWith(client, 212).Payload, fixtures::WriteUnitMove(fixtures::NpcUnitId(0, 1), 2, 3));
+  EXPECT_EQ(AnswerWith(client, 212).Payload, fixtures::WriteUnitMove(fixtures::NpcUnitId(0, kDemoFoes[0]), 2, 3));
   EXPECT_EQ(AnswerWith(client, 211).Payload, fixtures::WriteUnitMove(20001, 1, 2)) << "the first walker";
   now = start + 10100;
   EXPECT_EQ(AnswerWith(client, 24).Payload, std::string("\x11\x27\x00\x00\x06", 5));
@@ -86,11 +92,11 @@ TEST_F(DevBattle, TheDemoNpcsWalkAndTheWalkerLeapsEveryTwoSeconds) {
   using fixtures::WriteUnitMove;
   now = start + 6100;
   for (int slot = 0; slot < 3; ++slot)
-    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, slot + 1), 4, 6 + slot)) << slot;
+    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, kDemoFoes[slot]), 4, 6 + slot)) << slot;
   EXPECT_EQ(AnswerWith(client, 211).Payload, WriteUnitMove(20001, 3, 3));
   now = start + 8100;
   for (int slot = 0; slot < 3; ++slot)
-    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, slot + 1), 6, 3 + slot)) << slot;
+    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, kDemoFoes[slot]), 6, 3 + slot)) << slot;
   EXPECT_EQ(AnswerWith(client, 211).Payload, fixtures::WriteUnitLeap(20001, 6, 1, 1)) << "seven bytes: a leap";
   now = start + 10100;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);

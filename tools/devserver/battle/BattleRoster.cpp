@@ -16,6 +16,7 @@
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ constexpr uint64_t kStatusAfterMs = 3000;
 constexpr uint64_t kMovesAfterMs = 5000;
 constexpr uint64_t kBattleEndsAfterMs = 10000;
 // The demo NPCs of side 2, by their NPC numbers.
-constexpr int32_t kDemoNpcs[] = {1, 2, 3};
+constexpr int32_t kDemoNpcs[] = {fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc), fixtures::DemoBattleFoe(fixtures::DemoSmithNpc),
+                                 fixtures::DemoBattleFoe(fixtures::DemoInstructorNpc)};
 // The attribute weapon drawn in the battle, in the weapon's slot.
 constexpr uint16_t kBattleWeapon = 15901;
 constexpr uint8_t kWeaponSlot = 6;

@@ -6,6 +6,7 @@
 #include "devserver/battle/Battle.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ constexpr uint64_t kFirstWalkMs = 6000;
 constexpr uint64_t kWalkEveryMs = 2000;
 constexpr int kWalks = 2;
 // The demo NPCs' numbers by slot, as the rosters give them.
-constexpr int32_t kNpcNumbers[] = {1, 2, 3};
+constexpr int32_t kNpcNumbers[] = {fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc),
+                                   fixtures::DemoBattleFoe(fixtures::DemoSmithNpc),
+                                   fixtures::DemoBattleFoe(fixtures::DemoInstructorNpc)};
 constexpr uint8_t kLeapMode = 1;
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ constexpr uint16_t kWatchedBattle = 5;
 constexpr uint8_t kWatchKind = 6;
 constexpr uint8_t kWatchedKind = 7;
 constexpr uint32_t kSummitMap = 611100;
-constexpr int32_t kWatchedFoeNpc = 1;
-constexpr int32_t kFighterNpc = 2;
+constexpr int32_t kWatchedFoeNpc = fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc);
+constexpr int32_t kFighterNpc = fixtures::DemoBattleFoe(fixtures::DemoSmithNpc);
 constexpr int32_t kFighterSlot = 1;
 constexpr int32_t kWatchedFoeLife = 300;
 constexpr int32_t kFighterLife = 500;
