@@ -20,11 +20,12 @@
 
 namespace {
 
-// A box of the frame: columns Left..Right, rows Top..Bottom, and the middle column of
-// its lowest row.
+// A patch of the frame: columns Left..Right, rows Top..Bottom, its pixel count and the
+// middle of its pixels (X, Y).
 struct TFigureBox {
-  int Left = 800, Right = -1, Top = 600, Bottom = -1, FootX = -1;
-  int Pixels = 0;
+  int Left = 800, Right = -1, Top = 600, Bottom = -1;
+  int Pixels = 0, X = -1, Y = -1;
+  long SumX = 0, SumY = 0;
 };
 
 struct TrialFightFoe : TSummitEnvoyClient {
@@ -63,6 +64,7 @@ struct TrialFightFoe : TSummitEnvoyClient {
           const auto [px, py] = todo.back();
           todo.pop_back();
           ++box.Pixels;
+          box.SumX += px, box.SumY += py;
           box.Left = std::min(box.Left, px), box.Right = std::max(box.Right, px);
           box.Top = std::min(box.Top, py), box.Bottom = std::max(box.Bottom, py);
           for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
@@ -80,10 +82,8 @@ struct TrialFightFoe : TSummitEnvoyClient {
       }
     if (found.size() != 1) return {};
     TFigureBox box = found[0];
-    int sum = 0, n = 0;
-    for (int x = box.Left; x <= box.Right; ++x)
-      if (Robe(f[static_cast<size_t>(box.Bottom) * 800 + static_cast<size_t>(x)])) sum += x, ++n;
-    box.FootX = n > 0 ? sum / n : -1;
+    box.X = static_cast<int>(box.SumX / box.Pixels);
+    box.Y = static_cast<int>(box.SumY / box.Pixels);
     return box;
   }
   // The row above Below at which the frame shows most of Text's glyphs at column X in
@@ -130,24 +130,29 @@ TEST_F(TrialFightFoe, ClicksOnTheWaitersFigureStrikeHisCellAndWinTheFight) {
     MoveTo(780, 60);
     Frames(2);
     const TFigureBox waiter = FindWaiter();
-    ASSERT_GE(waiter.FootX, 0) << "the waiter's figure shows once, turn " << turn;
-    // The probe: the lowest pixels of his figure, where the frame shows it, lie on the
-    // cell the battle holds him on: the pointer there hovers that cell, and so does a
-    // click. (Tried by hand: with the battle figure laid as the village's, which the
-    // full-size draw puts 57 pixels higher, this check failed: the pointer on his
-    // figure hovered (55, 59), two rows behind his (57, 61) and outside the lit cells.)
-    MoveTo(waiter.FootX, waiter.Bottom);
-    ASSERT_EQ(std::make_pair(static_cast<int>(f.FCursorY), static_cast<int>(f.FCursorX)),
-              std::make_pair(static_cast<int>(foe.Y), static_cast<int>(foe.X)))
-        << "the figure at (" << waiter.FootX << ", " << waiter.Bottom << ") stands on his cell";
+    ASSERT_GE(waiter.X, 0) << "the waiter's figure shows once, turn " << turn;
+    // The probe: his figure, where the frame shows it, lies on the cell the battle holds
+    // him on: the pointer on the middle of his robe and on its hem hovers that cell,
+    // and a click picks the hovered cell. (Tried by hand: with the battle figure laid
+    // as the village's, which the full-size draw puts 78 pixels higher, this check
+    // failed: the middle of his robe hovered (54, 58), three rows behind his (57, 61)
+    // and outside the lit cells; with his feet on the cell's centre it hovered (56, 60),
+    // the empty lit cell behind him.)
+    const auto foeCell = std::make_pair(static_cast<int>(foe.Y), static_cast<int>(foe.X));
+    for (const int y : {waiter.Y, waiter.Bottom}) {
+      MoveTo(waiter.X, y);
+      ASSERT_EQ(std::make_pair(static_cast<int>(f.FCursorY), static_cast<int>(f.FCursorX)), foeCell)
+          << "the figure at (" << waiter.X << ", " << y << ") stands on his cell";
+    }
+    MoveTo(waiter.X, waiter.Y);
     const size_t before = server->Seen().size();
     const int32_t life = foe.Life;
-    Push(THostEventKind::MouseDown, waiter.FootX, waiter.Bottom);
-    Push(THostEventKind::MouseUp, waiter.FootX, waiter.Bottom);
+    Push(THostEventKind::MouseDown, waiter.X, waiter.Y);
+    Push(THostEventKind::MouseUp, waiter.X, waiter.Y);
     Frames(2);
     const std::vector<std::pair<int, int>> sent = ActionTargets(before);
     ASSERT_EQ(sent.size(), 1u) << "the click sends the attack";
-    EXPECT_EQ(sent[0], std::make_pair(static_cast<int>(foe.Y), static_cast<int>(foe.X))) << "aimed at his cell";
+    EXPECT_EQ(sent[0], foeCell) << "aimed at his cell";
     ASSERT_TRUE(Until([&] { return foe.Life < life; }, 100)) << "the blow lands";
     ++blows;
     Until([&] { return foe.Down != 0 || own.Action == 0; }, 100);
