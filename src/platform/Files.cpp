@@ -393,7 +393,7 @@ bool WriteWholeFile(const std::string& name, std::string_view data) {
 std::string WriteTemporaryName(const std::string& target, long long writer, unsigned serial) {
   const std::string id = std::to_string(writer), number = std::to_string(serial);
   const size_t slash = target.rfind('/');
-  const std::string_view leaf = slash == std::string::npos ? std::string_view(target) : std::string_view(target).substr(slash + 1);
+  const std::string_view leaf = std::string_view(target).substr(slash == std::string::npos ? 0 : slash + 1);
   return target + std::string(kTemporaryMark) + id + "-" + number + "-" + CheckDigits(TemporaryCheck(leaf, id, number));
 }
 

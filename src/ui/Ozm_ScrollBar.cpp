@@ -84,7 +84,7 @@ void TOzm_ScrollBar::SetThumbBounds(uint16_t left, uint16_t top, uint16_t width,
   Thumb->SetBounds(left, top, width, height);
 }
 
-void TOzm_ScrollBar::SetUpButtonPicture(const std::string& key) { UpButton->Picture = WidgetPaint().PictureNo(key); }
+void TOzm_ScrollBar::SetUpButtonPicture(const std::string& key) { SetButtonPicture(*UpButton, key); }
 void TOzm_ScrollBar::SetDownButtonPicture(const std::string& key) {
   SetButtonPicture(*DownButton, key);
 }

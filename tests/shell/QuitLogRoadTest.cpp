@@ -18,13 +18,7 @@ struct QuitLogRoad : TLoggedDemoServerClient, ::testing::WithParamInterface<bool
 TEST_P(QuitLogRoad, AWindowClosedInTheWorldIsLoggedAsTheClientsOwnClose) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
   Frames(10);
-  if (GetParam()) {
-    KeyWith(THostEventKind::KeyDown, VK_MENU, ssAlt);
-    KeyWith(THostEventKind::KeyDown, VK_F4, ssAlt);
-  } else {
-    Push(THostEventKind::Quit);
-  }
-  Frames(1);
+  CloseTheWindow(GetParam());
   ASSERT_TRUE(app->Terminated());
   app->DestroyForms();
   const std::string log = Slurp(wb_Log->FileName());
