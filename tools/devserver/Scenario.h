@@ -108,8 +108,9 @@
 //              right after the world), saving_every = SECONDS (every so many seconds
 //              in the world the save notice 93/5 27, its end 28 five seconds later),
 //              pill_effect = EFFECT SECONDS (each pill of a timed effect eaten from
-//              the item bar, 9E 50, puts the timed effect on, 93/2/2), no_walk = X Y REASON (a walk that ends within 40 pixels of the
-//              point of the scenario's map is refused with the reason, 93/3/2),
+//              the item bar, 9E 50, puts the timed effect on, 93/2/2), no_walk =
+//              X Y REASON (a walk that ends within 40 pixels of the point of the
+//              scenario's map is refused with the reason, 93/3/2),
 //              prize = ITEM POINTS (the point exchange's list that answers the
 //              client's C1 06 01 with 93/9/1, repeatable)
 //   [child]    name, parent = player | ID (the player's own child, 191/68, or the
