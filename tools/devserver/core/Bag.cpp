@@ -53,12 +53,11 @@ void TDevBag::OnUseItem(const std::string& m) {
 }
 
 void TDevBag::SendItemEffect(uint16_t item) {
-  for (const fixtures::TDemoEffectItem& e : fixtures::DemoEffectItems) {
-    if (e.Item != item) continue;
-    Send(kNoticeCode, WriteEffectsAdded(1, {{e.Effect, 0, int64_t{e.Seconds} * 1000, 0, 0, 0}}));
-    Log("   item " + std::to_string(item) + " puts effect " + std::to_string(e.Effect) + " on for " +
-        std::to_string(e.Seconds) + " s");
-  }
+  const fixtures::TDemoEffectItem* e = fixtures::DemoEffectItemOf(item);
+  if (!e) return;
+  Send(kNoticeCode, WriteEffectsAdded(1, {{e->Effect, 0, int64_t{e->Seconds} * 1000, 0, 0, 0}}));
+  Log("   item " + std::to_string(item) + " puts effect " + std::to_string(e->Effect) + " on for " +
+      std::to_string(e->Seconds) + " s");
 }
 
 void TDevBag::OnDropItem(const std::string& m) {
