@@ -126,6 +126,7 @@ void TDZ::EnterBattle() {
   f.FContestState = 0;
   f.FHotkeyPickA = f.FHotkeyPickB = 0;
   f.FMaxSide = 0;
+  ForgetSidePastTheLastTold();
   FContestA = FContestB = 0;
   f.FItemCount = 0;
   FContestBlock = {};

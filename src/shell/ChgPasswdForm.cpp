@@ -41,11 +41,11 @@ Twb_ChgPasswdForm::Twb_ChgPasswdForm() {
   FEdits[3]->OnTab = [this](uint16_t&, TShiftState) { Focus(0); };
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(35, 242, 48, 20);
-  FOkButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*FOkButton, "yes001");
   FOkButton->OnPress = [this](TShiftState, int) { Submit(); };
   FCancelButton = new Twb_ModalButton(this);
   FCancelButton->SetBounds(148, 242, 48, 20);
-  FCancelButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*FCancelButton, "yes002");
 }
 
 void Twb_ChgPasswdForm::Focus(int k) {

@@ -188,6 +188,17 @@ struct TDemoServerClient : TDevServerTest {
     e.Shift = shift;
     host.PushEvent(e);
   }
+  // The player closes the window: Alt+F4, or the window's close box (the host's quit),
+  // and the frame that takes it.
+  void CloseTheWindow(bool AltF4) {
+    if (AltF4) {
+      KeyWith(THostEventKind::KeyDown, VK_MENU, ssAlt);
+      KeyWith(THostEventKind::KeyDown, VK_F4, ssAlt);
+    } else {
+      Push(THostEventKind::Quit);
+    }
+    Frames(1);
+  }
   // Ctrl held down, Key pressed and released, Ctrl let go.
   void CtrlKey(uint16_t K) {
     KeyWith(THostEventKind::KeyDown, VK_CONTROL, ssCtrl);

@@ -66,11 +66,11 @@ TB_DevilForm::TB_DevilForm() {
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FDiscardButton = new Twb_Button(this);
   FDiscardButton->SetBounds(70, 315, 48, 20);
-  FDiscardButton->Picture = p.PictureNo(GhostKey("pad008"));
+  SetButtonPicture(*FDiscardButton, GhostKey("pad008"));
   FDiscardButton->OnPress = [this](TShiftState, int) { AskDiscard(); };
   FRenameButton = new Twb_Button(this);
   FRenameButton->SetBounds(195, 315, 48, 20);
-  FRenameButton->Picture = p.PictureNo(GhostKey("pad022"));
+  SetButtonPicture(*FRenameButton, GhostKey("pad022"));
   FRenameButton->OnPress = [this](TShiftState, int) { AskName(); };
 }
 

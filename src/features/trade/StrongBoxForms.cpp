@@ -79,11 +79,11 @@ Twix_ApplyStrongBox::Twix_ApplyStrongBox() {
   FCode->OnEnter = [this](uint16_t&, TShiftState) { Submit(); };
   FOk = new Twb_Button(this);
   FOk->SetBounds(45, 110, 48, 20);
-  FOk->Picture = p.PictureNo(StrongBoxKey("flw002"));
+  SetButtonPicture(*FOk, StrongBoxKey("flw002"));
   FOk->OnPress = [this](TShiftState, int) { Submit(); };
   FCancel = new Twb_Button(this);
   FCancel->SetBounds(127, 110, 48, 20);
-  FCancel->Picture = p.PictureNo(StrongBoxKey("flw003"));
+  SetButtonPicture(*FCancel, StrongBoxKey("flw003"));
   FCancel->OnPress = [this](TShiftState, int) { Close(); };
 }
 

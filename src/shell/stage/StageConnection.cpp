@@ -95,6 +95,13 @@ void Twb_StageCtrl::OnDisconnected() {
     if (c) c->FConnected = false;
     return;
   }
+  if (Form1 && Form1->FClosingConnected) {
+    // The window closes (Alt+F4, its close box) with the connection open: the main
+    // form closed it, and the log says so rather than blame the server.
+    WriteLog("the client closed the connection: its window closes");
+    if (c) c->FConnected = false;
+    return;
+  }
   // A server transfer: the main form holds the target server and the new server has
   // not confirmed our arrival yet. The frame loop reconnects; the connected flag
   // stays as it is until then.
