@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FrameText.h"
+#include "engine/pictures/CachePicDB.h"
 #include "engine/util/BackBuffer.h"
 #include "platform/CodePage.h"
 #include "platform/Surface.h"
@@ -28,8 +29,17 @@ struct TDrawnText {
   int32_t BackColor = 0, FontColor = 0;
   uint8_t Style = 0;
   int Size = 0;
+  // The interface pictures the frame had drawn on the screen's buffer before it.
+  int PicturesBefore = 0;
   bool operator==(const TDrawnText&) const = default;
 };
+
+// The interface pictures drawn on the screen's buffer in the frame so far, while a
+// listener asks for them (TDrawnTexts::ListenToPictures).
+inline std::vector<TPictureDrawn>& FramePictures() {
+  static std::vector<TPictureDrawn> drawn;
+  return drawn;
+}
 
 // What the frame shows of a drawn text.
 struct TDrawnTextLook {
@@ -109,12 +119,23 @@ class TDrawnTexts {
     auto& all = Listeners();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     if (all.empty()) Twb_Chinese::TextTap = nullptr;
+    if (FPictures) Twb_CachePicDB::PictureTap = nullptr;
   }
   TDrawnTexts(const TDrawnTexts&) = delete;
   TDrawnTexts& operator=(const TDrawnTexts&) = delete;
 
   // Forgets what was heard: the next frame's texts are heard alone.
-  void Clear() { FTexts.clear(); }
+  void Clear() {
+    FTexts.clear();
+    FramePictures().clear();
+  }
+  // The pictures drawn are heard too (FramePictures), until the listener goes.
+  void ListenToPictures() {
+    Twb_CachePicDB::PictureTap = [](const TPictureDrawn& P) {
+      if (P.Surface == GameBackBuffer()) FramePictures().push_back(P);
+    };
+    FPictures = true;
+  }
   const std::vector<TDrawnText>& Texts() const { return FTexts; }
   // What was heard, handed over; nothing is left.
   std::vector<TDrawnText> Take() { return std::move(FTexts); }
@@ -251,9 +272,10 @@ class TDrawnTexts {
   static void Heard(const TTextDrawn& T) {
     if (T.Surface != GameBackBuffer() || T.Text.empty()) return;
     for (TDrawnTexts* self : Listeners())
-      self->FTexts.push_back(
-          {T.X, T.Y, std::string(T.Text), T.LineHeight, T.Width, T.BackColor, T.FontColor, T.Style, T.Size});
+      self->FTexts.push_back({T.X, T.Y, std::string(T.Text), T.LineHeight, T.Width, T.BackColor, T.FontColor, T.Style,
+                              T.Size, static_cast<int>(FramePictures().size())});
   }
 
   std::vector<TDrawnText> FTexts;
+  bool FPictures = false;
 };
