@@ -582,20 +582,25 @@ FUZZ_SEEDS(stage) {
                   fuzz::Part(m.substr(0, m.size() - 1));
     seeds.Add("training", training);
   }
-  // Battles entered and left: a spar, the fog battle, a capped event battle and a sea
-  // battle, a second entry into the running battle, the own character's jump and map
-  // change that end them; each entry also cut short by a byte.
+  // Battles entered and left: a spar, the fog battle, a capped event battle, a sea
+  // battle, the war maps' message fights and a fight for an event, a second entry into
+  // the running battle, the own character's jump and map change that end them; each
+  // entry also cut short by a byte.
   {
     const auto u16 = [](int v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
     const auto u32 = [&](int v) { return u16(v & 0xFFFF) + u16((v >> 16) & 0xFFFF); };
+    // The war maps' fights name an opponent and the own fall's rule; the fight on map
+    // 5601 is for the map's first event (the u16 at 20).
     const auto entry = [&](int kind, int map) {
-      return u16(1) + u32(0) + std::string{0, 0, 0, static_cast<char>(kind), 0, 0} + u32(map) + u32(0) + u16(0) +
-             u16(0);
+      const bool named = kind == 11 || kind == 13 || map == 5601;
+      return u16(1) + u32(named ? 46099 : 0) + std::string{named ? '\x01' : '\0', 0, 0, static_cast<char>(kind), 0, 0} +
+             u32(map) + u32(0) + u16(map == 5601 ? 1 : 0) + u16(0);
     };
     const std::string toMap = u16(1000) + u16(600) + u16(500) + std::string{2};
     std::string battles{3, 0};
     battles += std::string(1, '\x1E') + fuzz::Part(WriteEnterWorld(world));
-    const std::vector<std::pair<int, int>> kinds = {{12, 9601}, {14, 645600}, {3, 21208}, {8, 990200}};
+    const std::vector<std::pair<int, int>> kinds = {{12, 9601},   {14, 645600},  {3, 21208}, {8, 990200},
+                                                    {11, 999914}, {13, 999901}, {1, 5601}};
     for (const auto& [kind, map] : kinds) {
       battles += std::string(1, static_cast<char>(209)) + fuzz::Part(entry(kind, map).substr(0, 23));
       battles += std::string(1, static_cast<char>(209)) + fuzz::Part(entry(kind, map));

@@ -1,7 +1,9 @@
 #pragma once
 // What the participants of battle kind 19 bought in the battle-zone shop: for each
-// participant slot 1..14 twelve entries (active, item number). The shop fills it; the
-// figures and overlays of the battle show the items' effects.
+// participant slot 1..14 twelve entries (active, item number), which the contest
+// figure and the overlays of the battle read for the items' effects. No message fills
+// the table nor the units' contest slot, so those effects never show
+// (docs/limits.md).
 #include <array>
 #include <cstdint>
 

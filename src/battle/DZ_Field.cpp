@@ -150,7 +150,9 @@ void TDZ::LoadPreparedMap(const std::string& Name) {
   LoadMapLimits(Name);
   if (TDZ_Fight* f = wb_DZ_Fight) {
     f->FLimitFlag = LimitFlag();
-    f->TakeEndRules(FLimits);
+    // Nothing but the limits gives the battle its all-gone rule (docs/limits.md); the
+    // other end rules are the fight start's.
+    f->FAllGoneRule = AllGoneRule();
   }
 }
 

@@ -504,7 +504,8 @@ class TDZ_Fight : public TFightState {
   uint16_t FNpcCount = 0;
   uint8_t FNpcHost = 0;
   uint8_t FHintShown = 0;
-  // Two bytes of the first end rule: the end rule set (0 or 1) and the all-gone rule.
+  // Two bytes of the first end rule: the end rule set (0 or 1, the start message's
+  // start-rule byte) and the all-gone rule (a prepared map's limits).
   uint8_t FDecided = 0, FAllGoneRule = 0;
   int32_t FTickTotal = 0;
   struct TContestMark {
@@ -1281,11 +1282,13 @@ class TDZ_Fight : public TFightState {
     int32_t BossLife = 0;
   };
   std::array<TEndRule, 2> FEndRules{};
-  // The end rules of a prepared battle map: its two 26-byte limit records, little-endian
-  // (the own fall, the fallen NPC, a spare byte, the seconds held, the goal cell, a
-  // spare byte, the watched NPC and its life; then eleven bytes, of which the first
-  // record's first is the rule set and its last the all-gone rule).
-  void TakeEndRules(const std::array<std::array<uint8_t, 26>, 2>& Records);
+  // The battle's end rules as its start gave them (FSetup): the rule set is the start
+  // message's start-rule byte; entry 0 is the first side record (the own fall from the
+  // start's first flag, the fallen NPC and the seconds held from an event's
+  // conditions), entry 1 the second side's set-up (an event's effects: the fallen NPC,
+  // the seconds held, the goal cell, the watched NPC and its life). The all-gone rule
+  // is not among them: a prepared battle map's limits give it (TDZ::LoadPreparedMap).
+  void TakeStartRules();
   // The three player counts are the own side's alone: this client reports the end.
   bool IsEndReporter() const;
   // FEndCode and its keyed copy ((FRandIndex + own character id) mod 200, xor the code).

@@ -3,7 +3,6 @@
 // and which of the two end requests (229 the sole reporter of the battle, 230 anyone
 // else) goes out. A reported code carries 1000 on top and ends all evaluation.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "battle/FightRules.h"
 #include "net/requests/OtherRequests.h"
 #include "scene/SceneCtrl.h"
+#include "world/FightState.h"
 
 namespace {
 
@@ -138,23 +138,22 @@ class TEndRules {
 
 }  // namespace
 
-void TDZ_Fight::TakeEndRules(const std::array<std::array<uint8_t, 26>, 2>& Records) {
-  const auto u16 = [](const std::array<uint8_t, 26>& R, size_t At) {
-    return static_cast<uint16_t>(R[At] | R[At + 1] << 8);
-  };
-  for (size_t e = 0; e < 2; ++e) {
-    const std::array<uint8_t, 26>& r = Records[e];
-    TEndRule& rule = FEndRules[e];
-    rule.OnOwnDown = e == 0 ? r[0] : 0;
-    rule.NpcDownId = u16(r, 1);
-    rule.HoldSeconds = u16(r, 4);
-    rule.CellX = r[6];
-    rule.CellY = r[7];
-    rule.BossId = u16(r, 9);
-    rule.BossLife = static_cast<int32_t>(static_cast<uint32_t>(u16(r, 11)) | static_cast<uint32_t>(u16(r, 13)) << 16);
-  }
-  FDecided = Records[0][15];
-  FAllGoneRule = Records[0][25];
+void TDZ_Fight::TakeStartRules() {
+  const TDZ_StartSetup& s = FSetup;
+  FDecided = s.StartRule;
+  TEndRule& lose = FEndRules[0];
+  lose = TEndRule{};
+  lose.OnOwnDown = s.FirstFlag;
+  lose.NpcDownId = static_cast<uint16_t>(s.Sides[0].Values[0]);
+  lose.HoldSeconds = static_cast<uint16_t>(s.Sides[0].Values[1]);
+  TEndRule& win = FEndRules[1];
+  win = TEndRule{};
+  win.NpcDownId = static_cast<uint16_t>(s.Second.Value);
+  win.HoldSeconds = s.Second.Word;
+  win.CellX = s.Second.Pair[0];
+  win.CellY = s.Second.Pair[1];
+  win.BossId = static_cast<uint16_t>(s.Second.Value2);
+  win.BossLife = s.Second.Long;
 }
 
 bool TDZ_Fight::IsEndReporter() const {

@@ -60,10 +60,12 @@ void TDZ_Fight::ApplyMercenaryLife(Human& Unit) {
 }
 
 void TDZ_Fight::SetUpBattle() {
-  // The start record's group rows and counts are the battle's from here on.
+  // The start record's group rows and counts, and the end rules the start gave, are
+  // the battle's from here on.
   FNpcGroupCount = static_cast<uint8_t>(std::min<size_t>(FSetup.NpcCount, FSetup.Npcs.size()));
   FNpcTotal = FSetup.NpcTotal;
   FStartMode = FSetup.Sides[0].StartMode;
+  TakeStartRules();
   InitCommandTable();
   SetUpOwnUnit();
   SetUpNpcUnits();

@@ -43,6 +43,8 @@ class TFightStartState {
   std::array<std::array<uint8_t, kLimitBytes>, 2> FLimits{};
   // The battle's limit flag: byte 17 of the first limit record.
   uint8_t LimitFlag() const { return FLimits[0][17]; }
+  // The battle's all-gone rule: the last byte of the first limit record.
+  uint8_t AllGoneRule() const { return FLimits[0][kLimitBytes - 1]; }
 };
 
 inline TFightStartState* wb_FightStart = nullptr;

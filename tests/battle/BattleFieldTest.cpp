@@ -159,12 +159,18 @@ TEST(RolEntries, ReadersTakeWholeRecordsUpToTheirTables) {
   }
 }
 
-TEST_F(BattleField, APreparedMapFillsItsTablesTheTransposedGridAndTheLimitFlag) {
+TEST_F(BattleField, APreparedMapFillsItsTablesTheTransposedGridTheLimitFlagAndTheAllGoneRule) {
   Scenes({{"7100", fixtures::BuildSceneRecord(SceneWithArea(2, 100, 50, 900, 500, 30, [](int a, int b) {
              return Cell4(1, a == 3 && b == 5 ? 1 : 0, 0, static_cast<uint8_t>(a));
            }))}});
+  // The limit flag and the all-gone byte; the bytes where the end rules would stand in
+  // a 26-byte record (the own fall, a fallen NPC, the rule set) give the battle nothing.
   std::string limits(52, '\0');
   limits[17] = 1;
+  limits[25] = 1;
+  limits[0] = 1;
+  limits[1] = 7;
+  limits[15] = 1;
   ASSERT_TRUE(fixtures::WriteMrg(dir.Real("rol/Rol.mrg"),
                                  {{"7002", fixtures::BuildRolPlacements({{10, 12, 60001, 2}, {151, 4, 60002, 2},
                                                                          {0, 0, 0, 0}, {20, 20, 60003, 2}})}}));
@@ -188,6 +194,10 @@ TEST_F(BattleField, APreparedMapFillsItsTablesTheTransposedGridAndTheLimitFlag) 
   EXPECT_EQ(f.FAiParamTable[1][31], 6);
   EXPECT_EQ(f.FAiParamTable[2][0], 0);
   EXPECT_EQ(f.FLimitFlag, 1) << "byte 17 of the first limit record";
+  EXPECT_EQ(f.FAllGoneRule, 1) << "the first limit record's last byte";
+  EXPECT_EQ(f.FEndRules[0].OnOwnDown, 0);
+  EXPECT_EQ(f.FEndRules[0].NpcDownId, 0);
+  EXPECT_EQ(f.FDecided, 0);
   EXPECT_EQ(f.FSceneLayer, 2);
   EXPECT_EQ(f.FMapWidth, 1000);
   EXPECT_EQ(f.FMapHeight, 600);

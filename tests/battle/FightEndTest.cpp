@@ -13,6 +13,7 @@
 #include "battle/FightEndRequests.h"
 #include "platform/Random.h"
 #include "scene/Fep_EventPack.h"
+#include "world/FightState.h"
 
 namespace {
 
@@ -395,42 +396,53 @@ TEST_F(FightEnd, TheEscapeCommand) {
 
 namespace {
 
-// A prepared battle map's two limit records are its end rules, field by field (the
-// numbers little-endian), with the first record's rule set and all-gone bytes; the
-// rules they give then decide the battle.
-TEST_F(FightEnd, ThePreparedMapsLimitRecordsAreItsEndRules) {
-  std::array<std::array<uint8_t, 26>, 2> records{};
-  records[0] = {1, 0x39, 0x30, 0, 0x2C, 0x01, 12, 34, 0, 0x07, 0x00, 0xE8, 0x03, 0x00, 0x00,
-                0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1};
-  records[1] = {1, 0x07, 0x00, 0, 0, 0, 0, 0, 0, 0x10, 0x27, 0x40, 0x42, 0x0F, 0x00,
-                1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  F().FAllGoneRule = 0;
-  F().TakeEndRules(records);
+// The end rules are the fight start's: the start-rule byte picks the rule set, the
+// start's first flag and an event's conditions make the first rule, the event's
+// effects the second; the all-gone rule is not the start's.
+TEST_F(FightEnd, TheFightStartGivesTheEndRules) {
+  TDZ_StartSetup& s = F().FSetup;
+  s.FirstFlag = 1;
+  s.StartRule = 1;
+  s.Sides[0].Values[0] = 12345;
+  s.Sides[0].Values[1] = 300;
+  s.Second.Flag = 1;
+  s.Second.Value = 7;
+  s.Second.Word = 20;
+  s.Second.Pair[0] = 12;
+  s.Second.Pair[1] = 34;
+  s.Second.Value2 = 10000;
+  s.Second.Long = 1'000'000;
+  F().FEndRules[0].CellX = 9;  // left from before
+  F().TakeStartRules();
   const TDZ_Fight::TEndRule& lose = F().FEndRules[0];
   const TDZ_Fight::TEndRule& win = F().FEndRules[1];
-  EXPECT_EQ(lose.OnOwnDown, 1);
+  EXPECT_EQ(F().FDecided, 1) << "the start-rule byte";
+  EXPECT_EQ(lose.OnOwnDown, 1) << "the start's first flag";
   EXPECT_EQ(lose.NpcDownId, 12345);
   EXPECT_EQ(lose.HoldSeconds, 300);
-  EXPECT_EQ(lose.CellX, 12);
-  EXPECT_EQ(lose.CellY, 34);
-  EXPECT_EQ(lose.BossId, 7);
-  EXPECT_EQ(lose.BossLife, 1000);
-  EXPECT_EQ(win.OnOwnDown, 0) << "the own fall is the first record's alone";
+  EXPECT_EQ(lose.CellX, 0) << "the start gives the first rule no goal cell";
+  EXPECT_EQ(lose.BossId, 0);
+  EXPECT_EQ(win.OnOwnDown, 0) << "the own fall is the first rule's alone";
   EXPECT_EQ(win.NpcDownId, 7);
+  EXPECT_EQ(win.HoldSeconds, 20);
+  EXPECT_EQ(win.CellX, 12);
+  EXPECT_EQ(win.CellY, 34);
   EXPECT_EQ(win.BossId, 10000);
-  EXPECT_EQ(win.BossLife, 1000000);
-  EXPECT_EQ(F().FDecided, 0) << "the first record's byte 15";
-  EXPECT_EQ(F().FAllGoneRule, 1) << "the first record's last byte";
+  EXPECT_EQ(win.BossLife, 1'000'000);
+  EXPECT_EQ(F().FAllGoneRule, 1) << "left as it was";
 
-  // The all-gone record alone (the demo's trial ground): the foe's fall wins.
-  records = {};
-  records[0][25] = 1;
-  F().TakeEndRules(records);
-  EXPECT_EQ(F().FEndRules[1].NpcDownId, 0);
-  Fell(F().FNpcs[0]);
-  clock.Advance(6000);
-  F().SendEndRequest();
-  EXPECT_EQ(F().FEndCode, 22);
+  // Without the all-gone rule the foe's fall ends the battle only when the start names
+  // it as the win.
+  for (const uint16_t named : {uint16_t{0}, uint16_t{7}}) {
+    Restart();
+    F().FAllGoneRule = 0;
+    F().FSetup.Second.Value = static_cast<int16_t>(named);
+    F().TakeStartRules();
+    Fell(F().FNpcs[0]);
+    clock.Advance(6000);
+    F().SendEndRequest();
+    EXPECT_EQ(F().FEndCode, named != 0 ? 22 : 0) << named;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MapRecorder.h"
@@ -184,6 +185,14 @@ TEST_F(MapPassesTest, ACarriageOfThe500And600SeriesScrollsOthersDrawAtTheOrigin)
   Ops.FState.CartId = 312;
   EXPECT_EQ(Scene(), (TLines{"element ground @0,0", "build CartPassengers @0,0", "element 8 modes 0,0 @0,0",
                              "draw Man m @0,0", "draw Child c @0,0", "layer ElementOverlay @0,0"}));
+  // The passengers' list takes the view's origin for the ids 500 to 699 alone.
+  const std::pair<int32_t, const char*> origins[] = {{499, " @0,0"}, {500, ""}, {699, ""}, {700, " @0,0"}};
+  for (const auto& [id, at] : origins) {
+    Ops.FState.CartId = id;
+    const TLines lines = Scene();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1], std::string("build CartPassengers") + at) << id;
+  }
   // Without the interior flag only the passengers are drawn.
   Ops.FState.CartInterior = false;
   EXPECT_EQ(Scene(), (TLines{"element ground @0,0", "build CartPassengers @0,0", "draw Man m @0,0",

@@ -15,6 +15,7 @@
 #include "features/martial/DrillWugon.h"
 #include "features/pets/PureListForm.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "fixtures/EventTableWriter.h"
 #include "features/ships/Ozm_BoatManager.h"
 #include "features/crafting/Fep_ComChooseForm1.h"
 #include "features/crafting/Fep_ComChooseForm2.h"
@@ -27,6 +28,7 @@
 #include "platform/Machine.h"
 #include "scene/B_WeatherManager.h"
 #include "scene/Fep_Effect.h"
+#include "scene/Fep_EventPack.h"
 #include "scene/MovingProps.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/GameSeams.h"
@@ -34,6 +36,7 @@
 #include "ui/Cursor.h"
 #include "ui/Ozm_OKCancelForm.h"
 #include "world/Horse.h"
+#include "world/FightState.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "features/trade/TradeState.h"
@@ -356,6 +359,53 @@ TEST_F(BattleEntry, TheMemoryGuardTellsThePlayerOnlyWhenAsked) {
   EXPECT_TRUE(dz.IsMemoryLow(1));
   EXPECT_EQ(Notices(), std::vector<std::string>{" 所剩记忆体不足"});
   SetAvailableMemoryProbe(nullptr);
+}
+
+// The entry sets the fight's start up: without an event (the u16 at 20 is 0) from its
+// own values, the opponent listed; with one from the event's battle record, whose
+// conditions and effects give the battle's end rules. The start-rule byte is the end
+// rule set either way.
+TEST_F(BattleEntry, TheEntrySetsUpTheFightsStartWithOrWithoutItsEvent) {
+  const auto entry = [](uint8_t firstFlag, uint8_t startRule, uint16_t event) {
+    return U16(7) + U32(46099) + U8(firstFlag) + U8(startRule) + U8(0) + U8(1) + U8(4) + U8(0) + U32(1000) + U32(6) +
+           U16(event) + U16(0);
+  };
+  Dispatch(209, entry(1, 1, 0));
+  ASSERT_NE(wb_DZ_Fight, nullptr);
+  TDZ_Fight& fight = *wb_DZ_Fight;
+  const TDZ_StartSetup& s = fight.FSetup;
+  EXPECT_EQ(s.Opponent, 46099);
+  EXPECT_EQ(s.SideMode, 4);
+  EXPECT_EQ(s.Closing, 6);
+  EXPECT_EQ(s.EventIndex, 0);
+  ASSERT_EQ(s.Npcs.size(), 1u);
+  EXPECT_EQ(s.Npcs[0].Id, 100'046'099) << "the opponent listed";
+  fight.TakeStartRules();
+  EXPECT_EQ(fight.FDecided, 1);
+  EXPECT_EQ(fight.FEndRules[0].OnOwnDown, 1);
+  EXPECT_EQ(fight.FEndRules[1].NpcDownId, 0);
+  Dispatch(8, U16(1000) + U16(600) + U16(500) + U8(2));
+  ASSERT_EQ(wb_DZ_Fight, nullptr);
+
+  // Event 1 of the map: NPC 12's fall loses the battle, NPC 7's wins it, and so does
+  // the goal cell (5, 6).
+  ASSERT_NE(wb_EventPack, nullptr);
+  using fixtures::BattleEffect;
+  wb_EventPack->ReadMapEvents(fixtures::BuildEventData(
+      {{"fight", 1, {}, {0}}}, {},
+      {BattleEffect(0, -1, -1, 0, 0, {}, 0, 0),
+       BattleEffect(1000, -1, -1, 0, 0, {{7, "甲", 1, 1}}, 0, 0, {{1, 12, 0, 0, 0}}, {{1, 7, 0, 0, 0}, {4, 0, 0, 5, 6}})}));
+  Dispatch(209, entry(0, 0, 1));
+  ASSERT_NE(wb_DZ_Fight, nullptr);
+  TDZ_Fight& event = *wb_DZ_Fight;
+  EXPECT_EQ(event.FSetup.EventIndex, 1);
+  event.TakeStartRules();
+  EXPECT_EQ(event.FDecided, 0);
+  EXPECT_EQ(event.FEndRules[0].OnOwnDown, 0);
+  EXPECT_EQ(event.FEndRules[0].NpcDownId, 12);
+  EXPECT_EQ(event.FEndRules[1].NpcDownId, 7);
+  EXPECT_EQ(event.FEndRules[1].CellX, 5);
+  EXPECT_EQ(event.FEndRules[1].CellY, 6);
 }
 
 }  // namespace

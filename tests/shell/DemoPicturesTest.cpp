@@ -1,10 +1,13 @@
 // The demo folder's placeholder pictures as the client's windows ask for them: the
 // whole client against the local game server, through the login, the password set-up,
 // character creation and the game stage's panels, every key a window looks up is
-// recorded; each must name a picture of the demo folder, and none may be blank (one
-// colour inside its frame), so that a player can tell every button by its face.
+// recorded; each must name a picture of the demo folder, and those of the windows and
+// buttons a player meets there may not be blank (one colour inside their frame), so
+// that a player can tell each by its word. A picture the game gives no word (a frame
+// piece, a gauge, a portrait) is a plain face: its file name is no word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -63,16 +66,16 @@ struct DemoPictures : TDemoServerClient {
     return colours.size() < 2;
   }
 
-  // Every picture asked for so far that is blank or that the folder lacks (a battle
-  // sheet its own archives hold is not lacking), and every one of Needed (the keys of
-  // the windows a player meets here) not asked for.
+  // Every picture asked for so far that the folder lacks (a battle sheet its own
+  // archives hold is not lacking), and every one of Needed (the keys of the windows and
+  // buttons a player meets here) not asked for or blank.
   std::vector<std::string> Faults(const std::vector<std::string>& needed) const {
     std::vector<std::string> out;
     std::set<std::string> lacking;
     for (const auto& [key, no] : asked) {
       if (no < 0)
         lacking.insert(key);
-      else if (Blank(no))
+      else if (std::find(needed.begin(), needed.end(), key) != needed.end() && Blank(no))
         out.push_back(key + " (blank)");
     }
     for (const std::string& key : NotBattleSheets(lacking)) out.push_back(key + " (missing)");
@@ -117,7 +120,7 @@ TEST_F(DemoPictures, TheGameStagesPanelsAndTheSystemMenu) {
   ClickOn(wb_SysButtons[2]);  // the bag
   Frames(5);
   std::vector<std::string> needed = {"yu036", "yu037", "yu038", "yu039", "yu040", "yu013", "sys001", "frm001",
-                                     "frm004", "cls002"};
+                                     "frm004", "cls002", "yu024", "yu025", "yu027", "yu028"};
   for (int n = 31; n <= 40; ++n) needed.push_back("add0" + std::to_string(n) + "s");
   for (const char* tab : {"tab005s", "tab006s", "tab007s", "tab008s", "tab009s", "tab021s"}) needed.push_back(tab);
   // The first icon of each tab.

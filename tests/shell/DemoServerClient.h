@@ -23,6 +23,7 @@
 #include "engine/pictures/ScreenPics.h"
 #include "features/minigames/Ozm_Casino.h"
 #include "features/minigames/Ozm_CasinoMenu.h"
+#include "features/minigames/Tol_ChessMJ.h"
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoSeaHall.h"
 #include "hud/CommandForm.h"
@@ -459,6 +460,17 @@ struct TDemoServerClient : TDevServerTest {
     if (!Until([&] { return SessionSlot(&TMinigamesState::wb_CasinoMenu) && SessionSlot(&TMinigamesState::wb_CasinoMenu)->FMode == 1; }, 30)) return false;
     Click(SessionSlot(&TMinigamesState::wb_CasinoMenu)->Left + 150, SessionSlot(&TMinigamesState::wb_CasinoMenu)->Top + 90 + 25 * (Row - 1) + 5);
     return Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Visible; }, 50);
+  }
+  // A round of the chips table under way: the hall of the chips tables (the pop-up's
+  // fourth row), table 7, where the demo's other players sit, joined by its 加入.
+  void JoinChipsRound() {
+    ASSERT_TRUE(OpenGameHall(4));
+    ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(7).State == 2; }, 50));
+    TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
+    Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7
+    Click(hall.Left + 54 + 10, hall.Top + 428 + 10);            // 加入
+    ASSERT_TRUE(Until([&] { return ChessMJGame() != nullptr; }, 500));
+    ASSERT_TRUE(Until([&] { return ChessMJGame()->FState == TTol_ChessMJ::kPlaying; }, 800));
   }
   // The first NPC of the map named Name; null when none is.
   static const Twb_NPC* NpcNamed(const std::string& Name) {

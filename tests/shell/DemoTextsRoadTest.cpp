@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DrawnTexts.h"
+#include "LabelProbe.h"
 #include "engine/pictures/ScreenPics.h"
 #include "engine/util/BackBuffer.h"
 #include "ShotClient.h"
@@ -38,60 +39,6 @@
 #include "ui/CloseButton.h"
 
 namespace {
-
-// A pixel of the frame as bright as the ink: a JPEG blurs a thin line's colour into the
-// picture around it (its colour is halved in resolution), yet the line stays far
-// brighter than the sky, the lake or the felt the words stand on.
-bool Near(uint16_t a, uint16_t c) {
-  const auto sum = [](uint16_t v) { return (v >> 11) * 255 / 31 + ((v >> 5) & 63) * 255 / 63 + (v & 31) * 255 / 31; };
-  return sum(a) * 10 >= sum(c) * 6;
-}
-
-// A label of the demo's pictures looked for in the frame: the painter writes the words
-// once more into an empty box, which gives the pixels their ink; the frame shows the
-// words when nearly all of those pixels, and few others of the box, are as bright as
-// the ink there.
-struct TLabelProbe {
-  int Ink = 0, Matched = 0, Stray = 0;
-  bool Shown() const { return Whole() && Stray * 4 <= Ink; }
-  // Every stroke there, whatever else is as bright (the sun's light on the lake).
-  bool Whole() const { return Ink > 0 && Matched * 10 >= Ink * 9; }
-};
-
-TLabelProbe ProbeLabel(const std::vector<uint16_t>& Frame, int X, int Y, int W, int H, const std::string& Gbk,
-                       uint16_t Colour, int Size) {
-  std::vector<uint16_t> ink(static_cast<size_t>(W) * H, 0);
-  fixtures::PaintLabel(ink, W, 0, 0, W, H, Gbk, 1, Size);
-  TLabelProbe p;
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      const int fx = X + x, fy = Y + y;
-      if (fx < 0 || fy < 0 || fx >= 800 || fy >= 600) continue;
-      const auto nearAt = [&](int ax, int ay) {
-        return ax >= 0 && ay >= 0 && ax < 800 && ay < 600 &&
-               Near(Frame[static_cast<size_t>(ay) * 800 + static_cast<size_t>(ax)], Colour);
-      };
-      const auto inkAt = [&](int ax, int ay) {
-        return ax >= 0 && ay >= 0 && ax < W && ay < H && ink[static_cast<size_t>(ay) * W + ax] != 0;
-      };
-      // A JPEG spreads a line of one pixel over its neighbours: an ink pixel counts when
-      // the colour is within a pixel of it, a stray one only two pixels away from every
-      // ink pixel.
-      bool inkNear = false, colourNear = false;
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx) {
-          inkNear = inkNear || inkAt(x + dx, y + dy);
-          if (std::abs(dx) <= 1 && std::abs(dy) <= 1) colourNear = colourNear || nearAt(fx + dx, fy + dy);
-        }
-      if (inkAt(x, y)) {
-        ++p.Ink;
-        p.Matched += colourNear;
-      } else if (!inkNear) {
-        p.Stray += nearAt(fx, fy);
-      }
-    }
-  return p;
-}
 
 struct DemoTextsRoad : TShotClient {
   TDrawnTexts drawn;
@@ -225,13 +172,7 @@ double GameShownIn(const std::vector<uint16_t>& Frame, const TSGameBox& B) {
 
 TEST_F(DemoTextsRoad, TheChipsTablesButtonsShowUnderThePanel) {
   ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
-  ASSERT_TRUE(OpenGameHall(4));
-  ASSERT_TRUE(Until([&] { return SessionSlot(&TMinigamesState::wb_Casino) && SessionSlot(&TMinigamesState::wb_Casino)->Table(7).State == 2; }, 50));
-  TOzm_Casino& hall = *SessionSlot(&TMinigamesState::wb_Casino);
-  Click(hall.Left + 44 + 117 * 2 + 30, hall.Top + 189 + 30);  // table 7
-  Click(hall.Left + 54 + 10, hall.Top + 428 + 10);            // 加入
-  ASSERT_TRUE(Until([&] { return ChessMJGame() != nullptr; }, 500));
-  ASSERT_TRUE(Until([&] { return ChessMJGame()->FState == TTol_ChessMJ::kPlaying; }, 800));
+  ASSERT_NO_FATAL_FAILURE(JoinChipsRound());
   MoveTo(2, 300);
   Frames(3);
   Shot("chips-table");

@@ -178,6 +178,21 @@ TEST(ServerDispatch, EveryFamilyRegistersWithoutAClash) {
   EXPECT_EQ(ServerDispatch().HandledCodes(), 231);
 }
 
+// The contest (169) and estate (188) messages: every sub-code reaches a handler (those
+// the game gives no case take it and do nothing), so neither code keeps a place for
+// sub-codes still to come.
+TEST(ServerDispatch, TheContestAndEstateMessagesTakeEverySubCode) {
+  for (const int code : {169, 188}) {
+    SCOPED_TRACE(code);
+    for (int sub = 0; sub < 256; ++sub)
+      EXPECT_NE(ServerDispatch().EntryName(static_cast<uint8_t>(code), std::string(1, static_cast<char>(sub))), nullptr)
+          << sub;
+    const std::string place = "server message " + std::to_string(code) + "/";
+    for (const TDispatch::TNotBuiltEntry& e : ServerDispatch().NotBuiltEntries())
+      EXPECT_NE(e.What.rfind(place, 0), 0u) << e.What;
+  }
+}
+
 // Places that waited for their features and are handlers now: their entries, and none
 // of them left in the not-built register.
 TEST(ServerDispatch, LandedPlacesAreHandlersNotPlacesNotBuilt) {

@@ -222,7 +222,7 @@ TEST_F(LoginWindows, RefusesAThreeByteAccountAndConnectsWithATwoCharacterChinese
   Key(VK_TAB);
   EXPECT_EQ(wb_MenuHandler->Focus, login.FPasswordEdit);
   Type("secret");
-  EXPECT_EQ(Shot("login", kLoginRect), 8351519728275504910ull);
+  EXPECT_EQ(Shot("login", kLoginRect), 13075824166710806585ull);
 
   Key(VK_RETURN);
   Frames(2);
@@ -423,7 +423,7 @@ TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword
   form.FocusEdit1();
   Frames(2);
   EXPECT_TRUE(form.Visible);
-  EXPECT_EQ(Shot("password", kPasswordRect), 14342482197713638522ull);
+  EXPECT_EQ(Shot("password", kPasswordRect), 13698565671380572865ull);
   const auto& pictures = form.FErrorPictures;
   for (const int32_t p : pictures) EXPECT_GE(p, 0);
   const auto error = [&] { return form.FErrorShown ? form.FErrorPicture : -1; };
@@ -522,13 +522,13 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   // 29 pixels from the first start point is on it, 30 is not.
   MoveTo(154, 121);
   EXPECT_EQ(wb_Cursor->Kind, 4);
-  EXPECT_EQ(Shot("startmap", kScreenRect), 18387143221581783438ull);
+  EXPECT_EQ(Shot("startmap", kScreenRect), 6334856047712293453ull);
   MoveTo(155, 121);
   EXPECT_EQ(wb_Cursor->Kind, 0);
   Click(155, 121);
   EXPECT_FALSE(form.FChoosingMap);
   EXPECT_EQ(form.FStartMap, 1305);
-  EXPECT_EQ(Shot("creation", kCreationRect), 6408969319102644906ull);
+  EXPECT_EQ(Shot("creation", kCreationRect), 9692292005337934982ull);
 
   ClickOn(form.FNameEdit);
   Type("ab");

@@ -2,12 +2,14 @@
 // game server in this process: the offer (event effect 47) with the summit token in the
 // demo bag changes to map 6111 and asks for battle map 611100, and the battle's first
 // frames build its field from the demo's trial ground, whose limits give the battle
-// its end rule: every foe gone.
+// its all-gone rule (every foe gone wins); the server's battle entry makes it a fight
+// to the fall (the first end rule set) that the own unit's fall loses.
 #include <gtest/gtest.h>
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "fixtures/DemoGame.h"
+#include "fixtures/DemoTrialField.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneLinks.h"
 #include "shell/DemoServerClient.h"
@@ -37,6 +39,8 @@ TEST_F(TrialFight, TheSummitOfferStartsTheTrialFightOnTheDemoTrialGround) {
   EXPECT_EQ(wb_DZ_Fight->FTerrain[own.Y][own.X].DeploySide, 1);
   EXPECT_EQ(wb_DZ_Fight->FAllGoneRule, 1);
   EXPECT_EQ(wb_DZ_Fight->FDecided, 0);
+  EXPECT_EQ(wb_DZ_Fight->FEndRules[0].OnOwnDown, 1) << "the entry's first flag";
+  EXPECT_EQ(wb_DZ_Fight->FSetup.Opponent, fixtures::kDemoTrialFoeNpc);
 }
 
 }  // namespace

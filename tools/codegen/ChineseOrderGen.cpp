@@ -45,6 +45,9 @@ constexpr TNearSymbol kNearSymbols[] = {
     {"\u2252", "\u2248"},  // approximately equal
     {"\u2266", "\u2264"},  // less-than over equal
     {"\u2267", "\u2265"},
+    {"\u2264", "\u2266"},  // less-than or equal -> less-than over equal
+    {"\u2265", "\u2267"},
+    {"\u2312", "\uFE35"},  // arc -> presentation form of a parenthesis, an arc too
     {"\u2215", "\uFF0F"},  // division slash -> fullwidth solidus
     {"\uFE68", "\uFF3C"},  // small reverse solidus -> fullwidth
     {"\u2295", "\u2299"},  // circled plus -> circled dot

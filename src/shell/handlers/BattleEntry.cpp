@@ -1,6 +1,7 @@
 // Message 209: the own character leaves the map for a battle. What may not go on
 // during a battle stops, the battle number, kind and map are kept, the sea battle ends
-// the ride, and the battle scene takes over (scene kind 2).
+// the ride, the battle's start values (its opponent, list and end rules) are set up,
+// and the battle scene takes over (scene kind 2).
 #include <exception>
 #include <string>
 
@@ -55,29 +56,35 @@ constexpr uint8_t kItemInUse = 17;
 constexpr uint8_t kSeaBattle = 8;
 constexpr int32_t kSeaBattleCursor = 11;
 
-// The battle values the entry reads; the set-up of the battle state takes them all.
+// The battle values the entry reads; the set-up of the battle state takes them all, in
+// the order the fight-start set-ups take them: the opponent, the start's first flag,
+// the start-rule byte, the list mode, the kind, the side mode, the answer byte, the
+// battle map, the closing value, then the event the fight is for (0: none) and the
+// map object that names the opponent.
 struct TBattleEntry {
   uint16_t Number = 0;
-  uint32_t First = 0;
-  uint8_t Flag = 0, A = 0, B = 0, Kind = 0, C = 0, D = 0;
-  uint32_t E = 0, F = 0;
-  uint16_t Group = 0, G = 0;
+  int32_t Opponent = 0;
+  uint8_t FirstFlag = 0, StartRule = 0, ListMode = 0, Kind = 0, SideMode = 0, Answer = 0;
+  uint32_t Map = 0;
+  int32_t Closing = 0;
+  uint16_t Event = 0;
+  int16_t NameIndex = 0;
 };
 
 TBattleEntry ReadEntry(TPayloadReader& r) {
   TBattleEntry e;
   e.Number = r.U16("the battle number");
-  e.First = r.U32("the first value");
-  e.Flag = r.U8("the flag");
-  e.A = r.U8("value A");
-  e.B = r.U8("value B");
+  e.Opponent = r.I32("the opponent");
+  e.FirstFlag = r.U8("the first flag");
+  e.StartRule = r.U8("the start rule");
+  e.ListMode = r.U8("the list mode");
   e.Kind = r.U8("the battle kind");
-  e.C = r.U8("value C");
-  e.D = r.U8("value D");
-  e.E = r.U32("value E");
-  e.F = r.U32("value F");
-  e.Group = r.U16("the group");
-  e.G = r.U16("value G");
+  e.SideMode = r.U8("the side mode");
+  e.Answer = r.U8("the answer byte");
+  e.Map = r.U32("the battle map");
+  e.Closing = r.I32("the closing value");
+  e.Event = r.U16("the event");
+  e.NameIndex = static_cast<int16_t>(r.U16("the name's map object"));
   return e;
 }
 
@@ -85,13 +92,27 @@ TBattleEntry ReadEntry(TPayloadReader& r) {
 bool KeepsWalking(uint16_t map) { return map == 64 || map == 1744 || map == 1755; }
 
 bool CountsAsOwnFight(const TBattleEntry& e) {
-  if (e.Kind == 3) return e.E >= 5609 && e.E <= 5708;
+  if (e.Kind == 3) return e.Map >= 5609 && e.Map <= 5708;
   return e.Kind == 5 || e.Kind == 15 || e.Kind == 19;
 }
 
 constexpr uint8_t kFogBattle = 14;
 constexpr uint32_t kFogMap = 645600;
 constexpr uint8_t kBattleSceneKind = 2;
+
+// The battle's start values (its end rules among them): an event fight's from the
+// event the entry names, any other fight's from the entry.
+void SetUpFightStart(const TBattleEntry& e) {
+  Twb_SceneCtrl* scene = wb_SceneCtrl;
+  if (!scene) return;
+  const auto map = static_cast<int32_t>(e.Map);
+  if (e.Event != 0)
+    scene->StartEventFight(e.Opponent, e.Event, e.Closing, e.StartRule, e.FirstFlag, map, e.Kind, e.SideMode,
+                           e.Answer, e.ListMode);
+  else
+    scene->StartMessageFight(e.Opponent, e.FirstFlag, e.StartRule, e.ListMode, e.Kind, e.SideMode, e.Answer, map,
+                             e.Closing, e.NameIndex);
+}
 
 // The battle object is made (or the running one reused) and the scene turns to the
 // battle; a battle object that cannot be made leaves the player on the map, told why.
@@ -105,12 +126,13 @@ void EnterBattleScene(const TBattleEntry& e) {
     AddNotice(" 所剩记忆体不足", 0);
     return;
   }
+  SetUpFightStart(e);
   if (wb_SceneCtrl) wb_SceneCtrl->FSceneKind = kBattleSceneKind;
   dz->FSetupRequested = 1;
   dz->FFogShown = 0;
   // The fog is made once, about the battle's view; a fog still drifting from before
   // is kept and not shown again.
-  if (e.Kind == kFogBattle && e.E == kFogMap && !SessionValue(&TSceneStayState::wb_MovingPic)) {
+  if (e.Kind == kFogBattle && e.Map == kFogMap && !SessionValue(&TSceneStayState::wb_MovingPic)) {
     dz->FFogShown = 1;
     const TDZ_Fight* fight = wb_DZ_Fight;
     MakeMovingFog(fight ? fight->FViewX : 0, fight ? fight->FViewY : 0);
@@ -156,7 +178,7 @@ void CloseWindowsForBattle() {
 // The battle ground's own weather; the player's weather switch is kept to come back
 // when the battle ends, unless a forced weather already keeps it.
 void StartBattleWeather(const TBattleEntry& e) {
-  const uint8_t amount = GetBattleWeather(e.Kind, static_cast<int32_t>(e.E));
+  const uint8_t amount = GetBattleWeather(e.Kind, static_cast<int32_t>(e.Map));
   if (amount == 0) return;
   if (Twb_SceneCtrl* scene = wb_SceneCtrl; scene && scene->FForcedWeather == 0)
     scene->FForcedWeather = scene->FWeatherOn ? 1 : 2;
@@ -183,7 +205,7 @@ void OnBattleEnter(TStageContext&, TPayloadReader& r) {
     dz->FRequest.Kind = e.Kind;
     // The battle map is the server's: the battle may not be the one this client asked
     // for (another player's attack), and the side caps go by the map fought on.
-    dz->FRequest.MapNo = static_cast<int32_t>(e.E);
+    dz->FRequest.MapNo = static_cast<int32_t>(e.Map);
   }
   if (role && !role->FBattleFlagLock) role->FBattleFlag = CountsAsOwnFight(e) ? 1 : 0;
   StartBattleWeather(e);

@@ -202,6 +202,4 @@ void RegisterContestHandlers(TDispatch& d) {
   for (const TContestCase& c : kContestCases) d.AddSub(kContestMessage, c.Sub, c.Name, c.Handler);
   for (const auto& [first, last] : kContestNoCase)
     d.AddSubs(kContestMessage, first, last, "HandleContestMessage", OnContestNoCase);
-  // The sub-codes of the families still to come.
-  d.RestNotBuilt(kContestMessage, "HandleContestMessage", "features/contests");
 }

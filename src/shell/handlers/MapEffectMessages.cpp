@@ -82,5 +82,4 @@ void RegisterMapEffectHandlers(TDispatch& d) {
   d.AddRest(184, "DispatchGameMessage", OnGameMessageIgnored);
   d.Name(188, "DispatchEstateMessage");
   d.AddSub(188, 64, "OnServerWeather", OnServerWeather);
-  d.RestNotBuilt(188, "DispatchEstateMessage", "features/houses");
 }

@@ -2,12 +2,13 @@
 // sends (battle kind 7 on battle map 611100) takes the player into battle 4 against a
 // single demo NPC (the waiter, slot 0) on the trial ground. The battle is of kind 3 on
 // the trial ground's prepared battle map (611100 in the demo's rol archives), whose
-// limit records end it when every foe is gone: so the client's own end rules decide
-// it, a win when the waiter falls, a loss when the own unit does, and its result
-// shows until the client's end request (229 or 230) takes the player back to the map
-// (BattleEnd.cpp). The map's placements bring the foe, so only the own roster goes
-// out. The client hosts the battle's clock (235), so that the gauges fill; strikes
-// and hit lists are answered as in the demo battle; the foe steps up
+// limit records end it when every foe is gone; the battle's entry makes it a fight to
+// the fall against the waiter that the own unit's fall loses. So the client's own end
+// rules decide it, a win when the waiter falls, a loss when the own unit does, and
+// its result shows until the client's end request (229 or 230) takes the player back
+// to the map (BattleEnd.cpp). The map's placements bring the foe, so only the own
+// roster goes out. The client hosts the battle's clock (235), so that the gauges
+// fill; strikes and hit lists are answered as in the demo battle; the foe steps up
 // beside the own unit once the client reports where it stands (227), and from then on
 // the server fights for it each round (BattleHost.cpp). Both sides' lives are the
 // ones the roster gives: the own unit's is the role's vitality, which the foe's blows
@@ -30,6 +31,8 @@ constexpr uint32_t kTrialMap = 611100;
 constexpr int32_t kFoeNpc = fixtures::kDemoTrialFoeNpc;
 constexpr int32_t kFoeLife = 300;
 constexpr uint8_t kFacingWest = 2;
+// The end rule set of a battle fought until a side has fallen.
+constexpr uint8_t kToTheFall = 0;
 
 }  // namespace
 
@@ -49,7 +52,15 @@ void TDevBattle::StartTrialFight() {
   FStruckLife = kFoeLife;
   FHitLives[own] = FHost.OwnLife;
   FHitLives[foe] = kFoeLife;
-  Send(209, WriteBattleEntry(kTrialBattle, kDemoTrialBattleKind, kTrialMap));
+  // Fought to the fall against the waiter: the own unit's fall loses it.
+  TBattleEntrySpec entry;
+  entry.Number = kTrialBattle;
+  entry.Opponent = kFoeNpc;
+  entry.FirstFlag = 1;
+  entry.StartRule = kToTheFall;
+  entry.Kind = kDemoTrialBattleKind;
+  entry.Map = kTrialMap;
+  Send(209, WriteBattleEntry(entry));
   // The waiter comes with the map's placements: only the own side's roster.
   Send(221, WriteRoster(1, {{own, FHost.OwnLife, 0, 0}}));
   Send(213, WriteTurnValues({{own, 30, 4}, {foe, 40, 3}}));
