@@ -89,8 +89,8 @@ TEST_F(ContrastProbe, MeasuresTheShownGlyphsAgainstWhatIsBehindThem) {
 }
 
 TEST_F(ContrastProbe, AGlyphLostFailsTheTextWhateverItsContrast) {
-  // A sign the font's code tables give no place.
-  const TDrawnText t = Text("中≥", kWhite);
+  // A character of GBK's extension Big5 has no form of: drawn as "?".
+  const TDrawnText t = Text("中丂", kWhite);
   const std::vector<uint16_t> frame = FrameWith(t, kSlate);
   const TDrawnTextLook look = TDrawnTexts::Look(frame, t);
   EXPECT_GE(look.Lost, 1);

@@ -3,77 +3,85 @@
 // each text a window writes measured in the frame once it has stood still for two
 // frames (its glyphs, the part of it the frame shows, the contrast against what is
 // behind it). A text is measured once a road at each place, colour and size, again
-// only when the frame later shows more of its glyphs.
+// only when the frame later shows more of its glyphs. The few texts that cannot read
+// under the client's colours are passed over by the table kCannotRead below.
+#include <gtest/gtest.h>
+
 #include <cxxabi.h>
 
 #include <algorithm>
-
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <cctype>
 #include <map>
-#include <set>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "DrawnTexts.h"
-#include "FrameShot.h"
 #include "engine/pictures/CachePicDB.h"
 #include "hud/NoteForm.h"
-#include "support/NotBuiltGate.h"
 #include "hud/NoteForm2.h"
+#include "platform/CodePage.h"
 #include "ui/GrBasic.h"
 #include "ui/MenuHandler.h"
+
+// A text that does not read whatever picture the demo gives, with the reason: its
+// window (as TContrastWatch::WindowName gives it, "(scene)" for none), its colour,
+// and the box its top-left corner lies in, relative to the window's (the screen's for
+// the scene). docs/limits.md, "Texts that do not read under the client's colours",
+// tells each cause with its figures.
+struct TCannotRead {
+  const char* Window;
+  int32_t Colour;
+  int Left, Top, Right, Bottom;
+  const char* Reason;
+};
+inline constexpr TCannotRead kCannotRead[] = {
+    {"(scene)", 0, 0, 0, 0, 0, "none yet"},
+};
 
 class TContrastWatch {
  public:
   // The least contrast a text must reach.
   static constexpr double kLeast = 4.5;
 
+  TContrastWatch() {
+    if (!Dump()) return;
+    FHeard.ListenToPictures();
+    SetPictureKeyObserver([](const std::string& Key, int No) {
+      if (No >= 0) Keys()[No] = Key;
+    });
+  }
+  ~TContrastWatch() {
+    if (Dump()) SetPictureKeyObserver(nullptr);
+  }
+  TContrastWatch(const TContrastWatch&) = delete;
+  TContrastWatch& operator=(const TContrastWatch&) = delete;
+
   void BeforeFrame() { FHeard.Clear(); }
   void AfterFrame(const std::vector<uint16_t>& Frame) {
-    static const bool off = std::getenv("WB_CONTRAST_OFF") != nullptr;
-    if (off) return;
     std::vector<TDrawnText> texts = FHeard.Take();
     if (texts == FLast)
       for (const TDrawnText& t : texts)
-        if (!PassedOver(t)) Measure(Frame, t);
+        if (!OnTheTicker(t)) Measure(Frame, t);
     FLast = std::move(texts);
   }
-  // The texts measured that do not read, one line each, but those docs/limits.md
-  // lists (its section "## Texts that do not read on the demo's pictures": lines
-  // "- `Window` colour: why", the window's class as NameOf gives it without the
-  // session's wrapper, the text colour in decimal).
-  std::vector<std::string> Unlisted() const {
-    std::ifstream limits(NotBuiltSourceRoot() + "/docs/limits.md");
-    std::set<std::string> listed;
-    bool inSection = false;
-    for (std::string line; std::getline(limits, line);) {
-      if (line.rfind("## ", 0) == 0) inSection = line == "## Texts that do not read on the demo's pictures";
-      if (!inSection || line.rfind("- `", 0) != 0) continue;
-      const size_t close = line.find("` ", 3), colon = line.find(':', close);
-      if (close != std::string::npos && colon != std::string::npos)
-        listed.insert(line.substr(3, close - 3) + " " + line.substr(close + 2, colon - close - 2));
-    }
-    std::vector<std::string> out;
-    for (const TFailure& f : FFailures)
-      if (!listed.count(f.Window + " " + std::to_string(f.Colour))) out.push_back(f.Line);
-    return out;
-  }
+  // The texts measured that do not read, one line each, but those kCannotRead names.
+  const std::vector<std::string>& Failures() const { return FFailures; }
 
-  static std::string NameOf(const Twb_GrBasic* W) {
+  // A window's class without the session's wrapper; "(scene)" for none.
+  static std::string WindowName(const Twb_GrBasic* W) {
     if (!W) return "(scene)";
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(*W).name(), nullptr, nullptr, &status),
                                                 std::free);
-    return status == 0 && name ? name.get() : typeid(*W).name();
+    std::string out = status == 0 && name ? name.get() : typeid(*W).name();
+    if (out.rfind("TSessionWindow<", 0) == 0 && out.back() == '>') out = out.substr(15, out.size() - 16);
+    return out;
   }
-
- private:
   // The topmost shown window of the stack at the screen point; null over the scene.
   static const Twb_GrBasic* WindowAt(int X, int Y) {
     if (!wb_MenuHandler) return nullptr;
@@ -86,66 +94,30 @@ class TContrastWatch {
     }
     return nullptr;
   }
+
+ private:
+  static const char* Dump() {
+    static const char* dump = std::getenv("WB_CONTRAST_DUMP");
+    return dump;
+  }
   static std::map<int, std::string>& Keys() {
     static std::map<int, std::string> keys;
     return keys;
   }
- public:
-  TContrastWatch() {
-    if (std::getenv("WB_CONTRAST_DUMP")) FHeard.ListenToPictures();
-    if (std::getenv("WB_CONTRAST_SURVEY") || std::getenv("WB_CONTRAST_DUMP"))
-      SetPictureKeyObserver([](const std::string& Key, int No) {
-        if (No >= 0) Keys()[No] = Key;
-      });
-  }
- private:
-  // The interface picture drawn at the origin of the window or of one of its widgets
-  // under the text whose pixels the frame shows around the text's first cell.
-  static std::string PictureUnder(const std::vector<uint16_t>& Frame, const TDrawnText& T, const Twb_GrBasic* W) {
-    if (!W || !wb_CachePicDB) return "?";
-    std::vector<const Twb_GrBasic*> under{W};
-    for (size_t i = 0; i < under.size(); ++i)
-      for (int c = 0; c < under[i]->Children.Count(); ++c) {
-        const Twb_GrBasic* k = under[i]->Children.Get(c);
-        if (!k || !k->Visible) continue;
-        const TPoint o = k->ScreenOrigin();
-        if (T.X + 4 >= o.X && T.Y + 4 >= o.Y && T.X + 4 < o.X + k->Width && T.Y + 4 < o.Y + k->Height) under.push_back(k);
-      }
-    std::string best = "?";
-    int bestMatched = 0;
-    for (const Twb_GrBasic* u : under) {
-      const TPoint o = u->ScreenOrigin();
-      for (const auto& [no, key] : Keys()) {
-        int w = 0, h = 0;
-        if (!wb_CachePicDB->PictureSize(no, w, h)) continue;
-        int matched = 0, all = 0;
-        for (int y = T.Y; y < T.Y + 15; ++y)
-          for (int x = T.X; x < T.X + 16; ++x) {
-            const int px = x - o.X, py = y - o.Y;
-            if (x < 0 || y < 0 || x >= 800 || y >= 600 || px < 0 || py < 0 || px >= w || py >= h) continue;
-            ++all;
-            matched += Frame[static_cast<size_t>(y) * 800 + x] == wb_CachePicDB->GetPixel(no, px, py);
-          }
-        // A picture of the widget's own size first: the slate of every placeholder
-        // is alike.
-        if (w == u->Width && h == u->Height) matched += 1000;
-        if (all > 0 && matched % 1000 * 2 > all && matched > bestMatched) {
-          bestMatched = matched;
-          best = key + "@" + NameOf(u) + "(" + std::to_string(T.X - o.X) + "," + std::to_string(T.Y - o.Y) + ")";
-        }
-      }
-    }
-    return best;
-  }
-  // Two texts whose colour the client gives over whatever lies under them, which no
-  // picture of the demo can carry: the message log's notice ticker, white and
-  // transparent over the map and over every window (it reads on the map, not over a
-  // light window: 1.3:1 on the paper of the dialogs), and its corner handle, the grey
-  // "c" beside the clear button over the map (0x528A reaches 2.7:1 on black at best).
-  static bool PassedOver(const TDrawnText& T) {
+  // The message log's notice ticker, white and transparent over whatever lies under
+  // it: the map, and every window, since the log draws it on top of them all. It
+  // reads on the map and the dark windows, never on a light one (1.3:1 on the
+  // dialogs' paper), and no picture can carry both.
+  static bool OnTheTicker(const TDrawnText& T) {
     for (const Twb_Form* log : {static_cast<const Twb_Form*>(wb_NoteForm), static_cast<const Twb_Form*>(wb_NoteForm2)})
       if (log && T.Y == log->Top + note_layout::kTickerTop && T.X >= log->Left + note_layout::kTextLeft) return true;
-    return T.Text == "c" && T.FontColor == 0x528A;
+    return false;
+  }
+  static bool CannotRead(const std::string& Window, const TDrawnText& T, int X, int Y) {
+    return std::any_of(std::begin(kCannotRead), std::end(kCannotRead), [&](const TCannotRead& c) {
+      return Window == c.Window && T.FontColor == c.Colour && X >= c.Left && X < c.Right && Y >= c.Top &&
+             Y < c.Bottom;
+    });
   }
   // A text's place, colours, size and words in one number.
   static uint64_t KeyOf(const TDrawnText& T) {
@@ -160,8 +132,9 @@ class TContrastWatch {
     mix(static_cast<uint64_t>(T.Size) << 8 | T.Style);
     return h;
   }
-  // The last picture drawn under the text's first glyph before the text: its key and
-  // the text's place in it.
+  // The last interface picture drawn under the text's first glyph before the text,
+  // and the text's box (its glyph cells, as TDrawnTexts::Look reads them) in that
+  // picture's pixels: "key<TAB>left,top,right,bottom", or "-<TAB>-" for none.
   static std::string PictureBehind(const TDrawnText& T) {
     const int px = T.X + 3, py = T.Y + 7;
     const auto& drawn = FramePictures();
@@ -169,56 +142,41 @@ class TContrastWatch {
       const TPictureDrawn& p = drawn[static_cast<size_t>(i)];
       int w = 0, h = 0;
       if (!wb_CachePicDB || !wb_CachePicDB->PictureSize(p.PicNo, w, h)) continue;
-      TRect src = p.Whole ? TRect{0, 0, w, h} : p.Src;
-      TRect dest = p.Stretched ? p.Dest : TRect{p.X, p.Y, p.X + src.Right - src.Left, p.Y + src.Bottom - src.Top};
+      const TRect src = p.Whole ? TRect{0, 0, w, h} : p.Src;
+      const TRect dest = p.Stretched ? p.Dest : TRect{p.X, p.Y, p.X + src.Right - src.Left, p.Y + src.Bottom - src.Top};
       if (px < dest.Left || py < dest.Top || px >= dest.Right || py >= dest.Bottom) continue;
       const auto k = Keys().find(p.PicNo);
-      return (k == Keys().end() ? "#" + std::to_string(p.PicNo) : k->second) + "\t" + std::to_string(w) + "x" +
-             std::to_string(h) + "\t" + std::to_string(T.X - dest.Left + src.Left) + "," +
-             std::to_string(T.Y - dest.Top + src.Top);
+      const TRect box = TDrawnTexts::CellBox(T);
+      const int dx = src.Left - dest.Left, dy = src.Top - dest.Top;
+      return (k == Keys().end() ? "#" + std::to_string(p.PicNo) : k->second) + "\t" + std::to_string(box.Left + dx) +
+             "," + std::to_string(box.Top + dy) + "," + std::to_string(box.Right + dx) + "," +
+             std::to_string(box.Bottom + dy);
     }
-    return "-\t-\t-";
+    return "-\t-";
   }
   void Measure(const std::vector<uint16_t>& Frame, const TDrawnText& T) {
     // The glyphs its best look showed; done once it showed them all or was told.
     TMeasured& m = FMeasured[KeyOf(T)];
     if (m.Done) return;
     const TDrawnTextLook look = TDrawnTexts::Look(Frame, T);
-    if (const char* dump = std::getenv("WB_CONTRAST_DUMP"); dump && m.Shown == 0 && look.Shown > 0) {
+    const Twb_GrBasic* W = WindowAt(T.X + 4, T.Y + 4);
+    const std::string window = WindowName(W);
+    if (Dump() && m.Shown == 0 && look.Shown > 0) {
       const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      std::ofstream(dump, std::ios::app) << (info ? info->test_suite_name() : "?") << "\t"
-                                         << NameOf(WindowAt(T.X + 4, T.Y + 4)) << "\t" << PictureBehind(T) << "\t" << T.X << ","
-                                         << T.Y << "\t"
-                                         << T.FontColor << "\t" << T.BackColor << "\t" << look.Contrast << "\t"
-                                         << look.Shown << "/" << look.Glyphs << "\t" << T.Size << "\t" << T.Width << ","
-                                         << T.LineHeight << "\t"
-                                         << GbkToUtf8(T.Text) << "\n";
+      std::ofstream(Dump(), std::ios::app) << (info ? info->test_suite_name() : "?") << "\t" << window << "\t"
+                                           << PictureBehind(T) << "\t" << T.FontColor << "\t" << T.BackColor << "\t"
+                                           << look.Contrast << "\t" << look.Shown << "/" << look.Glyphs << "\t"
+                                           << GbkToUtf8(T.Text) << "\n";
     }
     if (look.Shown <= m.Shown) return;
     m.Shown = look.Shown;
     m.Done = look.Whole();
     if (!TDrawnTexts::Fails(T, look, kLeast)) return;
     m.Done = true;
-    const Twb_GrBasic* W = WindowAt(T.X + 4, T.Y + 4);
-    std::string window = NameOf(W);
-    if (window.rfind("TSessionWindow<", 0) == 0 && window.back() == '>') window = window.substr(15, window.size() - 16);
-    std::string line = window + ": " + TDrawnTexts::Describe(T, look);
-    if (std::getenv("WB_CONTRAST_SURVEY")) line += " on " + PictureUnder(Frame, T, W);
-    FFailures.push_back({window, T.FontColor, line});
-    if (const char* survey = std::getenv("WB_CONTRAST_SURVEY")) {
-      const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() : "?";
-      std::ofstream(survey, std::ios::app) << test << "\t" << line << "\n";
-      if (const char* dir = std::getenv("WB_CONTRAST_SHOTS")) {
-        const std::string name = test + "-" + NameOf(W);
-        if (FShot.insert(name).second) {
-          std::string file;
-          for (char c : name) file += std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ? c : '_';
-          setenv("WB_SHOT_FILE", (std::string(dir) + "/" + file + ".png").c_str(), 1);
-          MaybeSaveFrameOf(Frame, "WB_SHOT_FILE");
-        }
-      }
-    }
+    const TPoint o = W ? W->ScreenOrigin() : TPoint{0, 0};
+    if (CannotRead(window, T, T.X - o.X, T.Y - o.Y)) return;
+    FFailures.push_back(window + " at (" + std::to_string(T.X - o.X) + ", " + std::to_string(T.Y - o.Y) +
+                        ") in it: " + TDrawnTexts::Describe(T, look));
   }
 
   TDrawnTexts FHeard;
@@ -228,11 +186,5 @@ class TContrastWatch {
     bool Done = false;
   };
   std::unordered_map<uint64_t, TMeasured> FMeasured;
-  struct TFailure {
-    std::string Window;
-    int32_t Colour;
-    std::string Line;
-  };
-  std::vector<TFailure> FFailures;
-  std::set<std::string> FShot;
+  std::vector<std::string> FFailures;
 };

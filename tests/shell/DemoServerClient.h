@@ -110,7 +110,7 @@ struct TDemoServerClient : TDevServerTest {
   void TearDown() override {
     app->DestroyForms();
     CheckNotBuiltReached();
-    for (const std::string& t : FContrast.Unlisted()) ADD_FAILURE() << "a text that does not read: " << t;
+    for (const std::string& t : FContrast.Failures()) ADD_FAILURE() << "a text that does not read: " << t;
     if (!FErrorLinesExpected) {
       EXPECT_EQ(ErrorLinesWritten(), FErrorLinesAtStart) << "the road wrote lines to the error log";
     }

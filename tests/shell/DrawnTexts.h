@@ -143,6 +143,20 @@ class TDrawnTexts {
   // The glyph rows of a font size.
   static int GlyphRows(int Size) { return Size == 2 ? 24 : Size == 1 ? 19 : 15; }
 
+  // The box of a text's cells on the screen, a pixel more each way for what a glyph's
+  // edge spills (right and bottom excluded; not cut to the screen).
+  static TRect CellBox(const TDrawnText& T, const std::vector<TGlyphCell>& Cells) {
+    const int rows = GlyphRows(T.Size);
+    int left = T.X, right = T.X, bottom = T.Y;
+    for (const TGlyphCell& c : Cells) {
+      left = std::min(left, c.X);
+      right = std::max(right, c.X + c.W + 2);
+      bottom = std::max(bottom, c.Y + rows + 2);
+    }
+    return {left - 1, T.Y - 1, right, bottom};
+  }
+  static TRect CellBox(const TDrawnText& T) { return CellBox(T, GlyphCells(T)); }
+
   // What the frame shows of the text, drawn once more by the renderer alone into a
   // scratch picture of the text's own box.
   static TDrawnTextLook Look(const std::vector<uint16_t>& Frame, const TDrawnText& T) {
@@ -152,17 +166,9 @@ class TDrawnTexts {
     if (!wb_Chinese || cells.empty()) return look;
     const uint16_t colour = T.FontColor < 0 || T.FontColor > 0xFFFE ? 0xFFFF : static_cast<uint16_t>(T.FontColor);
     const int rows = GlyphRows(T.Size);
-    // The box of the cells, a pixel more each way for what a glyph's edge spills.
-    int left = T.X, top = T.Y, right = T.X, bottom = T.Y;
-    for (const TGlyphCell& c : cells) {
-      left = std::min(left, c.X);
-      right = std::max(right, c.X + c.W + 2);
-      bottom = std::max(bottom, c.Y + rows + 2);
-    }
-    left = std::max(left - 1, 0);
-    top = std::max(top - 1, 0);
-    right = std::min(right, 800);
-    bottom = std::min(bottom, 600);
+    const TRect box = CellBox(T, cells);
+    const int left = std::max(box.Left, 0), top = std::max(box.Top, 0);
+    const int right = std::min(box.Right, 800), bottom = std::min(box.Bottom, 600);
     if (right <= left || bottom <= top) return look;
     // Ink in a marker colour the glyphs' edges and shadows never take.
     constexpr uint16_t kMark = 0xFFFF, kEdgeMark = 0x0001;
