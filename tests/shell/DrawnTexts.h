@@ -89,8 +89,11 @@ inline std::vector<TGlyphCell> GlyphCells(const TDrawnText& T) {
       place(2 * w, false);
       i += 2;
     } else {
-      // A lead byte the tables give no Big5 place is drawn alone, blank.
-      place(w, first >= 0x81);
+      // A lead byte the tables give no Big5 place is drawn alone, blank; the
+      // ideographic space is meant to be blank (its entry is two blanks), so its
+      // bytes drawn alone lose nothing.
+      const bool space = first == 0xA1 && i + 1 < text.size() && static_cast<uint8_t>(text[i + 1]) == 0xA1;
+      place(w, first >= 0x81 && !space);
       i += 1;
     }
   }
