@@ -4,28 +4,23 @@
 // and its one-pixel frame.
 //
 // Input: the dump, whole.
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/FuzzTarget.h"
 #include "fixtures/MrgWriter.h"
+#include "fixtures/PictureWriter.h"
 #include "fixtures/demo/TextGrounds.h"
 
 namespace {
 
 // A picture entry of W x H pixels, all of one colour (the demo's interface pictures'
 // layout: width, height, byte size, the pixels).
-fixtures::TMrgEntry Picture(const std::string& Name, uint32_t W, uint32_t H, uint16_t Colour) {
+fixtures::TMrgEntry Picture(const std::string& Name, int W, int H, uint16_t Colour) {
   fixtures::TMrgEntry e;
   e.Name = Name;
-  const uint32_t size = W * H * 2;
-  e.Data.resize(12 + size);
-  std::memcpy(e.Data.data(), &W, 4);
-  std::memcpy(e.Data.data() + 4, &H, 4);
-  std::memcpy(e.Data.data() + 8, &size, 4);
-  for (uint32_t i = 0; i < W * H; ++i) std::memcpy(e.Data.data() + 12 + i * 2, &Colour, 2);
+  e.Data = fixtures::BuildInterfacePicture(W, H, std::vector<uint16_t>(static_cast<size_t>(W) * H, Colour));
   return e;
 }
 

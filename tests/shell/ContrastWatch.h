@@ -3,8 +3,8 @@
 // each text a window writes measured in the frame once it has stood still for two
 // frames (its glyphs, the part of it the frame shows, the contrast against what is
 // behind it). A text is measured once a road at each place, colour and size, again
-// only when the frame later shows more of its glyphs. The few texts that cannot read
-// under the client's colours are passed over by the table kCannotRead below.
+// only when the frame later shows more of its glyphs. The texts no ground of the demo
+// mends are passed over by the table kCannotRead below, each with its reason.
 #include <gtest/gtest.h>
 
 #include <cxxabi.h>
@@ -56,7 +56,7 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"(scene)", 21130, 1, 45, 2, 46, kOverTheMap},  // - 1.5,1.52,1.53,1.56,1.57,1.61,1.64,1.66
     {"(scene)", 63488, 348, 290, 349, 291, kOverTheMap},  // - 3.37
     {"(scene)", 65504, 700, 14, 701, 15, kOverTheMap},  // - 3.65
-    {"(scene)", 65535, 234, 280, 581, 471, kOverTheMap},  // yu008 2.6,2.96,3.65,3.67,4.09,4.23,4.35
+    {"(scene)", 65535, 234, 280, 581, 471, kUnexamined},  // yu008 2.6,2.96,3.65,3.67,4.09,4.23,4.35
     {"TB_ChangeWordForm", 2113, 270, 22, 271, 23, kUnexamined},  // clrball3 2.23
     {"TB_DataForm", 2113, 10, 10, 11, 75, kUnexamined},  // #628,lote02 1.05,1.62
     {"TB_DevilForm", 2113, 325, 335, 326, 336, kOpposed},  // sghost01 1.05

@@ -91,8 +91,9 @@ inline std::vector<TGlyphCell> GlyphCells(const TDrawnText& T) {
     } else {
       // A lead byte the tables give no Big5 place is drawn alone, blank; the
       // ideographic space is meant to be blank (its entry is two blanks), so its
-      // bytes drawn alone lose nothing.
-      const bool space = first == 0xA1 && i + 1 < text.size() && static_cast<uint8_t>(text[i + 1]) == 0xA1;
+      // bytes drawn alone, each beside another 0xA1, lose nothing.
+      const auto at = [&](size_t k) { return k < text.size() ? static_cast<uint8_t>(text[k]) : uint8_t{0}; };
+      const bool space = first == 0xA1 && (at(i + 1) == 0xA1 || (i > 0 && at(i - 1) == 0xA1));
       place(w, first >= 0x81 && !space);
       i += 1;
     }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fixtures/MrgWriter.h"
+#include "fixtures/PictureWriter.h"
 #include "fixtures/demo/TextGrounds.h"
 
 namespace {
@@ -20,12 +20,7 @@ constexpr uint16_t kSlate = 0x1082, kPaper = 0xE71C, kBlue = 0x001F, kMagenta = 
 fixtures::TMrgEntry Picture(const char* Name, uint16_t Face) {
   fixtures::TMrgEntry e;
   e.Name = Name;
-  const uint32_t w = 40, h = 30, size = w * h * 2;
-  e.Data.resize(12 + size);
-  std::memcpy(e.Data.data(), &w, 4);
-  std::memcpy(e.Data.data() + 4, &h, 4);
-  std::memcpy(e.Data.data() + 8, &size, 4);
-  for (uint32_t i = 0; i < w * h; ++i) std::memcpy(e.Data.data() + 12 + i * 2, &Face, 2);
+  e.Data = fixtures::BuildInterfacePicture(40, 30, std::vector<uint16_t>(40 * 30, Face));
   return e;
 }
 

@@ -53,12 +53,22 @@ std::string Table(const std::vector<TTextPlace>& Places, const std::map<std::str
   if (Places.empty()) {
     out << "\nstd::span<const TTextPlace> DemoTextPlaces() { return {}; }\n";
   } else {
-    out << "namespace {\n\n// Picture, left, top, right, bottom, colour; the window that writes the text.\n"
+    out << "namespace {\n\n// Picture, left, top, right, bottom, colour; up to two places of one picture a\n"
+           "// line, the windows that write their texts after them.\n"
            "constexpr TTextPlace kPlaces[] = {\n";
-    for (const TTextPlace& p : Places) {
-      const auto w = Windows.find(IdOf(p));
-      out << "    {\"" << p.Key << "\", " << p.Left << ", " << p.Top << ", " << p.Right << ", " << p.Bottom << ", "
-          << Hex(p.Colour) << "},  // " << (w == Windows.end() ? "?" : w->second) << "\n";
+    for (size_t i = 0; i < Places.size();) {
+      std::string line = "   ";
+      std::set<std::string> windows;
+      for (size_t n = 0; n < 2 && i < Places.size() && (n == 0 || Places[i].Key == Places[i - 1].Key); ++n, ++i) {
+        const TTextPlace& p = Places[i];
+        const auto w = Windows.find(IdOf(p));
+        windows.insert(w == Windows.end() ? "?" : w->second);
+        line += " {\"" + std::string(p.Key) + "\", " + std::to_string(p.Left) + ", " + std::to_string(p.Top) + ", " +
+                std::to_string(p.Right) + ", " + std::to_string(p.Bottom) + ", " + Hex(p.Colour) + "},";
+      }
+      std::string names;
+      for (const std::string& w : windows) names += (names.empty() ? "" : ", ") + w;
+      out << line << "  // " << names << "\n";
     }
     out << "};\n\n}  // namespace\n\nstd::span<const TTextPlace> DemoTextPlaces() { return kPlaces; }\n";
   }
