@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ContrastWatch.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
 #include "engine/util/ErrorLines.h"
@@ -109,6 +110,7 @@ struct TDemoServerClient : TDevServerTest {
   void TearDown() override {
     app->DestroyForms();
     CheckNotBuiltReached();
+    for (const std::string& t : FContrast.Failures()) ADD_FAILURE() << "a text that does not read: " << t;
     if (!FErrorLinesExpected) {
       EXPECT_EQ(ErrorLinesWritten(), FErrorLinesAtStart) << "the road wrote lines to the error log";
     }
@@ -157,8 +159,12 @@ struct TDemoServerClient : TDevServerTest {
   void StepFrame() {
     if (server) server->Step(0);
     clock.Advance(20);
+    FContrast.BeforeFrame();
     app->Step();
+    FContrast.AfterFrame(host.FrontBuffer());
   }
+  // Every text the road's windows write is measured as the frames go.
+  TContrastWatch FContrast;
   // One frame each, the free-PK box answered when it shows.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
