@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/PayloadReader.h"
 #include "world/session/GameSession.h"
 
 class TGameModule;
