@@ -115,6 +115,7 @@ struct DamagedArchiveWayOut : DamagedArchiveRoad, ::testing::WithParamInterface<
 TEST_P(DamagedArchiveWayOut, TheSystemMenuStillLeavesTheGame) {
   FAcceptPkBox = false;
   FErrorLinesExpected = true;
+  FPicturesMissing = true;
   ASSERT_NO_FATAL_FAILURE(RestartOverDamagedArchive(GetParam()));
   ASSERT_EQ(WidgetPaint().PictureNo("yu040"), -1) << "the damage kept the column's pictures";
   Login("demo", "demo1");

@@ -77,6 +77,10 @@ struct TDemoServerClient : TDevServerTest {
   // drives a failure that the log is to tell (it sets FErrorLinesExpected).
   uint64_t FErrorLinesAtStart = 0;
   bool FErrorLinesExpected = false;
+  // A road over a damaged interface archive draws the windows without their pictures,
+  // so the grounds their words are laid on are missing: it sets this, and the contrast
+  // of what it shows is not judged.
+  bool FPicturesMissing = false;
 
   void SetUp() override {
     TDevServerTest::SetUp();
@@ -110,7 +114,8 @@ struct TDemoServerClient : TDevServerTest {
   void TearDown() override {
     app->DestroyForms();
     CheckNotBuiltReached();
-    for (const std::string& t : FContrast.Failures()) ADD_FAILURE() << "a text that does not read: " << t;
+    if (!FPicturesMissing)
+      for (const std::string& t : FContrast.Failures()) ADD_FAILURE() << "a text that does not read: " << t;
     if (!FErrorLinesExpected) {
       EXPECT_EQ(ErrorLinesWritten(), FErrorLinesAtStart) << "the road wrote lines to the error log";
     }
