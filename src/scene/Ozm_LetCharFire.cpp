@@ -142,14 +142,11 @@ void TOzm_LetCharFire::SetText(uint8_t Colour, uint8_t Style, const std::string&
   int32_t line = 0;
   while (p < length) {
     const uint8_t a = static_cast<uint8_t>(Text[p]);
-    bool full = false;
-    uint16_t glyph = 0;
-    if (p + 1 < length) {
-      uint8_t big5[2];
-      GBPairToBig5(a, static_cast<uint8_t>(Text[p + 1]), big5);
-      glyph = CharFireGlyphIndex(big5[0], big5[1]);
-      full = glyph <= kLastGlyph;
-    }
+    // A character Big5 lacks (the ideographic space) is a full-width gap of no dots.
+    const TGlyphRead read = ReadGlyph(Text.data() + p, length - p);
+    const bool blank = read.Blank;
+    const auto glyph = static_cast<uint16_t>(read.Glyph);
+    const bool full = blank || glyph <= kLastGlyph;
     const size_t end = p + (full ? 2 : 1);
     // Texts longer than twelve lines are cut on a character boundary.
     if (end > static_cast<size_t>(kMaxBytes)) break;
@@ -163,7 +160,7 @@ void TOzm_LetCharFire::SetText(uint8_t Colour, uint8_t Style, const std::string&
     c.Line = line;
     if (full) {
       c.Width = s.FullCell;
-      c.Dots = CellOf(FullGlyphBits(large, glyph), s.FullW, s.FullH, s.FullCell, s.CellRows);
+      c.Dots = CellOf(blank ? nullptr : FullGlyphBits(large, glyph), s.FullW, s.FullH, s.FullCell, s.CellRows);
       ++FFullCount;
     } else {
       c.Width = s.HalfCell;

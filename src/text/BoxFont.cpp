@@ -1,20 +1,21 @@
 #include "text/BoxFont.h"
 
-#include "text/ChineseOrder.h"
 #include "text/Fonts.h"
 
 IBoxFont::TGlyph TTextBoxFont::Glyph(std::string_view text) const {
   TGlyph g;
   const auto first = static_cast<uint8_t>(text[0]);
   // The renderer's reading of a text: a pair that maps to a glyph is one character,
-  // a pair it cannot map shows '?', anything else is one byte.
-  int number = -1;
-  if (text.size() > 1) {
-    uint8_t big5[2];
-    GBPairToBig5(first, static_cast<uint8_t>(text[1]), big5);
-    number = GlyphIndex(big5[0], big5[1]);
-  }
+  // a pair it cannot map shows '?', a character Big5 lacks is a full-width gap,
+  // anything else is one byte.
+  const TGlyphRead read = ReadGlyph(text.data(), text.size());
+  const int number = read.Glyph;
   const uint8_t* bits = nullptr;
+  if (read.Blank) {
+    g.Bytes = 2;
+    g.Advance = 16;
+    return g;
+  }
   if (number >= 0 && number <= kLastGlyph) {
     g.Bytes = 2;
     g.Advance = 16;

@@ -216,13 +216,16 @@ int Twb_Chinese::DrawTextWith(TSize Size, int X, int Y, std::string_view Text, i
   size_t i = 0;
   while (i < n) {
     const auto first = static_cast<uint8_t>(Text[i]);
-    int g = -1;
-    if (i + 1 < n) {
-      uint8_t big5[2];
-      GBPairToBig5(first, static_cast<uint8_t>(Text[i + 1]), big5);
-      g = GlyphIndex(big5[0], big5[1]);
-    }
-    if (g == kGlyphInvalid) {
+    const TGlyphRead read = ReadGlyph(Text.data() + i, n - i);
+    const int g = read.Glyph;
+    if (read.Blank) {
+      for (int half = 0; half < 2; ++half) {
+        wrap(w);
+        drawHalf(x, y, uint8_t{' '});
+        x += w;
+      }
+      i += 2;
+    } else if (g == kGlyphInvalid) {
       wrap(w);
       drawHalf(x, y, uint8_t{'?'});
       x += w;

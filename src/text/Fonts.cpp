@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "text/ChineseOrder.h"
 #include "text/ChineseType.h"
 #include "text/TextFolders.h"
 #include "text/TextLog.h"
@@ -74,6 +75,22 @@ uint16_t GlyphIndex(uint8_t Lead, uint8_t Trail) {
   if (Lead <= 0xA3) return static_cast<uint16_t>(13094 + (Lead - 0xA1) * 157 + place);
   if (Lead <= 0xC6) return static_cast<uint16_t>((Lead - 0xA4) * 157 + place);
   return static_cast<uint16_t>(5401 + (Lead - 0xC9) * 157 + place);
+}
+
+TGlyphRead ReadGlyph(const char* Text, size_t Size) {
+  TGlyphRead r;
+  if (Size < 2) return r;
+  const auto first = static_cast<uint8_t>(Text[0]);
+  uint8_t big5[2];
+  GBPairToBig5(first, static_cast<uint8_t>(Text[1]), big5);
+  r.Glyph = GlyphIndex(big5[0], big5[1]);
+  if (r.Glyph <= kLastGlyph || r.Glyph == kGlyphInvalid) {
+    r.Bytes = 2;
+  } else if (first >= 0x80 && big5[0] < 0x80) {
+    r.Bytes = 2;
+    r.Blank = true;
+  }
+  return r;
 }
 
 const uint8_t* HalfGlyphBits(bool Large, uint8_t Code) {

@@ -55,6 +55,19 @@ constexpr uint16_t kGlyphSingleByte = 0xFFDC;
 constexpr uint16_t kGlyphInvalid = 0xFFFE;
 constexpr int kLastGlyph = 13909;
 
+// The character at the start of a GB text as every renderer reads it, through its Big5
+// form: a full-width glyph (Glyph <= kLastGlyph, two bytes); a pair the font cannot map
+// (Glyph == kGlyphInvalid, two bytes, shown as '?'); a double-byte character Big5 shows
+// as two blanks, such as the ideographic space (Blank, two bytes, a full-width gap: read
+// byte by byte its lead would be drawn alone and the byte after it taken for a new
+// character); else one byte drawn half width (Bytes 1).
+struct TGlyphRead {
+  int Glyph = kGlyphSingleByte;
+  int Bytes = 1;
+  bool Blank = false;
+};
+TGlyphRead ReadGlyph(const char* Text, size_t Size);
+
 // The raw bits of one glyph for callers that draw them themselves: Kind 1 = 30 bytes of
 // the small font, 2 = 15 small, 3 = 72 large, 4 = 48 large, ending at EndOffset of the
 // file layout. The fonts of the player's mode (IsSimplifiedChinese(false)) are read;

@@ -17,6 +17,7 @@
 #include "world/PlayerManager.h"
 #include "world/CharacterLists.h"
 #include "world/Role.h"
+#include "world/StoredItemSets.h"
 
 namespace {
 std::vector<std::string> TextLines(const std::string& name) {
@@ -90,12 +91,7 @@ void Twb_GameSet::SaveBkTexts() const {
 }
 
 bool Twb_GameSet::IsUnstorableItem(uint8_t flag, uint16_t itemNo) const {
-  static constexpr std::pair<uint16_t, uint16_t> kFixed[] = {
-      {28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062}, {35053, 35053}, {38101, 38105},
-      {40322, 40322}, {40781, 40781}, {40840, 40840}, {40916, 40916}, {43086, 43086}, {45018, 45027},
-      {48005, 48009}};
-  for (auto [first, last] : kFixed)
-    if (itemNo >= first && itemNo <= last) return true;
+  if (NeverStoredItem(itemNo)) return true;
   const bool pouchUsed =
       wb_Role1 && std::any_of(wb_Role1->FPouch.begin(), wb_Role1->FPouch.end(), [](const TRolePouchSlot& s) { return s.Item != 0; });
   if (itemNo == 40943 && pouchUsed) {
@@ -108,27 +104,9 @@ bool Twb_GameSet::IsUnstorableItem(uint8_t flag, uint16_t itemNo) const {
 }
 
 void Twb_GameSet::ListChoiceItems(std::vector<uint16_t>& list) {
-  static constexpr std::pair<uint16_t, uint16_t> kChoiceSet[] = {
-      {11001, 11008}, {11026, 11026}, {11035, 11035}, {12001, 12006}, {12035, 12035}, {12041, 12041},
-      {13015, 13016}, {14003, 14004}, {15012, 15015}, {16001, 16004}, {16006, 16006}, {16024, 16024},
-      {18001, 18004}, {22002, 22004}, {22008, 22009}, {22016, 22016}, {22020, 22020}, {23001, 23001},
-      {23022, 23022}, {24001, 24001}, {25001, 25001}, {25007, 25007}, {25012, 25012}, {25017, 25019},
-      {26001, 26005}, {27001, 27001}, {27007, 27007}, {27010, 27010}, {27024, 27024}, {27036, 27036},
-      {27048, 27048}, {28005, 28005}, {28007, 28008}, {28021, 28021}, {28024, 28024}, {28026, 28027},
-      {28043, 28043}, {28047, 28048}, {29001, 29001}, {29003, 29004}, {31001, 31003}, {31007, 31010},
-      {31031, 31031}, {31061, 31061}, {31063, 31063}, {31070, 31072}, {32001, 32011}, {33001, 33002},
-      {34001, 34003}, {37001, 37012}, {40295, 40295}, {40304, 40306}, {40717, 40718}, {44006, 44007},
-      {44013, 44014}, {44020, 44021}, {44051, 44054}, {44101, 44106}, {44154, 44158}, {44201, 44209},
-      {44211, 44212}, {44218, 44220}, {44226, 44226}, {44228, 44228}, {44231, 44231}, {44252, 44267},
-      {44301, 44302}, {44313, 44314}, {44317, 44318}, {44327, 44328}, {44330, 44330}, {45001, 45007},
-      {45009, 45017}, {45295, 45295}, {54001, 54010}, {54012, 54017}, {55001, 55003}, {55028, 55048}};
   for (int i = 0; i < ItemTableSize; ++i) {
     const ItemRecord& r = ItemTable[static_cast<size_t>(i)];
     if (r.Number == 0 || (r.Kind != 1 && r.Kind != 2)) continue;
-    for (auto [first, last] : kChoiceSet)
-      if (r.Number >= first && r.Number <= last) {
-        list.push_back(r.Number);
-        break;
-      }
+    if (PetBuyableItem(r.Number)) list.push_back(r.Number);
   }
 }

@@ -114,15 +114,16 @@ TEST_F(TextFireworks, TheGlyphNumberTable) {
   EXPECT_EQ(CharFireGlyphIndex(0xFF, 0x7E), 13941);
 }
 
-TEST_F(TextFireworks, APairWithoutAGlyphIsDrawnHalfWidthByteByByte) {
+TEST_F(TextFireworks, ACharacterBig5LacksIsAFullWidthGapAndTheTextAfterItStaysInStep) {
   const std::string pair = PairWithoutBig5();
   ASSERT_EQ(pair.size(), 2u);
-  // The blank after it cannot pair with the second byte either.
+  // Read byte by byte, its lead was a half-width glyph and its second byte paired with
+  // the blank after it: four half cells of garbage instead of a gap, " " and "A".
   auto f = Make(pair + " A");
-  EXPECT_EQ(f->FFullCount, 0);
-  EXPECT_EQ(f->FHalfCount, 4);
-  EXPECT_EQ(f->FCharCount, 4);
-  EXPECT_EQ(f->FLineWidths, std::vector<int32_t>{40});
+  EXPECT_EQ(f->FFullCount, 1);
+  EXPECT_EQ(f->FHalfCount, 2);
+  EXPECT_EQ(f->FCharCount, 3);
+  EXPECT_EQ(f->FLineWidths, std::vector<int32_t>{38});
 }
 
 TEST_F(TextFireworks, ALongTextIsCutToTwelveLinesOnACharacterBoundary) {

@@ -49,10 +49,6 @@ inline constexpr const char kOverTheMap[] = "over the map";
 // On a face the client paints itself in its own colours (the play assistant, the
 // top-up window).
 inline constexpr const char kClientFace[] = "on a face the client paints";
-// The ideographic space: the code table gives it two blanks, so the renderer draws its
-// bytes alone and the second pairs with the next character's first, which may show as
-// "?" and put the rest of the text out of step.
-inline constexpr const char kIdeographicSpace[] = "an ideographic space before the character";
 // On a demo picture the grounds' rule leaves as drawn or paints only in part; not yet
 // examined one by one.
 inline constexpr const char kUnexamined[] = "not yet examined";
@@ -70,8 +66,6 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"TB_SetBackMusicForm", 1344, 60, 40, 61, 41, kOpposed},  // Cwugon2 1.53
     {"TB_SetItemPriceForm", 2113, 39, 90, 40, 107, kOpposed},  // lote02 1.05
     {"TB_StallInOutItemForm", 63488, 280, 90, 281, 91, kOpposed},  // clrball4 3.14
-    {"TCard_System", 65504, 560, 350, 561, 351, kIdeographicSpace},  // "奖　励"
-    {"TCard_System", 65535, 321, 130, 322, 155, kIdeographicSpace},  // "完成  1套　臂力+5"
     {"TCard_System", 65504, 623, 411, 624, 412, kUnexamined},  // yu008 2.02
     {"TCard_System", 65535, 25, 153, 26, 154, kUnexamined},  // - 3.57
     {"TDay_Login", 65504, 70, 70, 231, 71, kUnexamined},  // cser_3 1.82,2.0

@@ -76,25 +76,22 @@ inline std::vector<TGlyphCell> GlyphCells(const TDrawnText& T) {
   const std::string_view text = T.Text;
   for (size_t i = 0; i < text.size();) {
     const auto first = static_cast<uint8_t>(text[i]);
-    int g = -1;
-    if (i + 1 < text.size()) {
-      uint8_t big5[2];
-      GBPairToBig5(first, static_cast<uint8_t>(text[i + 1]), big5);
-      g = GlyphIndex(big5[0], big5[1]);
-    }
-    if (g == kGlyphInvalid) {
+    const TGlyphRead read = ReadGlyph(text.data() + i, text.size() - i);
+    if (read.Blank) {
+      // Big5 lacks it: two blanks. The ideographic space is meant so; any other
+      // character is lost.
+      const bool space = first == 0xA1 && static_cast<uint8_t>(text[i + 1]) == 0xA1;
+      place(w, !space);
+      place(w, false);
+      i += 2;
+    } else if (read.Glyph == kGlyphInvalid) {
       place(w, true);  // drawn as "?"
       i += 2;
-    } else if (g >= 0 && g <= kLastGlyph) {
+    } else if (read.Glyph <= kLastGlyph) {
       place(2 * w, false);
       i += 2;
     } else {
-      // A lead byte the tables give no Big5 place is drawn alone, blank; the
-      // ideographic space is meant to be blank (its entry is two blanks), so its
-      // bytes drawn alone, each beside another 0xA1, lose nothing.
-      const auto at = [&](size_t k) { return k < text.size() ? static_cast<uint8_t>(text[k]) : uint8_t{0}; };
-      const bool space = first == 0xA1 && (at(i + 1) == 0xA1 || (i > 0 && at(i - 1) == 0xA1));
-      place(w, first >= 0x81 && !space);
+      place(w, first >= 0x81);  // a lead byte drawn alone
       i += 1;
     }
   }

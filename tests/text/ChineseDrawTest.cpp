@@ -70,7 +70,7 @@ TEST_F(ChineseDrawTest, SingleBytesAndUnshowablePairs) {
       {"lone last lead byte", Bytes({'a', 0xB0}), {'a', 0xB0}},
       {"line breaks are glyphs", "a\r\nb", {'a', '\r', '\n', 'b'}},
       {"pair without a font glyph", Bytes({0x81, 0x40, 'a'}), {'?', 'a'}},
-      {"filler entry", Bytes({0xA1, 0xA1}), {0xA1, 0xA1}},
+      {"ideographic space last", Bytes({'a', 0xA1, 0xA1}), {'a', ' ', ' '}},
   };
   for (const auto& c : cases) {
     Screen.Fill(0);
@@ -79,6 +79,24 @@ TEST_F(ChineseDrawTest, SingleBytesAndUnshowablePairs) {
       EXPECT_EQ(Row(static_cast<int>(8 * i), 0, 8), static_cast<uint32_t>(c.Codes[i])) << c.Name << " " << i;
     EXPECT_EQ(Row(static_cast<int>(8 * c.Codes.size()), 0, 8), 0u) << c.Name;
   }
+}
+
+TEST_F(ChineseDrawTest, TheIdeographicSpaceIsTwoBlanksAndTheCharacterAfterItStaysWhole) {
+  // Big5 has no ideographic space. Read byte by byte, its lead was drawn alone and 励's
+  // bytes were taken for a symbol and a stray byte; the card window's vertical title
+  // "奖　励" (one glyph a line) showed garbage on its last line.
+  Chinese.DrawText(200, 200, 1, Screen, "励", 18, 800, 0, rgb565::kWhite, tsPlain);
+  const uint32_t alone = Row(200, 200, 16);
+  ASSERT_NE(alone, 0u);
+  Chinese.DrawText(0, 0, 1, Screen, "奖　励", 18, 800, 0, rgb565::kWhite, tsPlain);
+  EXPECT_EQ(Row(16, 0, 8), static_cast<uint32_t>(' '));
+  EXPECT_EQ(Row(24, 0, 8), static_cast<uint32_t>(' '));
+  EXPECT_EQ(Row(32, 0, 16), alone);
+  EXPECT_EQ(Twb_Chinese::TextWidth("奖　励", tsPlain), 48);
+  // Wrapped at 20 px: 奖, the gap, 励, each on a line of its own.
+  EXPECT_EQ(Chinese.DrawText(0, 100, 1, Screen, "奖　励", 18, 20, 0, rgb565::kWhite, tsPlain), 100 + 3 * 18);
+  EXPECT_EQ(Row(0, 118, 8), static_cast<uint32_t>(' '));
+  EXPECT_EQ(Row(0, 136, 16), alone);
 }
 
 TEST_F(ChineseDrawTest, TraditionalCharactersOfGBKsExtensionDrawTheirBig5Glyph) {

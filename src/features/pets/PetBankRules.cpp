@@ -2,59 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
-#include <initializer_list>
 #include <string>
 
 #include "engine/tables/ItemRecord.h"
+#include "world/NumberRanges.h"
+#include "world/StoredItemSets.h"
 
 namespace pet_bank {
 
 namespace {
 
-struct TPetBankRange {
-  uint16_t First, Last;
-};
-
-bool PetBankInRanges(uint16_t Item, std::initializer_list<TPetBankRange> Ranges) {
-  return std::any_of(Ranges.begin(), Ranges.end(), [&](const TPetBankRange& r) { return Item >= r.First && Item <= r.Last; });
-}
-
-bool NeverStoredItem(uint16_t Item) {
-  return PetBankInRanges(Item, {{28019, 28019}, {28032, 28032}, {28041, 28041}, {28062, 28062}, {35053, 35053},
-                                {38101, 38105}, {40322, 40322}, {40781, 40781}, {40840, 40840}, {40916, 40916},
-                                {43086, 43086}, {45018, 45027}, {48005, 48009}});
-}
-
 bool ManualItem(uint16_t Item) {
-  return PetBankInRanges(Item, {{33553, 33557}, {33624, 33635}, {56001, 56999}, {57001, 57699}, {57701, 57999}});
-}
-
-constexpr TPetBankRange kPetBuyRanges[] = {
-    {11001, 11008}, {11026, 11026}, {11035, 11035}, {12001, 12006}, {12035, 12035}, {12041, 12041},
-    {13015, 13016}, {14003, 14004}, {15012, 15015}, {16001, 16004}, {16006, 16006}, {16024, 16024},
-    {18001, 18004}, {22002, 22004}, {22008, 22009}, {22016, 22016}, {22020, 22020}, {23001, 23001},
-    {23022, 23022}, {24001, 24001}, {25001, 25001}, {25007, 25007}, {25012, 25012}, {25017, 25019},
-    {26001, 26005}, {27001, 27001}, {27007, 27007}, {27010, 27010}, {27024, 27024}, {27036, 27036},
-    {27048, 27048}, {28005, 28005}, {28007, 28008}, {28021, 28021}, {28024, 28024}, {28026, 28027},
-    {28043, 28043}, {28047, 28048}, {29001, 29001}, {29003, 29004}, {31001, 31003}, {31007, 31010},
-    {31031, 31031}, {31061, 31061}, {31063, 31063}, {31070, 31072}, {32001, 32011}, {33001, 33002},
-    {34001, 34003}, {37001, 37012}, {40295, 40295}, {40304, 40306}, {40717, 40718}, {44006, 44007},
-    {44013, 44014}, {44020, 44021}, {44051, 44054}, {44101, 44106}, {44154, 44158}, {44201, 44209},
-    {44211, 44212}, {44218, 44220}, {44226, 44226}, {44228, 44228}, {44231, 44231}, {44252, 44267},
-    {44301, 44302}, {44313, 44314}, {44317, 44318}, {44327, 44328}, {44330, 44330}, {45001, 45007},
-    {45009, 45017}, {45295, 45295}, {54001, 54010}, {54012, 54017}, {55001, 55003}, {55028, 55048},
-};
-
-// One bit an item number: the goods scan asks it of every record.
-const std::bitset<65536>& PetBuyBits() {
-  static const std::bitset<65536> bits = [] {
-    std::bitset<65536> b;
-    for (const TPetBankRange& r : kPetBuyRanges)
-      for (uint32_t i = r.First; i <= r.Last; ++i) b.set(i);
-    return b;
-  }();
-  return bits;
+  return InRanges(Item, {{33553, 33557}, {33624, 33635}, {56001, 56999}, {57001, 57699}, {57701, 57999}});
 }
 
 // N x Tenths / 10 to the nearest whole number, a half to the even one.
@@ -211,14 +170,13 @@ std::string MoneyText(TMoney R) {
 int64_t ErrandCost(int64_t Price) { return PetBankScaled(Price, 11); }
 int64_t ErrandProceeds(int64_t Price) { return PetBankScaled(Price, 7); }
 
-bool OnBuyList(uint16_t Item) { return PetBuyBits().test(Item); }
+bool OnBuyList(uint16_t Item) { return PetBuyableItem(Item); }
 
 std::vector<TGood> BuildGoods(const ItemRecord* Records, int32_t Count) {
   std::vector<TGood> goods;
-  const std::bitset<65536>& bits = PetBuyBits();
   for (int32_t i = 0; i < Count; ++i) {
     const ItemRecord& r = Records[i];
-    if ((r.Kind != 1 && r.Kind != 2) || !bits.test(r.Number)) continue;
+    if ((r.Kind != 1 && r.Kind != 2) || !PetBuyableItem(r.Number)) continue;
     goods.push_back({r.Number, r.FullValue, r.Price});
     if (static_cast<int32_t>(goods.size()) >= kMaxGoods) break;
   }
