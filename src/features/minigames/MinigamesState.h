@@ -75,6 +75,8 @@ struct TMinigamesState : TFeatureState {
   void OnMjAddedKong(TSessionContext& c, TPayloadReader& r);
   void OnMjResults(TSessionContext& c, TPayloadReader& r);
   void OnMjClaimTimeUp(TSessionContext& c, TPayloadReader& r);
+  // 188/78: the number lottery's current period (Lotteries.cpp).
+  void OnLotteryPeriod(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.

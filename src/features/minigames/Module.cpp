@@ -30,6 +30,7 @@ void RegisterMinigames(TGameModule& m) {
   RegisterGameHall(m);
   TStateHandlers<TMinigamesState> h(m);
   RegisterMahjongHandlers(h);
+  h.Sub<&TMinigamesState::OnLotteryPeriod>(188, 78);
   m.On<TNumberLotteryAsked>([](TNumberLotteryAsked&) { TB_SelectNumForm::OpenFromEffect(); });
   m.On<TNumberLotteryResultsAsked>([](TNumberLotteryResultsAsked&) { TB_Num_Gift_Form::OpenFromEffect(); });
 }

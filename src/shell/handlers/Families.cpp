@@ -57,9 +57,6 @@ void RegisterContestRoleHandlers(TDispatch& d);
 void RegisterBossLevelHandlers(TDispatch& d);
 void RegisterSelfMadeArtHandlers(TDispatch& d);
 void RegisterBattleEntryHandlers(TDispatch& d);
-void RegisterEstateHandlers(TDispatch& d);
-void RegisterHouseHandlers(TDispatch& d);
-void RegisterHouseServiceHandlers(TDispatch& d);
 void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
 void RegisterWarFieldHandlers(TDispatch& d);
@@ -146,8 +143,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterWorldMapHandlers(d);
   RegisterRestHandlers(d);
   RegisterRewardHandlers(d);
-  RegisterEstateHandlers(d);
-  RegisterHouseHandlers(d);
   RegisterPrisonHandlers(d);
   RegisterSectMergeHandlers(d);
   // What waits for its feature.
@@ -158,7 +153,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterContestRoleHandlers(d);
   RegisterSelfMadeArtHandlers(d);
   RegisterBattleEntryHandlers(d);
-  RegisterHouseServiceHandlers(d);
   RegisterWeaponRecordHandlers(d);
   RegisterBattleHandlers(d);
   RegisterBossLevelHandlers(d);
