@@ -82,7 +82,117 @@ struct THousesState : TFeatureState {
   void OnRadarLevel(TSessionContext& c, TPayloadReader& r);
   void OnWorkerPermit(TSessionContext& c, TPayloadReader& r);
   void OnWishMessageEdit(TSessionContext& c, TPayloadReader& r);
+
+  // The house messages (HouseMessages.cpp, 187): furnishing, the furniture's use and
+  // permissions, the tax, loan and seizure notices and the server's probe.
+  void OnFurnishStart(TSessionContext& c, TPayloadReader& r);
+  void OnFurnishResult(TSessionContext& c, TPayloadReader& r);
+  void OnFurnitureObjects(TSessionContext& c, TPayloadReader& r);
+  void OnHomeStore(TSessionContext& c, TPayloadReader& r);
+  void OnFurnitureUse(TSessionContext& c, TPayloadReader& r);
+  void OnFurnitureData(TSessionContext& c, TPayloadReader& r);
+  void OnFurnitureItemStored(TSessionContext& c, TPayloadReader& r);
+  void OnFurnitureItemTaken(TSessionContext& c, TPayloadReader& r);
+  void OnFurniturePermitList(TSessionContext& c, TPayloadReader& r);
+  void OnFurniturePermitGranted(TSessionContext& c, TPayloadReader& r);
+  void OnFurniturePermitRevoked(TSessionContext& c, TPayloadReader& r);
+  void OnFurnitureOrgPermit(TSessionContext& c, TPayloadReader& r);
+  void OnFurnitureOrgRevoke(TSessionContext& c, TPayloadReader& r);
+  void OnLandTaxDue(TSessionContext& c, TPayloadReader& r);
+  void OnHouseTaxDue(TSessionContext& c, TPayloadReader& r);
+  void OnHouseLoanDue(TSessionContext& c, TPayloadReader& r);
+  void OnLandSeized(TSessionContext& c, TPayloadReader& r);
+  void OnHouseSeizedTax(TSessionContext& c, TPayloadReader& r);
+  void OnHouseSeizedLoan(TSessionContext& c, TPayloadReader& r);
+  void OnHouseProbe(TSessionContext& c, TPayloadReader& r);
+  void OnHouseIgnored(TSessionContext& c, TPayloadReader& r);
+  // The estate messages (EstateMessages.cpp, 188): land and houses bought and sold,
+  // taxes and loans, doors and signboards, the plot lists, permissions and offers, life
+  // skills, owls and servants, and the probe.
+  void OnLandBought(TSessionContext& c, TPayloadReader& r);
+  void OnHouseBuilt(TSessionContext& c, TPayloadReader& r);
+  void OnHouseSold(TSessionContext& c, TPayloadReader& r);
+  void OnLandSold(TSessionContext& c, TPayloadReader& r);
+  void OnSignboard(TSessionContext& c, TPayloadReader& r);
+  void OnHouseDoorState(TSessionContext& c, TPayloadReader& r);
+  void OnHouseTaxPaid(TSessionContext& c, TPayloadReader& r);
+  void OnHouseLoanPaid(TSessionContext& c, TPayloadReader& r);
+  void OnLandTaxPaid(TSessionContext& c, TPayloadReader& r);
+  void OnHomeHandle16(TSessionContext& c, TPayloadReader& r);
+  void OnHomeHandle34(TSessionContext& c, TPayloadReader& r);
+  void OnHousePermitGranted(TSessionContext& c, TPayloadReader& r);
+  void OnHousePermitRevoked(TSessionContext& c, TPayloadReader& r);
+  void OnHousePermitsCleared(TSessionContext& c, TPayloadReader& r);
+  void OnHousePermitList(TSessionContext& c, TPayloadReader& r);
+  void OnHouseOrgPermit(TSessionContext& c, TPayloadReader& r);
+  void OnHouseTradeAsk(TSessionContext& c, TPayloadReader& r);
+  void OnLandTradeAsk(TSessionContext& c, TPayloadReader& r);
+  void OnHouseTradeValue(TSessionContext& c, TPayloadReader& r);
+  void OnLandTradeValue(TSessionContext& c, TPayloadReader& r);
+  void OnHouseTradeState(TSessionContext& c, TPayloadReader& r);
+  void OnLifeSkillTraining(TSessionContext& c, TPayloadReader& r);
+  void OnLifeSkillInUse(TSessionContext& c, TPayloadReader& r);
+  void OnOwlFound(TSessionContext& c, TPayloadReader& r);
+  void OnServantDismissed(TSessionContext& c, TPayloadReader& r);
+  void OnOwlValue(TSessionContext& c, TPayloadReader& r);
+  void OnOwlState(TSessionContext& c, TPayloadReader& r);
+  void OnOwlFlown(TSessionContext& c, TPayloadReader& r);
+  void OnEstateProbe(TSessionContext& c, TPayloadReader& r);
+  void OnEstateIgnored(TSessionContext& c, TPayloadReader& r);
+  // The house services (HouseServiceMessages.cpp, 188): the stalls, fees and rest, the
+  // logistics centre, the marks, the jewel box, the wish lanterns and the timed effects.
+  void OnRegraterWindow(TSessionContext& c, TPayloadReader& r);
+  void OnPurchaseOrderPlaced(TSessionContext& c, TPayloadReader& r);
+  void OnPurchaseOrderWithdrawn(TSessionContext& c, TPayloadReader& r);
+  void OnChandleryWindow(TSessionContext& c, TPayloadReader& r);
+  void OnChandlerySetItem(TSessionContext& c, TPayloadReader& r);
+  void OnChandleryItemRemoved(TSessionContext& c, TPayloadReader& r);
+  void OnChandleryBought(TSessionContext& c, TPayloadReader& r);
+  void OnChandleryPurchaseFailed(TSessionContext& c, TPayloadReader& r);
+  void OnPickUpWindow(TSessionContext& c, TPayloadReader& r);
+  void OnStallBusy(TSessionContext& c, TPayloadReader& r);
+  void OnPurchaseDone(TSessionContext& c, TPayloadReader& r);
+  void OnPurchaseFailed(TSessionContext& c, TPayloadReader& r);
+  void OnPurchaseMade(TSessionContext& c, TPayloadReader& r);
+  void OnChandlerySold(TSessionContext& c, TPayloadReader& r);
+  void OnGameFeeAsk(TSessionContext& c, TPayloadReader& r);
+  void OnHomeRestFeeAsk(TSessionContext& c, TPayloadReader& r);
+  void OnFeeText40(TSessionContext& c, TPayloadReader& r);
+  void OnFeeText41(TSessionContext& c, TPayloadReader& r);
+  void OnHomeRest(TSessionContext& c, TPayloadReader& r);
+  void OnHomeGameBoard(TSessionContext& c, TPayloadReader& r);
+  void OnStrongBoxFlag(TSessionContext& c, TPayloadReader& r);
+  void OnLogisticsList(TSessionContext& c, TPayloadReader& r);
+  void OnBankItemList(TSessionContext& c, TPayloadReader& r);
+  void OnLogisticsOtherList(TSessionContext& c, TPayloadReader& r);
+  void OnLogisticsStored(TSessionContext& c, TPayloadReader& r);
+  void OnBankItemStored(TSessionContext& c, TPayloadReader& r);
+  void OnLogisticsPermit(TSessionContext& c, TPayloadReader& r);
+  void OnLogisticsGrantors(TSessionContext& c, TPayloadReader& r);
+  void OnLogisticsPermitList(TSessionContext& c, TPayloadReader& r);
+  void OnEstateValue63(TSessionContext& c, TPayloadReader& r);
+  void OnEstateValue96(TSessionContext& c, TPayloadReader& r);
+  void OnJewelBox(TSessionContext& c, TPayloadReader& r);
+  void OnEstateRoleValue(TSessionContext& c, TPayloadReader& r);
+  void OnWishLantern(TSessionContext& c, TPayloadReader& r);
+  void OnWishLanternList(TSessionContext& c, TPayloadReader& r);
+  void OnWishLight(TSessionContext& c, TPayloadReader& r);
+  void OnItemPlaced(TSessionContext& c, TPayloadReader& r);
+  void OnItemWithdrawn(TSessionContext& c, TPayloadReader& r);
+  void OnElementPill(TSessionContext& c, TPayloadReader& r);
+  void OnTimedEffect(TSessionContext& c, TPayloadReader& r);
+  void OnEstateValue92(TSessionContext& c, TPayloadReader& r);
+  void OnEstateValue93(TSessionContext& c, TPayloadReader& r);
+  void OnCrystalRefiningStart(TSessionContext& c, TPayloadReader& r);
+  void OnDoublePillDate(TSessionContext& c, TPayloadReader& r);
+  void OnEffectRemaining(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.
 inline THousesState* HousesState() { return SessionState<THousesState>(); }
+
+template <class S>
+class TStateHandlers;
+void RegisterHouseHandlers(TStateHandlers<THousesState>& h);
+void RegisterEstateHandlers(TStateHandlers<THousesState>& h);
+void RegisterHouseServiceHandlers(TStateHandlers<THousesState>& h);

@@ -1,7 +1,7 @@
 // The houses module: the service rooms (alchemy furnace, porter's chest, jewel box,
 // crystal furnace, gun loading) with their state, the house service windows, the
 // housing windows and the house stalls. Each part registers in its own file; this is
-// the family's one entry.
+// the family's one entry, which registers the house and estate messages as well.
 #include <memory>
 
 #include "features/houses/GoldStoveForm.h"
@@ -15,6 +15,7 @@
 #include "features/houses/HomePlots.h"
 #include "features/houses/HousingWindows.h"
 #include "world/session/GameModule.h"
+#include "world/session/StateHandlers.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/HousesState.h"
 
@@ -47,6 +48,11 @@ void RegisterHomeHandle(TGameModule& m) {
 
 void RegisterHouses(TGameModule& m) {
   RegisterHomeHandle(m);
+  // The house (187) and estate (188) messages, members of the houses' state.
+  TStateHandlers<THousesState> h(m);
+  RegisterHouseHandlers(h);
+  RegisterEstateHandlers(h);
+  RegisterHouseServiceHandlers(h);
   // The furnishing editor's window on show lists the changed stock again.
   m.On<THouseStockChanged>([](THouseStockChanged&) {
     if (TQOR_HomeWorkForm* w = SessionSlot(&THousesState::wb_HomeWorkForm)) w->RefreshList();

@@ -2,6 +2,7 @@
 
 #include "features/minigames/MinigamesState.h"
 #include "features/minigames/TB_SelectNumForm.h"
+#include "net/PayloadReader.h"
 #include "world/session/SessionSlots.h"
 
 TLotteryWindows& Lotteries() { return SessionValue(&TMinigamesState::wb_Lotteries); }
@@ -13,3 +14,5 @@ TNumberPurchase& TLotteryWindows::EnsurePurchase() {
 }
 
 void ResetLotteries() { Lotteries() = TLotteryWindows{}; }
+
+void TMinigamesState::OnLotteryPeriod(TSessionContext&, TPayloadReader& r) { wb_LotteryPeriod = r.U16("the period"); }

@@ -21,7 +21,9 @@ class TB_SelectNumPop;
 class TOzm_Casino;
 class TOzm_CasinoMenu;
 class TQOR_Mj;
+class TPayloadReader;
 class TQor_Lotto2;
+class TSessionContext;
 class TTol_ChessMJ;
 class TTol_Poker;
 class Twix_ChessMan;
@@ -55,6 +57,26 @@ struct TMinigamesState : TFeatureState {
   // The number lottery's current period, as the estate messages last gave it; the
   // lottery's own window compares its period with it.
   uint16_t wb_LotteryPeriod = 0;
+
+  // The mahjong table's messages (MahjongMessages.cpp, 184/51 to 65), each read whole
+  // into the running table; dropped while none runs.
+  void OnMjDice(TSessionContext& c, TPayloadReader& r);
+  void OnMjDeal(TSessionContext& c, TPayloadReader& r);
+  void OnMjFlowers(TSessionContext& c, TPayloadReader& r);
+  void OnMjHandOver(TSessionContext& c, TPayloadReader& r);
+  void OnMjExposedKong(TSessionContext& c, TPayloadReader& r);
+  void OnMjConcealedKong(TSessionContext& c, TPayloadReader& r);
+  void OnMjPung(TSessionContext& c, TPayloadReader& r);
+  void OnMjDraw(TSessionContext& c, TPayloadReader& r);
+  void OnMjDiscard(TSessionContext& c, TPayloadReader& r);
+  void OnMjChow(TSessionContext& c, TPayloadReader& r);
+  void OnMjTurn(TSessionContext& c, TPayloadReader& r);
+  void OnMjDecision(TSessionContext& c, TPayloadReader& r);
+  void OnMjAddedKong(TSessionContext& c, TPayloadReader& r);
+  void OnMjResults(TSessionContext& c, TPayloadReader& r);
+  void OnMjClaimTimeUp(TSessionContext& c, TPayloadReader& r);
+  // 188/78: the number lottery's current period (Lotteries.cpp).
+  void OnLotteryPeriod(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.
@@ -75,3 +97,7 @@ inline uint16_t LotteryPeriod() {
   const TMinigamesState* state = MinigamesState();
   return state ? state->wb_LotteryPeriod : 0;
 }
+
+template <class S>
+class TStateHandlers;
+void RegisterMahjongHandlers(TStateHandlers<TMinigamesState>& h);

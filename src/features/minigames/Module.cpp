@@ -1,5 +1,6 @@
 // The mini-games module: the game hall with its film window, the number lottery's
-// windows and the lottery words (GameHallModule.cpp). This is the family's one entry.
+// windows and the lottery words (GameHallModule.cpp), the mahjong table's messages
+// (MahjongMessages.cpp). This is the family's one entry.
 #include "features/minigames/TB_Num_Gift_Form.h"
 #include "features/minigames/TB_SelectNumForm.h"
 #include "world/session/GameEvents.h"
@@ -9,6 +10,7 @@
 #include "features/minigames/MinigamesState.h"
 #include "features/minigames/SceneGames.h"
 #include "world/session/GameModule.h"
+#include "world/session/StateHandlers.h"
 
 void RegisterGameHall(TGameModule& m);
 
@@ -26,6 +28,9 @@ void RegisterMinigames(TGameModule& m) {
   // The scene's small games and the hall's table games.
   m.On<TSmallGameAsked>([](TSmallGameAsked& e) { e.Made = MakeSmallGame(e.Game, e.Setup); });
   RegisterGameHall(m);
+  TStateHandlers<TMinigamesState> h(m);
+  RegisterMahjongHandlers(h);
+  h.Sub<&TMinigamesState::OnLotteryPeriod>(188, 78);
   m.On<TNumberLotteryAsked>([](TNumberLotteryAsked&) { TB_SelectNumForm::OpenFromEffect(); });
   m.On<TNumberLotteryResultsAsked>([](TNumberLotteryResultsAsked&) { TB_Num_Gift_Form::OpenFromEffect(); });
 }

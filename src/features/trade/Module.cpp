@@ -48,6 +48,11 @@ void RegisterTrade(TGameModule& m) {
   h.Code<&TTradeState::OnSecureTradeMoney>(33);
   h.Code<&TTradeState::OnSecureTradeDone>(34);
   h.Code<&TTradeState::OnSecureTradeState>(35);
+  RegisterWorkHandlers(h);
+  RegisterStorageHandlers(h);
+  RegisterPouchHandlers(h);
+  RegisterPorterHandlers(h);
+  RegisterOwnStallHandlers(h);
   m.Window(&TTradeState::wb_StoreForm);
   m.Window(&TTradeState::wb_ZoneStoreResForm);
   m.Window(&TTradeState::wb_DotaStore);

@@ -138,6 +138,40 @@ struct TTradeState : TFeatureState {
   void OnMoneyHouseList(TSessionContext& c, TPayloadReader& r);
   void OnMoneyHouseItemStored(TSessionContext& c, TPayloadReader& r);
   void OnBankStoreFee(TSessionContext& c, TPayloadReader& r);
+
+  // The gathering work's answers and the jobs' pay (WorkMessages.cpp: 71, 73, 76, 77,
+  // 100 to 103, 105, 108, 109, 130).
+  void OnWorkResult(TSessionContext& c, TPayloadReader& r);
+  void OnWorkSpotAmounts(TSessionContext& c, TPayloadReader& r);
+  void OnSowResult(TSessionContext& c, TPayloadReader& r);
+  void OnFarmPlotStates(TSessionContext& c, TPayloadReader& r);
+  void OnWorkSpotAvailability(TSessionContext& c, TPayloadReader& r);
+  void OnManWorkState(TSessionContext& c, TPayloadReader& r);
+  void OnToolBroken(TSessionContext& c, TPayloadReader& r);
+  void OnFarmPlotGrowth(TSessionContext& c, TPayloadReader& r);
+  void OnWorkItemGained(TSessionContext& c, TPayloadReader& r);
+  void OnJobItemGained(TSessionContext& c, TPayloadReader& r);
+  void OnEscortPostState(TSessionContext& c, TPayloadReader& r);
+  void OnBodyguardList(TSessionContext& c, TPayloadReader& r);
+  // The remembered teleport point, the strong box, the porter's storage (185) and the
+  // storage box (169/177 to 179) (StorageMessages.cpp).
+  void OnTeleportMemory(TSessionContext& c, TPayloadReader& r);
+  void OnStrongBoxApply(TSessionContext& c, TPayloadReader& r);
+  void OnStrongBoxStored(TSessionContext& c, TPayloadReader& r);
+  void OnStrongBoxList(TSessionContext& c, TPayloadReader& r);
+  void OnStrongBoxTaken(TSessionContext& c, TPayloadReader& r);
+  void OnPorterStorageFee(TSessionContext& c, TPayloadReader& r);
+  void OnStrongBoxRent(TSessionContext& c, TPayloadReader& r);
+  void OnPorterStorageWindow(TSessionContext& c, TPayloadReader& r);
+  void OnStorageList(TSessionContext& c, TPayloadReader& r);
+  void OnStorageTaken(TSessionContext& c, TPayloadReader& r);
+  void OnStorageStored(TSessionContext& c, TPayloadReader& r);
+  // The waist pouch and the medicine chest (PouchMessages.cpp, 184/17 to 19, 151 to 154).
+  void OnPouchAndChest(TSessionContext& c, TPayloadReader& r);
+  // The porter's delivery (PorterMessages.cpp, 188/45).
+  void OnPorterDelivery(TSessionContext& c, TPayloadReader& r);
+  // The own portable stall (OwnStallMessages.cpp, 189).
+  void HandleOwnStallMessage(TSessionContext& c, TPayloadReader& r);
 };
 
 // The trade state of the current session; null outside the world.
@@ -146,3 +180,11 @@ inline TTradeState* TradeState() { return SessionState<TTradeState>(); }
 // The money house's kept values of the current stay; outside the world a blank record
 // of its own, which keeps nothing.
 inline TBankState& BankState() { return SessionValue(&TTradeState::wb_BankState); }
+
+template <class S>
+class TStateHandlers;
+void RegisterWorkHandlers(TStateHandlers<TTradeState>& h);
+void RegisterStorageHandlers(TStateHandlers<TTradeState>& h);
+void RegisterPouchHandlers(TStateHandlers<TTradeState>& h);
+void RegisterPorterHandlers(TStateHandlers<TTradeState>& h);
+void RegisterOwnStallHandlers(TStateHandlers<TTradeState>& h);

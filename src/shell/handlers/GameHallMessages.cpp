@@ -729,10 +729,7 @@ void OnSeatState(TStageContext&, TPayloadReader& r) {
 
 }  // namespace
 
-void RegisterMahjongHandlers(TDispatch& d);
-
 void RegisterGameHallHandlers(TDispatch& d) {
-  RegisterMahjongHandlers(d);
   d.AddSub(184, 32, "OnTableList", OnTableList);
   d.AddSub(184, 37, "OnHallMessage37", OnHallMessage37);
   d.AddSub(184, 39, "OnHallMessage39", OnHallMessage39);

@@ -5,16 +5,15 @@
 #include <string>
 
 #include "engine/tables/ItemTable.h"
+#include "features/trade/AutoWorkTools.h"
 #include "hud/NoteForm.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "items/ItemForm.h"
 #include "items/ItemsState.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
-#include "net/requests/GamesRequests.h"
 #include "net/ServerProbes.h"
 #include "scene/Tol_GushItemMrg.h"
-#include "shell/handlers/AutoWorkTools.h"
 #include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -70,8 +69,6 @@ void AddRelics(TPayloadReader& r) {
     if (v1 != 0 && SessionSlot(&TWorldState::wb_BodyManager)) SessionSlot(&TWorldState::wb_BodyManager)->AddRelic(owner, v1, v2, v3, v4);
   }
 }
-
-constexpr uint16_t kAutoWorkRations = 28007;
 
 void OnItemBagChange(TStageContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
@@ -222,28 +219,6 @@ void OnHunterChase(TStageContext& Stage, TPayloadReader& r) {
 }
 
 }  // namespace
-
-void CheckAutoWorkTools(bool Rations, bool Tool) {
-  const Twb_Role* role = wb_Role1;
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  if (!role || !own || role->FAutoWorkMode == 0) return;
-  // The tool each work state needs, and the end kind that names it to the server.
-  uint16_t need = 0;
-  int endKind = 0;
-  switch (own->FWorkState) {
-    case 3: need = 45010, endKind = 2; break;
-    case 4: need = 45001, endKind = 3; break;
-    case 5: need = 45007, endKind = 1; break;
-    default: return;
-  }
-  if (Rations && role->CountReservedBagItem(kAutoWorkRations) == 0) {
-    if (role->CheckItemCount(kAutoWorkRations, 0, 2))
-      PutItemsOnShortcutBar(kAutoWorkRations, 400);
-    else if (wb_MsgSender)
-      SendAutoWorkEnd(*wb_MsgSender, 4);
-  }
-  if (Tool && !role->CheckItemCount(need, 0, 2) && wb_MsgSender) SendAutoWorkEnd(*wb_MsgSender, endKind);
-}
 
 void RegisterGroundHandlers(TDispatch& d) {
   d.Add(11, "OnItemBagChange", OnItemBagChange);

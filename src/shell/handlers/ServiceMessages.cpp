@@ -1,5 +1,5 @@
 // Message 189, the services of the game world. The world's placed objects take
-// sub-codes 2, 26, 27, 46 and 47; the own stall's list is OwnStallMessages.cpp's;
+// sub-codes 2, 26, 27, 46 and 47; the own stall's list is features/trade/OwnStallMessages.cpp's;
 // sub-code 20 carries the battle units' effect numbers (BattleItemMessages.cpp); the
 // advanced skills, repair and furnace are AdvancedSkillMessages.cpp's, the pass code
 // and the confession board PassCodeMessages.cpp's. The small services are answered

@@ -34,8 +34,8 @@
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 #include "text/LocaleText.h"
 #include "ui/Cursor.h"
 #include "ui/Editor.h"
@@ -44,7 +44,6 @@
 #include "world/Man.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
-#include "features/minigames/MinigamesState.h"
 #include "items/ItemsState.h"
 
 using handlers::KnownName;
@@ -68,9 +67,58 @@ std::string NameOrEmpty(uint16_t Item) {
   return name;
 }
 
+void PriceSet(TPayloadReader& r, const char* Thing) {
+  const int32_t price = r.NonNegative32("the price");
+  const uint8_t result = r.U8("the result");
+  if (result == 1) return Notice(std::string("设定") + Thing + "价格成功 一次" + Num(price) + " 两");
+  if (result == 2) return Notice(std::string("设定") + Thing + "价格失败");
+  Notice("");
+}
+
+void MoveResult(TPayloadReader& r, std::vector<TLogisticsEntry>& List, const char* Done, const char* Failed) {
+  if (r.U8("the result") != 1) return Notice(Failed);
+  Notice(Done);
+  TakeFromLogisticsList(List);
+}
+
+// ---- Marks, the important-message bar and the jewel box ----
+
+// Ids to the end (a short tail is left); Step 0 the meridian step, 1 the third
+// transformation, each the own character's flag of its step when its id comes.
+void MarkPlayers(Twb_Role* Own, TPayloadReader& r, int Step) {
+  while (r.Left() >= 4) {
+    const auto id = static_cast<int32_t>(r.U32("a player"));
+    Twb_Player* p = KnownPlayer(id);
+    if (!p) continue;
+    (Step == 0 ? p->FStepMarkA : p->FStepMarkB) = 1;
+    if (Own && static_cast<uint32_t>(id) == Own->FId) (Step == 0 ? Own->FMeridiansOpen : Own->FThirdRebirth) = 1;
+  }
+}
+
+// The box closes after either result, even when it was never opened.
+void JewelBoxResult(TPayloadReader& r, const char* Done) {
+  const uint16_t item = r.U16("the item");
+  const uint8_t count = r.U8("the count");
+  Notice(std::string(Done) + Num(count) + "颗" + NameOrEmpty(item));
+  FreeJewelBox();
+}
+
+// One wish onto its lantern; false for a lantern outside 1..36.
+bool HangWish(Twix_WhishLightHandler& h, uint32_t Id, uint8_t Lantern, const std::string& Text) {
+  const Twb_Player* p = KnownPlayer(static_cast<int32_t>(Id));
+  if (!h.SetWish(Lantern, p ? p->GetName() : std::string("不在线上"), Text)) {
+    WriteErrorLog("OnWishLantern: lantern " + Num(Lantern) + " out of range");
+    return false;
+  }
+  if (Id == OwnRoleFId()) h.FOwnWished = true;
+  return true;
+}
+
+}  // namespace
+
 // ---- The purchase-order stall ----
 
-void OnRegraterWindow(TStageContext&, TPayloadReader& r) {
+void THousesState::OnRegraterWindow(TSessionContext&, TPayloadReader& r) {
   Twix_RegraterForm& w = RegraterForm();
   while (!r.AtEnd()) {
     const uint8_t rowId = r.U8("the order");
@@ -85,14 +133,14 @@ void OnRegraterWindow(TStageContext&, TPayloadReader& r) {
   w.Open();
 }
 
-void OnPurchaseOrderPlaced(TStageContext&, TPayloadReader& r) {
+void THousesState::OnPurchaseOrderPlaced(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const uint8_t rowId = r.U8("the order");
   const uint16_t item = r.U16("the item");
   const uint16_t count = r.U16("the count");
   const auto money = static_cast<uint32_t>(r.NonNegative32("the money"));
   Twix_RegraterForm& w = RegraterForm();
-  const uint32_t before = wb_Role1 ? wb_Role1->FMoney : 0;
+  const uint32_t before = c.Role() ? c.Role()->FMoney : 0;
   if (result == 1) {
     if (!w.OrderPlaced(rowId, item, count, before - money)) return;
   } else {
@@ -102,7 +150,7 @@ void OnPurchaseOrderPlaced(TStageContext&, TPayloadReader& r) {
   SetOwnMoney(money);
 }
 
-void OnPurchaseOrderWithdrawn(TStageContext&, TPayloadReader& r) {
+void THousesState::OnPurchaseOrderWithdrawn(TSessionContext&, TPayloadReader& r) {
   const uint8_t rowId = r.U8("the order");
   const auto money = static_cast<uint32_t>(r.NonNegative32("the money"));
   RegraterForm().OrderWithdrawn(rowId, wb_HomeHandle ? wb_HomeHandle->FWithdrawItem : 0);
@@ -111,7 +159,7 @@ void OnPurchaseOrderWithdrawn(TStageContext&, TPayloadReader& r) {
 
 // ---- The selling stall ----
 
-void OnChandleryWindow(TStageContext&, TPayloadReader& r) {
+void THousesState::OnChandleryWindow(TSessionContext&, TPayloadReader& r) {
   Twix_homeHandle* home = wb_HomeHandle;
   if (!home) return;
   const uint32_t own = OwnRoleFId();
@@ -136,7 +184,7 @@ void OnChandleryWindow(TStageContext&, TPayloadReader& r) {
     ChandleryBuyerForm().Open();
 }
 
-void OnChandlerySetItem(TStageContext&, TPayloadReader& r) {
+void THousesState::OnChandlerySetItem(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   r.Skip(1, "a byte");
   const uint16_t item = r.U16("the item");
@@ -152,7 +200,7 @@ void OnChandlerySetItem(TStageContext&, TPayloadReader& r) {
   w.SetGeometry(home->FStallCount);
 }
 
-void OnChandleryItemRemoved(TStageContext&, TPayloadReader& r) {
+void THousesState::OnChandleryItemRemoved(TSessionContext&, TPayloadReader& r) {
   r.Skip(6, "the removed item");
   Twix_homeHandle* home = wb_HomeHandle;
   if (!home) return;
@@ -166,29 +214,29 @@ void OnChandleryItemRemoved(TStageContext&, TPayloadReader& r) {
   ChandleryForm().RemoveSlot(slot, home->FStallCount);
 }
 
-void OnChandleryBought(TStageContext&, TPayloadReader&) {
-  if (!SessionSlot(&THousesState::wb_ChandleryBuyerForm)) return;
+void THousesState::OnChandleryBought(TSessionContext& c, TPayloadReader&) {
+  if (!wb_ChandleryBuyerForm) return;
   Notice("你已成功买入点选物品");
   // The buyer's window goes, and the owner's window object it keeps with it.
-  DismissForm(std::exchange(SessionSlotRef(&THousesState::wb_ChandleryBuyerForm), nullptr));
-  if (Twix_ChandleryForm* owner = std::exchange(SessionSlotRef(&THousesState::wb_ChandleryForm), nullptr))
+  DismissForm(std::exchange(wb_ChandleryBuyerForm, nullptr));
+  if (Twix_ChandleryForm* owner = std::exchange(wb_ChandleryForm, nullptr))
     DismissForm(owner);
-  if (wb_MsgSender) SendServiceCode1C(*wb_MsgSender);
+  c.Send(SendServiceCode1C);
 }
 
-void OnChandleryPurchaseFailed(TStageContext&, TPayloadReader& r) {
+void THousesState::OnChandleryPurchaseFailed(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   while (!r.AtEnd()) {
     const uint8_t slot = r.U8("the slot");
     r.Skip(5, "the item");
-    if (Twix_Chandlery_BuyerForm* buyer = SessionSlot(&THousesState::wb_ChandleryBuyerForm)) buyer->ClearSelection(slot);
+    if (Twix_Chandlery_BuyerForm* buyer = wb_ChandleryBuyerForm) buyer->ClearSelection(slot);
   }
   if (result == 1) Notice("你的金钱不足, 购买失败");
   if (result == 2) Notice("你的物品太多放不下 交易失败");
-  if (Twix_Chandlery_BuyerForm* buyer = SessionSlot(&THousesState::wb_ChandleryBuyerForm)) buyer->FSelection.fill(0);
+  if (Twix_Chandlery_BuyerForm* buyer = wb_ChandleryBuyerForm) buyer->FSelection.fill(0);
 }
 
-void OnPickUpWindow(TStageContext&, TPayloadReader& r) {
+void THousesState::OnPickUpWindow(TSessionContext&, TPayloadReader& r) {
   Twix_homeHandle* home = wb_HomeHandle;
   if (!home) return;
   std::array<Twix_homeHandle::THouseEntry, Twix_homeHandle::kHouseListSize> list{};
@@ -209,7 +257,7 @@ void OnPickUpWindow(TStageContext&, TPayloadReader& r) {
   home->FListKind = 4;
   // The menu made now shows the own houses.
   home->FMenuMode = 4;
-  if (const Twix_PickUpForm* made = SessionSlot(&THousesState::wb_PickUpForm); made && made->FMode != 4)
+  if (const Twix_PickUpForm* made = wb_PickUpForm; made && made->FMode != 4)
     FreePickUpForm();
   Twix_PickUpForm* menu = PickUpForm();
   if (!menu) return;
@@ -234,23 +282,23 @@ void OnPickUpWindow(TStageContext&, TPayloadReader& r) {
 
 // ---- The stalls' reports ----
 
-void OnStallBusy(TStageContext&, TPayloadReader& r) {
+void THousesState::OnStallBusy(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the player");
   Notice(KnownName(id) + "正在使用此摊位, 其他人不能使用");
 }
 
-void OnPurchaseDone(TStageContext&, TPayloadReader& r) {
+void THousesState::OnPurchaseDone(TSessionContext&, TPayloadReader& r) {
   SetOwnMoney(static_cast<uint32_t>(r.NonNegative32("the money")));
   Notice("被收购成功 收购总额已付款给你");
 }
 
-void OnPurchaseFailed(TStageContext&, TPayloadReader& r) {
+void THousesState::OnPurchaseFailed(TSessionContext&, TPayloadReader& r) {
   const uint8_t reason = r.U8("the reason");
   if (reason == 1) Notice("你的物品数量不足 交易失败");
   if (reason == 2) Notice("主人身上物品超过负重 交易失败");
 }
 
-void OnPurchaseMade(TStageContext&, TPayloadReader& r) {
+void THousesState::OnPurchaseMade(TSessionContext&, TPayloadReader& r) {
   const int32_t seller = r.NonNegative32("the seller");
   const uint16_t item = r.U16("the item");
   const uint16_t count = r.U16("the count");
@@ -260,7 +308,7 @@ void OnPurchaseMade(TStageContext&, TPayloadReader& r) {
   Notice("你要收购数量" + Num(count) + "金额" + Num(price) + "两的" + name + "已成功向" + KnownName(seller) + "收购");
 }
 
-void OnChandlerySold(TStageContext&, TPayloadReader& r) {
+void THousesState::OnChandlerySold(TSessionContext&, TPayloadReader& r) {
   const int32_t buyer = r.NonNegative32("the buyer");
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   std::string items;
@@ -279,30 +327,23 @@ void OnChandlerySold(TStageContext&, TPayloadReader& r) {
 
 // ---- Fees, rest and the game board ----
 
-void OnGameFeeAsk(TStageContext&, TPayloadReader& r) {
+void THousesState::OnGameFeeAsk(TSessionContext&, TPayloadReader& r) {
   const int32_t fee = r.NonNegative32("the fee");
   if (!wb_OKCancelForm) return;
   wb_OKCancelForm->Confirm(0, "小游戏,需要要花银两 " + Num(fee) + " 两" + "是否要使用？", [](bool ok, int32_t) { OnGameFeeConfirmed(ok); });
 }
 
-void OnHomeRestFeeAsk(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHomeRestFeeAsk(TSessionContext&, TPayloadReader& r) {
   const int32_t fee = r.NonNegative32("the fee");
   if (!wb_OKCancelForm) return;
   wb_OKCancelForm->Confirm(0, "休息要花银两 " + Num(fee) + " 两" + "是否要休息？", [](bool ok, int32_t) { OnRestFeeConfirmed(ok); });
 }
 
-void PriceSet(TPayloadReader& r, const char* Thing) {
-  const int32_t price = r.NonNegative32("the price");
-  const uint8_t result = r.U8("the result");
-  if (result == 1) return Notice(std::string("设定") + Thing + "价格成功 一次" + Num(price) + " 两");
-  if (result == 2) return Notice(std::string("设定") + Thing + "价格失败");
-  Notice("");
-}
+void THousesState::OnFeeText40(TSessionContext&, TPayloadReader& r) { PriceSet(r, "棋盘"); }
 
-void OnFeeText40(TStageContext&, TPayloadReader& r) { PriceSet(r, "棋盘"); }
-void OnFeeText41(TStageContext&, TPayloadReader& r) { PriceSet(r, "床的"); }
+void THousesState::OnFeeText41(TSessionContext&, TPayloadReader& r) { PriceSet(r, "床的"); }
 
-void OnHomeRest(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHomeRest(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   if (result == 2) {
@@ -312,7 +353,7 @@ void OnHomeRest(TStageContext&, TPayloadReader& r) {
   if (result != 1) return;
   SetOwnMoney(money);
   Notice("过夜休息...");
-  if (wb_MsgSender) SendSerialRequest4(*wb_MsgSender);
+  c.Send(SendSerialRequest4);
   if (wb_SceneCtrl) wb_SceneCtrl->FRestStart = wb_NowTime;
   Twb_SceneCtrl::RestActive = 1;
   Twb_SceneCtrl::RestFilling = 1;
@@ -321,7 +362,7 @@ void OnHomeRest(TStageContext&, TPayloadReader& r) {
     wb_MenuHandler->SetFocus(wb_ControlForm->FChatEditor);
 }
 
-void OnHomeGameBoard(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHomeGameBoard(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   if (result == 2) {
@@ -333,20 +374,20 @@ void OnHomeGameBoard(TStageContext&, TPayloadReader& r) {
   OpenGameBoard();
 }
 
-void OnStrongBoxFlag(TStageContext&, TPayloadReader&) {
+void THousesState::OnStrongBoxFlag(TSessionContext&, TPayloadReader&) {
   if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FHasStrongBox = true;
 }
 
 // ---- The logistics centre ----
 
-void OnLogisticsList(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLogisticsList(TSessionContext&, TPayloadReader& r) {
   const auto list = ReadLogisticsEntries(r, TLogisticsLists::kCentreEntries);
   if (!list) return;
   if (list->empty()) return Notice("物流中心没有任何物品");
   ShowLogisticsDialog("物流中心所有物品", *list, TLogisticsKept::None);
 }
 
-void OnBankItemList(TStageContext&, TPayloadReader& r) {
+void THousesState::OnBankItemList(TSessionContext&, TPayloadReader& r) {
   SessionValue(&TItemsState::wb_LogisticsLists).Bank.clear();
   const auto list = ReadLogisticsEntries(r, TLogisticsLists::kBankEntries);
   if (!list) return;
@@ -355,7 +396,7 @@ void OnBankItemList(TStageContext&, TPayloadReader& r) {
   ShowLogisticsDialog("请选择欲存放物品", *list, TLogisticsKept::Bank);
 }
 
-void OnLogisticsOtherList(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLogisticsOtherList(TSessionContext&, TPayloadReader& r) {
   TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l.Other.clear();
   l.OtherOwner = r.U32("the owner");
@@ -367,26 +408,20 @@ void OnLogisticsOtherList(TStageContext&, TPayloadReader& r) {
   ShowLogisticsDialog("请选择欲提领物品", *list, TLogisticsKept::Other);
 }
 
-void MoveResult(TPayloadReader& r, std::vector<TLogisticsEntry>& List, const char* Done, const char* Failed) {
-  if (r.U8("the result") != 1) return Notice(Failed);
-  Notice(Done);
-  TakeFromLogisticsList(List);
-}
-
-void OnLogisticsStored(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLogisticsStored(TSessionContext&, TPayloadReader& r) {
   MoveResult(r, SessionValue(&TItemsState::wb_LogisticsLists).Bank, "已成功把指定的物品放入物流中心", "把指定的物品放入物流中心失败");
 }
 
-void OnBankItemStored(TStageContext&, TPayloadReader& r) {
+void THousesState::OnBankItemStored(TSessionContext&, TPayloadReader& r) {
   MoveResult(r, SessionValue(&TItemsState::wb_LogisticsLists).Other, "已成功把物品放入钱庄", "把指定的物品放入钱庄失败");
 }
 
-void OnLogisticsPermit(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLogisticsPermit(TSessionContext&, TPayloadReader& r) {
   if (r.U8("the result") != 1) return Notice("设定失败");
   Notice(SessionValue(&TItemsState::wb_LogisticsLists).LastSent == 1 ? "已成功授权物流中心使用人员" : "已成功取消授权物流中心使用人员");
 }
 
-void OnLogisticsGrantors(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLogisticsGrantors(TSessionContext&, TPayloadReader& r) {
   TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l.Grantors.clear();
   const uint16_t n = r.U16("the name count");
@@ -399,7 +434,7 @@ void OnLogisticsGrantors(TStageContext&, TPayloadReader& r) {
   ShowGrantorsDialog();
 }
 
-void OnLogisticsPermitList(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLogisticsPermitList(TSessionContext&, TPayloadReader& r) {
   TLogisticsLists& l = SessionValue(&TItemsState::wb_LogisticsLists);
   l.Permits.clear();
   while (!r.AtEnd()) {
@@ -413,39 +448,17 @@ void OnLogisticsPermitList(TStageContext&, TPayloadReader& r) {
   AskLogisticsPermit();
 }
 
-// ---- Marks, the important-message bar and the jewel box ----
+void THousesState::OnEstateValue63(TSessionContext& c, TPayloadReader& r) { MarkPlayers(c.Role(), r, 0); }
 
-// Ids to the end (a short tail is left); Step 0 the meridian step, 1 the third
-// transformation, each the own character's flag of its step when its id comes.
-void MarkPlayers(TPayloadReader& r, int Step) {
-  while (r.Left() >= 4) {
-    const auto id = static_cast<int32_t>(r.U32("a player"));
-    Twb_Player* p = KnownPlayer(id);
-    if (!p) continue;
-    (Step == 0 ? p->FStepMarkA : p->FStepMarkB) = 1;
-    if (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId)
-      (Step == 0 ? wb_Role1->FMeridiansOpen : wb_Role1->FThirdRebirth) = 1;
-  }
-}
+void THousesState::OnEstateValue96(TSessionContext& c, TPayloadReader& r) { MarkPlayers(c.Role(), r, 1); }
 
-void OnEstateValue63(TStageContext&, TPayloadReader& r) { MarkPlayers(r, 0); }
-void OnEstateValue96(TStageContext&, TPayloadReader& r) { MarkPlayers(r, 1); }
-
-void OnJewelBox(TStageContext&, TPayloadReader& r) { OpenJewelBox(r.Rest()); }
-
-// The box closes after either result, even when it was never opened.
-void JewelBoxResult(TPayloadReader& r, const char* Done) {
-  const uint16_t item = r.U16("the item");
-  const uint8_t count = r.U8("the count");
-  Notice(std::string(Done) + Num(count) + "颗" + NameOrEmpty(item));
-  FreeJewelBox();
-}
+void THousesState::OnJewelBox(TSessionContext&, TPayloadReader& r) { OpenJewelBox(r.Rest()); }
 
 // ---- A character's practice effect, the wish lanterns and the lottery period ----
 
 // The practice effect: the figure's three pictures and their clock start; a character
 // off the map has none.
-void OnEstateRoleValue(TStageContext&, TPayloadReader& r) {
+void THousesState::OnEstateRoleValue(TSessionContext&, TPayloadReader& r) {
   const auto id = static_cast<int32_t>(r.U32("the character"));
   Twb_Man* man = handlers::ManOnMap(id);
   if (!man) return;
@@ -453,18 +466,7 @@ void OnEstateRoleValue(TStageContext&, TPayloadReader& r) {
   man->FBurst.Active = 1;
 }
 
-// One wish onto its lantern; false for a lantern outside 1..36.
-bool HangWish(Twix_WhishLightHandler& h, uint32_t Id, uint8_t Lantern, const std::string& Text) {
-  const Twb_Player* p = KnownPlayer(static_cast<int32_t>(Id));
-  if (!h.SetWish(Lantern, p ? p->GetName() : std::string("不在线上"), Text)) {
-    WriteErrorLog("OnWishLantern: lantern " + Num(Lantern) + " out of range");
-    return false;
-  }
-  if (Id == OwnRoleFId()) h.FOwnWished = true;
-  return true;
-}
-
-void OnWishLantern(TStageContext&, TPayloadReader& r) {
+void THousesState::OnWishLantern(TSessionContext&, TPayloadReader& r) {
   Twix_WhishLightHandler* lanterns = WishLanterns();
   if (!lanterns) return;
   const uint32_t id = r.U32("the wisher");
@@ -472,7 +474,7 @@ void OnWishLantern(TStageContext&, TPayloadReader& r) {
   HangWish(*lanterns, id, lantern, r.Rest());
 }
 
-void OnWishLanternList(TStageContext&, TPayloadReader& r) {
+void THousesState::OnWishLanternList(TSessionContext&, TPayloadReader& r) {
   Twix_WhishLightHandler* lanterns = WishLanterns();
   if (!lanterns) return;
   while (!r.AtEnd()) {
@@ -483,7 +485,7 @@ void OnWishLanternList(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnWishLight(TStageContext&, TPayloadReader& r) {
+void THousesState::OnWishLight(TSessionContext&, TPayloadReader& r) {
   const uint8_t mode = r.U8("the mode");
   if (mode == 1) {
     MakeWishLanterns();
@@ -495,17 +497,13 @@ void OnWishLight(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnEstateValue78(TStageContext&, TPayloadReader& r) {
-  const uint16_t period = r.U16("the period");
-  if (TMinigamesState* state = MinigamesState()) state->wb_LotteryPeriod = period;
-}
+void THousesState::OnItemPlaced(TSessionContext&, TPayloadReader& r) { JewelBoxResult(r, "已成功放置"); }
 
-void OnItemPlaced(TStageContext&, TPayloadReader& r) { JewelBoxResult(r, "已成功放置"); }
-void OnItemWithdrawn(TStageContext&, TPayloadReader& r) { JewelBoxResult(r, "已成功提领"); }
+void THousesState::OnItemWithdrawn(TSessionContext&, TPayloadReader& r) { JewelBoxResult(r, "已成功提领"); }
 
 // ---- Timed effects ----
 
-void OnElementPill(TStageContext&, TPayloadReader& r) {
+void THousesState::OnElementPill(TSessionContext&, TPayloadReader& r) {
   static const char* const kStart[] = {"烈日丹药效开始 日防加200", "月痕丹药效开始 月防加200",
                                        "星梦丹药效开始 星防加200", "寒冰丹药效开始 冰防加200"};
   static const char* const kEnd[] = {"烈日丹药效结束", "月痕丹药效结束", "星梦丹药效结束", "寒冰丹药效结束"};
@@ -527,7 +525,7 @@ void OnElementPill(TStageContext&, TPayloadReader& r) {
   Notice(start ? kStart[k] : kEnd[k]);
 }
 
-void OnTimedEffect(TStageContext&, TPayloadReader& r) {
+void THousesState::OnTimedEffect(TSessionContext&, TPayloadReader& r) {
   static const char* const kNames[] = {"自修加倍丹", "海洋之心", "圣洁之心", "热血之心", "涌泉之心",
                                        "正露丸", "战斗狼烟", "朝阳无极丹", "烈阳乾坤丹", "炽阳扭转丹",
                                        "幸运之星", "无敌幸运之星", "自修加倍丹(大)"};
@@ -556,24 +554,24 @@ void OnTimedEffect(TStageContext&, TPayloadReader& r) {
   Notice(text);
 }
 
-void OnEstateValue92(TStageContext&, TPayloadReader& r) {
+void THousesState::OnEstateValue92(TSessionContext& c, TPayloadReader& r) {
   const uint16_t points = r.U16("the exchange points");
-  if (wb_Role1) wb_Role1->FPlayCoins = points;
+  if (Twb_Role* role = c.Role()) role->FPlayCoins = points;
 }
 
 // Training points someone put on the secure trade's table.
-void OnEstateValue93(TStageContext&, TPayloadReader& r) {
+void THousesState::OnEstateValue93(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the trader");
   const uint16_t points = r.U16("the points");
   SetTradePoints(id, points);
 }
 
-void OnCrystalRefiningStart(TStageContext&, TPayloadReader&) {
+void THousesState::OnCrystalRefiningStart(TSessionContext&, TPayloadReader&) {
   StoneMakerStarted();
   if (wb_Cursor) wb_Cursor->UseCursorFile(1, 15, "cursor\\cur40_02.ani");
 }
 
-void OnDoublePillDate(TStageContext&, TPayloadReader& r) {
+void THousesState::OnDoublePillDate(TSessionContext&, TPayloadReader& r) {
   const double days = r.F64("the days left");
   if (!std::isfinite(days) || days < 0 || days > kMostDays) {
     WriteErrorLog("OnDoublePillDate: " + std::to_string(days) + " days refused");
@@ -587,7 +585,7 @@ void OnDoublePillDate(TStageContext&, TPayloadReader& r) {
   Notice("自修加倍丹(大)期限至" + LocalDateTimeToStr(expiry));
 }
 
-void OnEffectRemaining(TStageContext&, TPayloadReader& r) {
+void THousesState::OnEffectRemaining(TSessionContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t kind = r.U8("the token");
   if (kind < 1 || kind > 2) return;
@@ -596,54 +594,52 @@ void OnEffectRemaining(TStageContext&, TPayloadReader& r) {
          Num(minutes % 60) + "分");
 }
 
-}  // namespace
-
-void RegisterHouseServiceHandlers(TDispatch& d) {
-  d.AddSub(188, 17, "OnRegraterWindow", OnRegraterWindow);
-  d.AddSub(188, 18, "OnPurchaseOrderPlaced", OnPurchaseOrderPlaced);
-  d.AddSub(188, 19, "OnPurchaseOrderWithdrawn", OnPurchaseOrderWithdrawn);
-  d.AddSub(188, 20, "OnStallBusy", OnStallBusy);
-  d.AddSub(188, 21, "OnPurchaseDone", OnPurchaseDone);
-  d.AddSub(188, 22, "OnPurchaseFailed", OnPurchaseFailed);
-  d.AddSub(188, 23, "OnPurchaseMade", OnPurchaseMade);
-  d.AddSub(188, 24, "OnChandleryWindow", OnChandleryWindow);
-  d.AddSub(188, 25, "OnChandleryBusy", OnStallBusy);
-  d.AddSub(188, 26, "OnChandlerySetItem", OnChandlerySetItem);
-  d.AddSub(188, 27, "OnChandleryItemRemoved", OnChandleryItemRemoved);
-  d.AddSub(188, 28, "OnChandleryBought", OnChandleryBought);
-  d.AddSub(188, 29, "OnChandleryPurchaseFailed", OnChandleryPurchaseFailed);
-  d.AddSub(188, 30, "OnChandlerySold", OnChandlerySold);
-  d.AddSub(188, 31, "OnPickUpWindow", OnPickUpWindow);
-  d.AddSub(188, 38, "OnGameFeeAsk", OnGameFeeAsk);
-  d.AddSub(188, 39, "OnHomeRestFeeAsk", OnHomeRestFeeAsk);
-  d.AddSub(188, 40, "OnFeeText40", OnFeeText40);
-  d.AddSub(188, 41, "OnFeeText41", OnFeeText41);
-  d.AddSub(188, 42, "OnHomeRest", OnHomeRest);
-  d.AddSub(188, 43, "OnHomeGameBoard", OnHomeGameBoard);
-  d.AddSub(188, 44, "OnStrongBoxFlag", OnStrongBoxFlag);
-  d.AddSub(188, 46, "OnLogisticsList", OnLogisticsList);
-  d.AddSub(188, 47, "OnLogisticsStored", OnLogisticsStored);
-  d.AddSub(188, 48, "OnBankItemList", OnBankItemList);
-  d.AddSub(188, 49, "OnLogisticsPermit", OnLogisticsPermit);
-  d.AddSub(188, 50, "OnLogisticsGrantors", OnLogisticsGrantors);
-  d.AddSub(188, 51, "OnLogisticsOtherList", OnLogisticsOtherList);
-  d.AddSub(188, 52, "OnBankItemStored", OnBankItemStored);
-  d.AddSub(188, 53, "OnLogisticsPermitList", OnLogisticsPermitList);
-  d.AddSub(188, 63, "OnEstateValue63", OnEstateValue63);
-  d.AddSub(188, 80, "OnItemPlaced", OnItemPlaced);
-  d.AddSub(188, 81, "OnItemWithdrawn", OnItemWithdrawn);
-  d.AddSub(188, 91, "OnEstateMove91", OnElementPill);
-  d.AddSub(188, 95, "OnEstateMove95", OnTimedEffect);
-  d.AddSub(188, 96, "OnEstateValue96", OnEstateValue96);
-  d.AddSub(188, 98, "OnDoublePillDate", OnDoublePillDate);
-  d.AddSub(188, 99, "OnEffectRemaining", OnEffectRemaining);
-  d.AddSub(188, 65, "OnEstateRoleValue", OnEstateRoleValue);
-  d.AddSub(188, 74, "OnWishLantern", OnWishLantern);
-  d.AddSub(188, 75, "OnWishLanternList", OnWishLanternList);
-  d.AddSub(188, 77, "OnWishLight", OnWishLight);
-  d.AddSub(188, 78, "OnEstateValue78", OnEstateValue78);
-  d.AddSub(188, 79, "OnJewelBox", OnJewelBox);
-  d.AddSub(188, 92, "OnEstateValue92", OnEstateValue92);
-  d.AddSub(188, 93, "OnEstateValue93", OnEstateValue93);
-  d.AddSub(188, 94, "OnCrystalRefiningStart", OnCrystalRefiningStart);
+void RegisterHouseServiceHandlers(TStateHandlers<THousesState>& h) {
+  h.Sub<&THousesState::OnRegraterWindow>(188, 17);
+  h.Sub<&THousesState::OnPurchaseOrderPlaced>(188, 18);
+  h.Sub<&THousesState::OnPurchaseOrderWithdrawn>(188, 19);
+  h.Sub<&THousesState::OnStallBusy>(188, 20);
+  h.Sub<&THousesState::OnPurchaseDone>(188, 21);
+  h.Sub<&THousesState::OnPurchaseFailed>(188, 22);
+  h.Sub<&THousesState::OnPurchaseMade>(188, 23);
+  h.Sub<&THousesState::OnChandleryWindow>(188, 24);
+  h.Sub<&THousesState::OnStallBusy>(188, 25);
+  h.Sub<&THousesState::OnChandlerySetItem>(188, 26);
+  h.Sub<&THousesState::OnChandleryItemRemoved>(188, 27);
+  h.Sub<&THousesState::OnChandleryBought>(188, 28);
+  h.Sub<&THousesState::OnChandleryPurchaseFailed>(188, 29);
+  h.Sub<&THousesState::OnChandlerySold>(188, 30);
+  h.Sub<&THousesState::OnPickUpWindow>(188, 31);
+  h.Sub<&THousesState::OnGameFeeAsk>(188, 38);
+  h.Sub<&THousesState::OnHomeRestFeeAsk>(188, 39);
+  h.Sub<&THousesState::OnFeeText40>(188, 40);
+  h.Sub<&THousesState::OnFeeText41>(188, 41);
+  h.Sub<&THousesState::OnHomeRest>(188, 42);
+  h.Sub<&THousesState::OnHomeGameBoard>(188, 43);
+  h.Sub<&THousesState::OnStrongBoxFlag>(188, 44);
+  h.Sub<&THousesState::OnLogisticsList>(188, 46);
+  h.Sub<&THousesState::OnLogisticsStored>(188, 47);
+  h.Sub<&THousesState::OnBankItemList>(188, 48);
+  h.Sub<&THousesState::OnLogisticsPermit>(188, 49);
+  h.Sub<&THousesState::OnLogisticsGrantors>(188, 50);
+  h.Sub<&THousesState::OnLogisticsOtherList>(188, 51);
+  h.Sub<&THousesState::OnBankItemStored>(188, 52);
+  h.Sub<&THousesState::OnLogisticsPermitList>(188, 53);
+  h.Sub<&THousesState::OnEstateValue63>(188, 63);
+  h.Sub<&THousesState::OnItemPlaced>(188, 80);
+  h.Sub<&THousesState::OnItemWithdrawn>(188, 81);
+  h.Sub<&THousesState::OnElementPill>(188, 91);
+  h.Sub<&THousesState::OnTimedEffect>(188, 95);
+  h.Sub<&THousesState::OnEstateValue96>(188, 96);
+  h.Sub<&THousesState::OnDoublePillDate>(188, 98);
+  h.Sub<&THousesState::OnEffectRemaining>(188, 99);
+  h.Sub<&THousesState::OnEstateRoleValue>(188, 65);
+  h.Sub<&THousesState::OnWishLantern>(188, 74);
+  h.Sub<&THousesState::OnWishLanternList>(188, 75);
+  h.Sub<&THousesState::OnWishLight>(188, 77);
+  // 78: the number lottery's period, the minigames' (features/minigames).
+  h.Sub<&THousesState::OnJewelBox>(188, 79);
+  h.Sub<&THousesState::OnEstateValue92>(188, 92);
+  h.Sub<&THousesState::OnEstateValue93>(188, 93);
+  h.Sub<&THousesState::OnCrystalRefiningStart>(188, 94);
 }

@@ -12,16 +12,17 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "features/trade/StallForms.h"
+#include "features/trade/TradeState.h"
 #include "items/ItemForm.h"
 #include "items/ItemsState.h"
 #include "net/PayloadReader.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "world/GdItemManager.h"
 #include "world/Role.h"
 #include "world/StallControl.h"
 #include "world/WorldState.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 using handlers::kMostDays;
 
@@ -56,7 +57,7 @@ bool DaysToSeconds(double Days, uint32_t& Seconds) {
 // The answer to a price change: on success the price asked goes to the record and
 // to the open windows of that stall; either way it waits no longer. Each stall reads
 // its own list.
-void OnPriceAnswer(TPayloadReader& R, bool Portable) {
+void OnPriceAnswer(Twb_Role* Own, TPayloadReader& R, bool Portable) {
   const uint16_t item = R.U16("the item");
   const uint16_t value = R.U16("the value");
   const uint8_t result = R.U8("the result");
@@ -65,7 +66,7 @@ void OnPriceAnswer(TPayloadReader& R, bool Portable) {
   auto& pending = SessionValue(&TWorldState::wb_StallControl).Pending(Portable);
   const int32_t at = FindPendingStallPrice(pending, item, value);
   if (result == 1 && at >= 0) {
-    if (wb_Role1) wb_Role1->SetStallItemPrice(pending[static_cast<size_t>(at)]);
+    if (Own) Own->SetStallItemPrice(pending[static_cast<size_t>(at)]);
     StallPriceApplied(Portable, item, value);
   }
   RemovePendingStallPrice(pending, item, value);
@@ -102,11 +103,13 @@ void OnStallTrade(Twb_Role& Role, TPayloadReader& R) {
   if (SessionSlot(&TItemsState::wb_ItemForm)) SessionSlot(&TItemsState::wb_ItemForm)->ReloadBag();
 }
 
+}  // namespace
+
 // The reader stands after the sub-code.
-void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
+void TTradeState::HandleOwnStallMessage(TSessionContext& Session, TPayloadReader& R) {
   const auto Sub = static_cast<uint8_t>(R.CurrentSubCode());
-  if (!wb_Role1) return;
-  Twb_Role& role = *wb_Role1;
+  if (!Session.Role()) return;
+  Twb_Role& role = *Session.Role();
   switch (Sub >= 41 ? Sub - 20 : Sub) {
     case 21:
       // The stall's list on entering: item, value, count and a byte not read; the wear
@@ -149,7 +152,7 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
         role.SetStallItemPrice(r);
       }
       return;
-    case 24: return OnPriceAnswer(R, Sub >= 41);
+    case 24: return OnPriceAnswer(&role, R, Sub >= 41);
     case 25: {
       const uint8_t n = R.U8("the line");
       const uint8_t result = R.U8("the result");
@@ -228,13 +231,11 @@ void HandleOwnStallMessage(TStageContext&, TPayloadReader& R) {
   }
 }
 
-}  // namespace
-
-void RegisterOwnStallHandlers(TDispatch& d) {
+void RegisterOwnStallHandlers(TStateHandlers<TTradeState>& h) {
   for (const uint8_t older : {21, 22, 23, 24, 25, 28, 29, 30, 31, 32}) {
-    d.AddSub(189, older, "HandleOwnStallMessage", HandleOwnStallMessage);
-    d.AddSub(189, static_cast<uint8_t>(older + 20), "HandleOwnStallMessage", HandleOwnStallMessage);
+    h.Sub<&TTradeState::HandleOwnStallMessage>(189, older);
+    h.Sub<&TTradeState::HandleOwnStallMessage>(189, static_cast<uint8_t>(older + 20));
   }
-  d.AddSub(189, 33, "HandleOwnStallMessage", HandleOwnStallMessage);
-  d.AddSubs(189, 53, 58, "HandleOwnStallMessage", HandleOwnStallMessage);
+  h.Sub<&TTradeState::HandleOwnStallMessage>(189, 33);
+  h.Subs<&TTradeState::HandleOwnStallMessage>(189, 53, 58);
 }

@@ -6,25 +6,28 @@
 
 #include "engine/util/GameNotice.h"
 #include "features/trade/StrongBoxForms.h"
+#include "features/trade/TradeState.h"
 #include "items/ListPops.h"
 #include "items/StorageLists.h"
 #include "net/PayloadReader.h"
 #include "net/requests/CartsRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
 constexpr uint32_t kStrongBoxPrice = 3'000'000;
 
 void TeleportAnswered(bool ok, int32_t) {
-  if (ok && wb_MsgSender) SendTeleportMsg(*wb_MsgSender, 34, 2, 0, 0);
+  if (ok) GameContext().Send(SendTeleportMsg, 34, 2, 0, 0);
 }
 
-void OnTeleportMemory(TStageContext&, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnTeleportMemory(TSessionContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 31: {
       const uint8_t result = r.U8("the result");
@@ -49,31 +52,31 @@ void OnTeleportMemory(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnStrongBoxApply(TStageContext&, TPayloadReader&) {
-  if (wb_Role1 && wb_Role1->FMoney >= kStrongBoxPrice)
+void TTradeState::OnStrongBoxApply(TSessionContext& c, TPayloadReader&) {
+  if (c.Role() && c.Role()->FMoney >= kStrongBoxPrice)
     OpenStrongBoxCodeWindow(Twix_ApplyStrongBox::kApply);
   else
     AddNotice("你的金钱不足 申请保险箱需要300万");
 }
 
-void OnStrongBoxStored(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnStrongBoxStored(TSessionContext& c, TPayloadReader& r) {
   const uint32_t money = r.U32("the money");
-  if (wb_Role1) wb_Role1->FMoney = money;
+  if (Twb_Role* role = c.Role()) role->FMoney = money;
   RemoveStoredPieces(ReadStoreEntries(r));
 }
 
-void OnStrongBoxList(TStageContext&, TPayloadReader& r) { ShowStrongBoxList(ReadStoreEntries(r)); }
+void TTradeState::OnStrongBoxList(TSessionContext&, TPayloadReader& r) { ShowStrongBoxList(ReadStoreEntries(r)); }
 
-void OnStrongBoxTaken(TStageContext&, TPayloadReader& r) { StrongBoxTaken(ReadStoreEntries(r)); }
+void TTradeState::OnStrongBoxTaken(TSessionContext&, TPayloadReader& r) { StrongBoxTaken(ReadStoreEntries(r)); }
 
 // The fee question belongs to the storage window: without it the message is ignored.
-void OnPorterStorageFee(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnPorterStorageFee(TSessionContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint32_t fee = r.U32("the fee");
   StrongBoxFeeAnswered(item, fee);
 }
 
-void OnStrongBoxRent(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnStrongBoxRent(TSessionContext&, TPayloadReader& r) {
   const uint32_t rent = r.U32("the rent");
   if (!wb_OKCancelForm) return;
   wb_OKCancelForm->Confirm(static_cast<int32_t>(rent),
@@ -81,36 +84,34 @@ void OnStrongBoxRent(TStageContext&, TPayloadReader& r) {
                            [](bool ok, int32_t tag) { AnswerStrongBoxRent(ok, tag); });
 }
 
-void OnPorterStorageWindow(TStageContext&, TPayloadReader&) { OpenStrongBoxStorage(Twix_SaveStuffForm::kDirect); }
+void TTradeState::OnPorterStorageWindow(TSessionContext&, TPayloadReader&) { OpenStrongBoxStorage(Twix_SaveStuffForm::kDirect); }
 
-void OnStorageList(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnStorageList(TSessionContext&, TPayloadReader& r) {
   const uint8_t size = r.AtEnd() ? 0 : r.U8("the box size");
   ShowStorageList(size, ReadStoreEntries(r));
 }
 
-void OnStorageTaken(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnStorageTaken(TSessionContext&, TPayloadReader& r) {
   r.Skip(1, "the box size");
   StorageTaken(ReadStoreEntries(r));
 }
 
-void OnStorageStored(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnStorageStored(TSessionContext&, TPayloadReader& r) {
   r.Skip(1, "the box size");
   RemoveStoredPieces(ReadStoreEntries(r));
 }
 
-}  // namespace
-
-void RegisterStorageHandlers(TDispatch& d) {
-  d.AddSubs(185, 31, 32, "OnTeleportMemory", OnTeleportMemory);
-  d.AddSub(185, 48, "OnTeleportMemory", OnTeleportMemory);
-  d.AddSub(185, 34, "OnStrongBoxApply", OnStrongBoxApply);
-  d.AddSub(185, 35, "OnStrongBoxStored", OnStrongBoxStored);
-  d.AddSub(185, 36, "OnStrongBoxList", OnStrongBoxList);
-  d.AddSub(185, 37, "OnPorterStorageFee", OnPorterStorageFee);
-  d.AddSub(185, 38, "OnStrongBoxTaken", OnStrongBoxTaken);
-  d.AddSub(185, 39, "OnStrongBoxRent", OnStrongBoxRent);
-  d.AddSub(185, 40, "OnPorterStorageWindow", OnPorterStorageWindow);
-  d.AddSub(169, 177, "ShowStorageList", OnStorageList);
-  d.AddSub(169, 178, "OnStorageTaken", OnStorageTaken);
-  d.AddSub(169, 179, "OnStorageStored", OnStorageStored);
+void RegisterStorageHandlers(TStateHandlers<TTradeState>& h) {
+  h.Subs<&TTradeState::OnTeleportMemory>(185, 31, 32);
+  h.Sub<&TTradeState::OnTeleportMemory>(185, 48);
+  h.Sub<&TTradeState::OnStrongBoxApply>(185, 34);
+  h.Sub<&TTradeState::OnStrongBoxStored>(185, 35);
+  h.Sub<&TTradeState::OnStrongBoxList>(185, 36);
+  h.Sub<&TTradeState::OnPorterStorageFee>(185, 37);
+  h.Sub<&TTradeState::OnStrongBoxTaken>(185, 38);
+  h.Sub<&TTradeState::OnStrongBoxRent>(185, 39);
+  h.Sub<&TTradeState::OnPorterStorageWindow>(185, 40);
+  h.Sub<&TTradeState::OnStorageList>(169, 177);
+  h.Sub<&TTradeState::OnStorageTaken>(169, 178);
+  h.Sub<&TTradeState::OnStorageStored>(169, 179);
 }

@@ -12,19 +12,20 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "features/mall/PlayAssistantForm.h"
+#include "features/trade/AutoWorkTools.h"
 #include "features/trade/EscortHandle.h"
-#include "shell/handlers/AutoWorkTools.h"
+#include "features/trade/TradeState.h"
 #include "net/PayloadReader.h"
 #include "scene/Fep_Draw.h"
 #include "scene/SceneCtrl.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "world/Fep_Work.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/Wix_HighLevelSkill.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
@@ -40,20 +41,47 @@ bool IsSilentResult(uint16_t Item) {
 
 // A spot that gives no more ends the own work there; the amounts report also tells
 // the work zones to stop.
-void EndWorkAtExhaustedSpot(bool Stop) {
+void EndWorkAtExhaustedSpot(Twb_Role* Own, bool Stop) {
   if (wb_Cursor) wb_Cursor->SetKind(0);
-  if (wb_Role1) wb_Role1->FWorkBusy = 0;
+  if (Own) Own->FWorkBusy = 0;
   if (wb_Draw) wb_Draw->FWorkMode = false;
   if (Stop && wb_Work) wb_Work->StopWork();
 }
 
-void OnWorkResult(TStageContext&, TPayloadReader& r) {
+bool IsAdvancedTool(uint16_t Item) {
+  for (const uint16_t t : {45204, 45211, 45251, 45259, 45266, 45302, 45311, 45318, 45354})
+    if (Item == t) return true;
+  return false;
+}
+
+// The own work at a target ends: no kind, normal cursor, the map's and the role's
+// work flags down.
+void DropWorkTarget(Twb_Role* Own) {
+  if (wb_Work) wb_Work->ResetWorkKind();
+  if (wb_Cursor) wb_Cursor->SetKind(0);
+  if (wb_Draw) wb_Draw->FWorkMode = false;
+  if (Own) Own->FWorkBusy = 0;
+}
+
+void ResetToolCursor() {
+  if (!wb_Cursor) return;
+  wb_Cursor->Reset();
+  wb_Cursor->ShortcutSlot = 255;
+}
+
+std::string ItemDescription(uint16_t Item) {
+  return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).DescriptionText() : std::string();
+}
+
+}  // namespace
+
+void TTradeState::OnWorkResult(TSessionContext& c, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint8_t count = r.U8("the count");
   const uint8_t kind = r.U8("the work kind");
   const uint8_t level = r.U8("the level");
   const uint32_t experience = r.U32("the experience");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (IsSilentResult(item) || !role) return;
   // The item into the bag (or the cart), the work level and experience of the kind.
   const auto book = [&] {
@@ -88,7 +116,7 @@ void OnWorkResult(TStageContext&, TPayloadReader& r) {
   book();
 }
 
-void OnWorkSpotAmounts(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnWorkSpotAmounts(TSessionContext& c, TPayloadReader& r) {
   struct TSpot {
     uint8_t Kind, Spot;
     uint32_t Amount;
@@ -105,17 +133,17 @@ void OnWorkSpotAmounts(TStageContext&, TPayloadReader& r) {
     if (wb_Work) wb_Work->SetZoneAvailable(s.Kind, s.Spot, s.Amount != 0);
     exhausted = exhausted || s.Amount == 0;
   }
-  if (exhausted) EndWorkAtExhaustedSpot(true);
+  if (exhausted) EndWorkAtExhaustedSpot(c.Role(), true);
   // Each report is the beat of automatic work: the next step goes out.
-  if (wb_Role1 && wb_Role1->FAutoWorkMode != 0) wb_Role1->ContinueAutoWork(true);
+  if (Twb_Role* role = c.Role(); role && role->FAutoWorkMode != 0) role->ContinueAutoWork(true);
 }
 
-void OnSowResult(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnSowResult(TSessionContext& c, TPayloadReader& r) {
   const uint32_t player = r.U32("the player");
   const uint8_t plot = r.U8("the plot");
   const uint16_t seed = r.U16("the seed");
   const uint8_t result = r.U8("the result");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (result == 1) {
     if (wb_Work) wb_Work->SetFieldOccupant(static_cast<int32_t>(player), plot, seed);
     if (role && role->FId == player) {
@@ -129,7 +157,7 @@ void OnSowResult(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnFarmPlotStates(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnFarmPlotStates(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t plot = r.U8("the plot");
     const uint8_t state = r.U8("the state");
@@ -137,7 +165,7 @@ void OnFarmPlotStates(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnWorkSpotAvailability(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnWorkSpotAvailability(TSessionContext& c, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint8_t kind = r.U8("the zone kind");
     const uint8_t n = r.U8("the spot count");
@@ -145,19 +173,19 @@ void OnWorkSpotAvailability(TStageContext&, TPayloadReader& r) {
       const uint8_t spot = r.U8("the spot");
       const uint8_t amount = r.U8("the amount");
       if (wb_Work) wb_Work->SetZoneAvailable(kind, spot, amount != 0);
-      if (amount == 0) EndWorkAtExhaustedSpot(false);
+      if (amount == 0) EndWorkAtExhaustedSpot(c.Role(), false);
     }
   }
 }
 
-void OnManWorkState(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnManWorkState(TSessionContext& c, TPayloadReader& r) {
   const uint32_t id = r.U32("the character");
   const uint8_t state = r.U8("the work state");
   r.U8("the work flags");
   if (wb_ManManager)
     if (Twb_Man* man = wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(static_cast<int32_t>(id))))
       man->FWorkState = state;
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (!role || role->FId != id) return;
   // Working on: the rations and the tool of the work must last.
   if (state >= 3 && state <= 5) return CheckAutoWorkTools(true, true);
@@ -169,33 +197,12 @@ void OnManWorkState(TStageContext&, TPayloadReader& r) {
   if (wb_Draw) wb_Draw->FWorkMode = false;
 }
 
-bool IsAdvancedTool(uint16_t Item) {
-  for (const uint16_t t : {45204, 45211, 45251, 45259, 45266, 45302, 45311, 45318, 45354})
-    if (Item == t) return true;
-  return false;
-}
-
-// The own work at a target ends: no kind, normal cursor, the map's and the role's
-// work flags down.
-void DropWorkTarget() {
-  if (wb_Work) wb_Work->ResetWorkKind();
-  if (wb_Cursor) wb_Cursor->SetKind(0);
-  if (wb_Draw) wb_Draw->FWorkMode = false;
-  if (wb_Role1) wb_Role1->FWorkBusy = 0;
-}
-
-void ResetToolCursor() {
-  if (!wb_Cursor) return;
-  wb_Cursor->Reset();
-  wb_Cursor->ShortcutSlot = 255;
-}
-
-void OnToolBroken(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnToolBroken(TSessionContext& c, TPayloadReader& r) {
   const uint16_t item = r.U16("the tool");
   const uint16_t value = r.U16("the value");
   const uint8_t tag = r.U8("the tag");
   const uint8_t uses = r.U8("the uses left");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (!role) return;
   if (uses > 0) {
     // Only the count of uses on the tool's tag byte changes.
@@ -231,7 +238,7 @@ void OnToolBroken(TStageContext&, TPayloadReader& r) {
       skill->StartAutoWork(skill->FWorkKind, skill->FAreaId, nextTag, nextValue, item);
       return;
     }
-    DropWorkTarget();
+    DropWorkTarget(role);
     if (skill) {
       skill->SetActionKind(1);
       skill->FRunning = 0;
@@ -241,10 +248,10 @@ void OnToolBroken(TStageContext&, TPayloadReader& r) {
   // The automatic work cursor stops here: its own continuation with the next tool
   // is not known (docs/limits.md).
   if (autoCursor) return;
-  if (!role->StartAutoWork(2)) DropWorkTarget();
+  if (!role->StartAutoWork(2)) DropWorkTarget(role);
 }
 
-void OnFarmPlotGrowth(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnFarmPlotGrowth(TSessionContext&, TPayloadReader& r) {
   // Plots 1..20 in order; more records than plots end the message.
   for (int32_t plot = 1; !r.AtEnd() && plot <= 20; ++plot) {
     const uint8_t state = r.U8("the plot state");
@@ -254,32 +261,28 @@ void OnFarmPlotGrowth(TStageContext&, TPayloadReader& r) {
   }
 }
 
-std::string ItemDescription(uint16_t Item) {
-  return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).DescriptionText() : std::string();
-}
-
-void OnWorkItemGained(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnWorkItemGained(TSessionContext& c, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
   const uint8_t tag = r.U8("the tag");
-  if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, tag);
+  if (Twb_Role* role = c.Role()) role->AddBagItem(item, value, 0, tag);
   AddNotice("获得打工物品" + ItemDescription(item), 0);
 }
 
-void OnJobItemGained(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnJobItemGained(TSessionContext& c, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
   const uint8_t tag = r.U8("the tag");
   const uint32_t money = r.U32("the money");
-  if (wb_Role1) {
-    wb_Role1->AddBagItem(item, value, 0, tag);
-    wb_Role1->FMoney = money;
+  if (Twb_Role* role = c.Role()) {
+    role->AddBagItem(item, value, 0, tag);
+    role->FMoney = money;
   }
   FreeBodyGaurdHandle();
   AddNotice("获得打工物品" + ItemDescription(item), 0);
 }
 
-void OnEscortPostState(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnEscortPostState(TSessionContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the list kind");
   if (kind < 1 || kind > 6) return;
   std::vector<uint32_t> values;
@@ -287,7 +290,7 @@ void OnEscortPostState(TStageContext&, TPayloadReader& r) {
   ShowEscortJobOffers(kind, std::move(values));
 }
 
-void OnBodyguardList(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnBodyguardList(TSessionContext&, TPayloadReader& r) {
   std::vector<TSC_BodyGaurdSelfBoj> items;
   while (!r.AtEnd()) {
     TSC_BodyGaurdSelfBoj item;
@@ -300,19 +303,17 @@ void OnBodyguardList(TStageContext&, TPayloadReader& r) {
   ShowEscortReceiveList(std::move(items));
 }
 
-}  // namespace
-
-void RegisterWorkHandlers(TDispatch& d) {
-  d.Add(100, "OnWorkResult", OnWorkResult);
-  d.Add(101, "OnWorkSpotAmounts", OnWorkSpotAmounts);
-  d.Add(102, "OnSowResult", OnSowResult);
-  d.Add(103, "OnFarmPlotStates", OnFarmPlotStates);
-  d.Add(109, "OnWorkSpotAvailability", OnWorkSpotAvailability);
-  d.Add(130, "OnManWorkState", OnManWorkState);
-  d.Add(105, "OnToolBroken", OnToolBroken);
-  d.Add(108, "OnFarmPlotGrowth", OnFarmPlotGrowth);
-  d.Add(71, "OnWorkItemGained", OnWorkItemGained);
-  d.Add(76, "OnJobItemGained", OnJobItemGained);
-  d.Add(77, "OnEscortPostState", OnEscortPostState);
-  d.Add(73, "OnBodyguardList", OnBodyguardList);
+void RegisterWorkHandlers(TStateHandlers<TTradeState>& h) {
+  h.Code<&TTradeState::OnWorkResult>(100);
+  h.Code<&TTradeState::OnWorkSpotAmounts>(101);
+  h.Code<&TTradeState::OnSowResult>(102);
+  h.Code<&TTradeState::OnFarmPlotStates>(103);
+  h.Code<&TTradeState::OnWorkSpotAvailability>(109);
+  h.Code<&TTradeState::OnManWorkState>(130);
+  h.Code<&TTradeState::OnToolBroken>(105);
+  h.Code<&TTradeState::OnFarmPlotGrowth>(108);
+  h.Code<&TTradeState::OnWorkItemGained>(71);
+  h.Code<&TTradeState::OnJobItemGained>(76);
+  h.Code<&TTradeState::OnEscortPostState>(77);
+  h.Code<&TTradeState::OnBodyguardList>(73);
 }

@@ -14,6 +14,7 @@
 #include "engine/util/StrUtils.h"
 #include "features/houses/HouseFurnishing.h"
 #include "features/houses/HouseListForms.h"
+#include "features/houses/HousesState.h"
 #include "features/houses/HouseStallRules.h"
 #include "features/houses/HouseView.h"
 #include "features/houses/StorageFurniture.h"
@@ -23,8 +24,8 @@
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 using handlers::KnownPlayer;
 using note_form::Notice;
@@ -42,6 +43,7 @@ std::string GetEstatePlaceName(int32_t Map) {
 namespace {
 
 constexpr size_t kNoticeLimit = 78;
+
 constexpr int kMaxNames = 101;
 
 // ---- Furnishing, the pieces and the store of the house on show ----
@@ -59,6 +61,7 @@ bool StandsInHouse(uint16_t Map, const char* Handler) {
 struct TPieceTriple {
   uint8_t Lead, Column, Row;
 };
+
 TPieceTriple ReadPieceTriple(TPayloadReader& r, const char* Lead) {
   TPieceTriple t{};
   t.Lead = r.U8(Lead);
@@ -67,7 +70,67 @@ TPieceTriple ReadPieceTriple(TPayloadReader& r, const char* Lead) {
   return t;
 }
 
-void OnFurnishStart(TStageContext&, TPayloadReader& r) {
+bool IsCabinet(int32_t Model) { return house_stalls::IsCabinet(Model); }
+
+bool IsBookcase(int32_t Model) { return house_stalls::IsBookcase(Model); }
+
+// The model of the piece of furniture in Slot (1..120) of the house on show, or -1
+// when the slot names none (the message then does nothing).
+int32_t FurnitureModel(uint8_t Slot, const char* Handler) {
+  if (Slot == 0 || Slot > 120) {
+    WriteErrorLog(std::string(Handler) + ": furniture slot " + std::to_string(Slot) + " out of range");
+    return -1;
+  }
+  const int32_t model = HouseView().FurnitureModel(Slot);
+  if (model > 255) {
+    WriteErrorLog(std::string(Handler) + ": furniture slot " + std::to_string(Slot) + " holds no known model");
+    return -1;
+  }
+  return model;
+}
+
+std::string ItemNotice(const char* Lead, uint16_t Item) {
+  return CutAtCharacter(std::string(Lead) + GetItemRecord(Item).NameText(), kNoticeLimit);
+}
+
+// The names of a furniture permission answer, joined; false past 101 names.
+bool JoinedNames(TPayloadReader& r, std::string& Out) {
+  r.U8("the furniture slot");
+  r.Skip(1, "a byte");
+  for (int n = 0; !r.AtEnd(); ++n) {
+    if (n == kMaxNames) {
+      WriteErrorLog("furniture permission: more than 101 names");
+      return false;
+    }
+    Out += r.Text8("a name");
+  }
+  return true;
+}
+
+void FurniturePermitNotice(TPayloadReader& r, const char* Lead, const char* Handler) {
+  const uint8_t slot = static_cast<uint8_t>(r.Whole().size() > 1 ? r.Whole()[1] : 0);
+  std::string names;
+  if (!JoinedNames(r, names) || FurnitureModel(slot, Handler) < 0) return;
+  Notice(Lead + names + "成功");
+}
+
+// ---- Tax, loan and seizure notices ----
+
+std::string PlotLead(TPayloadReader& r, bool WithNumberMark) {
+  const uint16_t map = r.U16("the estate map");
+  const uint8_t plot = r.U8("the plot");
+  return GetEstatePlaceName(map) + std::to_string(plot) + (WithNumberMark ? " 号" : "");
+}
+
+void DueNotice(TPayloadReader& r, const char* What) {
+  const std::string lead = PlotLead(r, true);
+  const uint8_t days = r.U8("the days");
+  Notice(lead + What + " 还剩" + std::to_string(days) + " 天到期");
+}
+
+}  // namespace
+
+void THousesState::OnFurnishStart(TSessionContext&, TPayloadReader& r) {
   const uint16_t map = r.U16("the map");
   const uint8_t answer = r.U8("the answer");
   if (answer == 3) {
@@ -101,12 +164,12 @@ void OnFurnishStart(TStageContext&, TPayloadReader& r) {
   if (StandsInHouse(map, "OnFurnishStart")) FurnishStart(stock, held);
 }
 
-void OnFurnishResult(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurnishResult(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   if (result == 1 || result == 2) FurnishResult(result == 1);
 }
 
-void OnFurnitureObjects(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurnitureObjects(TSessionContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the house kind");
   const uint8_t value = r.U8("the house value");
   std::vector<TQOR_KBuildingNPC::TSpot> pieces;
@@ -128,7 +191,7 @@ void OnFurnitureObjects(TStageContext&, TPayloadReader& r) {
   ShowHousePieces(map, kind, pieces);
 }
 
-void OnHomeStore(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHomeStore(TSessionContext&, TPayloadReader& r) {
   const uint16_t map = r.U16("the map");
   std::vector<std::pair<uint8_t, uint16_t>> entries;
   while (!r.AtEnd()) {
@@ -143,25 +206,7 @@ void OnHomeStore(TStageContext&, TPayloadReader& r) {
   if (StandsInHouse(map, "OnHomeStore")) OpenHomeStore(entries);
 }
 
-bool IsCabinet(int32_t Model) { return house_stalls::IsCabinet(Model); }
-bool IsBookcase(int32_t Model) { return house_stalls::IsBookcase(Model); }
-
-// The model of the piece of furniture in Slot (1..120) of the house on show, or -1
-// when the slot names none (the message then does nothing).
-int32_t FurnitureModel(uint8_t Slot, const char* Handler) {
-  if (Slot == 0 || Slot > 120) {
-    WriteErrorLog(std::string(Handler) + ": furniture slot " + std::to_string(Slot) + " out of range");
-    return -1;
-  }
-  const int32_t model = HouseView().FurnitureModel(Slot);
-  if (model > 255) {
-    WriteErrorLog(std::string(Handler) + ": furniture slot " + std::to_string(Slot) + " holds no known model");
-    return -1;
-  }
-  return model;
-}
-
-void OnFurnitureUse(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurnitureUse(TSessionContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the furniture slot");
   const uint8_t result = r.U8("the result");
   const int32_t model = FurnitureModel(slot, "OnFurnitureUse");
@@ -176,7 +221,7 @@ void OnFurnitureUse(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnFurnitureData(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurnitureData(TSessionContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the furniture slot");
   const int32_t model = FurnitureModel(slot, "OnFurnitureData");
   if (model < 0 || !wb_HomeHandle || (!IsCabinet(model) && !IsBookcase(model))) return;
@@ -200,11 +245,7 @@ void OnFurnitureData(TStageContext&, TPayloadReader& r) {
   FillStorageFurniture(model, records);
 }
 
-std::string ItemNotice(const char* Lead, uint16_t Item) {
-  return CutAtCharacter(std::string(Lead) + GetItemRecord(Item).NameText(), kNoticeLimit);
-}
-
-void OnFurnitureItemStored(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurnitureItemStored(TSessionContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the furniture slot");
   if (FurnitureModel(slot, "OnFurnitureItemStored") < 0 || r.AtEnd()) return;
   const uint16_t item = r.U16("the item");
@@ -213,7 +254,7 @@ void OnFurnitureItemStored(TStageContext&, TPayloadReader& r) {
   Notice(ItemNotice("您已经成功存入", item));
 }
 
-void OnFurnitureItemTaken(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurnitureItemTaken(TSessionContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the furniture slot");
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
@@ -224,7 +265,7 @@ void OnFurnitureItemTaken(TStageContext&, TPayloadReader& r) {
   Notice(ItemNotice("您已经成功提出", item));
 }
 
-void OnFurniturePermitList(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurniturePermitList(TSessionContext&, TPayloadReader& r) {
   const uint8_t slot = r.U8("the furniture slot");
   const uint8_t org = r.U8("the organisation flag");
   std::vector<std::string> names;
@@ -241,101 +282,70 @@ void OnFurniturePermitList(TStageContext&, TPayloadReader& r) {
   ShowPermitList(names, org, model >= 1 && model <= 24);
 }
 
-// The names of a furniture permission answer, joined; false past 101 names.
-bool JoinedNames(TPayloadReader& r, std::string& Out) {
-  r.U8("the furniture slot");
-  r.Skip(1, "a byte");
-  for (int n = 0; !r.AtEnd(); ++n) {
-    if (n == kMaxNames) {
-      WriteErrorLog("furniture permission: more than 101 names");
-      return false;
-    }
-    Out += r.Text8("a name");
-  }
-  return true;
-}
-
-void FurniturePermitNotice(TPayloadReader& r, const char* Lead, const char* Handler) {
-  const uint8_t slot = static_cast<uint8_t>(r.Whole().size() > 1 ? r.Whole()[1] : 0);
-  std::string names;
-  if (!JoinedNames(r, names) || FurnitureModel(slot, Handler) < 0) return;
-  Notice(Lead + names + "成功");
-}
-
-void OnFurniturePermitGranted(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurniturePermitGranted(TSessionContext&, TPayloadReader& r) {
   FurniturePermitNotice(r, "授权给", "OnFurniturePermitGranted");
 }
-void OnFurniturePermitRevoked(TStageContext&, TPayloadReader& r) {
+
+void THousesState::OnFurniturePermitRevoked(TSessionContext&, TPayloadReader& r) {
   FurniturePermitNotice(r, "取消授权给", "OnFurniturePermitRevoked");
 }
 
-void OnFurnitureOrgPermit(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurnitureOrgPermit(TSessionContext&, TPayloadReader& r) {
   r.Skip(1, "a byte");
   const uint8_t result = r.U8("the result");
   if (result == 1) Notice("授权给组织使用此家俱成功");
   if (result == 2) Notice("授权给组织使用此家俱失败");
 }
 
-void OnFurnitureOrgRevoke(TStageContext&, TPayloadReader& r) {
+void THousesState::OnFurnitureOrgRevoke(TSessionContext&, TPayloadReader& r) {
   if (FurnitureModel(r.U8("the furniture slot"), "OnFurnitureOrgRevoke") < 0) return;
   Notice("取消授权给组织使用此家俱成功");
 }
 
-// ---- Tax, loan and seizure notices ----
+void THousesState::OnLandTaxDue(TSessionContext&, TPayloadReader& r) { DueNotice(r, "  此地请赶快缴交地税,"); }
 
-std::string PlotLead(TPayloadReader& r, bool WithNumberMark) {
-  const uint16_t map = r.U16("the estate map");
-  const uint8_t plot = r.U8("the plot");
-  return GetEstatePlaceName(map) + std::to_string(plot) + (WithNumberMark ? " 号" : "");
-}
+void THousesState::OnHouseTaxDue(TSessionContext&, TPayloadReader& r) { DueNotice(r, "  此屋请赶快缴交房税,"); }
 
-void DueNotice(TPayloadReader& r, const char* What) {
-  const std::string lead = PlotLead(r, true);
-  const uint8_t days = r.U8("the days");
-  Notice(lead + What + " 还剩" + std::to_string(days) + " 天到期");
-}
+void THousesState::OnHouseLoanDue(TSessionContext&, TPayloadReader& r) { DueNotice(r, "  此屋请赶快缴交房贷,"); }
 
-void OnLandTaxDue(TStageContext&, TPayloadReader& r) { DueNotice(r, "  此地请赶快缴交地税,"); }
-void OnHouseTaxDue(TStageContext&, TPayloadReader& r) { DueNotice(r, "  此屋请赶快缴交房税,"); }
-void OnHouseLoanDue(TStageContext&, TPayloadReader& r) { DueNotice(r, "  此屋请赶快缴交房贷,"); }
-void OnLandSeized(TStageContext&, TPayloadReader& r) { Notice(PlotLead(r, true) + "  因为地税没缴,地被没收"); }
-void OnHouseSeizedTax(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLandSeized(TSessionContext&, TPayloadReader& r) { Notice(PlotLead(r, true) + "  因为地税没缴,地被没收"); }
+
+void THousesState::OnHouseSeizedTax(TSessionContext&, TPayloadReader& r) {
   Notice(PlotLead(r, false) + "  因为房税没缴,地和房子被没收");
 }
-void OnHouseSeizedLoan(TStageContext&, TPayloadReader& r) {
+
+void THousesState::OnHouseSeizedLoan(TSessionContext&, TPayloadReader& r) {
   Notice(PlotLead(r, false) + "  因为房贷没缴,地和房子被没收");
 }
 
-void OnHouseProbe(TStageContext&, TPayloadReader&) {
+void THousesState::OnHouseProbe(TSessionContext&, TPayloadReader&) {
   if (wb_Commute) wb_Commute->SendMsg(wb_probe::HouseProbeReply());
 }
 
-void OnHouseIgnored(TStageContext&, TPayloadReader&) {}
+void THousesState::OnHouseIgnored(TSessionContext&, TPayloadReader&) {}
 
-}  // namespace
-
-void RegisterHouseHandlers(TDispatch& d) {
-  d.Name(187, "DispatchHouseMessage");
-  d.AddSub(187, 0, "DispatchHouseMessage", OnHouseIgnored);
-  d.AddSubs(187, 21, 255, "DispatchHouseMessage", OnHouseIgnored);
-  d.AddSub(187, 1, "OnFurnishStart", OnFurnishStart);
-  d.AddSub(187, 2, "OnFurnishResult", OnFurnishResult);
-  d.AddSub(187, 3, "OnFurnitureObjects", OnFurnitureObjects);
-  d.AddSub(187, 4, "OnHomeStore", OnHomeStore);
-  d.AddSub(187, 5, "OnFurnitureUse", OnFurnitureUse);
-  d.AddSub(187, 6, "OnFurnitureData", OnFurnitureData);
-  d.AddSub(187, 7, "OnFurnitureItemStored", OnFurnitureItemStored);
-  d.AddSub(187, 8, "OnFurnitureItemTaken", OnFurnitureItemTaken);
-  d.AddSub(187, 9, "OnFurniturePermitList", OnFurniturePermitList);
-  d.AddSub(187, 10, "OnFurniturePermitGranted", OnFurniturePermitGranted);
-  d.AddSub(187, 11, "OnFurniturePermitRevoked", OnFurniturePermitRevoked);
-  d.AddSub(187, 12, "OnFurnitureOrgPermit", OnFurnitureOrgPermit);
-  d.AddSub(187, 13, "OnFurnitureOrgRevoke", OnFurnitureOrgRevoke);
-  d.AddSub(187, 14, "OnLandTaxDue", OnLandTaxDue);
-  d.AddSub(187, 15, "OnHouseTaxDue", OnHouseTaxDue);
-  d.AddSub(187, 16, "OnHouseLoanDue", OnHouseLoanDue);
-  d.AddSub(187, 17, "OnLandSeized", OnLandSeized);
-  d.AddSub(187, 18, "OnHouseSeizedTax", OnHouseSeizedTax);
-  d.AddSub(187, 19, "OnHouseSeizedLoan", OnHouseSeizedLoan);
-  d.AddSub(187, wb_probe::kHouseProbeSub, "DispatchHouseMessage", OnHouseProbe);
+void RegisterHouseHandlers(TStateHandlers<THousesState>& h) {
+  h.Name(187, "DispatchHouseMessage");
+  h.Sub<&THousesState::OnHouseIgnored>(187, 0);
+  h.Subs<&THousesState::OnHouseIgnored>(187, 21, 255);
+  h.Sub<&THousesState::OnFurnishStart>(187, 1);
+  h.Sub<&THousesState::OnFurnishResult>(187, 2);
+  h.Sub<&THousesState::OnFurnitureObjects>(187, 3);
+  h.Sub<&THousesState::OnHomeStore>(187, 4);
+  h.Sub<&THousesState::OnFurnitureUse>(187, 5);
+  h.Sub<&THousesState::OnFurnitureData>(187, 6);
+  h.Sub<&THousesState::OnFurnitureItemStored>(187, 7);
+  h.Sub<&THousesState::OnFurnitureItemTaken>(187, 8);
+  h.Sub<&THousesState::OnFurniturePermitList>(187, 9);
+  h.Sub<&THousesState::OnFurniturePermitGranted>(187, 10);
+  h.Sub<&THousesState::OnFurniturePermitRevoked>(187, 11);
+  h.Sub<&THousesState::OnFurnitureOrgPermit>(187, 12);
+  h.Sub<&THousesState::OnFurnitureOrgRevoke>(187, 13);
+  h.Sub<&THousesState::OnLandTaxDue>(187, 14);
+  h.Sub<&THousesState::OnHouseTaxDue>(187, 15);
+  h.Sub<&THousesState::OnHouseLoanDue>(187, 16);
+  h.Sub<&THousesState::OnLandSeized>(187, 17);
+  h.Sub<&THousesState::OnHouseSeizedTax>(187, 18);
+  h.Sub<&THousesState::OnHouseSeizedLoan>(187, 19);
+  h.Sub<&THousesState::OnHouseProbe>(187, wb_probe::kHouseProbeSub);
 }

@@ -3,17 +3,16 @@
 #include <string>
 
 #include "engine/util/FileLog.h"
+#include "features/trade/TradeState.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "world/Role.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
-namespace {
-
-void OnPouchAndChest(TStageContext&, TPayloadReader& r) {
+void TTradeState::OnPouchAndChest(TSessionContext& c, TPayloadReader& r) {
   const auto sub = static_cast<uint8_t>(r.CurrentSubCode());
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (!role) return;
   int record = 0;
   while (!r.AtEnd()) {
@@ -50,9 +49,7 @@ void OnPouchAndChest(TStageContext&, TPayloadReader& r) {
   if (sub == 151) role->FChestFlag = 1;
 }
 
-}  // namespace
-
-void RegisterPouchHandlers(TDispatch& d) {
-  d.AddSubs(184, 17, 19, "OnPouchAndChest", OnPouchAndChest);
-  d.AddSubs(184, 151, 154, "OnPouchAndChest", OnPouchAndChest);
+void RegisterPouchHandlers(TStateHandlers<TTradeState>& h) {
+  h.Subs<&TTradeState::OnPouchAndChest>(184, 17, 19);
+  h.Subs<&TTradeState::OnPouchAndChest>(184, 151, 154);
 }

@@ -5,17 +5,19 @@
 // no table is open.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/util/EngineLog.h"
+#include "features/minigames/MinigamesState.h"
 #include "features/minigames/QOR_Mj.h"
 #include "net/PayloadReader.h"
 #include "net/requests/MahjongRequests.h"
 #include "scene/SceneCtrl.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 #include "hud/NoteForm.h"
 #include "world/Man.h"
 
@@ -83,7 +85,15 @@ void MjFindAndCheck(TQOR_Mj& mj, uint8_t kind) {
   mj.CheckWin();
 }
 
-void OnMjDice(TQOR_Mj& mj, TPayloadReader& r) {
+// The claim messages carry 1 first, then the acting seat; false for another mark.
+bool MjClaimHead(TPayloadReader& r) { return r.U8("the result") == 1; }
+
+}  // namespace
+
+// 184/51: the dice of the hand.
+void TMinigamesState::OnMjDice(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   std::array<uint8_t, 3> dice{};
   for (uint8_t& d : dice) d = r.U8("a die");
   mj.FDice = dice;
@@ -92,7 +102,10 @@ void OnMjDice(TQOR_Mj& mj, TPayloadReader& r) {
   mj.FStartTimer = std::make_unique<QORTime>();
 }
 
-void OnMjDeal(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/52: the deal: the dealer, the round wind, the scores and the own tiles.
+void TMinigamesState::OnMjDeal(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   const int32_t dealer = r.NonNegative32("the dealer");
   const uint8_t wind = r.U8("the round wind");
   r.Skip(4, "a value of the server's");
@@ -126,7 +139,10 @@ void OnMjDeal(TQOR_Mj& mj, TPayloadReader& r) {
   mj.CheckWin();
 }
 
-void OnMjFlowers(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/53: a seat's flowers and their replacements.
+void TMinigamesState::OnMjFlowers(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   const uint8_t seat = r.U8("the seat");
   const uint8_t n = r.U8("the count");
   const std::string drawn = r.Bytes(n, "the replacements");
@@ -149,7 +165,10 @@ void OnMjFlowers(TQOR_Mj& mj, TPayloadReader& r) {
   MjFindAndCheck(mj, 3);
 }
 
-void OnMjHandOver(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/54: the end of a hand: the winner with the patterns and every hand, or a drawn game.
+void TMinigamesState::OnMjHandOver(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   struct TSeatEnd {
     std::string Kongs, Hand;
   };
@@ -196,10 +215,10 @@ void OnMjHandOver(TQOR_Mj& mj, TPayloadReader& r) {
   mj.FState = 2;
 }
 
-// The claim messages carry 1 first, then the acting seat; false for another mark.
-bool MjClaimHead(TPayloadReader& r) { return r.U8("the result") == 1; }
-
-void OnMjExposedKong(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/55: a kong of a discard.
+void TMinigamesState::OnMjExposedKong(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   if (!MjClaimHead(r)) return;
   const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile"), rep = r.U8("the replacement");
   const uint8_t v = MjView(mj, seat);
@@ -217,7 +236,10 @@ void OnMjExposedKong(TQOR_Mj& mj, TPayloadReader& r) {
   MjClearClaimState(mj);
 }
 
-void OnMjConcealedKong(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/56: a concealed kong.
+void TMinigamesState::OnMjConcealedKong(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   if (!MjClaimHead(r)) return;
   const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile"), rep = r.U8("the replacement");
   const uint8_t v = MjView(mj, seat);
@@ -234,7 +256,10 @@ void OnMjConcealedKong(TQOR_Mj& mj, TPayloadReader& r) {
   MjClearClaimState(mj);
 }
 
-void OnMjPung(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/57: a pung.
+void TMinigamesState::OnMjPung(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   if (!MjClaimHead(r)) return;
   const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile");
   const uint8_t v = MjView(mj, seat);
@@ -253,7 +278,10 @@ void OnMjPung(TQOR_Mj& mj, TPayloadReader& r) {
   MjClearClaimState(mj);
 }
 
-void OnMjDraw(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/58: a draw.
+void TMinigamesState::OnMjDraw(TSessionContext& c, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   if (mj.FState == 2 || !MjClaimHead(r)) return;
   const uint8_t seat = r.U8("the seat");
   const uint8_t v = MjView(mj, seat);
@@ -268,7 +296,7 @@ void OnMjDraw(TQOR_Mj& mj, TPayloadReader& r) {
   } else {
     // A drawn flower goes back at once for its replacement.
     if (TQOR_Mj::IsFlower(tile)) {
-      if (wb_MsgSender) SendMjFlowers(*wb_MsgSender, mj.FTableNo, seat, {tile});
+      c.Send(SendMjFlowers, mj.FTableNo, seat, std::vector<uint8_t>{tile});
     } else {
       mj.FDrawnTile = tile;
     }
@@ -280,7 +308,10 @@ void OnMjDraw(TQOR_Mj& mj, TPayloadReader& r) {
   MjClearPicks(mj);
 }
 
-void OnMjDiscard(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/59: a discard, which the other seats may claim.
+void TMinigamesState::OnMjDiscard(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   if (mj.FState == 2 || !MjClaimHead(r)) return;
   const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile");
   const uint8_t v = MjView(mj, seat);
@@ -317,7 +348,10 @@ void OnMjDiscard(TQOR_Mj& mj, TPayloadReader& r) {
   if (!offered) mj.SendNoClaim();
 }
 
-void OnMjChow(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/60: a chow.
+void TMinigamesState::OnMjChow(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   if (!MjClaimHead(r)) return;
   const uint8_t seat = r.U8("the seat"), a = r.U8("the claimed tile"), b = r.U8("an own tile"), c = r.U8("an own tile");
   const uint8_t v = MjView(mj, seat);
@@ -336,7 +370,10 @@ void OnMjChow(TQOR_Mj& mj, TPayloadReader& r) {
   mj.FChowPicks.clear();
 }
 
-void OnMjTurn(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/61: the seat whose turn it is and the tiles left.
+void TMinigamesState::OnMjTurn(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   const uint8_t seat = r.U8("the seat"), left = r.U8("the tiles left");
   if (MjView(mj, seat) == 0) return;
   mj.FTurnSeat = seat;
@@ -344,20 +381,22 @@ void OnMjTurn(TQOR_Mj& mj, TPayloadReader& r) {
   mj.FTilesLeft = left;
 }
 
-// Returns whether the table still exists.
-bool OnMjDecision(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/62: the server's decision after a hand: go on, or leave the table (which frees it).
+void TMinigamesState::OnMjDecision(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
   const uint8_t choice = r.U8("the choice");
-  if (choice == 1) mj.SendContinue();
-  if (choice != 2 && choice != 3) return true;
+  if (choice == 1) wb_MjTable->SendContinue();
+  if (choice != 2 && choice != 3) return;
   Twb_SceneCtrl* scene = wb_SceneCtrl;
-  if (!scene || scene->FSceneKind != 3) return true;
+  if (!scene || scene->FSceneKind != 3) return;
   wb_SmallGameResult = 0;
-  // This frees the table.
   scene->EndSmallGame();
-  return false;
 }
 
-void OnMjAddedKong(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/63: a pung made a kong.
+void TMinigamesState::OnMjAddedKong(TSessionContext& c, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   if (mj.FState == 2) return;
   const uint8_t seat = r.U8("the seat"), tile = r.U8("the tile"), rep = r.U8("the replacement");
   const uint8_t v = MjView(mj, seat);
@@ -365,7 +404,7 @@ void OnMjAddedKong(TQOR_Mj& mj, TPayloadReader& r) {
   if (v == 1) {
     MjRemoveOrDrawn(mj, tile);
     MjMerge(mj, rep);
-    if (TQOR_Mj::IsFlower(rep) && wb_MsgSender) SendMjFlowers(*wb_MsgSender, mj.FTableNo, seat, {rep});
+    if (TQOR_Mj::IsFlower(rep)) c.Send(SendMjFlowers, mj.FTableNo, seat, std::vector<uint8_t>{rep});
   }
   // The pung shows as a kong: the second of its first two tiles becomes the marker.
   std::vector<std::string>& ex = mj.FExposed[v - 1u];
@@ -380,38 +419,35 @@ void OnMjAddedKong(TQOR_Mj& mj, TPayloadReader& r) {
   mj.CheckWin();
 }
 
-void OnMjResults(TQOR_Mj& mj, TPayloadReader& r) {
+// 184/64: the hand's results.
+void TMinigamesState::OnMjResults(TSessionContext&, TPayloadReader& r) {
+  if (!wb_MjTable) return;
+  TQOR_Mj& mj = *wb_MjTable;
   std::array<int32_t, 4> scores{};
   for (int32_t& s : scores) s = MjScore(r.U32("a hand result"));
   mj.FHandScores = scores;
   mj.MapSeats();
 }
 
-void OnMahjongMessage(TStageContext&, TPayloadReader& r) {
-  TQOR_Mj* mj = MjTable();
-  if (!mj) return;
-  switch (static_cast<uint8_t>(r.CurrentSubCode())) {
-    case 51: return OnMjDice(*mj, r);
-    case 52: return OnMjDeal(*mj, r);
-    case 53: return OnMjFlowers(*mj, r);
-    case 54: return OnMjHandOver(*mj, r);
-    case 55: return OnMjExposedKong(*mj, r);
-    case 56: return OnMjConcealedKong(*mj, r);
-    case 57: return OnMjPung(*mj, r);
-    case 58: return OnMjDraw(*mj, r);
-    case 59: return OnMjDiscard(*mj, r);
-    case 60: return OnMjChow(*mj, r);
-    case 61: return OnMjTurn(*mj, r);
-    case 62: OnMjDecision(*mj, r); return;
-    case 63: return OnMjAddedKong(*mj, r);
-    case 64: return OnMjResults(*mj, r);
-    case 65:
-      if (mj->FState != 2) mj->SendNoClaim();
-      return;
-    default: return;
-  }
+// 184/65: the claim time is over: a table still in play passes.
+void TMinigamesState::OnMjClaimTimeUp(TSessionContext&, TPayloadReader&) {
+  if (wb_MjTable && wb_MjTable->FState != 2) wb_MjTable->SendNoClaim();
 }
 
-}  // namespace
-
-void RegisterMahjongHandlers(TDispatch& d) { d.AddSubs(184, 51, 65, "OnMahjongMessage", OnMahjongMessage); }
+void RegisterMahjongHandlers(TStateHandlers<TMinigamesState>& h) {
+  h.Sub<&TMinigamesState::OnMjDice>(184, 51);
+  h.Sub<&TMinigamesState::OnMjDeal>(184, 52);
+  h.Sub<&TMinigamesState::OnMjFlowers>(184, 53);
+  h.Sub<&TMinigamesState::OnMjHandOver>(184, 54);
+  h.Sub<&TMinigamesState::OnMjExposedKong>(184, 55);
+  h.Sub<&TMinigamesState::OnMjConcealedKong>(184, 56);
+  h.Sub<&TMinigamesState::OnMjPung>(184, 57);
+  h.Sub<&TMinigamesState::OnMjDraw>(184, 58);
+  h.Sub<&TMinigamesState::OnMjDiscard>(184, 59);
+  h.Sub<&TMinigamesState::OnMjChow>(184, 60);
+  h.Sub<&TMinigamesState::OnMjTurn>(184, 61);
+  h.Sub<&TMinigamesState::OnMjDecision>(184, 62);
+  h.Sub<&TMinigamesState::OnMjAddedKong>(184, 63);
+  h.Sub<&TMinigamesState::OnMjResults>(184, 64);
+  h.Sub<&TMinigamesState::OnMjClaimTimeUp>(184, 65);
+}

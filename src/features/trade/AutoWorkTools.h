@@ -3,6 +3,9 @@
 // and the work-state message check them, and the porter's rations go onto the bar.
 #include <cstdint>
 
+// The rations automatic work eats.
+constexpr uint16_t kAutoWorkRations = 28007;
+
 // Puts up to Count free bag entries of the item onto the item short-cut bar, the page
 // on show kept.
 void PutItemsOnShortcutBar(uint16_t Item, int32_t Count);

@@ -28,8 +28,8 @@
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 #include "ui/Cursor.h"
 #include "world/FightState.h"
 #include "world/Role.h"
@@ -46,167 +46,12 @@ constexpr const char* kNotOwner = "你不是屋主 交易失败";
 
 int32_t SceneKindOrNone() { return wb_SceneCtrl ? wb_SceneCtrl->FSceneKind : -1; }
 
-// ---- Ownership results ----
-
-void OnLandBought(TStageContext&, TPayloadReader& r) {
-  r.U16("the estate map");
-  r.Skip(1, "a byte");
-  const uint8_t result = r.U8("the result");
-  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
-  if (result != 1) return Notice("买地失败");
-  Notice("此空地已经被你买起来了");
-  SetOwnMoney(money);
-}
-
-void OnHouseBuilt(TStageContext&, TPayloadReader& r) {
-  r.U16("the estate map");
-  r.Skip(2, "two bytes");
-  const uint8_t result = r.U8("the result");
-  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
-  switch (result) {
-    case 0:
-      Notice("此空地已经被你建造房屋了");
-      SetOwnMoney(money);
-      return;
-    case 1: return Notice("此空地不属于你的");
-    case 2: return Notice("此房屋款式不能在此空地建造 请注意家的种类及家的方向");
-    case 3: return Notice("你的金钱不足, 购买失败");
-    case 4: return Notice("房屋已经存在");
-    default: return Notice("");
-  }
-}
-
-void OnHouseSold(TStageContext&, TPayloadReader& r) {
-  r.U16("the estate map");
-  const uint8_t result = r.U8("the result");
-  if (result == 1) return Notice(kNotOwner);
-  if (result == 2) return Notice("此屋出租中...... 交易失败");
-  if (result != 0) return Notice("");
-  const int32_t toRole = r.NonNegative32("the amount paid to the character");
-  const int32_t toBank = r.NonNegative32("the amount paid into the bank");
-  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
-  Notice("你的房屋已成功卖给系统  " + Num(toRole) + "两加到你身上" + Num(toBank) + "两加到钱庄");
-  SetOwnMoney(money);
-  CloseHomeAttributes();
-}
-
-void OnLandSold(TStageContext&, TPayloadReader& r) {
-  r.U16("the estate map");
-  r.Skip(1, "a byte");
-  const uint8_t result = r.U8("the result");
-  if (result == 2) return Notice("你的空地卖给系统失败");
-  if (result != 1) return Notice("");
-  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
-  const int32_t toRole = r.NonNegative32("the amount paid to the character");
-  const int32_t toBank = r.NonNegative32("the amount paid into the bank");
-  Notice("你的空地已成功卖给系统  " + Num(toRole) + "两加到你身上" + Num(toBank) + "两加到钱庄");
-  SetOwnMoney(money);
-}
-
-void OnSignboard(TStageContext&, TPayloadReader& r) {
-  static const char* const kNames[] = {"门派招牌", "武器店招牌", "杂货店招牌", "防具店招牌", "木工所招牌", "食堂招牌"};
-  r.U16("the estate map");
-  const uint8_t sign = r.U8("the signboard");
-  if (sign == 0) return Notice("你的家目前没有放置招牌");
-  if (sign > 6) return Notice("");
-  Notice(std::string("招牌放置成功, 目前的招牌是") + kNames[sign - 1]);
-}
-
-void OnHouseDoorState(TStageContext&, TPayloadReader& r) {
-  r.U16("the estate map");
-  const uint8_t state = r.U8("the door state");
-  Twix_homeHandle* home = wb_HomeHandle;
-  Rwix_EmptySpace* plot = home ? home->CurrentPlot() : nullptr;
-  if (!plot) {
-    WriteErrorLog("OnHouseDoorState: no house is selected; door state " + Num(state) + " not kept");
-    return;
-  }
-  const int32_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
-  const bool ground = map % 2 != 0;
-  (ground ? plot->Door1 : plot->Door2) = state;
-  const std::string floor = ground ? "1" : "2";
-  if (state == 1) Notice("你已经把" + floor + "楼房子的门打开");
-  if (state == 2) Notice("你已经把" + floor + "楼房子的门关闭");
-  home->SelectPlotOfMap(map);
-}
-
-void OnHouseTaxPaid(TStageContext&, TPayloadReader& r) {
-  r.U16("the estate map");
-  const uint8_t result = r.U8("the result");
-  const uint8_t left = r.U8("the instalments left");
-  if (wb_HomeHandle) wb_HomeHandle->FLoanLeft = left;
-  switch (result) {
-    case 0: return Notice("你的房税贷已成功缴纳贷款期数剩" + Num(left) + "期");
-    case 1: return Notice(kNotOwner);
-    case 2: return Notice("你的金钱不足, 缴税失败");
-    case 3: return Notice(" 无法提前付款 交易失败");
-    case 4: return Notice("已经付清");
-    default: return Notice("");
-  }
-}
-
-void OnHouseLoanPaid(TStageContext&, TPayloadReader& r) {
-  r.U16("the estate map");
-  const uint8_t result = r.U8("the result");
-  switch (result) {
-    case 0: return Notice("你的房税贷已成功缴纳");
-    case 1: return Notice(kNotOwner);
-    case 2: return Notice("你的金钱不足, 缴贷失败");
-    case 3: {
-      // The game clock counts every field from zero.
-      const Twb_SceneCtrl* c = wb_SceneCtrl;
-      const auto n = [](int32_t v) { return Num(v + 1); };
-      const std::string today =
-          c ? n(c->FYear) + "年" + n(c->FMonth) + "月" + n(c->FDay) + "日" + n(c->FHour) + "时" + n(c->FQuarter) + "刻"
-            : std::string();
-      return Notice("今天日期: " + today + " 无法提前付款 交易失败");
-    }
-    case 4: return Notice("房贷尚未缴完前 不用缴税");
-    default: return Notice("");
-  }
-}
-
-void OnLandTaxPaid(TStageContext&, TPayloadReader& r) {
-  r.U16("the estate map");
-  r.Skip(1, "a byte");
-  switch (r.U8("the result")) {
-    case 0: return Notice("你已成功缴纳地税");
-    case 1: return Notice("非地主 缴纳地税失败");
-    case 2: return Notice("你的金钱不足 缴纳地税失败");
-    case 3: return Notice("无法提前预缴");
-    default: return Notice("");
-  }
-}
-
 // ---- Plot lists and the village scene ----
 
 std::vector<Rwix_PlotData> ReadPlots(TPayloadReader& r, size_t Count) {
   std::vector<Rwix_PlotData> plots(Count);
   for (Rwix_PlotData& p : plots) Rwix_PlotData::Parse(r.Bytes(Rwix_PlotData::kSize, "a plot record"), p);
   return plots;
-}
-
-void OnHomeHandle16(TStageContext&, TPayloadReader& r) {
-  const uint16_t map = r.U16("the estate map");
-  const size_t n = r.Left() / Rwix_PlotData::kSize;
-  if (n > Twix_homeHandle::kMaxPlots) {
-    WriteErrorLog("OnHomeHandle16: " + Num(static_cast<int64_t>(n)) + " plot records, more than a map has");
-    return;
-  }
-  const std::vector<Rwix_PlotData> plots = ReadPlots(r, n);
-  Twix_homeHandle* home = wb_HomeHandle;
-  if (!home) return;
-  home->SetPlotList(map, plots);
-
-  // The village refresh: the scene shows each plot's house, door and signboard.
-  home->FBuildingRecs.clear();
-  for (const Rwix_PlotData& p : plots) home->FBuildingRecs.push_back(p.Raw);
-  if (SceneKindOrNone() != 1) return;
-  std::vector<int32_t>& states = SessionValue(&THousesState::FSceneStates);
-  if (Twix_homeHandle::IsPlotMap(map)) states = plot_elements::BaseValues(map);
-  for (const Rwix_PlotData& p : plots) plot_elements::WritePlot(states, map, p);
-  if (wb_SceneHandle) wb_SceneHandle->SetElementStates(states, static_cast<int32_t>(states.size()) - 1);
-  if (!plots.empty()) SessionValue(&THousesState::FLastPlotOwner) = plots.back().OwnerId;
 }
 
 // Applies the held element values to the scene's slots once more: a picture shows,
@@ -228,27 +73,6 @@ void ReapplySceneSlots(const std::vector<int32_t>& Values, size_t Slots) {
   }
 }
 
-void OnHomeHandle34(TStageContext&, TPayloadReader& r) {
-  const uint16_t map = r.U16("the estate map");
-  Rwix_PlotData p;
-  Rwix_PlotData::Parse(r.Bytes(Rwix_PlotData::kSize, "the plot record"), p);
-  if (wb_HomeHandle) wb_HomeHandle->SetPlot(map, p);
-
-  // The one-plot refresh of the village on show; inside a house the record is only
-  // kept (its upper door is read when a house is loaded).
-  if (SceneKindOrNone() != 1 || !Twix_homeHandle::IsPlotMap(map)) return;
-  if (p.OwnerId > 0x7FFFFFFFu || p.TenantId > 0x7FFFFFFFu) {
-    WriteErrorLog("OnHomeHandle34: plot " + Num(p.PlotNo) + " has an owner or tenant id out of range");
-    return;
-  }
-  std::vector<int32_t>& states = SessionValue(&THousesState::FSceneStates);
-  if (!plot_elements::WritePlot(states, map, p)) {
-    WriteErrorLog("OnHomeHandle34: the scene's element values are too few for plot " + Num(p.PlotNo));
-    return;
-  }
-  ReapplySceneSlots(states, plot_elements::SlotCount(map));
-}
-
 // ---- Permissions and trade questions ----
 
 void PermitResult(TPayloadReader& r, const std::string& Verb, const char* Full) {
@@ -263,15 +87,207 @@ void PermitResult(TPayloadReader& r, const std::string& Verb, const char* Full) 
   }
 }
 
-void OnHousePermitGranted(TStageContext&, TPayloadReader& r) { PermitResult(r, "授权给", "失败(满额)"); }
-void OnHousePermitRevoked(TStageContext&, TPayloadReader& r) { PermitResult(r, "取消授权给", "失败(此人未被授权)"); }
+// Each character of the list (ids to the end; a short tail is ignored) takes the
+// owl mark or loses it; true when one of them was on the map.
+bool MarkOwls(TPayloadReader& r, uint8_t Mark) {
+  bool found = false;
+  while (r.Has(4)) {
+    Twb_Man* man = ManOnMap(r.I32("a character"));
+    if (!man) continue;
+    man->FOwlMark = Mark;
+    found = true;
+  }
+  return found;
+}
 
-void OnHousePermitsCleared(TStageContext&, TPayloadReader& r) {
+}  // namespace
+
+// ---- Ownership results ----
+
+void THousesState::OnLandBought(TSessionContext&, TPayloadReader& r) {
+  r.U16("the estate map");
+  r.Skip(1, "a byte");
+  const uint8_t result = r.U8("the result");
+  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
+  if (result != 1) return Notice("买地失败");
+  Notice("此空地已经被你买起来了");
+  SetOwnMoney(money);
+}
+
+void THousesState::OnHouseBuilt(TSessionContext&, TPayloadReader& r) {
+  r.U16("the estate map");
+  r.Skip(2, "two bytes");
+  const uint8_t result = r.U8("the result");
+  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
+  switch (result) {
+    case 0:
+      Notice("此空地已经被你建造房屋了");
+      SetOwnMoney(money);
+      return;
+    case 1: return Notice("此空地不属于你的");
+    case 2: return Notice("此房屋款式不能在此空地建造 请注意家的种类及家的方向");
+    case 3: return Notice("你的金钱不足, 购买失败");
+    case 4: return Notice("房屋已经存在");
+    default: return Notice("");
+  }
+}
+
+void THousesState::OnHouseSold(TSessionContext&, TPayloadReader& r) {
+  r.U16("the estate map");
+  const uint8_t result = r.U8("the result");
+  if (result == 1) return Notice(kNotOwner);
+  if (result == 2) return Notice("此屋出租中...... 交易失败");
+  if (result != 0) return Notice("");
+  const int32_t toRole = r.NonNegative32("the amount paid to the character");
+  const int32_t toBank = r.NonNegative32("the amount paid into the bank");
+  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
+  Notice("你的房屋已成功卖给系统  " + Num(toRole) + "两加到你身上" + Num(toBank) + "两加到钱庄");
+  SetOwnMoney(money);
+  CloseHomeAttributes();
+}
+
+void THousesState::OnLandSold(TSessionContext&, TPayloadReader& r) {
+  r.U16("the estate map");
+  r.Skip(1, "a byte");
+  const uint8_t result = r.U8("the result");
+  if (result == 2) return Notice("你的空地卖给系统失败");
+  if (result != 1) return Notice("");
+  const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
+  const int32_t toRole = r.NonNegative32("the amount paid to the character");
+  const int32_t toBank = r.NonNegative32("the amount paid into the bank");
+  Notice("你的空地已成功卖给系统  " + Num(toRole) + "两加到你身上" + Num(toBank) + "两加到钱庄");
+  SetOwnMoney(money);
+}
+
+void THousesState::OnSignboard(TSessionContext&, TPayloadReader& r) {
+  static const char* const kNames[] = {"门派招牌", "武器店招牌", "杂货店招牌", "防具店招牌", "木工所招牌", "食堂招牌"};
+  r.U16("the estate map");
+  const uint8_t sign = r.U8("the signboard");
+  if (sign == 0) return Notice("你的家目前没有放置招牌");
+  if (sign > 6) return Notice("");
+  Notice(std::string("招牌放置成功, 目前的招牌是") + kNames[sign - 1]);
+}
+
+void THousesState::OnHouseDoorState(TSessionContext&, TPayloadReader& r) {
+  r.U16("the estate map");
+  const uint8_t state = r.U8("the door state");
+  Twix_homeHandle* home = wb_HomeHandle;
+  Rwix_EmptySpace* plot = home ? home->CurrentPlot() : nullptr;
+  if (!plot) {
+    WriteErrorLog("OnHouseDoorState: no house is selected; door state " + Num(state) + " not kept");
+    return;
+  }
+  const int32_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
+  const bool ground = map % 2 != 0;
+  (ground ? plot->Door1 : plot->Door2) = state;
+  const std::string floor = ground ? "1" : "2";
+  if (state == 1) Notice("你已经把" + floor + "楼房子的门打开");
+  if (state == 2) Notice("你已经把" + floor + "楼房子的门关闭");
+  home->SelectPlotOfMap(map);
+}
+
+void THousesState::OnHouseTaxPaid(TSessionContext&, TPayloadReader& r) {
+  r.U16("the estate map");
+  const uint8_t result = r.U8("the result");
+  const uint8_t left = r.U8("the instalments left");
+  if (wb_HomeHandle) wb_HomeHandle->FLoanLeft = left;
+  switch (result) {
+    case 0: return Notice("你的房税贷已成功缴纳贷款期数剩" + Num(left) + "期");
+    case 1: return Notice(kNotOwner);
+    case 2: return Notice("你的金钱不足, 缴税失败");
+    case 3: return Notice(" 无法提前付款 交易失败");
+    case 4: return Notice("已经付清");
+    default: return Notice("");
+  }
+}
+
+void THousesState::OnHouseLoanPaid(TSessionContext&, TPayloadReader& r) {
+  r.U16("the estate map");
+  const uint8_t result = r.U8("the result");
+  switch (result) {
+    case 0: return Notice("你的房税贷已成功缴纳");
+    case 1: return Notice(kNotOwner);
+    case 2: return Notice("你的金钱不足, 缴贷失败");
+    case 3: {
+      // The game clock counts every field from zero.
+      const Twb_SceneCtrl* c = wb_SceneCtrl;
+      const auto n = [](int32_t v) { return Num(v + 1); };
+      const std::string today =
+          c ? n(c->FYear) + "年" + n(c->FMonth) + "月" + n(c->FDay) + "日" + n(c->FHour) + "时" + n(c->FQuarter) + "刻"
+            : std::string();
+      return Notice("今天日期: " + today + " 无法提前付款 交易失败");
+    }
+    case 4: return Notice("房贷尚未缴完前 不用缴税");
+    default: return Notice("");
+  }
+}
+
+void THousesState::OnLandTaxPaid(TSessionContext&, TPayloadReader& r) {
+  r.U16("the estate map");
+  r.Skip(1, "a byte");
+  switch (r.U8("the result")) {
+    case 0: return Notice("你已成功缴纳地税");
+    case 1: return Notice("非地主 缴纳地税失败");
+    case 2: return Notice("你的金钱不足 缴纳地税失败");
+    case 3: return Notice("无法提前预缴");
+    default: return Notice("");
+  }
+}
+
+void THousesState::OnHomeHandle16(TSessionContext&, TPayloadReader& r) {
+  const uint16_t map = r.U16("the estate map");
+  const size_t n = r.Left() / Rwix_PlotData::kSize;
+  if (n > Twix_homeHandle::kMaxPlots) {
+    WriteErrorLog("OnHomeHandle16: " + Num(static_cast<int64_t>(n)) + " plot records, more than a map has");
+    return;
+  }
+  const std::vector<Rwix_PlotData> plots = ReadPlots(r, n);
+  Twix_homeHandle* home = wb_HomeHandle;
+  if (!home) return;
+  home->SetPlotList(map, plots);
+
+  // The village refresh: the scene shows each plot's house, door and signboard.
+  home->FBuildingRecs.clear();
+  for (const Rwix_PlotData& p : plots) home->FBuildingRecs.push_back(p.Raw);
+  if (SceneKindOrNone() != 1) return;
+  std::vector<int32_t>& states = FSceneStates;
+  if (Twix_homeHandle::IsPlotMap(map)) states = plot_elements::BaseValues(map);
+  for (const Rwix_PlotData& p : plots) plot_elements::WritePlot(states, map, p);
+  if (wb_SceneHandle) wb_SceneHandle->SetElementStates(states, static_cast<int32_t>(states.size()) - 1);
+  if (!plots.empty()) FLastPlotOwner = plots.back().OwnerId;
+}
+
+void THousesState::OnHomeHandle34(TSessionContext&, TPayloadReader& r) {
+  const uint16_t map = r.U16("the estate map");
+  Rwix_PlotData p;
+  Rwix_PlotData::Parse(r.Bytes(Rwix_PlotData::kSize, "the plot record"), p);
+  if (wb_HomeHandle) wb_HomeHandle->SetPlot(map, p);
+
+  // The one-plot refresh of the village on show; inside a house the record is only
+  // kept (its upper door is read when a house is loaded).
+  if (SceneKindOrNone() != 1 || !Twix_homeHandle::IsPlotMap(map)) return;
+  if (p.OwnerId > 0x7FFFFFFFu || p.TenantId > 0x7FFFFFFFu) {
+    WriteErrorLog("OnHomeHandle34: plot " + Num(p.PlotNo) + " has an owner or tenant id out of range");
+    return;
+  }
+  std::vector<int32_t>& states = FSceneStates;
+  if (!plot_elements::WritePlot(states, map, p)) {
+    WriteErrorLog("OnHomeHandle34: the scene's element values are too few for plot " + Num(p.PlotNo));
+    return;
+  }
+  ReapplySceneSlots(states, plot_elements::SlotCount(map));
+}
+
+void THousesState::OnHousePermitGranted(TSessionContext&, TPayloadReader& r) { PermitResult(r, "授权给", "失败(满额)"); }
+
+void THousesState::OnHousePermitRevoked(TSessionContext&, TPayloadReader& r) { PermitResult(r, "取消授权给", "失败(此人未被授权)"); }
+
+void THousesState::OnHousePermitsCleared(TSessionContext&, TPayloadReader& r) {
   r.U16("the estate map");
   Notice("你已经取消授权给所有人");
 }
 
-void OnHousePermitList(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHousePermitList(TSessionContext&, TPayloadReader& r) {
   r.U16("the estate map");
   const uint8_t org = r.U8("the organisation flag");
   std::vector<std::string> names;
@@ -285,21 +301,21 @@ void OnHousePermitList(TStageContext&, TPayloadReader& r) {
   ShowPermitList(names, org, true);
 }
 
-void OnHouseOrgPermit(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHouseOrgPermit(TSessionContext&, TPayloadReader& r) {
   r.U16("the estate map");
   const uint8_t result = r.U8("the result");
   Notice(result == 1 ? "授权给组织成功" : result == 2 ? "取消授权给组织成功" : "");
 }
 
 // A battle under way ignores the offer (ShowHouseOffer).
-void OnHouseTradeAsk(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHouseTradeAsk(TSessionContext&, TPayloadReader& r) {
   const uint16_t houseMap = r.U16("the house map");
   const int32_t owner = r.NonNegative32("the owner");
   const int32_t price = r.NonNegative32("the price");
   ShowHouseOffer(0, houseMap, static_cast<uint32_t>(owner), 0, static_cast<uint32_t>(price));
 }
 
-void OnLandTradeAsk(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLandTradeAsk(TSessionContext&, TPayloadReader& r) {
   const uint16_t map = r.U16("the estate map");
   const uint8_t plot = r.U8("the plot");
   const int32_t owner = r.NonNegative32("the owner");
@@ -307,12 +323,13 @@ void OnLandTradeAsk(TStageContext&, TPayloadReader& r) {
   ShowHouseOffer(1, map, static_cast<uint32_t>(owner), plot, static_cast<uint32_t>(price));
 }
 
-void OnHouseTradeValue(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHouseTradeValue(TSessionContext& c, TPayloadReader& r) {
   r.NonNegative32("a value");
   const int32_t amount = r.NonNegative32("the amount");
   const uint8_t result = r.U8("the result");
   if (result != 1) return Notice("租贷人已拒绝 此房屋已租贷失败");
-  const uint64_t money = (wb_Role1 ? wb_Role1->FMoney : 0) + static_cast<uint64_t>(amount);
+  const Twb_Role* own = c.Role();
+  const uint64_t money = (own ? own->FMoney : 0) + static_cast<uint64_t>(amount);
   if (money > 0xFFFFFFFFu) {
     WriteErrorLog("OnHouseTradeValue: the rent would carry the money past its limit");
     return;
@@ -321,7 +338,7 @@ void OnHouseTradeValue(TStageContext&, TPayloadReader& r) {
   SetOwnMoney(static_cast<uint32_t>(money));
 }
 
-void OnLandTradeValue(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLandTradeValue(TSessionContext&, TPayloadReader& r) {
   const int32_t buyer = r.NonNegative32("the buyer");
   const uint32_t money = static_cast<uint32_t>(r.NonNegative32("the money"));
   const uint8_t result = r.U8("the result");
@@ -332,7 +349,7 @@ void OnLandTradeValue(TStageContext&, TPayloadReader& r) {
   SetOwnMoney(money);
 }
 
-void OnHouseTradeState(TStageContext&, TPayloadReader& r) {
+void THousesState::OnHouseTradeState(TSessionContext&, TPayloadReader& r) {
   r.U16("the estate map");
   switch (r.U8("the reason")) {
     case 1: return Notice("你不是屋主 无法出租此屋");
@@ -345,7 +362,7 @@ void OnHouseTradeState(TStageContext&, TPayloadReader& r) {
 
 // ---- Life skills, owls and servants ----
 
-void OnLifeSkillTraining(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLifeSkillTraining(TSessionContext& c, TPayloadReader& r) {
   const uint8_t index = r.U8("the skill");
   if (index >= std::tuple_size_v<decltype(Twb_Role::FLifeSkills)>) {
     WriteErrorLog("OnLifeSkillTraining: life skill " + Num(index) + " does not exist");
@@ -354,7 +371,7 @@ void OnLifeSkillTraining(TStageContext&, TPayloadReader& r) {
   const uint8_t level = r.U8("the level");
   const uint32_t exp = r.U32("the training value");
   const uint16_t value = r.U16("the value");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (!role) return;
   role->FLifeSkills[index] = {level, exp};
   role->SetAttribute(22, value);
@@ -374,7 +391,7 @@ void OnLifeSkillTraining(TStageContext&, TPayloadReader& r) {
   if (role->FEssence < 40) stop("精不足 无法修炼");
 }
 
-void OnLifeSkillInUse(TStageContext&, TPayloadReader& r) {
+void THousesState::OnLifeSkillInUse(TSessionContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   Twix_HighLevelSkill* skill = SessionSlot(&TWorldState::wb_HighLevelSkill);
   if (item == 0) {
@@ -392,7 +409,7 @@ void OnLifeSkillInUse(TStageContext&, TPayloadReader& r) {
   Notice(name + " 使用中");
 }
 
-void OnOwlFound(TStageContext&, TPayloadReader& r) {
+void THousesState::OnOwlFound(TSessionContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   r.Skip(3, "three bytes");
   const uint8_t count = r.U8("the count");
@@ -400,79 +417,65 @@ void OnOwlFound(TStageContext&, TPayloadReader& r) {
   Notice("你的枭找到了" + Num(count) + "个" + GetItemRecord(item).NameText());
 }
 
-void OnServantDismissed(TStageContext&, TPayloadReader&) {
+void THousesState::OnServantDismissed(TSessionContext&, TPayloadReader&) {
   Notice("钱不够 仆人已解雇, 需重设炼炉状态");
   if (SessionSlot(&TWorldState::wb_HighLevelSkill)) SessionSlot(&TWorldState::wb_HighLevelSkill)->FServant = 0;
   GoldStoveServantLeft();
 }
 
-// Each character of the list (ids to the end; a short tail is ignored) takes the
-// owl mark or loses it; true when one of them was on the map.
-bool MarkOwls(TPayloadReader& r, uint8_t Mark) {
-  bool found = false;
-  while (r.Has(4)) {
-    Twb_Man* man = ManOnMap(r.I32("a character"));
-    if (!man) continue;
-    man->FOwlMark = Mark;
-    found = true;
-  }
-  return found;
+void THousesState::OnOwlValue(TSessionContext&, TPayloadReader& r) { MarkOwls(r, 0); }
+
+void THousesState::OnOwlState(TSessionContext& c, TPayloadReader& r) {
+  Twb_Role* role = c.Role();
+  if (MarkOwls(r, 1) && role) role->FOwlFlag = 1;
 }
 
-void OnOwlValue(TStageContext&, TPayloadReader& r) { MarkOwls(r, 0); }
-
-void OnOwlState(TStageContext&, TPayloadReader& r) {
-  if (MarkOwls(r, 1) && wb_Role1) wb_Role1->FOwlFlag = 1;
-}
-
-void OnOwlFlown(TStageContext&, TPayloadReader&) {
+void THousesState::OnOwlFlown(TSessionContext& c, TPayloadReader&) {
   Notice("你雇用的枭已经飞走了");
-  if (wb_Role1) wb_Role1->FOwlFlag = 1;
+  if (Twb_Role* role = c.Role()) role->FOwlFlag = 1;
 }
 
 // ---- The probe ----
 
-void OnEstateProbe(TStageContext&, TPayloadReader&) {
+void THousesState::OnEstateProbe(TSessionContext&, TPayloadReader&) {
   if (wb_Commute) wb_Commute->SendMsg(wb_probe::EstateProbeReply());
 }
 
 // Sub-codes the server sends without meaning.
-void OnEstateIgnored(TStageContext&, TPayloadReader&) {}
+void THousesState::OnEstateIgnored(TSessionContext&, TPayloadReader&) {}
 
-}  // namespace
-
-void RegisterEstateHandlers(TDispatch& d) {
-  d.AddSub(188, 0, "DispatchEstateMessage", OnEstateIgnored);
-  d.AddSub(188, 33, "DispatchEstateMessage", OnEstateIgnored);
-  d.AddSub(188, 69, "DispatchEstateMessage", OnEstateIgnored);
-  d.AddSubs(188, 100, 255, "DispatchEstateMessage", OnEstateIgnored);
-  d.AddSub(188, 1, "OnLandBought", OnLandBought);
-  d.AddSub(188, 2, "OnHouseBuilt", OnHouseBuilt);
-  d.AddSub(188, 3, "OnHouseSold", OnHouseSold);
-  d.AddSub(188, 4, "OnHousePermitGranted", OnHousePermitGranted);
-  d.AddSub(188, 5, "OnHousePermitRevoked", OnHousePermitRevoked);
-  d.AddSub(188, 6, "OnHousePermitsCleared", OnHousePermitsCleared);
-  d.AddSub(188, 7, "OnHousePermitList", OnHousePermitList);
-  d.AddSub(188, 8, "OnHouseOrgPermit", OnHouseOrgPermit);
-  d.AddSub(188, 9, "OnSignboard", OnSignboard);
-  d.AddSub(188, 10, "OnHouseDoorState", OnHouseDoorState);
-  d.AddSub(188, 11, "OnHouseTradeAsk", OnHouseTradeAsk);
-  d.AddSub(188, 12, "OnHouseTradeValue", OnHouseTradeValue);
-  d.AddSub(188, 13, "OnHouseTradeState", OnHouseTradeState);
-  d.AddSub(188, 14, "OnHouseTaxPaid", OnHouseTaxPaid);
-  d.AddSub(188, 15, "OnHouseLoanPaid", OnHouseLoanPaid);
-  d.AddSub(188, 16, "OnHomeHandle16", OnHomeHandle16);
-  d.AddSub(188, 32, "OnLandSold", OnLandSold);
-  d.AddSub(188, 34, "OnHomeHandle34", OnHomeHandle34);
-  d.AddSub(188, 35, "OnLandTradeAsk", OnLandTradeAsk);
-  d.AddSub(188, 36, "OnLandTradeValue", OnLandTradeValue);
-  d.AddSub(188, 37, "OnLandTaxPaid", OnLandTaxPaid);
-  d.AddSub(188, 54, "OnLifeSkillTraining", OnLifeSkillTraining);
-  d.AddSub(188, 55, "OnLifeSkillInUse", OnLifeSkillInUse);
-  d.AddSub(188, 56, "OnOwlFound", OnOwlFound);
-  d.AddSub(188, 57, "OnServantDismissed", OnServantDismissed);
-  d.AddSub(188, 58, "OnOwlValue", OnOwlValue);
-  d.AddSub(188, 59, "OnOwlState", OnOwlState);
-  d.AddSub(188, 60, "OnOwlFlown", OnOwlFlown);
-  d.AddSub(188, wb_probe::kEstateProbeSub, "DispatchEstateMessage", OnEstateProbe);
+void RegisterEstateHandlers(TStateHandlers<THousesState>& h) {
+  h.Sub<&THousesState::OnEstateIgnored>(188, 0);
+  h.Sub<&THousesState::OnEstateIgnored>(188, 33);
+  h.Sub<&THousesState::OnEstateIgnored>(188, 69);
+  h.Subs<&THousesState::OnEstateIgnored>(188, 100, 255);
+  h.Sub<&THousesState::OnLandBought>(188, 1);
+  h.Sub<&THousesState::OnHouseBuilt>(188, 2);
+  h.Sub<&THousesState::OnHouseSold>(188, 3);
+  h.Sub<&THousesState::OnHousePermitGranted>(188, 4);
+  h.Sub<&THousesState::OnHousePermitRevoked>(188, 5);
+  h.Sub<&THousesState::OnHousePermitsCleared>(188, 6);
+  h.Sub<&THousesState::OnHousePermitList>(188, 7);
+  h.Sub<&THousesState::OnHouseOrgPermit>(188, 8);
+  h.Sub<&THousesState::OnSignboard>(188, 9);
+  h.Sub<&THousesState::OnHouseDoorState>(188, 10);
+  h.Sub<&THousesState::OnHouseTradeAsk>(188, 11);
+  h.Sub<&THousesState::OnHouseTradeValue>(188, 12);
+  h.Sub<&THousesState::OnHouseTradeState>(188, 13);
+  h.Sub<&THousesState::OnHouseTaxPaid>(188, 14);
+  h.Sub<&THousesState::OnHouseLoanPaid>(188, 15);
+  h.Sub<&THousesState::OnHomeHandle16>(188, 16);
+  h.Sub<&THousesState::OnLandSold>(188, 32);
+  h.Sub<&THousesState::OnHomeHandle34>(188, 34);
+  h.Sub<&THousesState::OnLandTradeAsk>(188, 35);
+  h.Sub<&THousesState::OnLandTradeValue>(188, 36);
+  h.Sub<&THousesState::OnLandTaxPaid>(188, 37);
+  h.Sub<&THousesState::OnLifeSkillTraining>(188, 54);
+  h.Sub<&THousesState::OnLifeSkillInUse>(188, 55);
+  h.Sub<&THousesState::OnOwlFound>(188, 56);
+  h.Sub<&THousesState::OnServantDismissed>(188, 57);
+  h.Sub<&THousesState::OnOwlValue>(188, 58);
+  h.Sub<&THousesState::OnOwlState>(188, 59);
+  h.Sub<&THousesState::OnOwlFlown>(188, 60);
+  h.Sub<&THousesState::OnEstateProbe>(188, wb_probe::kEstateProbeSub);
 }
