@@ -485,9 +485,9 @@ struct TDemoServerClient : TDevServerTest {
     Frames(2);
     return ClickNpc(*npc);
   }
-  // A click where the pointer picks the NPC: first above his feet, where a figure of the
-  // tile maps stands, else the first point of a sweep over the view that hovers him (an
-  // element scene's figures stand apart from their feet point).
+  // A click where the pointer picks the NPC: first 30 pixels above his feet, on the body
+  // of a standing figure, else the first point of a sweep over the view that hovers him
+  // (a creature, a still object or a figure drawn some other way).
   bool ClickNpc(const Twb_NPC& Npc) {
     // Kept apart: a map change meanwhile frees the NPC.
     const std::string name = Npc.FName;
