@@ -88,7 +88,8 @@ TEST_F(FiguresStandRoad, TheWaiterStandsOnHisPointOfTheTileMap) {
   const TRobeBox robe = RobeAround(x, y);
   ASSERT_GE(robe.Pixels, 40) << "the waiter's robe shows round (" << x << ", " << y << ")";
   // The probe: his feet on the row of his point. (Tried by hand: with the tile map's
-  // figure laid as before, 13 pixels higher, this check failed: feet on row y - 13.)
+  // figure laid as before, for a draw 17 pixels higher, this check failed: feet on row
+  // y - 18.)
   EXPECT_NEAR(FeetRow(robe), y, 3) << "the waiter's feet on his point's row " << y;
   EXPECT_NEAR(robe.X, x, 3) << "and over it";
   EXPECT_EQ(logs.Text(), "");
@@ -107,8 +108,8 @@ TEST_F(FiguresStandRoad, TheHallGuardStandsOnHisPointAndAClickOnHimOpensHisMenu)
   const TRobeBox robe = RobeAround(x, y);
   ASSERT_GE(robe.Pixels, 60) << "the guard's robe shows round (" << x << ", " << y << ")";
   // The probe: the element scene draws him at full size, his feet on his foot line.
-  // (Tried by hand: with the tile map's figure, which the full-size draw lifts 57
-  // pixels off the point, this check failed: feet on row y - 57.)
+  // (Tried by hand: with the tile map's figure, which the full-size draw lifts off the
+  // point, this check failed: feet on row y - 58.)
   EXPECT_NEAR(FeetRow(robe), y, 3) << "the guard's feet on his point's row " << y;
   EXPECT_NEAR(robe.X, x, 3) << "and over it";
   // A click on the middle of his robe, where the player sees him, opens his menu.

@@ -149,10 +149,8 @@ TEST_F(TrialFightFoe, ClicksOnTheWaitersFigureStrikeHisCellAndWinTheFight) {
     // holds him on: the last row of his legs under the robe on the row of the cell's
     // standing point (7 above its centre, where the player figures' feet stand too),
     // and the pointer on his legs hovers that cell; a click picks the hovered cell.
-    // (Tried by hand: with the battle figure laid as the village's, which the full-size
-    // draw puts 57 pixels higher, the feet stood 57 rows above the point and the legs
-    // hovered a cell behind his; with the feet on the cell's front corner, 21 below the
-    // standing point, the feet check failed.)
+    // (Tried by hand: with the feet laid on the cell's front corner, as before, this
+    // check failed: the feet stood 20 rows below the standing point.)
     const auto foeCell = std::make_pair(static_cast<int>(foe.Y), static_cast<int>(foe.X));
     int32_t fx = 0, fy = 0;
     TDZCells::CellToPixel(fx, fy, foe.Y, foe.X, f.FViewX, f.FViewY, f.FMapWidth, f.FMapHeight);
