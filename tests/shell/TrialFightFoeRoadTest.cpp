@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -100,6 +101,21 @@ struct TrialFightFoe : TSummitEnvoyClient {
         }
     return last;
   }
+  // The red pixels of the target mark's outer ring round the cell whose centre is at
+  // (X, Y): the frame's pixels within two of the diamond's edge that are red.
+  int TargetRing(int X, int Y) const {
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    int n = 0;
+    for (int y = Y - 16; y <= Y + 16; ++y)
+      for (int x = X - 48; x <= X + 48; ++x) {
+        if (x < 0 || x >= 800 || y < 0 || y >= 600) continue;
+        const double d = std::abs(x - X) / 48.0 + std::abs(y - Y) / 16.0;
+        if (d < 0.85 || d > 1.05) continue;
+        const uint16_t c = f[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+        if ((c >> 11) >= 16 && ((c >> 5) & 63) <= 24 && (c & 31) <= 10) ++n;
+      }
+    return n;
+  }
   // The row above Below at which the frame shows most of Text's glyphs at column X in
   // a yellow the battle's light dims; -1 when no row shows three quarters of them (the
   // light and the ground's marks leave a few glyph pixels of other colours).
@@ -160,6 +176,11 @@ TEST_F(TrialFightFoe, ClicksOnTheWaitersFigureStrikeHisCellAndWinTheFight) {
     MoveTo(waiter.X, legsY);
     ASSERT_EQ(std::make_pair(static_cast<int>(f.FCursorY), static_cast<int>(f.FCursorX)), foeCell)
         << "the pointer on his legs at (" << waiter.X << ", " << legsY << ") hovers his cell";
+    // The aimed blow's target mark on his cell: the red ring along the cell's diamond.
+    // (Tried by hand: the stand-in block the demo had, a grey 48 x 32 block, showed no
+    // red there.)
+    Frames(2);
+    EXPECT_GE(TargetRing(fx, fy), 40) << "the target mark on his cell, turn " << turn;
     const size_t before = server->Seen().size();
     const int32_t life = foe.Life;
     Push(THostEventKind::MouseDown, waiter.X, legsY);
