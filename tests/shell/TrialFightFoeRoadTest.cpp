@@ -102,7 +102,9 @@ struct TrialFightFoe : TSummitEnvoyClient {
     return last;
   }
   // The red pixels of the target mark's outer ring round the cell whose centre is at
-  // (X, Y): the frame's pixels within two of the diamond's edge that are red.
+  // (X, Y): the frame's pixels near the diamond's edge that are red under the battle's
+  // light, which dims the ring's red to a third (red well above green and blue; the
+  // ground, the lit cells and the stand-ins' grey and white are not).
   int TargetRing(int X, int Y) const {
     const std::vector<uint16_t>& f = host.FrontBuffer();
     int n = 0;
@@ -112,7 +114,8 @@ struct TrialFightFoe : TSummitEnvoyClient {
         const double d = std::abs(x - X) / 48.0 + std::abs(y - Y) / 16.0;
         if (d < 0.85 || d > 1.05) continue;
         const uint16_t c = f[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
-        if ((c >> 11) >= 16 && ((c >> 5) & 63) <= 24 && (c & 31) <= 10) ++n;
+        const int r = (c >> 11) << 3, g = ((c >> 5) & 63) << 2, b = (c & 31) << 3;
+        if (r >= 64 && r >= 2 * g && r >= b + 24) ++n;
       }
     return n;
   }
@@ -176,16 +179,15 @@ TEST_F(TrialFightFoe, ClicksOnTheWaitersFigureStrikeHisCellAndWinTheFight) {
     MoveTo(waiter.X, legsY);
     ASSERT_EQ(std::make_pair(static_cast<int>(f.FCursorY), static_cast<int>(f.FCursorX)), foeCell)
         << "the pointer on his legs at (" << waiter.X << ", " << legsY << ") hovers his cell";
-    // The aimed blow's target mark on his cell: the red ring along the cell's diamond.
-    // (Tried by hand: the stand-in block the demo had, a grey 48 x 32 block, showed no
-    // red there.)
-    Frames(2);
-    EXPECT_GE(TargetRing(fx, fy), 40) << "the target mark on his cell, turn " << turn;
     const size_t before = server->Seen().size();
     const int32_t life = foe.Life;
     Push(THostEventKind::MouseDown, waiter.X, legsY);
     Push(THostEventKind::MouseUp, waiter.X, legsY);
     Frames(2);
+    // While the blow goes out (the lit range gone), the target mark on his cell: the
+    // red ring along the cell's diamond. (The break to try: the grey 48 x 32 stand-in
+    // block the demo had for it, which has no red.)
+    EXPECT_GE(TargetRing(fx, fy), 40) << "the target mark on his cell, turn " << turn;
     const std::vector<std::pair<int, int>> sent = ActionTargets(before);
     ASSERT_EQ(sent.size(), 1u) << "the click sends the attack";
     EXPECT_EQ(sent[0], foeCell) << "aimed at his cell";
