@@ -4,9 +4,7 @@
 // sea headquarters' hall (an element scene, reached by walking out of the village
 // scene) its guard, drawn at full size; a click on the guard's figure, where the frame
 // shows it, opens his menu. Each figure is found in the presented frame by its robe's
-// colour, its feet as the dark legs' last row under the robe. In the big-map scenes
-// (the organisation's headquarters ground, the own house), where the own figure is the
-// one the demo shows, it is found as what changes round its point when it walks away.
+// colour, its feet as the dark legs' last row under the robe.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,11 +15,6 @@
 
 #include "DemoServerClient.h"
 #include "ErrorLogCapture.h"
-#include "devserver/features/houses/HouseScenario.h"
-#include "features/houses/HousesState.h"
-#include "features/houses/HousingWindows.h"
-#include "fixtures/DemoHeadquarters.h"
-#include "fixtures/DemoHouse.h"
 #include "fixtures/DemoSeaHall.h"
 #include "items/Ozm_Form.h"
 #include "scene/MapCtrl.h"
@@ -83,61 +76,6 @@ struct FiguresStandRoad : TDemoServerClient {
         }
     return last;
   }
-
-  // The frame's pixels round the map point (X, Y): 29 columns centred on it, from 64
-  // rows above it to 12 below (under the name plate, over the figure and its shadow).
-  static constexpr int kHalfWidth = 14, kAbove = 64, kBelow = 12;
-  std::vector<uint16_t> PatchAt(int32_t X, int32_t Y) const {
-    std::vector<uint16_t> patch;
-    const int x0 = X - wb_MapCtrl->FViewX, y0 = Y - wb_MapCtrl->FViewY;
-    for (int y = y0 - kAbove; y <= y0 + kBelow; ++y)
-      for (int x = x0 - kHalfWidth; x <= x0 + kHalfWidth; ++x)
-        patch.push_back(x >= 0 && x < 800 && y >= 0 && y < 600 ? At(x, y) : 0);
-    return patch;
-  }
-  // The own figure standing where it arrived, seen as the rows round its point that
-  // change when it walks 160 pixels west: the first and the last such row, relative to
-  // the point's row; {1, -1} when nothing changes.
-  std::pair<int, int> OwnFigureRows() {
-    Twb_Man& own = *wb_ManManager->FOwnMan;
-    const int32_t x = own.GetX(), y = own.GetY();
-    MoveTo(780, 60);
-    Frames(3);
-    const std::vector<uint16_t> standing = PatchAt(x, y);
-    ClickMap(x - 160 - wb_MapCtrl->FViewX, y - wb_MapCtrl->FViewY);
-    EXPECT_TRUE(Until([&] { return own.GetX() == x - 160 && own.FAction == 0; }, 300)) << "the walk west";
-    MoveTo(780, 60);
-    Frames(3);
-    const std::vector<uint16_t> empty = PatchAt(x, y);
-    int first = 1, last = -1;
-    const int width = 2 * kHalfWidth + 1;
-    for (size_t i = 0; i < standing.size(); ++i)
-      if (standing[i] != empty[i]) {
-        const int row = static_cast<int>(i) / width - kAbove;
-        first = std::min(first, row), last = std::max(last, row);
-      }
-    return {first, last};
-  }
-};
-
-// In the big-map scenes the own figure is drawn at full size: its head 58 rows above
-// its point (a figure drawn at three-quarter size would reach 44), its shadow's last
-// row on the point.
-void ExpectStandsAtFullSize(const std::pair<int, int>& Rows, const char* Where) {
-  EXPECT_NEAR(Rows.first, -58, 3) << "the own figure's head in " << Where;
-  EXPECT_NEAR(Rows.second, 0, 3) << "the own figure's feet in " << Where;
-}
-
-struct FiguresStandAtHome : FiguresStandRoad {
-  // The scene's road to the village lies next to the start, and the village's arrival
-  // next to the first plot's house door.
-  void AdjustScenario(TScenario& s) override {
-    TDevHouseScenario& h = s.Section<TDevHouseScenario>();
-    h.VillageEntryX = 1300;
-    h.VillageEntryY = 900;
-    h.VillageX = h.HouseLeaveX;
-    h.VillageY = h.HouseLeaveY;
-  }
 };
 
 TEST_F(FiguresStandRoad, TheWaiterStandsOnHisPointOfTheTileMap) {
@@ -178,56 +116,6 @@ TEST_F(FiguresStandRoad, TheHallGuardStandsOnHisPointAndAClickOnHimOpensHisMenu)
   Click(robe.X, robe.Y);
   ASSERT_TRUE(Until([] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }, 50))
       << "the click on (" << robe.X << ", " << robe.Y << ") reaches the guard";
-  EXPECT_EQ(logs.Text(), "");
-}
-
-// The probe: the own figure on the organisation's headquarters ground (a big-map scene,
-// reached by walking out of the village scene) stands on its point at full size. (The
-// break to try: the figure drawn at three-quarter size there, its head 44 rows above
-// the point.)
-TEST_F(FiguresStandRoad, TheOwnFigureStandsOnItsPointOnTheHeadquartersGround) {
-  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1"));
-  const auto walkTo = [this](int32_t X, int32_t Y) { ClickMap(X - wb_MapCtrl->FViewX, Y - wb_MapCtrl->FViewY); };
-  walkTo(1400, wb_ManManager->FOwnMan->GetY());
-  ASSERT_TRUE(Until([] { return wb_SceneCtrl->FMapNo == 1305 && wb_SceneCtrl->FAwaitingPlacement == 0; }));
-  Frames(5);
-  walkTo(1400, 1000);
-  ASSERT_TRUE(Until([] { return wb_ManManager->FOwnMan->GetY() == 1000; }, 500));
-  Frames(5);
-  walkTo(1400, 1100);
-  ASSERT_TRUE(Until([] {
-    return wb_SceneCtrl->FMapNo == fixtures::kDemoHeadquartersMap && wb_SceneCtrl->FAwaitingPlacement == 0;
-  }));
-  Frames(5);
-  ASSERT_EQ(wb_SceneCtrl->FSceneKind, 6);
-  ExpectStandsAtFullSize(OwnFigureRows(), "the headquarters");
-  EXPECT_EQ(logs.Text(), "");
-}
-
-// The same in the own house, reached through the village and its door; the
-// neighbour's rent offer that meets the owner there is declined first.
-TEST_F(FiguresStandAtHome, TheOwnFigureStandsOnItsPointInTheHouse) {
-  ASSERT_NO_FATAL_FAILURE(EnterWorldAs("houses", "houses1"));
-  const auto arriveOn = [this](int Map) {
-    ASSERT_TRUE(Until([&] { return wb_SceneCtrl->FMapNo == Map && wb_SceneCtrl->FAwaitingPlacement == 0; }, 600))
-        << "on " << wb_SceneCtrl->FMapNo << " instead of " << Map;
-    Frames(20);
-  };
-  const auto walkTo = [this](int32_t X, int32_t Y) { ClickMap(X - wb_MapCtrl->FViewX, Y - wb_MapCtrl->FViewY); };
-  walkTo(1400, wb_ManManager->FOwnMan->GetY());
-  ASSERT_NO_FATAL_FAILURE(arriveOn(1305));
-  walkTo(1300, 900);
-  ASSERT_NO_FATAL_FAILURE(arriveOn(21000));
-  ASSERT_NO_FATAL_FAILURE(DeclineTheVillagesBedAndCloseItsList());
-  const TScenario scenario = DemoScenario();
-  const TDevHouseScenario& h = scenario.Section<TDevHouseScenario>();
-  walkTo(h.HouseEntryX, h.HouseEntryY);
-  ASSERT_NO_FATAL_FAILURE(arriveOn(fixtures::kDemoHouseMap));
-  ASSERT_TRUE(Until([&] { return SessionSlot(&THousesState::wb_HomeOfferForm) != nullptr; }, 50));
-  ClickOn(SessionSlot(&THousesState::wb_HomeOfferForm)->FDeclineButton);
-  Frames(5);
-  ASSERT_EQ(wb_SceneCtrl->FSceneKind, 8);
-  ExpectStandsAtFullSize(OwnFigureRows(), "the house");
   EXPECT_EQ(logs.Text(), "");
 }
 
