@@ -51,6 +51,7 @@
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageContext.h"
+#include "shell/stage/StageCtrl.h"
 #include "support/AnswerBoxes.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
