@@ -6,6 +6,7 @@
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"
 #include "world/MainRole.h"
+#include "world/Man.h"
 #include "world/NPC.h"
 #include "world/SceneState.h"
 
@@ -14,9 +15,13 @@ void Twb_NPC::DrawSprite(int32_t ViewX, int32_t ViewY) {
   const uint8_t kind = CurrentSceneKind();
   const int action = FMotion == 1 ? 1 : 2;
   const int x = FX - ViewX, y = FY - ViewY;
-  if (kind == 0)
+  // Three-quarter size on the tile map and where the scene asks for reduced figures
+  // (the land-plot villages), full size in the other element, headquarters and house
+  // scenes; no sprite in any other kind.
+  const bool scene = kind == 1 || kind == 6 || kind == 8;
+  if (kind == 0 || (scene && FiguresDrawnReduced()))
     wb_MainRole->DrawNpcSpriteReduced(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
-  else if (kind == 1)
+  else if (scene)
     wb_MainRole->DrawNpcSprite(x, y, this, GetFigure(), action, FFacing, FFrame, *wb_ScreenPic, 0, 0, 1, 1, 0, 0);
   if (FInBattle && wb_Chinese)
     wb_Chinese->DrawTextToPic(x - 40, y - 60, 1, *wb_ScreenPic, "战役进行中", 15, 200, 0, rgb565::kRed, 0);

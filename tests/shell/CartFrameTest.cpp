@@ -42,9 +42,10 @@ TEST_F(CartFrame, ACoachAtItsStationWithItsLabel) {
   EXPECT_EQ(coach->FY, 600);
   coach->FCountdown = 25;
   Frames(40);  // the view settles on the character
-  // The mouse on the coach's body (the sprite stands above its foot point).
+  // The mouse on the coach's body (the sprite stands on its foot point, its wheels on
+  // it, its roof 45 pixels above).
   wb_MenuHandler->MouseX = coach->FX - wb_MapCtrl->FViewX;
-  wb_MenuHandler->MouseY = coach->FY - wb_MapCtrl->FViewY - 70;
+  wb_MenuHandler->MouseY = coach->FY - wb_MapCtrl->FViewY - 20;
   Frames(3);
   EXPECT_EQ(wb_MenuHandler->Hover, coach);
   const std::array<std::string, 4> label = coach->LabelLines();

@@ -275,7 +275,8 @@ struct TDemoServerClient : TDevServerTest {
   }
   // The own figure walked to the map point (X, Y) by clicks on the ground: a point out
   // of the view's clear part (off the screen, or down by the control panel) is
-  // reached in legs, each a click as far towards it as that part goes. Whether the
+  // reached in legs, each a click as far towards it as that part goes, and short of a
+  // figure standing in the way (a click on it would pick it instead). Whether the
   // figure got there.
   bool WalkByClicks(int32_t X, int32_t Y, int Legs = 16) {
     const Twb_Man& own = *wb_ManManager->FOwnMan;
@@ -290,7 +291,10 @@ struct TDemoServerClient : TDevServerTest {
       };
       limit(ox, dx, 60, 740);
       limit(oy, dy, 100, 420);
-      ClickMap(static_cast<int>(ox + dx * t), static_cast<int>(oy + dy * t));
+      const auto at = [&] { return TPoint{static_cast<int>(ox + dx * t), static_cast<int>(oy + dy * t)}; };
+      for (MoveTo(at().X, at().Y); dynamic_cast<const Twb_NPC*>(wb_MenuHandler->Hover) && t > 0.1; MoveTo(at().X, at().Y))
+        t -= 0.05;
+      ClickMap(at().X, at().Y);
       // Until it stands: the same place over ten frames.
       for (int guard = 0; guard < 100; ++guard) {
         const int32_t x = own.GetX(), y = own.GetY();
@@ -507,9 +511,9 @@ struct TDemoServerClient : TDevServerTest {
     Frames(2);
     return ClickNpc(*npc);
   }
-  // A click where the pointer picks the NPC: first above his feet, where a figure of the
-  // tile maps stands, else the first point of a sweep over the view that hovers him (an
-  // element scene's figures stand apart from their feet point).
+  // A click where the pointer picks the NPC: first 30 pixels above his feet, on the body
+  // of a standing figure, else the first point of a sweep over the view that hovers him
+  // (a creature, a still object or a figure drawn some other way).
   bool ClickNpc(const Twb_NPC& Npc) {
     // Kept apart: a map change meanwhile frees the NPC.
     const std::string name = Npc.FName;

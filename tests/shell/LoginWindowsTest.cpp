@@ -1068,9 +1068,9 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
   const Twb_Hunter& brawler = *SessionSlot(&TWorldState::wb_HunterManager)->GetByIndex(1);
   const TRect bandits{bandit.FX - vx - 60, bandit.FY - vy - 100, bandit.FX - vx + 60, bandit.FY - vy + 10};
   const TRect brawlers{brawler.FX - vx - 60, brawler.FY - vy - 100, brawler.FX - vx + 60, brawler.FY - vy + 10};
-  EXPECT_EQ(Shot("ground", ground), 5790566878790883008ull);  // the clock box clear over the map, the son beside the start
-  EXPECT_EQ(Shot("bandit", bandits), 2310265702163685600ull);
-  EXPECT_EQ(Shot("brawler", brawlers), 13844052861392810911ull);
+  EXPECT_EQ(Shot("ground", ground), 18415765018334860802ull);  // the clock box clear over the map, the son beside the start
+  EXPECT_EQ(Shot("bandit", bandits), 5604674240368275009ull);
+  EXPECT_EQ(Shot("brawler", brawlers), 17451451082910125071ull);
   // Without them the same places show the bare map.
   const std::vector<uint16_t> with = host.FrontBuffer();
   SessionSlot(&TWorldState::wb_GdItemManager)->Clear();

@@ -1,13 +1,14 @@
 // The trial fight's foe as a player meets him in the running client against the local
 // game server in this process, driven only by pointer and key events: the envoy's
 // click and his first answer start the fight; at each full gauge Ctrl+A lights the
-// plain attack's cells around the own unit, and a click on the waiter's figure, where
-// the frame shows it, strikes him: the attack goes out aimed at the cell the battle
+// plain attack's cells around the own unit, and a click on the waiter's legs, where
+// the frame shows them, strikes him: the attack goes out aimed at the cell the battle
 // holds him on, the server lowers his life, and the third blow fells him and wins the
 // battle. The own name plate stands where the battle's overlays put it over the unit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -86,6 +87,38 @@ struct TrialFightFoe : TSummitEnvoyClient {
     box.Y = static_cast<int>(box.SumY / box.Pixels);
     return box;
   }
+  // The last row of the waiter's dark legs under his robe (Box): each row within two of
+  // the one above, in the robe's columns.
+  int FeetRow(const TFigureBox& Box) const {
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    const auto legs = [](uint16_t c) { return (c >> 11) <= 7 && ((c >> 5) & 63) <= 12 && (c & 31) <= 6; };
+    int last = Box.Bottom;
+    for (int y = Box.Bottom + 1; y < 600 && y <= Box.Bottom + 20 && y - last <= 2; ++y)
+      for (int x = std::max(0, Box.Left - 2); x <= std::min(799, Box.Right + 2); ++x)
+        if (legs(f[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)])) {
+          last = y;
+          break;
+        }
+    return last;
+  }
+  // The red pixels of the target mark's outer ring round the cell whose centre is at
+  // (X, Y): the frame's pixels near the diamond's edge that are red under the battle's
+  // light, which dims the ring's red to a third (red well above green and blue; the
+  // ground, the lit cells and the stand-ins' grey and white are not).
+  int TargetRing(int X, int Y) const {
+    const std::vector<uint16_t>& f = host.FrontBuffer();
+    int n = 0;
+    for (int y = Y - 16; y <= Y + 16; ++y)
+      for (int x = X - 48; x <= X + 48; ++x) {
+        if (x < 0 || x >= 800 || y < 0 || y >= 600) continue;
+        const double d = std::abs(x - X) / 48.0 + std::abs(y - Y) / 16.0;
+        if (d < 0.85 || d > 1.05) continue;
+        const uint16_t c = f[static_cast<size_t>(y) * 800 + static_cast<size_t>(x)];
+        const int r = (c >> 11) << 3, g = ((c >> 5) & 63) << 2, b = (c & 31) << 3;
+        if (r >= 64 && r >= 2 * g && r >= b + 24) ++n;
+      }
+    return n;
+  }
   // The row above Below at which the frame shows most of Text's glyphs at column X in
   // a yellow the battle's light dims; -1 when no row shows three quarters of them (the
   // light and the ground's marks leave a few glyph pixels of other colours).
@@ -131,25 +164,30 @@ TEST_F(TrialFightFoe, ClicksOnTheWaitersFigureStrikeHisCellAndWinTheFight) {
     Frames(2);
     const TFigureBox waiter = FindWaiter();
     ASSERT_GE(waiter.X, 0) << "the waiter's figure shows once, turn " << turn;
-    // The probe: his figure, where the frame shows it, lies on the cell the battle holds
-    // him on: the pointer on the middle of his robe and on its hem hovers that cell,
-    // and a click picks the hovered cell. (Tried by hand: with the battle figure laid
-    // as the village's, which the full-size draw puts 78 pixels higher, this check
-    // failed: the middle of his robe hovered (54, 58), three rows behind his (57, 61)
-    // and outside the lit cells; with his feet on the cell's centre it hovered (56, 60),
-    // the empty lit cell behind him.)
+    // The probe: his figure, where the frame shows it, stands on the cell the battle
+    // holds him on: the last row of his legs under the robe on the row of the cell's
+    // standing point (7 above its centre, where the player figures' feet stand too),
+    // and the pointer on his legs hovers that cell; a click picks the hovered cell.
+    // (Tried by hand: with the feet laid on the cell's front corner, as before, this
+    // check failed: the feet stood 20 rows below the standing point.)
     const auto foeCell = std::make_pair(static_cast<int>(foe.Y), static_cast<int>(foe.X));
-    for (const int y : {waiter.Y, waiter.Bottom}) {
-      MoveTo(waiter.X, y);
-      ASSERT_EQ(std::make_pair(static_cast<int>(f.FCursorY), static_cast<int>(f.FCursorX)), foeCell)
-          << "the figure at (" << waiter.X << ", " << y << ") stands on his cell";
-    }
-    MoveTo(waiter.X, waiter.Y);
+    int32_t fx = 0, fy = 0;
+    TDZCells::CellToPixel(fx, fy, foe.Y, foe.X, f.FViewX, f.FViewY, f.FMapWidth, f.FMapHeight);
+    const int feet = FeetRow(waiter);
+    EXPECT_NEAR(feet, fy - 7, 3) << "his feet on his cell's standing point, turn " << turn;
+    const int legsY = feet - 3;
+    MoveTo(waiter.X, legsY);
+    ASSERT_EQ(std::make_pair(static_cast<int>(f.FCursorY), static_cast<int>(f.FCursorX)), foeCell)
+        << "the pointer on his legs at (" << waiter.X << ", " << legsY << ") hovers his cell";
     const size_t before = server->Seen().size();
     const int32_t life = foe.Life;
-    Push(THostEventKind::MouseDown, waiter.X, waiter.Y);
-    Push(THostEventKind::MouseUp, waiter.X, waiter.Y);
+    Push(THostEventKind::MouseDown, waiter.X, legsY);
+    Push(THostEventKind::MouseUp, waiter.X, legsY);
     Frames(2);
+    // While the blow goes out (the lit range gone), the target mark on his cell: the
+    // red ring along the cell's diamond. (The break to try: the grey 48 x 32 stand-in
+    // block the demo had for it, which has no red.)
+    EXPECT_GE(TargetRing(fx, fy), 40) << "the target mark on his cell, turn " << turn;
     const std::vector<std::pair<int, int>> sent = ActionTargets(before);
     ASSERT_EQ(sent.size(), 1u) << "the click sends the attack";
     EXPECT_EQ(sent[0], foeCell) << "aimed at his cell";
