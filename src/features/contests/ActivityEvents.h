@@ -14,6 +14,9 @@
 
 #include "world/session/GameModule.h"
 
+class TPayloadReader;
+class TSessionContext;
+
 namespace events {
 
 // The event NPC codes.
@@ -107,6 +110,34 @@ struct TActivityEventsState : TFeatureState {
   using TSlotTexts = std::array<std::string, kLastSlotText - kFirstSlotText + 1>;
   TSlotTexts* SlotTexts(int32_t Slot, bool Make);
 
+  // The activity messages of the server's events (50), ActivityEventMessages.cpp,
+  // registered by the module.
+  void OnTreasurePlacements(TSessionContext& c, TPayloadReader& r);
+  void OnRegions(TSessionContext& c, TPayloadReader& r);
+  void OnMazeRooms(TSessionContext& c, TPayloadReader& r);
+  void OnEventFight(TSessionContext& c, TPayloadReader& r);
+  void OnNpcAppeared(TSessionContext& c, TPayloadReader& r);
+  void OnWanderingNpc(TSessionContext& c, TPayloadReader& r);
+  void OnCompanionValues(TSessionContext& c, TPayloadReader& r);
+  void OnLeftBattle(TSessionContext& c, TPayloadReader& r);
+  void OnTooFew(TSessionContext& c, TPayloadReader& r);
+  void OnBattleFlag(TSessionContext& c, TPayloadReader& r);
+  void OnEffectsSet(TSessionContext& c, TPayloadReader& r);
+  void OnCounter(TSessionContext& c, TPayloadReader& r);
+  void OnMarks(TSessionContext& c, TPayloadReader& r);
+  void OnEffectsCleared(TSessionContext& c, TPayloadReader& r);
+  void OnSideBytes(TSessionContext& c, TPayloadReader& r);
+  void OnBattleState(TSessionContext& c, TPayloadReader& r);
+  void OnEventFlag(TSessionContext& c, TPayloadReader& r);
+  void OnSlotArts(TSessionContext& c, TPayloadReader& r);
+  void OnSlotTexts(TSessionContext& c, TPayloadReader& r);
+  void OnArtBlock(TSessionContext& c, TPayloadReader& r);
+  void OnCarriedValue(TSessionContext& c, TPayloadReader& r);
+  void OnArtLimit(TSessionContext& c, TPayloadReader& r);
+  void OnPanelBlock(TSessionContext& c, TPayloadReader& r);
+  void OnPlayerBytes(TSessionContext& c, TPayloadReader& r);
+  void OnCombatExpHigh(TSessionContext& c, TPayloadReader& r);
+
  private:
   std::array<std::unique_ptr<TSlotTexts>, kFighterSlots> FSlotTexts;
 };
@@ -115,3 +146,9 @@ struct TActivityEventsState : TFeatureState {
 TActivityEventsState* ActivityEventsState();
 
 void RegisterActivityEvents(TGameModule& m);
+
+struct TContestsState;
+template <class S>
+class TStateHandlers;
+// The activity messages' registrations; the command lock (50/71) is the contests'.
+void RegisterActivityEventMessages(TStateHandlers<TActivityEventsState>& h, TStateHandlers<TContestsState>& Contests);

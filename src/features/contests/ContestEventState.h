@@ -12,6 +12,9 @@
 
 #include "world/session/GameModule.h"
 
+class TPayloadReader;
+class TSessionContext;
+
 struct TRaceRunner {
   int32_t Id = 0;
   uint8_t Speed = 0;
@@ -92,7 +95,56 @@ struct TContestEventState : TFeatureState {
   // event values, the trap battle's top three and own entry, the effects' display).
   // The trap grid and the own trap state stay: only the trap marks' message clears them.
   void StartBattle();
+
+  // The contest message's event battles (EventBattleMessages.cpp), their grid
+  // (EventGridMessages.cpp), the bosses' levels (BossLevelMessages.cpp) and the events
+  // on the map with the horse race (HorseRaceMessages.cpp), registered by the module.
+  void OnInnerForce(TSessionContext& c, TPayloadReader& r);
+  void OnPlayerLives(TSessionContext& c, TPayloadReader& r);
+  void OnUnitLives(TSessionContext& c, TPayloadReader& r);
+  void OnPoison(TSessionContext& c, TPayloadReader& r);
+  void OnSideScores(TSessionContext& c, TPayloadReader& r);
+  void OnEventCounters(TSessionContext& c, TPayloadReader& r);
+  void OnCellValue(TSessionContext& c, TPayloadReader& r);
+  void OnCellCleared(TSessionContext& c, TPayloadReader& r);
+  void OnHeadTitle(TSessionContext& c, TPayloadReader& r);
+  void OnItemTimer(TSessionContext& c, TPayloadReader& r);
+  void OnUnitOverlay(TSessionContext& c, TPayloadReader& r);
+  void OnBossStrike(TSessionContext& c, TPayloadReader& r);
+  void OnUnitMarker(TSessionContext& c, TPayloadReader& r);
+  void OnUnitMarkers(TSessionContext& c, TPayloadReader& r);
+  void OnStatusesCleared(TSessionContext& c, TPayloadReader& r);
+  void OnBlockingMarkers(TSessionContext& c, TPayloadReader& r);
+  void OnSingleMarker(TSessionContext& c, TPayloadReader& r);
+  void OnEventValues(TSessionContext& c, TPayloadReader& r);
+  void OnTrapLaid(TSessionContext& c, TPayloadReader& r);
+  void OnTrapTriggered(TSessionContext& c, TPayloadReader& r);
+  void OnTrapMarks(TSessionContext& c, TPayloadReader& r);
+  void OnTrapRemoved(TSessionContext& c, TPayloadReader& r);
+  void OnOwnTrapState(TSessionContext& c, TPayloadReader& r);
+  void OnMarkerList(TSessionContext& c, TPayloadReader& r);
+  void OnMapMarker(TSessionContext& c, TPayloadReader& r);
+  void OnTrapBattle(TSessionContext& c, TPayloadReader& r);
+  void OnSiegeBuildings(TSessionContext& c, TPayloadReader& r);
+  void OnBuildingLives(TSessionContext& c, TPayloadReader& r);
+  void OnBossLevel(TSessionContext& c, TPayloadReader& r);
+  void OnBossContribution(TSessionContext& c, TPayloadReader& r);
+  void OnEventClosed(TSessionContext& c, TPayloadReader& r);
+  void OnFeedingReport(TSessionContext& c, TPayloadReader& r);
+  void OnRaceField(TSessionContext& c, TPayloadReader& r);
+  void OnRaceByte82(TSessionContext& c, TPayloadReader& r);
+  void OnRaceByte83(TSessionContext& c, TPayloadReader& r);
+  void OnRaceSpeed(TSessionContext& c, TPayloadReader& r);
+  void OnRaceLeaders(TSessionContext& c, TPayloadReader& r);
+  void OnRaceWalk(TSessionContext& c, TPayloadReader& r);
 };
+
+template <class S>
+class TStateHandlers;
+void RegisterEventBattleMessages(TStateHandlers<TContestEventState>& h);
+void RegisterEventGridMessages(TStateHandlers<TContestEventState>& h);
+void RegisterBossLevelMessages(TStateHandlers<TContestEventState>& h);
+void RegisterHorseRaceMessages(TStateHandlers<TContestEventState>& h);
 
 // The state of the current stay; null outside the world.
 TContestEventState* ContestEvents();

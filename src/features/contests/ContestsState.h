@@ -7,6 +7,8 @@
 #include "world/session/GameSession.h"
 
 class TCard_System;
+class TPayloadReader;
+class TSessionContext;
 class TDay_Login;
 class TEminentFight_SelectNpc;
 class TOzm_Bonus;
@@ -75,7 +77,22 @@ struct TContestsState : TFeatureState {
   // A contest runs (the timed-effect message says so): the bag's drop and the command
   // panel ask it (TContestRunningAsked).
   uint8_t FContestFlag = 0;
+
+  // The team contests' answers and role choices (169/14-24, ContestRoles.cpp) and the
+  // command lock (50/71, ActivityEventMessages.cpp), registered by the module.
+  template <void (Tqor_NpcRaceForm::*Setter)(TPayloadReader&)>
+  void OnTeamAnswer(TSessionContext& c, TPayloadReader& r);
+  void OnTeamHistory(TSessionContext& c, TPayloadReader& r);
+  void OnRoleTaken(TSessionContext& c, TPayloadReader& r);
+  void OnChooseRoles(TSessionContext& c, TPayloadReader& r);
+  void OnUpdateRoles(TSessionContext& c, TPayloadReader& r);
+  void OnFillRoles(TSessionContext& c, TPayloadReader& r);
+  void OnCommandLock(TSessionContext& c, TPayloadReader& r);
 };
+
+template <class S>
+class TStateHandlers;
+void RegisterContestRoleMessages(TStateHandlers<TContestsState>& h);
 
 // The state of the current session; null outside the world.
 inline TContestsState* ContestsState() { return SessionState<TContestsState>(); }

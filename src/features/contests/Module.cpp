@@ -1,10 +1,13 @@
 // The contests module: the contest query windows, the famous war, the team contests,
 // the cross-server battles, the activity and contest events, the gift windows, the
-// king contest, the map events and the contest services. Each part registers in its
-// own file; this is the family's one entry.
+// king contest, the map events and the contest services, the event battles, their grid,
+// the bosses' levels, the horse race, the team contests' roles and the activity
+// messages of the server's events. Each part registers in its own file; this is the
+// family's one entry.
 #include "engine/util/FrameClock.h"
 #include "features/contests/ActivityEvents.h"
 #include "features/contests/ContestOpeners.h"
+#include "features/contests/ContestEventState.h"
 #include "features/contests/ContestServices.h"
 #include "features/contests/CrossBattle.h"
 #include "features/contests/FamousFight.h"
@@ -19,6 +22,7 @@
 #include "features/contests/ShowMap.h"
 #include "features/contests/ContestsState.h"
 #include "ui/MenuHandler.h"
+#include "world/session/StateHandlers.h"
 
 void RegisterContestWindows(TGameModule& m);
 void RegisterTeamContestWindows(TGameModule& m);
@@ -53,6 +57,15 @@ void RegisterContests(TGameModule& m) {
   RegisterKingContest(m);
   RegisterMapEvents(m);
   RegisterContestServices(m);
+  TStateHandlers<TContestEventState> events(m);
+  RegisterEventBattleMessages(events);
+  RegisterEventGridMessages(events);
+  RegisterBossLevelMessages(events);
+  RegisterHorseRaceMessages(events);
+  TStateHandlers<TContestsState> contests(m);
+  RegisterContestRoleMessages(contests);
+  TStateHandlers<TActivityEventsState> activity(m);
+  RegisterActivityEventMessages(activity, contests);
   m.On<TSectRaceAsked>([](TSectRaceAsked& e) { OpenSectRaceFor(e.School); });
   m.On<TConferenceAsked>([](TConferenceAsked& e) {
     if (e.OverPopUp) OpenConferencePage(e.Rows, e.Mode);

@@ -1,5 +1,7 @@
 // The pets module: the own companion pets, trading them and what the pet that is out
-// carries and runs errands for (183/10-39, 43, 44), the little ghost (183/50, 51), the pet list, pet trade, pet
+// carries and runs errands for (183/10-39, 43, 44), the little ghost (183/50, 51), the
+// figures that follow characters and the horses (183/9, 14, 23, 24, 33, 40-42, 172,
+// 188/62), the hired mercenaries (183/1-8), the battle's landmines (183/52-55), the pet list, pet trade, pet
 // status and growth-point windows, the prison list, and the pets' state of a stay in
 // the world.
 #include "features/pets/B_DevilForm.h"
@@ -25,6 +27,10 @@
 
 void RegisterPets(TGameModule& m) {
   TStateHandlers<TPetsState> h(m);
+  h.Name(183, "DispatchPetMessage");
+  RegisterFollowerMessages(h);
+  RegisterMercenaryMessages(h);
+  RegisterLandmineMessages(h);
   m.On<TPetStatusAsked>([](TPetStatusAsked&) { OpenPetStatusWindow(); });
   h.Sub<&TPetsState::OnPetBought>(183, 10);
   h.Sub<&TPetsState::OnPetRenamed>(183, 11);

@@ -89,7 +89,49 @@ struct TPetsState : TFeatureState {
   void OnPetTrainingMark(TSessionContext& c, TPayloadReader& r);
   void OnPetPlayerValue(TSessionContext& c, TPayloadReader& r);
   void OnLittleGhostWindow(TSessionContext& c, TPayloadReader& r);
+
+  // The figures that follow characters (183/9, 14, 23, 24, 33, 40-42, 188/62) and the
+  // horses (172/2-13, 53), FollowerMessages.cpp.
+  void OnMercenaryInfo(TSessionContext& c, TPayloadReader& r);
+  void OnPetRecord(TSessionContext& c, TPayloadReader& r);
+  void OnPetStats(TSessionContext& c, TPayloadReader& r);
+  void OnPetRecords(TSessionContext& c, TPayloadReader& r);
+  void OnPetErrandStart(TSessionContext& c, TPayloadReader& r);
+  void OnPetOuting(TSessionContext& c, TPayloadReader& r);
+  void OnPetOutingResult(TSessionContext& c, TPayloadReader& r);
+  void OnMasterLeft(TSessionContext& c, TPayloadReader& r);
+  void OnHorseRiding(TSessionContext& c, TPayloadReader& r);
+  void OnHorseShown(TSessionContext& c, TPayloadReader& r);
+  void OnOwnHorseRecord(TSessionContext& c, TPayloadReader& r);
+  void OnHorseNamed(TSessionContext& c, TPayloadReader& r);
+  void OnOwnHorseStamina(TSessionContext& c, TPayloadReader& r);
+  void OnHorseRemoved(TSessionContext& c, TPayloadReader& r);
+  void OnHorsesShown(TSessionContext& c, TPayloadReader& r);
+  void OnStabledHorseDied(TSessionContext& c, TPayloadReader& r);
+  void OnHorseResting(TSessionContext& c, TPayloadReader& r);
+  void OnHorseRestValue(TSessionContext& c, TPayloadReader& r);
+  void OnMountBagItem(TSessionContext& c, TPayloadReader& r);
+  // The hired mercenaries (183/1-8), CompanionMercenaries.cpp.
+  void OnMercenaryHired(TSessionContext& c, TPayloadReader& r);
+  void OnMercenaryStoreFailed(TSessionContext& c, TPayloadReader& r);
+  void OnMercenaryList(TSessionContext& c, TPayloadReader& r);
+  void OnFollowingMercenary(TSessionContext& c, TPayloadReader& r);
+  void OnMercenaryDismissed(TSessionContext& c, TPayloadReader& r);
+  void OnMercenaryAttrChanged(TSessionContext& c, TPayloadReader& r);
+  void OnMercenaryValues(TSessionContext& c, TPayloadReader& r);
+  // The poison landmines of the running battle (183/52-55), CompanionLandmines.cpp.
+  void OnLandmineState(TSessionContext& c, TPayloadReader& r);
+  void OnLandmineList(TSessionContext& c, TPayloadReader& r);
+  void OnLandmineHit(TSessionContext& c, TPayloadReader& r);
 };
+
+template <class S>
+class TStateHandlers;
+// The registrations of the follower, mercenary and landmine messages, called by the
+// module.
+void RegisterFollowerMessages(TStateHandlers<TPetsState>& h);
+void RegisterMercenaryMessages(TStateHandlers<TPetsState>& h);
+void RegisterLandmineMessages(TStateHandlers<TPetsState>& h);
 
 // The pets' state of the current session; null outside the world.
 inline TPetsState* PetsState() { return SessionState<TPetsState>(); }

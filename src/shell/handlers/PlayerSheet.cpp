@@ -313,4 +313,9 @@ void WriteMonitorFile(std::string_view record, int32_t intervalMinutes, TDateTim
 
 const TPlayerSheet& LastPlayerSheet() { return gLastSheet; }
 
-void RegisterPlayerSheetHandler(TDispatch& d) { d.AddSub(172, 1, "OnGmPlayerInfo", OnGmPlayerSheet); }
+// The code's one name is the sheet's, whichever family takes its other sub-codes (the
+// horses are the pets', features/pets).
+void RegisterPlayerSheetHandler(TDispatch& d) {
+  d.Name(172, "OnGmPlayerInfo");
+  d.AddSub(172, 1, "OnGmPlayerInfo", OnGmPlayerSheet);
+}

@@ -21,8 +21,8 @@
 #include "platform/Random.h"
 #include "world/session/HandlerKit.h"
 #include "world/Role.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
@@ -46,14 +46,18 @@ TUnitRef PlayerUnitOf(int32_t Id) {
   return F ? FindAmongPlayers(*F, Id) : TUnitRef{};
 }
 
+}  // namespace
+
 // 29, 41: the own unit's inner force; 29 holds it to 1000.
-void OnInnerForce(TStageContext& ctx, TPayloadReader& r) {
+void TContestEventState::OnInnerForce(TSessionContext& c, TPayloadReader& r) {
   const uint16_t value = r.U16("the inner force");
   TDZ_Fight* F = wb_DZ_Fight;
-  Human* own = F ? OwnPlayerUnit(*F, ctx.OwnId()) : nullptr;
+  Human* own = F ? OwnPlayerUnit(*F, c.OwnId()) : nullptr;
   if (!own) return;
   own->InnerPower = r.CurrentSubCode() == 29 ? std::min<int32_t>(value, kMostInnerForce) : value;
 }
+
+namespace {
 
 // The life update of a unit of list 1 (players) or 2 (NPCs): a living unit shows the
 // change and may fall; a fallen one only takes the life.
@@ -82,8 +86,10 @@ void UpdatePlayerLife(TDZ_Fight& F, int32_t Id, int32_t Life) {
   CopyLifeToMerged(F, Id, Life);
 }
 
+}  // namespace
+
 // 30: entries {id, u16 life} of player units.
-void OnPlayerLives(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnPlayerLives(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* F = wb_DZ_Fight;
   while (!r.AtEnd()) {
     const int32_t id = r.NonNegative32("the unit");
@@ -91,6 +97,8 @@ void OnPlayerLives(TStageContext&, TPayloadReader& r) {
     if (F) UpdatePlayerLife(*F, id, life);
   }
 }
+
+namespace {
 
 // The bosses' life maxima, and whether their automatic fighting starts again.
 struct TBossRule {
@@ -113,8 +121,10 @@ void ApplyBossRule(TDZ_Fight& F, Human& U, int32_t Slot) {
   }
 }
 
+}  // namespace
+
 // 42: whole entries {id, u32 life} of players and NPCs.
-void OnUnitLives(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnUnitLives(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* F = wb_DZ_Fight;
   while (r.Has(8)) {
     const int32_t id = r.NonNegative32("the unit");
@@ -139,7 +149,7 @@ void OnUnitLives(TStageContext&, TPayloadReader& r) {
 
 // 31, 43: poison from a role's art: kind 0 ends it; the poisoning kinds name the
 // role whose art it is and the caption of the timer that counts it down.
-void OnPoison(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnPoison(TSessionContext&, TPayloadReader& r) {
   const bool eminent = r.CurrentSubCode() == 43;
   TDZ_Fight* F = wb_DZ_Fight;
   while (!r.AtEnd()) {
@@ -169,14 +179,14 @@ void OnPoison(TStageContext&, TPayloadReader& r) {
 }
 
 // 32: the two side scores.
-void OnSideScores(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnSideScores(TSessionContext&, TPayloadReader& r) {
   const int32_t first = r.NonNegative32("side 1's score");
   const int32_t second = r.NonNegative32("side 2's score");
   if (TDZ_Fight* F = wb_DZ_Fight) F->FFactionScores[0] = first, F->FFactionScores[1] = second;
 }
 
 // 130: the villagers escorted and killed; 152 the kills; 200 the torches picked up.
-void OnEventCounters(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnEventCounters(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* F = wb_DZ_Fight;
   switch (r.CurrentSubCode()) {
     case 130: {
@@ -199,7 +209,7 @@ void OnEventCounters(TStageContext&, TPayloadReader& r) {
 }
 
 // 48: a cell's value into the first free entry of the cell table (none free: nothing).
-void OnCellValue(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnCellValue(TSessionContext&, TPayloadReader& r) {
   const uint8_t x = r.U8("the column"), y = r.U8("the row");
   const uint16_t value = r.U16("the value");
   TDZ_Fight* F = wb_DZ_Fight;
@@ -212,7 +222,7 @@ void OnCellValue(TStageContext&, TPayloadReader& r) {
 }
 
 // 49: the first entry of the cell goes.
-void OnCellCleared(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnCellCleared(TSessionContext&, TPayloadReader& r) {
   const uint8_t x = r.U8("the column"), y = r.U8("the row");
   TDZ_Fight* F = wb_DZ_Fight;
   if (!F) return;
@@ -224,7 +234,7 @@ void OnCellCleared(TStageContext&, TPayloadReader& r) {
 }
 
 // 191: a head title 1..8 over a player unit.
-void OnHeadTitle(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnHeadTitle(TSessionContext&, TPayloadReader& r) {
   static constexpr const char* kTitles[] = {"狂暴", "超狂暴", "铁甲", "超铁甲", "无敌", "无状态", "隐身", "恢复"};
   const int32_t id = r.NonNegative32("the unit");
   const uint8_t title = r.U8("the title");
@@ -240,7 +250,7 @@ void OnHeadTitle(TStageContext&, TPayloadReader& r) {
 
 // 28, 40: an event item's timer in slot 1..3, captioned with the name of the character
 // who used it; in the score battle (kind 13) the third item of 40 speeds the pace.
-void OnItemTimer(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnItemTimer(TSessionContext&, TPayloadReader& r) {
   constexpr uint8_t kScoreBattle = 13;
   const int32_t id = r.NonNegative32("the character");
   const uint8_t slot = r.U8("the slot");
@@ -251,15 +261,13 @@ void OnItemTimer(TStageContext&, TPayloadReader& r) {
   timer = std::make_unique<TGTime>();
   timer->Caption = man->GetName();
   if (r.CurrentSubCode() != 40 || slot != 3 || F->FBattleKind != kScoreBattle) return;
-  if (TContestEventState* s = ContestEvents()) {
-    s->PaceByte = static_cast<uint8_t>(s->PaceByte + 4);
-    s->PaceValue = Random(1000) / 10'000.0 + s->PaceByte;
-  }
+  PaceByte = static_cast<uint8_t>(PaceByte + 4);
+  PaceValue = Random(1000) / 10'000.0 + PaceByte;
 }
 
 // 45: an overlay animation over a player unit: 1 the burst from its frame 21, 2 the
 // rings from their first frames.
-void OnUnitOverlay(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnUnitOverlay(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the unit");
   const uint8_t kind = r.U8("the animation");
   const TUnitRef u = PlayerUnitOf(id);
@@ -276,7 +284,7 @@ void OnUnitOverlay(TStageContext&, TPayloadReader& r) {
 
 // 75: a player of the contest map wins it: the map's boss (NPC unit 1) strikes with
 // the map's effect.
-void OnBossStrike(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnBossStrike(TSessionContext&, TPayloadReader& r) {
   static constexpr int32_t kMapEffects[] = {383701, 383601, 383501, 383801, 383401, 424801, 424901, 425001};
   const int32_t id = r.NonNegative32("the player");
   const uint8_t kind = r.U8("the kind");
@@ -294,7 +302,7 @@ void OnBossStrike(TStageContext&, TPayloadReader& r) {
 }
 
 // 118: the picked-out marker (kind 6) over a player unit, 1 on and 2 off.
-void OnUnitMarker(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnUnitMarker(TSessionContext&, TPayloadReader& r) {
   constexpr uint8_t kPickedMarker = 6;
   const int32_t id = r.NonNegative32("the unit");
   const uint8_t kind = r.U8("the kind");
@@ -306,7 +314,7 @@ void OnUnitMarker(TStageContext&, TPayloadReader& r) {
 
 // 119: marker 3 over the units of the first id, markers 1, 2, 4, 5 and 7 over those of
 // the second.
-void OnUnitMarkers(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnUnitMarkers(TSessionContext&, TPayloadReader& r) {
   const int32_t first = r.NonNegative32("the first unit");
   const int32_t second = r.NonNegative32("the second unit");
   const uint8_t kind = r.U8("the kind");
@@ -322,10 +330,10 @@ void OnUnitMarkers(TStageContext&, TPayloadReader& r) {
 
 // 196: the statuses of every player unit and of the own character end; 197 those of
 // every NPC unit.
-void OnStatusesCleared(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnStatusesCleared(TSessionContext& c, TPayloadReader& r) {
   const bool players = r.CurrentSubCode() == 196;
   const auto named = [players](const Human& u) { return players ? u.Id < kNpcIdBase : u.Id > kNpcIdBase; };
-  if (players && wb_Role1) wb_Role1->FStatus.fill(0);
+  if (Twb_Role* role = c.Role(); players && role) role->FStatus.fill(0);
   TDZ_Fight* F = wb_DZ_Fight;
   if (!F) return;
   for (Human& u : F->FUnits)
@@ -334,28 +342,26 @@ void OnStatusesCleared(TStageContext&, TPayloadReader& r) {
     if (u.Used && named(u)) std::fill(std::begin(u.Status), std::end(u.Status), 0);
 }
 
-}  // namespace
-
-void RegisterEventBattleHandlers(TDispatch& d) {
-  d.AddSub(169, 29, "HandleContestMessage", OnInnerForce);
-  d.AddSub(169, 41, "HandleContestMessage", OnInnerForce);
-  d.AddSub(169, 30, "HandleContestMessage", OnPlayerLives);
-  d.AddSub(169, 42, "HandleContestMessage", OnUnitLives);
-  d.AddSub(169, 31, "HandleContestMessage", OnPoison);
-  d.AddSub(169, 43, "HandleContestMessage", OnPoison);
-  d.AddSub(169, 32, "HandleContestMessage", OnSideScores);
-  d.AddSub(169, 130, "HandleContestMessage", OnEventCounters);
-  d.AddSub(169, 152, "HandleContestMessage", OnEventCounters);
-  d.AddSub(169, 200, "HandleContestMessage", OnEventCounters);
-  d.AddSub(169, 191, "HandleContestMessage", OnHeadTitle);
-  d.AddSub(169, 48, "HandleContestMessage", OnCellValue);
-  d.AddSub(169, 49, "HandleContestMessage", OnCellCleared);
-  d.AddSub(169, 28, "HandleContestMessage", OnItemTimer);
-  d.AddSub(169, 40, "HandleContestMessage", OnItemTimer);
-  d.AddSub(169, 45, "HandleContestMessage", OnUnitOverlay);
-  d.AddSub(169, 75, "HandleContestMessage", OnBossStrike);
-  d.AddSub(169, 118, "HandleContestMessage", OnUnitMarker);
-  d.AddSub(169, 119, "HandleContestMessage", OnUnitMarkers);
-  d.AddSub(169, 196, "HandleContestMessage", OnStatusesCleared);
-  d.AddSub(169, 197, "HandleContestMessage", OnStatusesCleared);
+void RegisterEventBattleMessages(TStateHandlers<TContestEventState>& h) {
+  h.Sub<&TContestEventState::OnInnerForce>(169, 29);
+  h.Sub<&TContestEventState::OnInnerForce>(169, 41);
+  h.Sub<&TContestEventState::OnPlayerLives>(169, 30);
+  h.Sub<&TContestEventState::OnUnitLives>(169, 42);
+  h.Sub<&TContestEventState::OnPoison>(169, 31);
+  h.Sub<&TContestEventState::OnPoison>(169, 43);
+  h.Sub<&TContestEventState::OnSideScores>(169, 32);
+  h.Sub<&TContestEventState::OnEventCounters>(169, 130);
+  h.Sub<&TContestEventState::OnEventCounters>(169, 152);
+  h.Sub<&TContestEventState::OnEventCounters>(169, 200);
+  h.Sub<&TContestEventState::OnHeadTitle>(169, 191);
+  h.Sub<&TContestEventState::OnCellValue>(169, 48);
+  h.Sub<&TContestEventState::OnCellCleared>(169, 49);
+  h.Sub<&TContestEventState::OnItemTimer>(169, 28);
+  h.Sub<&TContestEventState::OnItemTimer>(169, 40);
+  h.Sub<&TContestEventState::OnUnitOverlay>(169, 45);
+  h.Sub<&TContestEventState::OnBossStrike>(169, 75);
+  h.Sub<&TContestEventState::OnUnitMarker>(169, 118);
+  h.Sub<&TContestEventState::OnUnitMarkers>(169, 119);
+  h.Sub<&TContestEventState::OnStatusesCleared>(169, 196);
+  h.Sub<&TContestEventState::OnStatusesCleared>(169, 197);
 }

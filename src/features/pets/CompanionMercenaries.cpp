@@ -6,37 +6,36 @@
 #include <vector>
 
 #include "battle/DZ.h"
+#include "features/pets/MercenaryRules.h"
+#include "features/pets/PetsState.h"
 #include "features/pets/cs_MercenaryForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
 #include "world/Role.h"
-#include "features/pets/PetsState.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
 using note_form::Notice;
 using handlers::ShowBox;
 
-constexpr int kCatalogue = 10;
-// The kind code of catalogue entry n (1..10).
-int32_t CatalogueKind(int n) { return 43000 + n; }
-
 // Ends the merchant's dialogue that asked.
 void EndDialogue() {
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }
 
-void OnMercenaryHired(TStageContext&, TPayloadReader& r) {
+}  // namespace
+
+void TPetsState::OnMercenaryHired(TSessionContext& c, TPayloadReader& r) {
   r.U8("the first byte");
   const uint8_t result = r.U8("the result");
   const uint32_t money = r.U32("the money");
   const std::string name = r.Rest();
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (result == 1) {
     if (role) {
       role->FMoney = money;
@@ -53,18 +52,18 @@ void OnMercenaryHired(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnMercenaryStoreFailed(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnMercenaryStoreFailed(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
-  if (result == 1 && wb_Role1) wb_Role1->FMercenaryOut = 0;
+  if (result == 1 && c.Role()) c.Role()->FMercenaryOut = 0;
   if (result == 2) ShowBox("存放佣兵失败");
   EndDialogue();
 }
 
 // 3 opens the window with the list, 7 closes it.
-void OnMercenaryList(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnMercenaryList(TSessionContext& c, TPayloadReader& r) {
   const bool opening = r.CurrentSubCode() == 3;
   if (!r.AtEnd()) Tcs_MercenaryForm::Ensure();
-  Tcs_MercenaryForm* window = SessionSlot(&TPetsState::wb_MercenaryForm);
+  Tcs_MercenaryForm* window = wb_MercenaryForm;
   const uint8_t count = r.AtEnd() ? 0 : r.U8("the count");
   if (count == 0) {
     if (!opening) return;
@@ -76,14 +75,14 @@ void OnMercenaryList(TStageContext&, TPayloadReader& r) {
   // The window takes the rows only from a whole list: a count beyond the records the
   // payload holds, or a record cut short, leaves its rows as they were.
   std::vector<Tcs_Mercenary> records;
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   for (int i = 0; i < count; ++i) {
     // Four records at most: a fifth ends the list without opening or closing.
     if (i >= static_cast<int>(role ? role->FMercenaries.size() : 4)) return;
     const uint8_t number = r.U8("the catalogue number");
-    if (number < 1 || number > kCatalogue) return;
+    if (number < 1 || number > mercenary_rules::kCatalogueSize) return;
     Tcs_Mercenary m;
-    m.Kind = CatalogueKind(number);
+    m.Kind = mercenary_rules::CatalogueEntry(number).Kind;
     m.Name = r.Text8("the mercenary name").substr(0, 10);
     m.Level = r.U8("the level");
     m.Exp = r.I32("the experience");
@@ -107,16 +106,16 @@ void OnMercenaryList(TStageContext&, TPayloadReader& r) {
   else window->CloseWindow();
 }
 
-void OnFollowingMercenary(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnFollowingMercenary(TSessionContext& c, TPayloadReader& r) {
   const uint8_t number = r.U8("the following mercenary");
-  if (wb_Role1) wb_Role1->FMercenaryOut = number;
+  if (Twb_Role* role = c.Role()) role->FMercenaryOut = number;
 }
 
-void OnMercenaryDismissed(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnMercenaryDismissed(TSessionContext& c, TPayloadReader& r) {
   const uint8_t number = r.U8("the mercenary");
   const uint8_t result = r.U8("the result");
   if (result == 1) {
-    if (Twb_Role* role = wb_Role1) {
+    if (Twb_Role* role = c.Role()) {
       if (number == role->FMercenaryOut) role->FMercenaryOut = 0;
       else if (number < role->FMercenaryOut) --role->FMercenaryOut;
       role->RemoveMercenary(number);
@@ -127,11 +126,11 @@ void OnMercenaryDismissed(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnMercenaryAttrChanged(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnMercenaryAttrChanged(TSessionContext& c, TPayloadReader& r) {
   const uint8_t attribute = r.U8("the attribute");
   const uint8_t result = r.U8("the result");
   if (result == 1) {
-    if (wb_Role1) wb_Role1->SetMercenaryLoyalty(attribute);
+    if (Twb_Role* role = c.Role()) role->SetMercenaryLoyalty(attribute);
     if (wb_DZ) wb_DZ->RefreshMercenary(attribute);
     ShowBox("更改佣兵属性成功");
   } else if (result == 2) {
@@ -139,19 +138,19 @@ void OnMercenaryAttrChanged(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnMercenaryValues(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnMercenaryValues(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t level = r.U8("the level");
   const int32_t exp = r.I32("the experience");
   const int32_t qi = r.I32("the qi");
   const int32_t maxQi = r.I32("the maximum qi");
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (!role) return;
   role->SetMercenaryLevel(level);
   role->SetMercenaryExp(exp);
   role->SetMercenaryQi(qi);
   role->SetMercenaryMaxQi(maxQi);
-  Tcs_MercenaryForm* window = SessionSlot(&TPetsState::wb_MercenaryForm);
+  Tcs_MercenaryForm* window = wb_MercenaryForm;
   if (!window || window->FRecords.empty()) return;
   Tcs_Mercenary& first = window->FRecords.front();
   first.Level = role->GetMercenaryLevel();
@@ -161,15 +160,13 @@ void OnMercenaryValues(TStageContext&, TPayloadReader& r) {
   window->Refresh();
 }
 
-}  // namespace
-
-void RegisterCompanionMercenaryHandlers(TDispatch& d) {
-  d.AddSub(183, 1, "OnMercenaryHired", OnMercenaryHired);
-  d.AddSub(183, 2, "OnMercenaryStoreFailed", OnMercenaryStoreFailed);
-  d.AddSub(183, 3, "OnMercenaryList", OnMercenaryList);
-  d.AddSub(183, 4, "OnFollowingMercenary", OnFollowingMercenary);
-  d.AddSub(183, 5, "OnMercenaryDismissed", OnMercenaryDismissed);
-  d.AddSub(183, 6, "OnMercenaryAttrChanged", OnMercenaryAttrChanged);
-  d.AddSub(183, 7, "OnMercenaryList", OnMercenaryList);
-  d.AddSub(183, 8, "OnMercenaryValues", OnMercenaryValues);
+void RegisterMercenaryMessages(TStateHandlers<TPetsState>& h) {
+  h.Sub<&TPetsState::OnMercenaryHired>(183, 1);
+  h.Sub<&TPetsState::OnMercenaryStoreFailed>(183, 2);
+  h.Sub<&TPetsState::OnMercenaryList>(183, 3);
+  h.Sub<&TPetsState::OnFollowingMercenary>(183, 4);
+  h.Sub<&TPetsState::OnMercenaryDismissed>(183, 5);
+  h.Sub<&TPetsState::OnMercenaryAttrChanged>(183, 6);
+  h.Sub<&TPetsState::OnMercenaryList>(183, 7);
+  h.Sub<&TPetsState::OnMercenaryValues>(183, 8);
 }

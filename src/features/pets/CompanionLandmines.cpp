@@ -4,18 +4,15 @@
 #include <string>
 
 #include "battle/DZ_Fight.h"
+#include "features/pets/PetsState.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
-
-namespace {
-
-using handlers::KnownPlayer;
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 // 52 and 53 alike: mines the own side laid.
-void OnLandmineState(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnLandmineState(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* fight = wb_DZ_Fight;
   if (!fight) return;
   const uint16_t side = fight->FPlayers[0].Side;
@@ -30,7 +27,7 @@ void OnLandmineState(TStageContext&, TPayloadReader& r) {
   fight->FMinesChanged = 1;
 }
 
-void OnLandmineList(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnLandmineList(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* fight = wb_DZ_Fight;
   if (!fight) return;
   while (!r.AtEnd()) {
@@ -46,9 +43,9 @@ void OnLandmineList(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnLandmineHit(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnLandmineHit(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
-  const Twb_Player* player = KnownPlayer(id);
+  const Twb_Player* player = handlers::KnownPlayer(id);
   if (!player) return;
   if (wb_NoteForm) wb_NoteForm->AddMessage(player->GetName() + "踩到蛊毒地雷", 2);
   TDZ_Fight* fight = wb_DZ_Fight;
@@ -61,10 +58,8 @@ void OnLandmineHit(TStageContext&, TPayloadReader& r) {
   }
 }
 
-}  // namespace
-
-void RegisterCompanionLandmineHandlers(TDispatch& d) {
-  d.AddSubs(183, 52, 53, "OnLandmineState", OnLandmineState);
-  d.AddSub(183, 54, "OnLandmineList", OnLandmineList);
-  d.AddSub(183, 55, "OnLandmineHit", OnLandmineHit);
+void RegisterLandmineMessages(TStateHandlers<TPetsState>& h) {
+  h.Subs<&TPetsState::OnLandmineState>(183, 52, 53);
+  h.Sub<&TPetsState::OnLandmineList>(183, 54);
+  h.Sub<&TPetsState::OnLandmineHit>(183, 55);
 }

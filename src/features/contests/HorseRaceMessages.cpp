@@ -13,10 +13,11 @@
 #include "features/orgs/HolyBeast.h"
 #include "net/PayloadReader.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 #include "world/BeastRecords.h"
 #include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Role.h"
 #include "features/orgs/OrgsState.h"
 
@@ -29,13 +30,10 @@ constexpr int32_t kOddHorse = 100'020'708, kEvenHorse = 100'020'709;
 constexpr uint32_t kRaceFee = 300;
 constexpr uint16_t kFirstFeedingMap = 9601, kLastFeedingMap = 9613;
 
-int32_t OwnMapNo() {
-  const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->GetMapNo() : 0;
-}
+}  // namespace
 
 // 39, 71, 80: the next opening time, after the refusal.
-void OnEventClosed(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnEventClosed(TSessionContext&, TPayloadReader& r) {
   const double opens = r.F64("the opening time");
   AddNotice("启动与加入时间不对", 0);
   const std::string when = OpeningTimeText(opens);
@@ -49,11 +47,12 @@ void OnEventClosed(TStageContext&, TPayloadReader& r) {
 
 // 53, 54: the contribution and the beast's total; on the feeding maps the total goes
 // to the beast of the map (maps 9606..9613 feed beasts 1..8 again).
-void OnFeedingReport(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnFeedingReport(TSessionContext&, TPayloadReader& r) {
   const int32_t contribution = r.NonNegative32("the contribution");
   const int32_t total = r.NonNegative32("the total");
-  if (TContestEventState* s = ContestEvents()) s->LastContribution = static_cast<uint32_t>(contribution);
-  const int32_t map = OwnMapNo();
+  LastContribution = static_cast<uint32_t>(contribution);
+  const Twb_Man* own = OwnMan();
+  const int32_t map = own ? own->GetMapNo() : 0;
   if (map >= kFirstFeedingMap && map <= kLastFeedingMap) {
     int32_t entry = map - 9600;
     if (entry >= 6) entry -= 5;
@@ -66,14 +65,12 @@ void OnFeedingReport(TStageContext&, TPayloadReader& r) {
 }
 
 // 81: the field of seven runners; the fee is taken once it is announced.
-void OnRaceField(TStageContext&, TPayloadReader& r) {
-  TContestEventState* s = ContestEvents();
+void TContestEventState::OnRaceField(TSessionContext& c, TPayloadReader& r) {
   for (size_t i = 0; i < TContestEventState::kRunners; ++i) {
     const int32_t id = r.NonNegative32("a runner");
     const uint8_t speed = r.U8("the runner's speed level");
     const uint8_t lane = r.U8("the runner's lane");
-    if (!s) continue;
-    TRaceRunner& entry = s->Runners[i];
+    TRaceRunner& entry = Runners[i];
     if (id >= kHorseIds) {
       entry = {i % 2 == 0 ? kOddHorse : kEvenHorse, speed, static_cast<uint8_t>(lane - 1)};
     } else if (Twb_Man* man = handlers::ManOnMap(id)) {
@@ -81,48 +78,45 @@ void OnRaceField(TStageContext&, TPayloadReader& r) {
       man->RebaseWalkTiming();
       man->SetSpeedLevel(speed);
     }
-    s->RaceRunning = 1;
-    s->StartByte = 0;
+    RaceRunning = 1;
+    StartByte = 0;
   }
-  if (wb_Role1 && wb_Role1->FMoney >= kRaceFee) wb_Role1->FMoney -= kRaceFee;
+  if (Twb_Role* role = c.Role(); role && role->FMoney >= kRaceFee) role->FMoney -= kRaceFee;
 }
 
-void OnRaceByte82(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnRaceByte82(TSessionContext&, TPayloadReader& r) {
   const uint8_t value = r.U8("the value");
-  if (TContestEventState* s = ContestEvents()) s->RaceByte82 = value;
+  RaceByte82 = value;
 }
 
-void OnRaceByte83(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnRaceByte83(TSessionContext&, TPayloadReader& r) {
   const uint8_t value = r.U8("the value");
-  TContestEventState* s = ContestEvents();
-  if (!s) return;
-  s->RaceByte83 = value;
-  s->RaceRunning = s->RaceFlagA = s->RaceFlagB = 1;
-  s->Sprint = 0;
+  RaceByte83 = value;
+  RaceRunning = RaceFlagA = RaceFlagB = 1;
+  Sprint = 0;
 }
 
 // 84: a player runner's new speed; the own runner sprints when it rises above the
 // level the field gave it (a runner the field did not list counts as level 0).
-void OnRaceSpeed(TStageContext& ctx, TPayloadReader& r) {
+void TContestEventState::OnRaceSpeed(TSessionContext& c, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the runner");
   const uint8_t level = r.U8("the speed level");
   if (id >= kHorseIds) return;
   Twb_Man* man = handlers::ManOnMap(id);
-  TContestEventState* s = ContestEvents();
-  if (!man || !s) return;
-  if (id == ctx.OwnId()) {
+  if (!man) return;
+  if (id == c.OwnId()) {
     uint8_t stored = 0;
-    for (const TRaceRunner& e : s->Runners)
+    for (const TRaceRunner& e : Runners)
       if (e.Id == id) {
         stored = e.Speed;
         break;
       }
     if (stored < level) {
-      s->Sprint = 1;
-      s->RaceByte82 = 0;
+      Sprint = 1;
+      RaceByte82 = 0;
       AddNotice(man->GetName() + "加速冲刺", 0);
     } else {
-      s->Sprint = 0;
+      Sprint = 0;
       AddNotice(man->GetName() + "恢复一般速度", 0);
     }
   }
@@ -131,7 +125,7 @@ void OnRaceSpeed(TStageContext& ctx, TPayloadReader& r) {
 }
 
 // 85: the three leaders, then the own place.
-void OnRaceLeaders(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnRaceLeaders(TSessionContext&, TPayloadReader& r) {
   std::string text = "赛马目前领先名次:";
   for (int32_t n = 1; n <= 3; ++n) {
     text += " " + std::to_string(n) + ".";
@@ -146,22 +140,20 @@ void OnRaceLeaders(TStageContext&, TPayloadReader& r) {
 }
 
 // 86: another player runner walks on from halfway to where the server saw it.
-void OnRaceWalk(TStageContext& ctx, TPayloadReader& r) {
+void TContestEventState::OnRaceWalk(TSessionContext& c, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the runner");
   const uint16_t x1 = r.U16("x1"), y1 = r.U16("y1"), x2 = r.U16("x2"), y2 = r.U16("y2");
-  if (id >= kHorseIds || id == ctx.OwnId()) return;
+  if (id >= kHorseIds || id == c.OwnId()) return;
   if (Twb_Man* man = handlers::ManOnMap(id)) man->WalkFromReported(x1, y1, x2, y2);
 }
 
-}  // namespace
-
-void RegisterHorseRaceHandlers(TDispatch& d) {
-  for (const uint8_t sub : std::initializer_list<uint8_t>{39, 71, 80}) d.AddSub(169, sub, "HandleContestMessage", OnEventClosed);
-  d.AddSubs(169, 53, 54, "HandleContestMessage", OnFeedingReport);
-  d.AddSub(169, 81, "HandleContestMessage", OnRaceField);
-  d.AddSub(169, 82, "HandleContestMessage", OnRaceByte82);
-  d.AddSub(169, 83, "HandleContestMessage", OnRaceByte83);
-  d.AddSub(169, 84, "HandleContestMessage", OnRaceSpeed);
-  d.AddSub(169, 85, "HandleContestMessage", OnRaceLeaders);
-  d.AddSub(169, 86, "HandleContestMessage", OnRaceWalk);
+void RegisterHorseRaceMessages(TStateHandlers<TContestEventState>& h) {
+  for (const uint8_t sub : std::initializer_list<uint8_t>{39, 71, 80}) h.Sub<&TContestEventState::OnEventClosed>(169, sub);
+  h.Subs<&TContestEventState::OnFeedingReport>(169, 53, 54);
+  h.Sub<&TContestEventState::OnRaceField>(169, 81);
+  h.Sub<&TContestEventState::OnRaceByte82>(169, 82);
+  h.Sub<&TContestEventState::OnRaceByte83>(169, 83);
+  h.Sub<&TContestEventState::OnRaceSpeed>(169, 84);
+  h.Sub<&TContestEventState::OnRaceLeaders>(169, 85);
+  h.Sub<&TContestEventState::OnRaceWalk>(169, 86);
 }

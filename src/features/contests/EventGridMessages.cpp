@@ -17,8 +17,8 @@
 #include "scene/Fep_KBuildingNPC.h"
 #include "scene/Fep_KDraw.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
@@ -51,19 +51,20 @@ void ClearMarkerCell(CellRd& c) {
   c.Spare3[0] = c.Spare3[1] = 0;
 }
 
+}  // namespace
+
 // 25: the event's blocking markers, all anew; a lone marker leaves the changed flag
 // as it was.
-void OnBlockingMarkers(TStageContext&, TPayloadReader& r) {
-  TContestEventState* s = ContestEvents();
+void TContestEventState::OnBlockingMarkers(TSessionContext&, TPayloadReader& r) {
   std::array<TEventMarker, 12> markers{};
-  if (s) s->Markers = markers;
+  Markers = markers;
   size_t n = 0;
   while (!r.AtEnd()) {
     if (n == markers.size()) r.Fail("a marker", "past the twelfth");
     const uint16_t column = GridIndex(r, "the column");
     const uint16_t row = GridIndex(r, "the row");
     markers[n++] = {kBlockedCell, column, row};
-    if (s) s->Markers = markers;
+    Markers = markers;
   }
   TDZ_Fight* F = wb_DZ_Fight;
   if (!F) return;
@@ -81,7 +82,7 @@ void OnBlockingMarkers(TStageContext&, TPayloadReader& r) {
 }
 
 // 26: one marker set (mode 1) or taken away (mode 0).
-void OnSingleMarker(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnSingleMarker(TSessionContext&, TPayloadReader& r) {
   const uint8_t mode = r.U8("the mode");
   const uint16_t column = GridIndex(r, "the column");
   const uint16_t row = GridIndex(r, "the row");
@@ -98,21 +99,20 @@ void OnSingleMarker(TStageContext&, TPayloadReader& r) {
 }
 
 // 27: entries {value, slot 1 or 2}.
-void OnEventValues(TStageContext&, TPayloadReader& r) {
-  TContestEventState* s = ContestEvents();
+void TContestEventState::OnEventValues(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const int32_t value = r.NonNegative32("the value");
     const uint8_t slot = r.U8("the slot");
-    if (s && wb_DZ_Fight && (slot == 1 || slot == 2)) s->EventValues[slot - 1] = static_cast<uint32_t>(value);
+    if (wb_DZ_Fight && (slot == 1 || slot == 2)) EventValues[slot - 1] = static_cast<uint32_t>(value);
   }
 }
 
 // 55: a trap laid; the player who laid it shows the laying effect.
-void OnTrapLaid(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnTrapLaid(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the player");
   const uint8_t a = TrapIndex(r, "a"), b = TrapIndex(r, "b");
   const uint8_t kind = r.U8("the trap");
-  if (TContestEventState* s = ContestEvents()) s->Trap(a, b).Kind = kind;
+  Trap(a, b).Kind = kind;
   TDZ_Fight* F = wb_DZ_Fight;
   if (!F || !handlers::KnownPlayer(id)) return;
   const TUnitRef u = FindAmongPlayers(*F, id);
@@ -130,52 +130,47 @@ void OnTrapLaid(TStageContext&, TPayloadReader& r) {
 }
 
 // 57: a trap went off: the battle's trigger cell takes its kind; the trap is gone.
-void OnTrapTriggered(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnTrapTriggered(TSessionContext&, TPayloadReader& r) {
   const uint8_t a = TrapIndex(r, "a"), b = TrapIndex(r, "b");
-  TContestEventState* s = ContestEvents();
-  if (!s) return;
-  TContestEventState::TTrapCell& trap = s->Trap(a, b);
-  if (wb_DZ_Fight) s->Trigger(a, b) = {trap.Kind, 1, 0};
+  TContestEventState::TTrapCell& trap = Trap(a, b);
+  if (wb_DZ_Fight) Trigger(a, b) = {trap.Kind, 1, 0};
   trap = {};
 }
 
 // 58: the trap marks anew, the own trap state cleared.
-void OnTrapMarks(TStageContext&, TPayloadReader& r) {
-  TContestEventState* s = ContestEvents();
-  if (s) {
-    s->Traps.clear();
-    s->OwnTrapKind = 0;
-    s->OwnTrapTime = 0;
-  }
+void TContestEventState::OnTrapMarks(TSessionContext&, TPayloadReader& r) {
+  Traps.clear();
+  OwnTrapKind = 0;
+  OwnTrapTime = 0;
   while (!r.AtEnd()) {
     const uint8_t a = TrapIndex(r, "a"), b = TrapIndex(r, "b");
     const uint8_t mark = r.U8("the mark");
-    if (s) s->Trap(a, b).Mark = mark;
+    Trap(a, b).Mark = mark;
   }
 }
 
 // 60: a trap taken away.
-void OnTrapRemoved(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnTrapRemoved(TSessionContext&, TPayloadReader& r) {
   const uint8_t a = TrapIndex(r, "a"), b = TrapIndex(r, "b");
-  if (TContestEventState* s = ContestEvents()) s->Trap(a, b) = {};
+  Trap(a, b) = {};
 }
 
 // 70: the own trap state, the trap phase and the battle's pace.
-void OnOwnTrapState(TStageContext& ctx, TPayloadReader& r) {
+void TContestEventState::OnOwnTrapState(TSessionContext& c, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
-  TContestEventState* s = ContestEvents();
-  if (!s) return;
-  s->OwnTrapKind = 0;
-  s->OwnTrapTime = 0;
+  OwnTrapKind = 0;
+  OwnTrapTime = 0;
   if (kind >= 1 && kind <= 12) {
-    s->OwnTrapKind = kind;
-    s->OwnTrapTime = ctx.Now();
+    OwnTrapKind = kind;
+    OwnTrapTime = c.Now();
   }
   if (!wb_DZ_Fight) return;
-  if (kind >= 10 && kind <= 12) s->TrapPhase = {static_cast<uint8_t>(kind - 9), 1, 0};
-  s->PaceByte = kind == 8 ? 7 : 4;
-  s->PaceValue = Random(1000) / 10'000.0 + s->PaceByte;
+  if (kind >= 10 && kind <= 12) TrapPhase = {static_cast<uint8_t>(kind - 9), 1, 0};
+  PaceByte = kind == 8 ? 7 : 4;
+  PaceValue = Random(1000) / 10'000.0 + PaceByte;
 }
+
+namespace {
 
 // Appends to marker list List (1..3) of the battle; a full list stops the message.
 void AddMarker(TDZ_Fight& F, TPayloadReader& r, int32_t List, uint8_t X, uint8_t Y, uint16_t Value) {
@@ -183,8 +178,10 @@ void AddMarker(TDZ_Fight& F, TPayloadReader& r, int32_t List, uint8_t X, uint8_t
   F.UpdateMapMarker(X, Y, List, Value, false);
 }
 
+}  // namespace
+
 // 201: pairs {y, x} appended to marker list 1.
-void OnMarkerList(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnMarkerList(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* F = wb_DZ_Fight;
   while (!r.AtEnd()) {
     const uint8_t y = r.U8("y"), x = r.U8("x");
@@ -193,7 +190,7 @@ void OnMarkerList(TStageContext&, TPayloadReader& r) {
 }
 
 // 202: on its one map, a marker of list 2 added (mode 0) or taken away.
-void OnMapMarker(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnMapMarker(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* F = wb_DZ_Fight;
   if (!F || F->FMapId != kMarkerMap) return;
   const uint8_t mode = r.U8("the mode");
@@ -204,24 +201,23 @@ void OnMapMarker(TStageContext&, TPayloadReader& r) {
 }
 
 // 207: the trap battle's board, the effects that befell the own unit and its markers.
-void OnTrapBattle(TStageContext& ctx, TPayloadReader& r) {
+void TContestEventState::OnTrapBattle(TSessionContext& c, TPayloadReader& r) {
   static constexpr const char* kEffects[] = {"陷阱-封穴", "陷阱-流血", "陷阱-中毒", "陷阱-内伤", "无敌",
                                              "超狂暴",    "超铁甲",    "双倍",      "恢复",      "隐身",
                                              "狂暴",      "铁甲",      "集体封穴",  "随机传送",  "加倍术",
                                              "强身术",    "弱甲术",    "气疗术",    "定身术"};
   const uint8_t kind = r.U8("the kind");
   TDZ_Fight* F = wb_DZ_Fight;
-  TContestEventState* s = ContestEvents();
   if (kind >= 1 && kind <= 6 && (!F || F->FBattleKind != kTrapBattle)) return;
   switch (kind) {
     case 1: {
-      if (s) s->TopThree = {};
+      TopThree = {};
       size_t n = 0;
       while (!r.AtEnd()) {
         if (n == 3) r.Fail("a top player", "past the third");
         const int32_t id = r.NonNegative32("the player");
         const uint16_t score = r.U16("the score");
-        if (const Twb_Player* p = handlers::KnownPlayer(id); p && s) s->TopThree[n] = {id, CutGbk(p->GetName(), 16), score};
+        if (const Twb_Player* p = handlers::KnownPlayer(id); p) TopThree[n] = {id, CutGbk(p->GetName(), 16), score};
         ++n;
         if (const TUnitRef u = FindAmongPlayers(*F, id)) u.Unit->Banner = 1;
       }
@@ -230,7 +226,7 @@ void OnTrapBattle(TStageContext& ctx, TPayloadReader& r) {
     case 2: {
       const uint16_t score = r.U16("the score");
       const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-      if (s) s->OwnTrapEntry = {ctx.OwnId(), own ? CutGbk(own->GetName(), 16) : std::string(), score};
+      OwnTrapEntry = {c.OwnId(), own ? CutGbk(own->GetName(), 16) : std::string(), score};
       break;
     }
     case 3:
@@ -245,8 +241,8 @@ void OnTrapBattle(TStageContext& ctx, TPayloadReader& r) {
       if (effect < 1 || effect > std::size(kEffects)) break;
       AddNotice(std::string("效果:") + kEffects[effect - 1], 0);
       static constexpr uint8_t kTimed[] = {5, 6, 7, 8, 11, 12};
-      if (s && std::find(std::begin(kTimed), std::end(kTimed), effect) != std::end(kTimed))
-        s->EffectShownAt[effect] = ctx.Now();
+      if (std::find(std::begin(kTimed), std::end(kTimed), effect) != std::end(kTimed))
+        EffectShownAt[effect] = c.Now();
       break;
     }
     case 5: {
@@ -260,16 +256,17 @@ void OnTrapBattle(TStageContext& ctx, TPayloadReader& r) {
       break;
     case 7: {
       const int32_t id = r.NonNegative32("the player");
-      if (!s) break;
-      const int32_t before = std::exchange(s->MarkedPlayer, id);
-      if (before != id) s->MarkedOnMap = 0;
-      if (handlers::KnownPlayer(id) && handlers::ManOnMap(id)) s->MarkedOnMap = id;
+      const int32_t before = std::exchange(MarkedPlayer, id);
+      if (before != id) MarkedOnMap = 0;
+      if (handlers::KnownPlayer(id) && handlers::ManOnMap(id)) MarkedOnMap = id;
       break;
     }
     default:
       break;
   }
 }
+
+namespace {
 
 // The building list's entry of a building id; an index past the list stops the
 // message.
@@ -299,9 +296,11 @@ bool IsHeadquartersMap(int32_t Map) {
   return (Map >= 9601 && Map <= 9613) || (Map >= 9701 && Map <= 9705) || (Map >= 9711 && Map <= 9713);
 }
 
+}  // namespace
+
 // 72: the siege's buildings from the headquarters layout of the battle's map, all on
 // the side the message names, then the lives the server holds; one at 0 falls.
-void OnSiegeBuildings(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnSiegeBuildings(TSessionContext&, TPayloadReader& r) {
   const uint8_t side = r.U8("the side");
   TDZ_Fight* F = wb_DZ_Fight;
   if (F) {
@@ -318,7 +317,7 @@ void OnSiegeBuildings(TStageContext&, TPayloadReader& r) {
 
 // 73: the siege buildings' lives; a building at 0 falls and opens its cells, a gate
 // stays standing.
-void OnBuildingLives(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnBuildingLives(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* F = wb_DZ_Fight;
   ForEachBuildingLife(r, F, [F](int32_t index, ModuleRd& m, int32_t life) {
     const bool gate = m.Model >= 46001 && m.Model <= 46999;
@@ -329,20 +328,18 @@ void OnBuildingLives(TStageContext&, TPayloadReader& r) {
   });
 }
 
-}  // namespace
-
-void RegisterEventGridHandlers(TDispatch& d) {
-  d.AddSub(169, 25, "HandleContestMessage", OnBlockingMarkers);
-  d.AddSub(169, 26, "HandleContestMessage", OnSingleMarker);
-  d.AddSub(169, 27, "HandleContestMessage", OnEventValues);
-  d.AddSub(169, 55, "HandleContestMessage", OnTrapLaid);
-  d.AddSub(169, 57, "HandleContestMessage", OnTrapTriggered);
-  d.AddSub(169, 58, "HandleContestMessage", OnTrapMarks);
-  d.AddSub(169, 60, "HandleContestMessage", OnTrapRemoved);
-  d.AddSub(169, 70, "HandleContestMessage", OnOwnTrapState);
-  d.AddSub(169, 72, "HandleContestMessage", OnSiegeBuildings);
-  d.AddSub(169, 73, "HandleContestMessage", OnBuildingLives);
-  d.AddSub(169, 201, "HandleContestMessage", OnMarkerList);
-  d.AddSub(169, 202, "HandleContestMessage", OnMapMarker);
-  d.AddSub(169, 207, "HandleContestMessage", OnTrapBattle);
+void RegisterEventGridMessages(TStateHandlers<TContestEventState>& h) {
+  h.Sub<&TContestEventState::OnBlockingMarkers>(169, 25);
+  h.Sub<&TContestEventState::OnSingleMarker>(169, 26);
+  h.Sub<&TContestEventState::OnEventValues>(169, 27);
+  h.Sub<&TContestEventState::OnTrapLaid>(169, 55);
+  h.Sub<&TContestEventState::OnTrapTriggered>(169, 57);
+  h.Sub<&TContestEventState::OnTrapMarks>(169, 58);
+  h.Sub<&TContestEventState::OnTrapRemoved>(169, 60);
+  h.Sub<&TContestEventState::OnOwnTrapState>(169, 70);
+  h.Sub<&TContestEventState::OnSiegeBuildings>(169, 72);
+  h.Sub<&TContestEventState::OnBuildingLives>(169, 73);
+  h.Sub<&TContestEventState::OnMarkerList>(169, 201);
+  h.Sub<&TContestEventState::OnMapMarker>(169, 202);
+  h.Sub<&TContestEventState::OnTrapBattle>(169, 207);
 }

@@ -23,8 +23,8 @@
 #include "net/requests/FightRequests.h"
 #include "platform/Random.h"
 #include "world/session/HandlerKit.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 #include "world/ControlState.h"
 #include "world/NPC.h"
 #include "world/NPCManager.h"
@@ -35,7 +35,6 @@
 namespace {
 
 constexpr uint8_t kEventCode = 50;
-constexpr const char* kEventName = "HandleActivityMessage";
 
 int32_t OwnMapNo() {
   const Twb_Man* own = OwnMan();
@@ -58,17 +57,18 @@ void MoveNpc(Twb_NPC& Npc, int32_t X, int32_t Y) {
 
 // ---- Event NPCs and the maze ----
 
+}  // namespace
+
 // 18: treasure NPCs placed (mode 1), removed (2) or only moved, at secret places.
-void OnTreasurePlacements(TStageContext&, TPayloadReader& r) {
-  TActivityEventsState* s = ActivityEventsState();
+void TActivityEventsState::OnTreasurePlacements(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     TPayloadReader rec = r.Sub(9, "a treasure placement");
     const uint32_t code = rec.U32("the NPC");
     const uint16_t x = rec.U16("the x");
     const uint16_t y = rec.U16("the y");
     const uint8_t mode = rec.U8("the mode");
-    if (mode == 2 && s) {
-      for (TActivityEventsState::TTreasure& t : s->Treasures) {
+    if (mode == 2) {
+      for (TActivityEventsState::TTreasure& t : Treasures) {
         if (t.Code == code && t.X == x && t.Y == y) {
           t = {};
           break;
@@ -80,7 +80,7 @@ void OnTreasurePlacements(TStageContext&, TPayloadReader& r) {
     if (mode == 1) {
       const int32_t index = events::TreasureIndex(code);
       if (index < 0) continue;
-      if (s) s->Treasures[static_cast<size_t>(index)] = {static_cast<uint16_t>(code), place->Map, x, y};
+      Treasures[static_cast<size_t>(index)] = {static_cast<uint16_t>(code), place->Map, x, y};
     }
     if (place->Map != OwnMapNo()) continue;
     Twb_NPC* npc = NpcOfCode(code);
@@ -92,23 +92,21 @@ void OnTreasurePlacements(TStageContext&, TPayloadReader& r) {
 }
 
 // 19 closes, 20 opens the regions of region NPCs.
-void OnRegions(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnRegions(TSessionContext&, TPayloadReader& r) {
   const bool open = r.CurrentSubCode() == 20;
-  TActivityEventsState* s = ActivityEventsState();
   while (!r.AtEnd()) {
     const uint32_t code = r.U32("the NPC");
     const int32_t map = events::RegionMap(code);
     if (map == 0) continue;
-    if (s) s->Regions[code - events::kFirstRegionNpc] = open ? 1 : 0;
+    Regions[code - events::kFirstRegionNpc] = open ? 1 : 0;
     if (map != OwnMapNo()) continue;
     if (Twb_NPC* npc = NpcOfCode(code)) npc->SetShown(open ? 1 : 0);
   }
 }
 
 // 21: the maze's rooms: all cleared and their markers hidden, then the rooms sent.
-void OnMazeRooms(TStageContext&, TPayloadReader& r) {
-  TActivityEventsState* s = ActivityEventsState();
-  if (s) s->MazeRooms.fill(0);
+void TActivityEventsState::OnMazeRooms(TSessionContext&, TPayloadReader& r) {
+  MazeRooms.fill(0);
   const bool onMaze = OwnMapNo() == events::kMazeMap;
   Twb_NPCManager* npcs = wb_NPCManager;
   if (onMaze && npcs) {
@@ -123,7 +121,7 @@ void OnMazeRooms(TStageContext&, TPayloadReader& r) {
     const uint16_t state = rec.U16("the state");
     const events::TMazeRoom* place = events::MazeRoom(room);
     if (!place) r.Fail("the room", "outside 1..24");
-    if (s) s->MazeRooms[static_cast<size_t>(room - 1)] = state;
+    MazeRooms[static_cast<size_t>(room - 1)] = state;
     if (!onMaze || !npcs) continue;
     for (int32_t i = 0; i < npcs->FTop; ++i) {
       Twb_NPC* npc = npcs->GetByIndex(i);
@@ -136,15 +134,16 @@ void OnMazeRooms(TStageContext&, TPayloadReader& r) {
 }
 
 // 22: a fight against the event monster group of place n (1..24).
-void OnEventFight(TStageContext& Stage, TPayloadReader& r) {
+void TActivityEventsState::OnEventFight(TSessionContext& c, TPayloadReader& r) {
   const uint8_t n = r.U8("the place");
-  if (n < 1 || n > events::kWanderPlaces || !wb_MsgSender) return;
+  Twb_MsgSender* rq = c.Requests();
+  if (n < 1 || n > events::kWanderPlaces || !rq) return;
   const int64_t group = 12021 + (n - 1) / 4;
-  SendAttack(*wb_MsgSender, Stage.OwnId(), 0, 1, 1, 0, 3, 0, 0, group, Random(handlers::kFightRandomBound), 0, 0);
+  SendAttack(*rq, c.OwnId(), 0, 1, 1, 0, 3, 0, 0, group, Random(handlers::kFightRandomBound), 0, 0);
 }
 
 // 90: where an NPC appeared; game masters also see the numbers as sent.
-void OnNpcAppeared(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnNpcAppeared(TSessionContext&, TPayloadReader& r) {
   const uint16_t number = r.U16("the NPC");
   const uint16_t map = r.U16("the map");
   const uint16_t x = r.U16("the x");
@@ -158,10 +157,9 @@ void OnNpcAppeared(TStageContext&, TPayloadReader& r) {
 }
 
 // 92: the wandering event NPC goes to place k (1..24), or away (0).
-void OnWanderingNpc(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnWanderingNpc(TSessionContext&, TPayloadReader& r) {
   const uint8_t k = r.U8("the place");
-  TActivityEventsState* s = ActivityEventsState();
-  if (s) s->WanderMap = 0;
+  WanderMap = 0;
   const int32_t map = OwnMapNo();
   for (int32_t p = 1; p <= events::kWanderPlaces; ++p) {
     if (events::WanderPlace(p)->Map != map) continue;
@@ -176,23 +174,25 @@ void OnWanderingNpc(TStageContext&, TPayloadReader& r) {
       npc->SetShown(1);
     }
   }
-  if (s) s->WanderMap = place->Map;
+  WanderMap = place->Map;
 }
+
+namespace {
 
 // ---- The famous-sect war's battle values ----
 
+}  // namespace
+
 // 38: the companions' values, by character id; a new one takes the first free entry.
-void OnCompanionValues(TStageContext&, TPayloadReader& r) {
-  TActivityEventsState* s = ActivityEventsState();
+void TActivityEventsState::OnCompanionValues(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     TPayloadReader rec = r.Sub(6, "a companion");
     const int32_t id = rec.I32("the character");
     const uint16_t value = rec.U16("the value");
-    if (!s) continue;
     TActivityEventsState::TCompanion* entry = nullptr;
-    for (auto& c : s->Companions)
+    for (auto& c : Companions)
       if (!entry && id != 0 && c.Id == id) entry = &c;
-    for (auto& c : s->Companions)
+    for (auto& c : Companions)
       if (!entry && c.Id == 0) entry = &c;
     if (!entry) continue;
     entry->Id = id;
@@ -201,15 +201,17 @@ void OnCompanionValues(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnLeftBattle(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnLeftBattle(TSessionContext&, TPayloadReader& r) {
   if (const Twb_Man* man = ManOfId(r.I32("the character"))) AddNotice(man->GetName() + "离开战斗");
 }
 
-void OnTooFew(TStageContext&, TPayloadReader&) { AddNotice("人数不足，或不合理"); }
+void TActivityEventsState::OnTooFew(TSessionContext&, TPayloadReader&) { AddNotice("人数不足，或不合理"); }
 
-void OnBattleFlag(TStageContext& Stage, TPayloadReader&) {
-  if (Twb_Role* role = Stage.Role()) role->FBattleFlag = 1;
+void TActivityEventsState::OnBattleFlag(TSessionContext& c, TPayloadReader&) {
+  if (Twb_Role* role = c.Role()) role->FBattleFlag = 1;
 }
+
+namespace {
 
 // ---- The battle units' side states ----
 
@@ -248,12 +250,13 @@ uint8_t ReadEffect(TPayloadReader& r) {
   return k;
 }
 
+}  // namespace
+
 // 79: timed effects set on units; the own unit's commands follow.
-void OnEffectsSet(TStageContext& Stage, TPayloadReader& r) {
+void TActivityEventsState::OnEffectsSet(TSessionContext& c, TPayloadReader& r) {
   TDZ_Fight* f = SideStateBattle(r);
-  TActivityEventsState* s = ActivityEventsState();
-  if (!f || !s) return;
-  auto& units = s->UnitsOf(f);
+  if (!f) return;
+  auto& units = UnitsOf(f);
   while (!r.AtEnd()) {
     TPayloadReader rec = r.Sub(13, "an effect");
     const int32_t controller = rec.I32("the character");
@@ -265,9 +268,9 @@ void OnEffectsSet(TStageContext& Stage, TPayloadReader& r) {
     if (i < 0) continue;
     events::TUnitSideState& u = units[static_cast<size_t>(i)];
     u.Effects[k - 1u] = 1;
-    if (controller == Stage.OwnId()) {
+    if (controller == c.OwnId()) {
       f->InitCommandTable();
-      s->OwnEffects[k - 1u] = 1;
+      OwnEffects[k - 1u] = 1;
     }
     if (k >= 3) {
       u.FirstValue = first;
@@ -278,15 +281,14 @@ void OnEffectsSet(TStageContext& Stage, TPayloadReader& r) {
 }
 
 // 81: a unit's counter; a fall is kept as the last drop to show.
-void OnCounter(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnCounter(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* f = SideStateBattle(r);
-  TActivityEventsState* s = ActivityEventsState();
-  if (!f || !s) return;
+  if (!f) return;
   const int32_t id = r.I32("the unit");
   const auto value = static_cast<int32_t>(r.U32("the value"));
   const int32_t i = UnitWithId(*f, id);
   if (i < 0) return;
-  events::TUnitSideState& u = s->UnitsOf(f)[static_cast<size_t>(i)];
+  events::TUnitSideState& u = UnitsOf(f)[static_cast<size_t>(i)];
   if (value < u.Counter) {
     u.LastDrop = u.Counter - value;
     u.DropShown = 0;
@@ -295,14 +297,13 @@ void OnCounter(TStageContext&, TPayloadReader& r) {
 }
 
 // 84: unit A marked, unit B marked with the value.
-void OnMarks(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnMarks(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* f = SideStateBattle(r);
-  TActivityEventsState* s = ActivityEventsState();
-  if (!f || !s) return;
+  if (!f) return;
   const int32_t a = r.I32("the first unit");
   const int32_t b = r.I32("the second unit");
   const auto value = static_cast<int32_t>(r.U32("the value"));
-  auto& units = s->UnitsOf(f);
+  auto& units = UnitsOf(f);
   bool foundA = false, foundB = false;
   for (int32_t i = 0; i < UnitCount(*f) && !(foundA && foundB); ++i) {
     if (!f->FUnits[i].Used) continue;
@@ -320,11 +321,10 @@ void OnMarks(TStageContext&, TPayloadReader& r) {
 }
 
 // 85: timed effects ended.
-void OnEffectsCleared(TStageContext& Stage, TPayloadReader& r) {
+void TActivityEventsState::OnEffectsCleared(TSessionContext& c, TPayloadReader& r) {
   TDZ_Fight* f = SideStateBattle(r);
-  TActivityEventsState* s = ActivityEventsState();
-  if (!f || !s) return;
-  auto& units = s->UnitsOf(f);
+  if (!f) return;
+  auto& units = UnitsOf(f);
   while (!r.AtEnd()) {
     TPayloadReader rec = r.Sub(6, "an ended effect");
     const int32_t controller = rec.I32("the character");
@@ -334,8 +334,8 @@ void OnEffectsCleared(TStageContext& Stage, TPayloadReader& r) {
     if (i < 0) continue;
     events::TUnitSideState& u = units[static_cast<size_t>(i)];
     u.Effects[k - 1u] = 0;
-    if (mode == 1 && controller == Stage.OwnId()) {
-      s->OwnEffects[k - 1u] = 0;
+    if (mode == 1 && controller == c.OwnId()) {
+      OwnEffects[k - 1u] = 0;
       f->InitCommandTable();
     }
     if (mode == 2) {
@@ -345,11 +345,10 @@ void OnEffectsCleared(TStageContext& Stage, TPayloadReader& r) {
   }
 }
 
-void OnSideBytes(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnSideBytes(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* f = SideStateBattle(r);
-  TActivityEventsState* s = ActivityEventsState();
-  if (!f || !s) return;
-  auto& units = s->UnitsOf(f);
+  if (!f) return;
+  auto& units = UnitsOf(f);
   while (!r.AtEnd()) {
     TPayloadReader rec = r.Sub(5, "a side byte");
     const int32_t i = UnitWithId(*f, rec.I32("the unit"));
@@ -358,20 +357,21 @@ void OnSideBytes(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnBattleState(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnBattleState(TSessionContext&, TPayloadReader& r) {
   TDZ_Fight* f = SideStateBattle(r);
-  TActivityEventsState* s = ActivityEventsState();
-  if (!f || !s) return;
-  s->UnitsOf(f);
-  s->BattleState = r.U8("the state");
+  if (!f) return;
+  UnitsOf(f);
+  BattleState = r.U8("the state");
 }
 
 // 91: the battle scene's activity switch, or the server asks for the event's reply.
-void OnEventFlag(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnEventFlag(TSessionContext&, TPayloadReader& r) {
   const uint8_t value = r.U8("the value");
   if (value <= 1 && wb_DZ) wb_DZ->SetActivitySwitch(value);
   if (value == 3 && wb_Commute) wb_Commute->SendMsg(std::string("\x31\x09", 2));
 }
+
+namespace {
 
 uint16_t ReadFighterSlot(TPayloadReader& r) {
   const uint16_t slot = r.U16("the fighter slot");
@@ -380,8 +380,10 @@ uint16_t ReadFighterSlot(TPayloadReader& r) {
   return slot;
 }
 
+}  // namespace
+
 // 64: a fighter slot's self-made arts, by art number.
-void OnSlotArts(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnSlotArts(TSessionContext&, TPayloadReader& r) {
   const uint16_t slot = ReadFighterSlot(r);
   while (!r.AtEnd()) {
     const std::string bytes = r.Bytes(TSC_KFManager::kSelfMadeRecordSize, "a self-made art");
@@ -402,26 +404,29 @@ void OnSlotArts(TStageContext&, TPayloadReader& r) {
 }
 
 // 63: a fighter slot's texts, numbered from 101.
-void OnSlotTexts(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnSlotTexts(TSessionContext&, TPayloadReader& r) {
   const uint16_t slot = ReadFighterSlot(r);
-  TActivityEventsState* s = ActivityEventsState();
   for (size_t n = 0; !r.AtEnd(); ++n) {
     const std::string text = r.ShortText(TActivityEventsState::kSlotTextBytes, "a text");
-    TActivityEventsState::TSlotTexts* texts = s ? s->SlotTexts(slot, true) : nullptr;
+    TActivityEventsState::TSlotTexts* texts = SlotTexts(slot, true);
     if (!texts) continue;
     if (n >= texts->size()) r.Fail("a text", "more than 140");
     (*texts)[n] = text;
   }
 }
 
+namespace {
+
 // ---- Values kept for other parts ----
 
+}  // namespace
+
 // 24: the own martial-art block, 50 records of 9 bytes; what is missing counts as 0.
-void OnArtBlock(TStageContext& Stage, TPayloadReader& r) {
+void TActivityEventsState::OnArtBlock(TSessionContext& c, TPayloadReader& r) {
   constexpr size_t kBlockBytes = 450;
   std::string block = r.Bytes(std::min(r.Left(), kBlockBytes), "the art block");
   block.resize(kBlockBytes, '\0');
-  Twb_Role* role = Stage.Role();
+  Twb_Role* role = c.Role();
   if (!role) return;
   TPayloadReader b(block, kEventCode);
   for (TRoleArtRecord& art : role->FArts) {
@@ -432,76 +437,71 @@ void OnArtBlock(TStageContext& Stage, TPayloadReader& r) {
   }
 }
 
-void OnCarriedValue(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnCarriedValue(TSessionContext&, TPayloadReader& r) {
   const uint16_t value = r.U16("the value");
-  if (TActivityEventsState* s = ActivityEventsState()) s->CarriedValue = value;
+  CarriedValue = value;
 }
 
 // 70: the control panel's art limit, which the learning rules and the art capacity
 // item read.
-void OnArtLimit(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnArtLimit(TSessionContext&, TPayloadReader& r) {
   const uint16_t limit = r.U16("the art limit");
   if (wb_ControlState) wb_ControlState->FSlotValue = limit;
 }
 
 // 71: the command lock, 1 on and 2 off (TCommandsLockedAsked).
-void OnCommandLock(TStageContext&, TPayloadReader& r) {
+void TContestsState::OnCommandLock(TSessionContext&, TPayloadReader& r) {
   const uint8_t value = r.U8("the lock");
-  if (value == 1 || value == 2) SessionValue(&TContestsState::FCommandsLocked) = value == 1 ? 1 : 0;
+  if (value == 1 || value == 2) FCommandsLocked = value == 1 ? 1 : 0;
 }
 
-void OnPanelBlock(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnPanelBlock(TSessionContext&, TPayloadReader& r) {
   const std::string bytes = r.Bytes(std::min(r.Left(), size_t{80}), "the panel block");
-  TActivityEventsState* s = ActivityEventsState();
-  if (!s) return;
-  s->PanelBlock.fill(0);
-  std::memcpy(s->PanelBlock.data(), bytes.data(), bytes.size());
+  PanelBlock.fill(0);
+  std::memcpy(PanelBlock.data(), bytes.data(), bytes.size());
 }
 
 // 109 (a list) and 110 (one): a byte of known players.
-void OnPlayerBytes(TStageContext&, TPayloadReader& r) {
+void TActivityEventsState::OnPlayerBytes(TSessionContext&, TPayloadReader& r) {
   if (r.CurrentSubCode() == 109) r.U16("the unused value");
-  TActivityEventsState* s = ActivityEventsState();
   do {
     TPayloadReader rec = r.Sub(5, "a player's byte");
     const int32_t id = rec.I32("the player");
     const uint8_t value = rec.U8("the value");
-    if (s && KnownPlayer(id)) s->PlayerBytes[id] = value;
+    if (KnownPlayer(id)) PlayerBytes[id] = value;
   } while (r.CurrentSubCode() == 109 && !r.AtEnd());
 }
 
-void OnCombatExpHigh(TStageContext& Stage, TPayloadReader& r) {
+void TActivityEventsState::OnCombatExpHigh(TSessionContext& c, TPayloadReader& r) {
   const uint8_t high = r.U8("the high part");
-  if (Twb_Role* role = Stage.Role()) role->FCombatExpOverflow = high;
+  if (Twb_Role* role = c.Role()) role->FCombatExpOverflow = high;
 }
 
-}  // namespace
-
-void RegisterActivityEventHandlers(TDispatch& d) {
-  d.AddSub(kEventCode, 18, kEventName, OnTreasurePlacements);
-  d.AddSubs(kEventCode, 19, 20, kEventName, OnRegions);
-  d.AddSub(kEventCode, 21, kEventName, OnMazeRooms);
-  d.AddSub(kEventCode, 22, kEventName, OnEventFight);
-  d.AddSub(kEventCode, 24, kEventName, OnArtBlock);
-  d.AddSub(kEventCode, 25, kEventName, OnCarriedValue);
-  d.AddSub(kEventCode, 38, kEventName, OnCompanionValues);
-  d.AddSub(kEventCode, 40, kEventName, OnLeftBattle);
-  d.AddSub(kEventCode, 41, kEventName, OnTooFew);
-  d.AddSub(kEventCode, 42, kEventName, OnBattleFlag);
-  d.AddSub(kEventCode, 63, kEventName, OnSlotTexts);
-  d.AddSub(kEventCode, 64, kEventName, OnSlotArts);
-  d.AddSub(kEventCode, 70, kEventName, OnArtLimit);
-  d.AddSub(kEventCode, 71, kEventName, OnCommandLock);
-  d.AddSub(kEventCode, 79, kEventName, OnEffectsSet);
-  d.AddSub(kEventCode, 81, kEventName, OnCounter);
-  d.AddSub(kEventCode, 84, kEventName, OnMarks);
-  d.AddSub(kEventCode, 85, kEventName, OnEffectsCleared);
-  d.AddSub(kEventCode, 87, kEventName, OnSideBytes);
-  d.AddSub(kEventCode, 88, kEventName, OnBattleState);
-  d.AddSub(kEventCode, 90, kEventName, OnNpcAppeared);
-  d.AddSub(kEventCode, 91, kEventName, OnEventFlag);
-  d.AddSub(kEventCode, 92, kEventName, OnWanderingNpc);
-  d.AddSub(kEventCode, 93, kEventName, OnPanelBlock);
-  d.AddSubs(kEventCode, 109, 110, kEventName, OnPlayerBytes);
-  d.AddSub(kEventCode, 121, kEventName, OnCombatExpHigh);
+void RegisterActivityEventMessages(TStateHandlers<TActivityEventsState>& h, TStateHandlers<TContestsState>& Contests) {
+  h.Sub<&TActivityEventsState::OnTreasurePlacements>(kEventCode, 18);
+  h.Subs<&TActivityEventsState::OnRegions>(kEventCode, 19, 20);
+  h.Sub<&TActivityEventsState::OnMazeRooms>(kEventCode, 21);
+  h.Sub<&TActivityEventsState::OnEventFight>(kEventCode, 22);
+  h.Sub<&TActivityEventsState::OnArtBlock>(kEventCode, 24);
+  h.Sub<&TActivityEventsState::OnCarriedValue>(kEventCode, 25);
+  h.Sub<&TActivityEventsState::OnCompanionValues>(kEventCode, 38);
+  h.Sub<&TActivityEventsState::OnLeftBattle>(kEventCode, 40);
+  h.Sub<&TActivityEventsState::OnTooFew>(kEventCode, 41);
+  h.Sub<&TActivityEventsState::OnBattleFlag>(kEventCode, 42);
+  h.Sub<&TActivityEventsState::OnSlotTexts>(kEventCode, 63);
+  h.Sub<&TActivityEventsState::OnSlotArts>(kEventCode, 64);
+  h.Sub<&TActivityEventsState::OnArtLimit>(kEventCode, 70);
+  Contests.Sub<&TContestsState::OnCommandLock>(kEventCode, 71);
+  h.Sub<&TActivityEventsState::OnEffectsSet>(kEventCode, 79);
+  h.Sub<&TActivityEventsState::OnCounter>(kEventCode, 81);
+  h.Sub<&TActivityEventsState::OnMarks>(kEventCode, 84);
+  h.Sub<&TActivityEventsState::OnEffectsCleared>(kEventCode, 85);
+  h.Sub<&TActivityEventsState::OnSideBytes>(kEventCode, 87);
+  h.Sub<&TActivityEventsState::OnBattleState>(kEventCode, 88);
+  h.Sub<&TActivityEventsState::OnNpcAppeared>(kEventCode, 90);
+  h.Sub<&TActivityEventsState::OnEventFlag>(kEventCode, 91);
+  h.Sub<&TActivityEventsState::OnWanderingNpc>(kEventCode, 92);
+  h.Sub<&TActivityEventsState::OnPanelBlock>(kEventCode, 93);
+  h.Subs<&TActivityEventsState::OnPlayerBytes>(kEventCode, 109, 110);
+  h.Sub<&TActivityEventsState::OnCombatExpHigh>(kEventCode, 121);
 }

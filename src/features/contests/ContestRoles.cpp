@@ -14,8 +14,9 @@
 #include "features/contests/NpcRaceForm.h"
 #include "features/contests/TeamContestOpeners.h"
 #include "net/PayloadReader.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 #include "scene/SceneCtrl.h"
-#include "shell/stage/Dispatch.h"
 #include "features/contests/ContestsState.h"
 
 namespace {
@@ -25,15 +26,17 @@ constexpr uint8_t kTeamHistorySubCode = 20;
 // The role choice screen of an individual contest (one member) and of a team.
 constexpr uint8_t kIndividualChoice = 1, kTeamChoice = 0;
 
+}  // namespace
+
 // 14..19: an answer of the team query window, to its setter.
 template <void (Tqor_NpcRaceForm::*Setter)(TPayloadReader&)>
-void OnTeamAnswer(TStageContext&, TPayloadReader& r) {
-  if (Tqor_NpcRaceForm* w = SessionSlot(&TContestsState::wb_NpcRaceForm)) (w->*Setter)(r);
+void TContestsState::OnTeamAnswer(TSessionContext&, TPayloadReader& r) {
+  if (Tqor_NpcRaceForm* w = wb_NpcRaceForm) (w->*Setter)(r);
 }
 
 // 20: the history of the team contests, written into the window's lines as it is read.
-void OnTeamHistory(TStageContext&, TPayloadReader& r) {
-  Tqor_NpcRaceForm* w = SessionSlot(&TContestsState::wb_NpcRaceForm);
+void TContestsState::OnTeamHistory(TSessionContext&, TPayloadReader& r) {
+  Tqor_NpcRaceForm* w = wb_NpcRaceForm;
   if (!w) return;
   std::vector<std::string>& lines = w->FLines;
   lines.clear();
@@ -47,11 +50,13 @@ void OnTeamHistory(TStageContext&, TPayloadReader& r) {
 }
 
 // 23: the role the player chose is someone else's.
-void OnRoleTaken(TStageContext&, TPayloadReader& r) {
+void TContestsState::OnRoleTaken(TSessionContext&, TPayloadReader& r) {
   const uint8_t role = r.U8("the role number");
   if (role < 1 || role > kTeamHeroes) r.Fail("the role number", "outside 1..36");
   AddNotice(std::string("选择 ") + TeamHero(role).Name + "失败,已有人使用", 2);
 }
+
+namespace {
 
 using TRoles = decltype(Twb_SceneCtrl::FTeamRoles);
 
@@ -68,14 +73,16 @@ int FillRoles(TRoles& Roles, TPayloadReader& r) {
   return members;
 }
 
-void OnChooseRoles(TStageContext&, TPayloadReader& r) {
+}  // namespace
+
+void TContestsState::OnChooseRoles(TSessionContext&, TPayloadReader& r) {
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (!scene) return;
   const int members = FillRoles(scene->FTeamRoles, r);
   OpenRoleChoiceScreen(members == 1 ? kIndividualChoice : kTeamChoice);
 }
 
-void OnUpdateRoles(TStageContext&, TPayloadReader& r) {
+void TContestsState::OnUpdateRoles(TSessionContext&, TPayloadReader& r) {
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (!scene) return;
   while (!r.AtEnd()) {
@@ -89,7 +96,7 @@ void OnUpdateRoles(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnFillRoles(TStageContext&, TPayloadReader& r) {
+void TContestsState::OnFillRoles(TSessionContext&, TPayloadReader& r) {
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   if (!scene) return;
   r.U8("the unused byte");
@@ -97,18 +104,16 @@ void OnFillRoles(TStageContext&, TPayloadReader& r) {
   FillRoles(scene->FTeamRoles, r);
 }
 
-}  // namespace
-
-void RegisterContestRoleHandlers(TDispatch& d) {
-  d.AddSub(169, 14, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowOwnSchedule>);
-  d.AddSub(169, 15, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowOtherSchedule>);
-  d.AddSub(169, 16, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowTopEight>);
-  d.AddSub(169, 17, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamResults>);
-  d.AddSub(169, 18, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamMembers>);
-  d.AddSub(169, 19, "HandleContestMessage", OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamRoster>);
-  d.AddSub(169, kTeamHistorySubCode, "HandleContestMessage", OnTeamHistory);
-  d.AddSub(169, kTakenSubCode, "HandleContestMessage", OnRoleTaken);
-  d.AddSub(169, kChooseSubCode, "OnChooseNpcRoles", OnChooseRoles);
-  d.AddSub(169, kUpdateSubCode, "OnUpdateNpcRoles", OnUpdateRoles);
-  d.AddSub(169, kFillSubCode, "OnFillNpcRoles", OnFillRoles);
+void RegisterContestRoleMessages(TStateHandlers<TContestsState>& h) {
+  h.Sub<&TContestsState::OnTeamAnswer<&Tqor_NpcRaceForm::ShowOwnSchedule>>(169, 14);
+  h.Sub<&TContestsState::OnTeamAnswer<&Tqor_NpcRaceForm::ShowOtherSchedule>>(169, 15);
+  h.Sub<&TContestsState::OnTeamAnswer<&Tqor_NpcRaceForm::ShowTopEight>>(169, 16);
+  h.Sub<&TContestsState::OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamResults>>(169, 17);
+  h.Sub<&TContestsState::OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamMembers>>(169, 18);
+  h.Sub<&TContestsState::OnTeamAnswer<&Tqor_NpcRaceForm::ShowTeamRoster>>(169, 19);
+  h.Sub<&TContestsState::OnTeamHistory>(169, kTeamHistorySubCode);
+  h.Sub<&TContestsState::OnRoleTaken>(169, kTakenSubCode);
+  h.Sub<&TContestsState::OnChooseRoles>(169, kChooseSubCode);
+  h.Sub<&TContestsState::OnUpdateRoles>(169, kUpdateSubCode);
+  h.Sub<&TContestsState::OnFillRoles>(169, kFillSubCode);
 }

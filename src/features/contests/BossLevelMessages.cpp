@@ -6,16 +6,18 @@
 #include "battle/DZ_Fight.h"
 #include "features/contests/ContestEventRules.h"
 #include "net/PayloadReader.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
 constexpr uint8_t kBossLevelSubCode = 131, kBossContributionSubCode = 132;
 constexpr uint32_t kFirstBoss = 60720, kLastBoss = 60723;
 
+}  // namespace
+
 // The boss (u32) and its level byte; nothing without a battle.
-void OnBossLevel(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnBossLevel(TSessionContext&, TPayloadReader& r) {
   const uint32_t boss = r.U32("the boss");
   const uint8_t level = r.U8("the level");
   TDZ_Fight* fight = wb_DZ_Fight;
@@ -25,18 +27,15 @@ void OnBossLevel(TStageContext&, TPayloadReader& r) {
 }
 
 // The contributor, the boss and the amount; another boss than the four adds nothing.
-void OnBossContribution(TStageContext&, TPayloadReader& r) {
+void TContestEventState::OnBossContribution(TSessionContext&, TPayloadReader& r) {
   const int32_t contributor = r.NonNegative32("the contributor");
   const uint32_t boss = r.U32("the boss");
   const int32_t amount = r.NonNegative32("the amount");
-  TContestEventState* s = ContestEvents();
-  if (!wb_DZ_Fight || !s || boss < kFirstBoss || boss > kLastBoss) return;
-  AddContribution(s->Bosses[boss - kFirstBoss], contributor, static_cast<uint32_t>(amount));
+  if (!wb_DZ_Fight || boss < kFirstBoss || boss > kLastBoss) return;
+  AddContribution(Bosses[boss - kFirstBoss], contributor, static_cast<uint32_t>(amount));
 }
 
-}  // namespace
-
-void RegisterBossLevelHandlers(TDispatch& d) {
-  d.AddSub(169, kBossLevelSubCode, "OnBossLevel", OnBossLevel);
-  d.AddSub(169, kBossContributionSubCode, "HandleContestMessage", OnBossContribution);
+void RegisterBossLevelMessages(TStateHandlers<TContestEventState>& h) {
+  h.Sub<&TContestEventState::OnBossLevel>(169, kBossLevelSubCode);
+  h.Sub<&TContestEventState::OnBossContribution>(169, kBossContributionSubCode);
 }

@@ -10,17 +10,17 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "features/pets/PetValues.h"
+#include "features/pets/PetsState.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "world/session/HandlerKit.h"
-#include "shell/handlers/PlayerSheet.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
 #include "world/Horse.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
 #include "world/WorldState.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
@@ -30,32 +30,9 @@ using note_form::Notice;
 // A name in a fixed field: up to the first zero byte.
 std::string FixedName(const std::string& Field) { return Field.substr(0, Field.find('\0')); }
 
-void OnMercenaryInfo(TStageContext&, TPayloadReader& r) {
-  while (!r.AtEnd()) {
-    const int32_t id = r.I32("the character");
-    const uint16_t code = r.U16("the mercenary kind");
-    const std::string name = FixedName(r.Bytes(10, "the mercenary name"));
-    Twb_Man* man = ManOnMap(id);
-    if (!man) continue;
-    if (code == 0) man->RemoveNamedCart();
-    else man->SetNamedCart(code, name);
-  }
-}
-
-void OnPetRecord(TStageContext&, TPayloadReader& r) {
-  const int32_t id = r.I32("the character");
-  const uint16_t species = r.U16("the species");
-  const std::string name = r.Rest().substr(0, 10);
-  Twb_Man* man = ManOnMap(id);
-  if (!man) return;
-  if (species == 0) man->RemovePet();
-  else man->SetPet(species, name);
-}
-
 // The own figure shows the pet the role has out, with its values.
-void ShowOwnPet() {
+void ShowOwnPet(const Twb_Role* role) {
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  const Twb_Role* role = wb_Role1;
   if (!own || !role) return;
   const int32_t species = role->GetPetKind();
   if (species < 52001 || species > 52019) return;
@@ -74,15 +51,40 @@ void ShowOwnPet() {
   for (int k = 0; k < 6; ++k) pet.FSkillExp[static_cast<size_t>(k)] = role->GetPetSkillExp(k + 1);
 }
 
-void OnPetStats(TStageContext&, TPayloadReader& r) {
-  if (r.AtEnd()) return;
-  const uint8_t out = r.U8("the pet out");
-  if (!wb_Role1) return;
-  wb_Role1->FPetOut = out;
-  ShowOwnPet();
+}  // namespace
+
+void TPetsState::OnMercenaryInfo(TSessionContext&, TPayloadReader& r) {
+  while (!r.AtEnd()) {
+    const int32_t id = r.I32("the character");
+    const uint16_t code = r.U16("the mercenary kind");
+    const std::string name = FixedName(r.Bytes(10, "the mercenary name"));
+    Twb_Man* man = ManOnMap(id);
+    if (!man) continue;
+    if (code == 0) man->RemoveNamedCart();
+    else man->SetNamedCart(code, name);
+  }
 }
 
-void OnPetRecords(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnPetRecord(TSessionContext&, TPayloadReader& r) {
+  const int32_t id = r.I32("the character");
+  const uint16_t species = r.U16("the species");
+  const std::string name = r.Rest().substr(0, 10);
+  Twb_Man* man = ManOnMap(id);
+  if (!man) return;
+  if (species == 0) man->RemovePet();
+  else man->SetPet(species, name);
+}
+
+void TPetsState::OnPetStats(TSessionContext& c, TPayloadReader& r) {
+  if (r.AtEnd()) return;
+  const uint8_t out = r.U8("the pet out");
+  Twb_Role* role = c.Role();
+  if (!role) return;
+  role->FPetOut = out;
+  ShowOwnPet(role);
+}
+
+void TPetsState::OnPetRecords(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return;
   TRolePetRecord v;
   handlers::ReadPetValues(r, v);
@@ -93,7 +95,7 @@ void OnPetRecords(TStageContext&, TPayloadReader& r) {
   std::array<uint32_t, 6> skillExp{};
   for (uint32_t& e : skillExp) e = r.U32("a skill experience");
   v.Name = r.Rest().substr(0, 10);
-  Twb_Role* role = wb_Role1;
+  Twb_Role* role = c.Role();
   if (!role || role->FPetOut < 1 || role->FPetOut > role->FPets.size()) return;
   TRolePetRecord& rec = role->FPets[role->FPetOut - 1u];
   v.InUse = 1;
@@ -103,10 +105,10 @@ void OnPetRecords(TStageContext&, TPayloadReader& r) {
   v.Emotion = v.Mood < 25 ? 3 : v.Mood < 50 ? 4 : v.Mood <= 75 ? 0 : v.Mood <= 100 ? 2 : rec.Emotion;
   rec = v;
   for (int i = 0; i < 6; ++i) role->SetPetSkillExp(i + 1, static_cast<int32_t>(skillExp[i]));
-  ShowOwnPet();
+  ShowOwnPet(role);
 }
 
-void OnPetErrandStart(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnPetErrandStart(TSessionContext&, TPayloadReader& r) {
   const int32_t value = r.I32("the errand value");
   const uint8_t kind = r.U8("the errand kind");
   SessionValue(&TWorldState::wb_PetErrandStart) = wb_NowTime;
@@ -133,7 +135,7 @@ void OnPetErrandStart(TStageContext&, TPayloadReader& r) {
 }
 
 // 40: a character's pet went away; 41: it came back.
-void OnPetOuting(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnPetOuting(TSessionContext&, TPayloadReader& r) {
   const int Sub = r.CurrentSubCode();
   if (Sub == 40) {
     Tcs_Pet* own = OwnPet();
@@ -160,7 +162,7 @@ void OnPetOuting(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetOutingResult(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnPetOutingResult(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the character");
   const uint8_t phase = r.U8("the phase");
   const uint8_t kind = phase == 1 ? r.U8("the errand kind") : 0;
@@ -184,7 +186,7 @@ void OnPetOutingResult(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnMasterLeft(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnMasterLeft(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const int32_t id = r.I32("the character");
     const uint32_t code = r.U32("the follower kind");
@@ -207,7 +209,7 @@ void OnMasterLeft(TStageContext&, TPayloadReader& r) {
 }
 
 // 172/3: a character mounts or leaves its horse.
-void OnHorseRiding(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnHorseRiding(TSessionContext&, TPayloadReader& r) {
   Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
   const uint8_t state = r.U8("the riding state");
   if (!man) return;
@@ -216,7 +218,7 @@ void OnHorseRiding(TStageContext&, TPayloadReader& r) {
 }
 
 // 172/6: a character's horse, or none.
-void OnHorseShown(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnHorseShown(TSessionContext&, TPayloadReader& r) {
   Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
   const uint8_t kind = r.U8("the horse kind");
   const std::string name = r.Rest();
@@ -227,7 +229,7 @@ void OnHorseShown(TStageContext&, TPayloadReader& r) {
 }
 
 // 172/9: the own horse's record.
-void OnOwnHorseRecord(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnOwnHorseRecord(TSessionContext& c, TPayloadReader& r) {
   TPayloadReader rec = r.Sub(22, "the horse record");
   rec.U8("the first byte");
   const uint8_t kind = rec.U8("the horse kind");
@@ -235,17 +237,18 @@ void OnOwnHorseRecord(TStageContext&, TPayloadReader& r) {
   const uint32_t value = rec.U32("the horse value");
   const uint16_t stamina = rec.U16("the stamina");
   const uint16_t maximum = rec.U16("the stamina maximum");
-  if (!wb_Role1) return;
-  wb_Role1->FHorseKind = kind;
-  wb_Role1->FHorseName = name;
-  wb_Role1->FHorseValue = value;
-  wb_Role1->FHorseValue2 = stamina;
-  wb_Role1->FHorseValue3 = maximum;
-  wb_Role1->SyncHorseDisplay();
+  Twb_Role* role = c.Role();
+  if (!role) return;
+  role->FHorseKind = kind;
+  role->FHorseName = name;
+  role->FHorseValue = value;
+  role->FHorseValue2 = stamina;
+  role->FHorseValue3 = maximum;
+  role->SyncHorseDisplay();
 }
 
 // 172/2: a character's horse takes a name. Without a horse there is nothing to name.
-void OnHorseNamed(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnHorseNamed(TSessionContext&, TPayloadReader& r) {
   Twb_Man* man = ManOnMap(r.NonNegative32("the character"));
   const std::string name = r.Rest();
   if (man && man->FHorse) man->FHorse->SetName(name);
@@ -253,13 +256,14 @@ void OnHorseNamed(TStageContext&, TPayloadReader& r) {
 
 // 172/4: the own horse's stamina. The role keeps it even while the figure has no
 // horse to show it.
-void OnOwnHorseStamina(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnOwnHorseStamina(TSessionContext& c, TPayloadReader& r) {
   const uint16_t stamina = r.U16("the stamina");
-  if (wb_Role1) wb_Role1->FHorseValue2 = stamina;
+  Twb_Role* role = c.Role();
+  if (role) role->FHorseValue2 = stamina;
   Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   if (stamina == 0) {
     if (own) own->RemoveHorse();
-    Notice(wb_Role1 && wb_Role1->FHorseKind == 5 ? "马儿回马厩" : "马儿死亡");
+    Notice(role && role->FHorseKind == 5 ? "马儿回马厩" : "马儿死亡");
     return;
   }
   if (!own || !own->FHorse) return;
@@ -268,12 +272,12 @@ void OnOwnHorseStamina(TStageContext&, TPayloadReader& r) {
 }
 
 // 172/5: a character's horse goes; a rider gets off first.
-void OnHorseRemoved(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnHorseRemoved(TSessionContext&, TPayloadReader& r) {
   if (Twb_Man* man = ManOnMap(r.NonNegative32("the character"))) man->RemoveHorse();
 }
 
 // 172/7: the horses of several characters, each with its riding state.
-void OnHorsesShown(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnHorsesShown(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     TPayloadReader rec = r.Sub(17, "a horse record");
     const int32_t id = rec.NonNegative32("the character");
@@ -295,51 +299,44 @@ void OnHorsesShown(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnStabledHorseDied(TStageContext&, TPayloadReader& r) { Notice("马厩中的马儿 " + r.Rest() + " 老死"); }
+void TPetsState::OnStabledHorseDied(TSessionContext&, TPayloadReader& r) { Notice("马厩中的马儿 " + r.Rest() + " 老死"); }
 
-void OnHorseResting(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnHorseResting(TSessionContext&, TPayloadReader& r) {
   Notice("马儿正在休息，需" + std::to_string(r.U8("the seconds")) + "秒才能领");
 }
 
-void OnHorseRestValue(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnHorseRestValue(TSessionContext& c, TPayloadReader& r) {
   const uint8_t rest = r.U8("the rest value");
-  if (wb_Role1) wb_Role1->FHorseRest = rest;
+  if (Twb_Role* role = c.Role()) role->FHorseRest = rest;
 }
 
-void OnMountBagItem(TStageContext&, TPayloadReader& r) {
+void TPetsState::OnMountBagItem(TSessionContext& c, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
   const uint8_t tag = r.U8("the tag");
-  if (wb_Role1) wb_Role1->AddBagItem(item, value, 0, tag);
+  if (Twb_Role* role = c.Role()) role->AddBagItem(item, value, 0, tag);
 }
 
-}  // namespace
-
-void RegisterSharkHandlers(TDispatch& d);
-
-void RegisterFollowerHandlers(TDispatch& d) {
-  d.Name(183, "DispatchPetMessage");
-  d.AddSub(183, 9, "OnMercenaryInfo", OnMercenaryInfo);
-  d.AddSub(183, 14, "OnPetStats", OnPetStats);
-  d.AddSub(183, 23, "OnPetRecord", OnPetRecord);
-  d.AddSub(183, 24, "OnPetRecords", OnPetRecords);
-  d.AddSub(183, 33, "OnPetErrandStart", OnPetErrandStart);
-  d.AddSubs(183, 40, 41, "OnPetOuting", OnPetOuting);
-  d.AddSub(183, 42, "OnPetOutingResult", OnPetOutingResult);
-  // Sub-codes 0, 45-49 and 56-255 carry nothing the client uses.
-  d.Name(172, "OnGmPlayerInfo");
-  RegisterPlayerSheetHandler(d);
-  d.AddSub(172, 3, "OnHorseRiding", OnHorseRiding);
-  d.AddSub(172, 6, "OnHorseShown", OnHorseShown);
-  d.AddSub(172, 9, "OnOwnHorseRecord", OnOwnHorseRecord);
-  d.AddSub(172, 2, "OnHorseNamed", OnHorseNamed);
-  d.AddSub(172, 4, "OnOwnHorseStamina", OnOwnHorseStamina);
-  d.AddSub(172, 5, "OnHorseRemoved", OnHorseRemoved);
-  d.AddSub(172, 7, "OnHorsesShown", OnHorsesShown);
-  d.AddSub(172, 10, "OnStabledHorseDied", OnStabledHorseDied);
-  d.AddSub(172, 12, "OnHorseResting", OnHorseResting);
-  d.AddSub(172, 13, "OnHorseRestValue", OnHorseRestValue);
-  d.AddSub(172, 53, "OnMountBagItem", OnMountBagItem);
-  RegisterSharkHandlers(d);
-  d.AddSub(188, 62, "OnMasterLeft", OnMasterLeft);
+void RegisterFollowerMessages(TStateHandlers<TPetsState>& h) {
+  h.Sub<&TPetsState::OnMercenaryInfo>(183, 9);
+  h.Sub<&TPetsState::OnPetStats>(183, 14);
+  h.Sub<&TPetsState::OnPetRecord>(183, 23);
+  h.Sub<&TPetsState::OnPetRecords>(183, 24);
+  h.Sub<&TPetsState::OnPetErrandStart>(183, 33);
+  h.Subs<&TPetsState::OnPetOuting>(183, 40, 41);
+  h.Sub<&TPetsState::OnPetOutingResult>(183, 42);
+  // Sub-codes 0, 45-49 and 56-255 of 183 carry nothing the client uses; 172/1 is the
+  // game master's player sheet (shell/handlers, PlayerSheet.cpp).
+  h.Sub<&TPetsState::OnHorseRiding>(172, 3);
+  h.Sub<&TPetsState::OnHorseShown>(172, 6);
+  h.Sub<&TPetsState::OnOwnHorseRecord>(172, 9);
+  h.Sub<&TPetsState::OnHorseNamed>(172, 2);
+  h.Sub<&TPetsState::OnOwnHorseStamina>(172, 4);
+  h.Sub<&TPetsState::OnHorseRemoved>(172, 5);
+  h.Sub<&TPetsState::OnHorsesShown>(172, 7);
+  h.Sub<&TPetsState::OnStabledHorseDied>(172, 10);
+  h.Sub<&TPetsState::OnHorseResting>(172, 12);
+  h.Sub<&TPetsState::OnHorseRestValue>(172, 13);
+  h.Sub<&TPetsState::OnMountBagItem>(172, 53);
+  h.Sub<&TPetsState::OnMasterLeft>(188, 62);
 }
