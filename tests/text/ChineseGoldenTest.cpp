@@ -96,7 +96,9 @@ TEST_F(ChineseGoldenTest, RenderedCells) {
               << "a row " << r;
         }
       }
-      if (size == 2) EXPECT_EQ(row(pens[0], 24), 66u << 8) << "中";
+      if (size == 2) {
+        EXPECT_EQ(row(pens[0], 24), 66u << 8) << "中";
+      }
     }
   FreeFonts();
 }
