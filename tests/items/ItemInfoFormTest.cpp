@@ -25,6 +25,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/WorldState.h"
+#include "world/session/SceneEvents.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "scene/SceneCtrl.h"
 #include "shell/SysForm.h"
 #include "shell/login/NewRoleForm.h"
+#include "shell/stage/StageCtrl.h"
 #include "shell/ShellState.h"
 
 namespace {

@@ -51,6 +51,7 @@
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/StageContext.h"
+#include "shell/stage/StageCtrl.h"
 #include "support/AnswerBoxes.h"
 #include "support/TempFolder.h"
 #include "text/TextUnit.h"
@@ -1650,8 +1651,6 @@ TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
   EXPECT_EQ(wb_Role1->CountBagItem(28425), 1) << "nothing sent before the answer";
 }
 
-}  // namespace
-
 // The start crossroads, where a new player begins: the own son and the midwife near
 // the start stand apart from the own figure, so a click on each drawn figure picks that
 // figure (the son's menu, the midwife's list), and the name plates of the figures
@@ -1709,3 +1708,5 @@ TEST_F(LoginWindows, TheStartLeavesRoomToClickEachFigureAndReadEachName) {
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   EXPECT_EQ(Seen("SendWalkReport"), 0);
 }
+
+}  // namespace

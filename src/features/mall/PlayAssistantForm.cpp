@@ -19,6 +19,7 @@
 #include "ui/DropList.h"
 #include "ui/Editor.h"
 #include "ui/Label.h"
+#include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"
 #include "ui/TabStrip.h"
 #include "ui/TreeList.h"
