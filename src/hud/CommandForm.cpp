@@ -40,8 +40,8 @@ constexpr int16_t kGroup2[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 1
                                16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23};
 constexpr int16_t kGroup3[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 constexpr int16_t kGroup8[] = {0,  1,  2,  3,  4,  5,  6,  8,  11, 14, 16, 17, 19,
-                               20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37, 38, 39, 40, 41};
-static_assert(std::size(kGroup2) == 31 && std::size(kGroup3) == 12 && std::size(kGroup8) == 29);
+                               20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+static_assert(std::size(kGroup2) == 31 && std::size(kGroup3) == 12 && std::size(kGroup8) == 30);
 
 constexpr int kEmoteCursor = 7;
 constexpr int kScreenWidth = 800, kScreenHeight = 600;

@@ -380,6 +380,8 @@ class Twb_CommandForm : public Twb_Form, public TCommandState {
   static void ShowMasterMenu();
   // The "拜师" command: the next click on a character chooses him as master.
   static void StartChooseMaster();
+  // The "学武消点" command: the next click on a character asks to learn from him.
+  static void StartLearnFromMaster();
   // The master query's choice: click a player, or type his name.
   static void ShowMasterQuery();
   static void PickMasterMenu(int32_t line);

@@ -210,6 +210,8 @@ void Twb_CommandForm::ClickChooseMaster() {
 
 void Twb_CommandForm::StartChooseMaster() { ArmClick(&Twb_CommandForm::ClickChooseMaster); }
 
+void Twb_CommandForm::StartLearnFromMaster() { ArmClick(&Twb_CommandForm::ClickLearnFromMaster); }
+
 void Twb_CommandForm::ShowMasterQuery() {
   listpop::Build("master query", [](TOzm_Form& f) {
     listpop::Begin(f, listpop::kAmuse, "请选择", false, 0, listpop::kBlue, listpop::kDark);

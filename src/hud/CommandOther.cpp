@@ -157,7 +157,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       if (wb_CommandForm) wb_CommandForm->OpenSectHelp(3);
       return;
     // The master menu and choosing a master by a click, each after the sect help
-    // pages; the master query at once.
+    // pages; the master query and learning from the master (a click) at once.
     case 8039:
       if (wb_CommandForm) wb_CommandForm->OpenSectHelp(1);
       return;
@@ -165,6 +165,7 @@ void Twb_CommandForm::RunOtherCommand(int32_t code) {
       if (wb_CommandForm) wb_CommandForm->OpenSectHelp(2);
       return;
     case 8041: return ShowMasterQuery();
+    case 8042: return StartLearnFromMaster();
     default: return;
   }
 }

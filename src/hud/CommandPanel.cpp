@@ -30,9 +30,10 @@ constexpr int kHintHeight = 19;
 
 bool ValidTab(int32_t tab) { return tab >= 1 && tab <= Twb_CommandForm::kTabs; }
 
-// The last place of a tab; tab 1's thirteenth is the game master's.
+// The last place of a tab; tab 1's thirteenth is the game master's. Tab 6 holds the
+// sect's and the master-and-apprentice commands after its own 25.
 int32_t LastPosition(int32_t tab) {
-  constexpr int32_t kLast[] = {-1, 11, 30, 11, 25, 28, 28};
+  constexpr int32_t kLast[] = {-1, 11, 30, 11, 25, 28, 29};
   if (!ValidTab(tab)) return -1;
   return tab == 1 && SessionValue(&TWorldState::wb_GMView) != 0 ? 12 : kLast[tab];
 }

@@ -78,10 +78,11 @@ constexpr TCommand kGroup6[] = {
     {"丹药时效显示", "btn167"}, {"门派", "btn065"},
     // The master-and-apprentice commands, beside the sect's.
     {"为人师表", "btn066"},     {"拜师", "btn029"},         {"查询师父", "btn018"},
+    {"学武消点", "btn020"},
 };
 
 static_assert(std::size(kGroup1) == 13 && std::size(kGroup2Commands) == 31 && std::size(kGroup3Commands) == 12 &&
-              std::size(kGroup4) == 26 && std::size(kGroup5) == 29 && std::size(kGroup6) == 29);
+              std::size(kGroup4) == 26 && std::size(kGroup5) == 29 && std::size(kGroup6) == 30);
 
 std::span<const TCommand> Group(int32_t group) {
   switch (group) {

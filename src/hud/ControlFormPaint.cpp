@@ -199,9 +199,8 @@ void Twb_ControlForm::PaintLines() {
     Text(x0 + 192, y0 - 70, "战:" + (wb_SceneHandle ? wb_SceneHandle->FSceneName : std::string()), kPanelWrap,
          rgb565::kRed);
   }
-  // The map line stands on the upper bar: collapsed, the bar is gone and the line would
-  // be left over the map, so it goes with it.
-  if (FCollapsed) return;
+  // The map line: the map's name, the own place and the game date, in both views (the
+  // collapsed view keeps it where the full bar has it, over the map).
   Text(x0 + 174, y0 - 130, FMapName);
   if (wb_ManManager && wb_ManManager->FOwnMan) {
     const Twb_Man* own = wb_ManManager->FOwnMan;

@@ -71,10 +71,15 @@ void ShiftKillingAura(bool Ok, int32_t Tag, int32_t Delta) {
 
 uint8_t Twb_ItemForm::BlockingState(uint8_t Kind) {
   if (Kind == 2) {
-    // Of the travelling companions only the escorted cargo is known: the world
-    // objects' follower, the figure's two follower values and the two companion flags
-    // (codes 1..4 and 6) are kept by nothing the client reads.
-    return wb_Role1 && wb_Role1->IsEscorting() ? 5 : 0;
+    // Someone travels along: the own figure's first follower (the escort cart or
+    // person, 2), the escorted cargo (5), its second follower (the mercenary, 6). The
+    // world objects' follower (1) and the role's two companion flags (3, 4) are kept
+    // by nothing the client reads.
+    const Twb_Man* own = OwnMan();
+    if (own && own->FCart) return 2;
+    if (wb_Role1 && wb_Role1->IsEscorting()) return 5;
+    if (own && own->FNamedCart) return 6;
+    return 0;
   }
   if (Kind != 1) return 0;
   const Twb_Man* own = OwnMan();

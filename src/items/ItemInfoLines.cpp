@@ -40,6 +40,8 @@ constexpr const char* kAntidoteModes[] = {"可以解同级与同等级以下的�
                                           "可解同等级以下的毒，但只逐量减轻同等级的毒",
                                           "逐量减轻同等级与同等级以下的毒"};
 constexpr const char* kHouseKinds[] = {"村庄小房子", "村庄大房子", "城镇小房子", "城镇大房子"};  // tags 2 .. 5
+// The vehicle's states 0 .. 6.
+constexpr const char* kVehicleStates[] = {"无", "无力", "流血", "内伤", "封穴", "麻痹", "混乱"};
 
 // Inlay texts by index 1 .. 15 for the three stones (人, 地, 天); null: caption alone.
 constexpr const char* kInlays[15][3] = {
@@ -276,13 +278,15 @@ void Twb_ItemInfoForm::ShowTokensAndTime(const ItemRecord& r) {
     SetLine(EffectLine2, SecondsToText(left), rgb565::kYellow);
     PlaceRight(EffectLine2);
   }
-  // The vehicles' wounds from the control panel. Their state line stays empty: the
-  // names of the seven vehicle states are not known.
+  // The vehicles' wounds and state from the control panel; a state byte past the seven
+  // names gives the caption alone.
   if ((ItemNo == 63026 || ItemNo == 63027) && wb_ControlState) {
     const TControlState& c = *wb_ControlState;
     SetAt(DetailLines[4], "受创值:    " + std::to_string(c.FWound) + "/" + std::to_string(c.FWoundLimit), rgb565::kYellow, 30,
           180);
     SetAt(DetailLines[5], "属性值:    " + std::to_string(c.FWoundAttribute), rgb565::kYellow, 30, 200);
+    const char* state = Entry(kVehicleStates, c.FVehicleState + 1);
+    SetAt(DetailLines[6], std::string("附加状态:  ") + (state ? state : ""), rgb565::kYellow, 30, 220);
   }
 }
 

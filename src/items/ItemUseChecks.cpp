@@ -136,7 +136,7 @@ bool WeaponInSecondTable(int Records) {
 bool PrivilegeItemLocked(uint16_t Item) {
   const Twb_Role* r = wb_Role1;
   if (!r) return false;
-  return (Item >= 31701 && Item <= 31705 && r->FUnlockFlag1 == 0) || (Item >= 31706 && Item <= 31708 && r->FUnlockFlag2 == 0);
+  return (Item >= 31701 && Item <= 31705 && r->FThirdRebirth == 0) || (Item >= 31706 && Item <= 31708 && r->FMeridiansOpen == 0);
 }
 
 bool CanUseItem(uint16_t Item) {

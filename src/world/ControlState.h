@@ -38,8 +38,9 @@ class TControlState : public Twb_Form {
   // The start of the 63-second cycle of NPC 60457 on map 2496: set when the own
   // character enters that map (0 elsewhere), moved on by the NPC table's draw list.
   uint32_t FMap2496Time = 0;
-  // The vehicle's wound values (受创值 and its limit, 属性值) and its state byte 0..6,
-  // which the vehicle items' description shows; no server message is known to set them.
+  // The vehicle's wound values (受创值 and its limit, 属性值) and its state byte 0..6
+  // (无, 无力, 流血, 内伤, 封穴, 麻痹, 混乱), which the vehicle items' description shows;
+  // no server message is known to set them.
   int32_t FWound = 0, FWoundLimit = 0, FWoundAttribute = 0;
   uint8_t FVehicleState = 0;
 

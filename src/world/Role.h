@@ -795,8 +795,11 @@ class Twb_Role {
   // ---- What the character sheets show besides the role block ----
   std::array<uint8_t, 6> FResistances{};  // resistances 1..5 (index 0 unused)
   uint16_t FResistPoints = 0;             // resistance points not yet placed
-  uint8_t FThirdRebirth = 0;              // 1 once the third rebirth is done
-  uint8_t FMeridiansOpen = 0;             // 1 once the meridians are opened (舒精活脉)
+  // 1 once the third rebirth (三转) is done, 1 once the meridians are opened (舒精活脉):
+  // the estate messages' marks of the own character (188/96, 188/63) set them, and they
+  // are the privileges that let items 31701..31705 and 31706..31708 be used.
+  uint8_t FThirdRebirth = 0;
+  uint8_t FMeridiansOpen = 0;
   uint8_t FLifelongDisciple = 0;
   uint8_t FFaceLook = 0;  // above 127: look value - 127
   int32_t FSectSkillExp = 0;
@@ -823,9 +826,6 @@ class Twb_Role {
   uint8_t FQuizFlag = 0;
   // 1 while the merchant's item 58641 (or 58593) is in use.
   uint8_t FMerchantItemInUse = 0;
-  // The two privileges that let items 31701..31705 and 31706..31708 be used.
-  uint8_t FUnlockFlag1 = 0;
-  uint8_t FUnlockFlag2 = 0;
   std::array<TRoleChestSlot, 65> FChest{};
 
   // The pill timers: the first timer, "煞气不减丹", the training pill, the inner-force

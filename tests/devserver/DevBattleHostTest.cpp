@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DevServerFixture.h"
 #include "fixtures/BattleActionWriter.h"
+#include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoTrialField.h"
 #include "net/requests/FightRequests.h"
 
 namespace {
@@ -41,7 +44,7 @@ TEST_F(DevBattleHost, AHostedNpcsStepIsUnkeyedAndItsStrikeEchoed) {
   Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, strike); });
   EXPECT_EQ(AnswerWith(client, 215).Payload, strike.substr(0, 16)) << "echoed as it came";
   EXPECT_TRUE(Logged("NPC slot 0 (number 1) strikes with action 2 and effect 800301 at 20, 21: echoed"));
-  EXPECT_FALSE(Logged("the first NPC's life")) << "no demo NPC is struck";
+  EXPECT_FALSE(Logged("is struck")) << "no demo NPC is struck";
 }
 
 // The trial fight's foe, placed beside the own unit when the client reports where it
@@ -57,7 +60,7 @@ TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenI
   Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 0, 1, 1, 0, 7, 0, 0, 611100, 7, 0, 0); });
   ASSERT_EQ(AnswerWith(client, 235).Payload, std::string(1, '\x01')) << "the client hosts the clock";
   // The own unit stands on (45, 43): the waiter steps up to (45, 44).
-  const int32_t foe = fixtures::NpcUnitId(0, 1);
+  const int32_t foe = fixtures::NpcUnitId(0, fixtures::kDemoTrialFoeNpc);
   Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 227, std::string("\x11\x27\x00\x00\x2D\x2B\x00\x00", 8)); });
   ASSERT_EQ(AnswerWith(client, 227).Code, 227);
   now += 2600;
@@ -96,7 +99,7 @@ TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenI
                            28);
   for (int i = 0; i < 3; ++i) {
     Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, strike); });
-    ASSERT_TRUE(Until(client, [&] { return Logged(i == 2 ? "the first NPC falls" : "the first NPC's life becomes"); }));
+    ASSERT_TRUE(Until(client, [&] { return Logged(i == 2 ? "NPC slot 0 (number 11) falls" : "NPC slot 0 (number 11) is struck"); }));
   }
   log.clear();
   now += 6200;
@@ -104,5 +107,62 @@ TEST_F(DevBattleHost, TheTrialFoeStrikesTheOwnUnitBesideItFollowsItAndStopsWhenI
   EXPECT_FALSE(Logged("strikes the own unit"));
   EXPECT_FALSE(Logged("steps toward the own unit"));
 }
+
+// The own strike lands on the unit standing on its target cell, and on no other: in
+// the trial fight, with the own unit on (57, 60) and the waiter beside it on (57, 61),
+// a strike at his cell wears his life down (216); one at the empty cell above the own
+// unit, or at the own cell, misses, and no life changes before the next answer.
+struct TStrikeCase {
+  const char* Name;
+  uint8_t Row, Column;
+  bool Hits;
+};
+
+struct DevBattleStrike : DevBattleHost, ::testing::WithParamInterface<TStrikeCase> {};
+
+TEST_P(DevBattleStrike, OnlyTheUnitOnTheTargetCellIsStruck) {
+  const TStrikeCase& c = GetParam();
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  Request(client, [](Twb_MsgSender& s) { SendAttack(s, 10001, 0, 1, 1, 0, 7, 0, 0, 611100, 7, 0, 0); });
+  ASSERT_EQ(AnswerWith(client, 235).Code, 235);
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 227, std::string("\x11\x27\x00\x00\x39\x3C\x00\x00", 8)); });
+  const TServerMessage placed = AnswerWith(client, 227);
+  const int32_t foe = fixtures::NpcUnitId(0, fixtures::kDemoTrialFoeNpc);
+  ASSERT_EQ(placed.Payload, fixtures::WriteUnitPlaced(foe, 57, 61, 2)) << "the waiter steps up beside the own unit";
+  // A plain strike of the own unit at the case's cell, then a pick-up whose answer
+  // closes what the strike brought.
+  std::string strike("\x11\x27\x00\x00\x02\x02\x2D\x36\x0C\x00\x00\x00\x00\x00\x00\x02\x00\x00\x00\x00"
+                     "\x00\x02\x00\x00\x00\x01\x00\x00",
+                     28);
+  strike[11] = strike[13] = static_cast<char>(c.Row);
+  strike[12] = strike[14] = static_cast<char>(c.Column);
+  Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, strike); });
+  Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 228, std::string("\x39\x3C", 2)); });
+  std::vector<TServerMessage> got;
+  for (int i = 0; i < 50 && (got.empty() || got.back().Code != 232); ++i) got.push_back(Answer(client));
+  ASSERT_FALSE(got.empty());
+  ASSERT_EQ(got.back().Code, 232);
+  std::vector<std::string> lives;
+  for (const TServerMessage& m : got)
+    if (m.Code == 216) lives.push_back(m.Payload);
+  if (c.Hits) {
+    EXPECT_EQ(lives, std::vector<std::string>{fixtures::WriteUnitLives({{foe, 200}})});
+  } else {
+    EXPECT_TRUE(lives.empty());
+    EXPECT_TRUE(Logged("nobody stands on " + std::to_string(c.Row) + ", " + std::to_string(c.Column) + ": it misses"));
+  }
+}
+
+const TStrikeCase kStrikeCases[] = {
+    {"TheFoesCell", 57, 61, true},
+    {"TheEmptyCellAboveTheOwnUnit", 56, 60, false},
+    {"TheOwnCell", 57, 60, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cells, DevBattleStrike, ::testing::ValuesIn(kStrikeCases),
+                         [](const ::testing::TestParamInfo<TStrikeCase>& i) { return std::string(i.param.Name); });
 
 }  // namespace

@@ -3,16 +3,24 @@
 // and the map change that ends it, each at its time on a manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "DevServerFixture.h"
 #include "fixtures/BattleEndWriter.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 #include "net/requests/FightRequests.h"
 
 namespace {
+
+// The demo battle's three NPCs, as they fight.
+constexpr uint16_t kDemoFoes[3] = {fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc),
+                                   fixtures::DemoBattleFoe(fixtures::DemoSmithNpc),
+                                   fixtures::DemoBattleFoe(fixtures::DemoInstructorNpc)};
 
 struct DevBattle : TDevServerTest {
   uint64_t now = 1'000'000;
@@ -22,6 +30,17 @@ struct DevBattle : TDevServerTest {
   }
   // The demo world on the test's clock, then the attack that starts the demo battle;
   // the clock's time of the attack.
+  // The codes of the server's messages up to the first of code Last (kept in last).
+  TServerMessage last;
+  std::vector<int> CodesUntil(TClient& client, int Last) {
+    std::vector<int> codes;
+    for (int i = 0; i < 200; ++i) {
+      last = Answer(client);
+      codes.push_back(last.Code);
+      if (last.Code == Last || last.Code == -1) break;
+    }
+    return codes;
+  }
   uint64_t Attack(TClient& client) {
     StartWithClock(DemoScenario());
     EXPECT_NO_FATAL_FAILURE(RequestDemoWorld(client));
@@ -55,7 +74,7 @@ TEST_F(DevBattle, AnAttackRequestRunsTheDemoBattle) {
   const TServerMessage status = AnswerWith(client, 225);
   EXPECT_EQ(status.Payload, fixtures::WriteStatusValues({{10001, 4, 5}}));
   now = start + 5100;
-  EXPECT_EQ(AnswerWith(client, 212).Payload, fixtures::WriteUnitMove(fixtures::NpcUnitId(0, 1), 2, 3));
+  EXPECT_EQ(AnswerWith(client, 212).Payload, fixtures::WriteUnitMove(fixtures::NpcUnitId(0, kDemoFoes[0]), 2, 3));
   EXPECT_EQ(AnswerWith(client, 211).Payload, fixtures::WriteUnitMove(20001, 1, 2)) << "the first walker";
   now = start + 10100;
   EXPECT_EQ(AnswerWith(client, 24).Payload, std::string("\x11\x27\x00\x00\x06", 5));
@@ -73,11 +92,11 @@ TEST_F(DevBattle, TheDemoNpcsWalkAndTheWalkerLeapsEveryTwoSeconds) {
   using fixtures::WriteUnitMove;
   now = start + 6100;
   for (int slot = 0; slot < 3; ++slot)
-    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, slot + 1), 4, 6 + slot)) << slot;
+    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, kDemoFoes[slot]), 4, 6 + slot)) << slot;
   EXPECT_EQ(AnswerWith(client, 211).Payload, WriteUnitMove(20001, 3, 3));
   now = start + 8100;
   for (int slot = 0; slot < 3; ++slot)
-    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, slot + 1), 6, 3 + slot)) << slot;
+    EXPECT_EQ(AnswerWith(client, 212).Payload, WriteUnitMove(NpcUnitId(slot, kDemoFoes[slot]), 6, 3 + slot)) << slot;
   EXPECT_EQ(AnswerWith(client, 211).Payload, fixtures::WriteUnitLeap(20001, 6, 1, 1)) << "seven bytes: a leap";
   now = start + 10100;
   EXPECT_EQ(AnswerWith(client, 8).Code, 8);
@@ -97,12 +116,15 @@ TEST_F(DevBattle, TheOwnUnitsCommandsAreCheckedAndAnswered) {
   Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, action); });
   const TServerMessage echo = AnswerWith(client, 215);
   EXPECT_EQ(echo.Payload, action.substr(0, 13) + "\x14\x15" + action.substr(15, 1)) << "aimed at the target cell";
-  EXPECT_EQ(AnswerWith(client, 216).Payload,
-            std::string(1, '\0') + std::string("\x01\xE1\xF5\x05\xC8\x00\x00\x00", 8))
-      << "the first NPC's life 200";
   EXPECT_TRUE(Logged("battle command 215: check byte"));
+  // Nobody stands on (20, 21): the strike misses, no life changes before the pick-up's
+  // answer.
   Request(client, [](Twb_MsgSender& s) { SendBattleCommand(s, 228, std::string("\x14\x15", 2)); });
-  EXPECT_EQ(AnswerWith(client, 232).Payload, std::string("\x11\x27\x00\x00\x14\x15", 6));
+  const std::vector<int> codes = CodesUntil(client, 232);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 216), 0) << "a miss";
+  EXPECT_EQ(codes.back(), 232);
+  EXPECT_EQ(last.Payload, std::string("\x11\x27\x00\x00\x14\x15", 6));
+  EXPECT_TRUE(Logged("nobody stands on 20, 21: it misses"));
   // A hosted NPC's rest: unit 100,000,001, the rest command 9, serial 2, a check byte.
   Request(client, [](Twb_MsgSender& s) {
     SendBattleCommand(s, 222, std::string("\x01\xE1\xF5\x05\x09\x02\x00\x00\x00\x00", 10));
@@ -113,11 +135,16 @@ TEST_F(DevBattle, TheOwnUnitsCommandsAreCheckedAndAnswered) {
   EXPECT_TRUE(Until(client, [&] { return Logged("battle command 211 of 2 body bytes: not a whole command"); }));
 }
 
-TEST_F(DevBattle, TheThirdStrikeFellsTheFirstNpcAndPaysItsPurse) {
+TEST_F(DevBattle, TheThirdStrikeAtItsCellFellsTheNpcAndPaysItsPurse) {
   StartWithClock(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   ASSERT_TRUE(Until(client, [&] { return Logged("the own character stands on map"); }));
+  // The hosted NPC of slot 0 steps to (20, 21), keyed with 32 and 18 (the own id 10001).
+  Request(client, [](Twb_MsgSender& s) {
+    SendBattleCommand(s, 212, std::string("\x01\xE1\xF5\x05\x34\x07\x00\x40\x42\x0F\x00", 11));
+  });
+  ASSERT_TRUE(Until(client, [&] { return Logged("NPC slot 0 (number 1) steps to 20, 21"); }));
   const std::string action("\x11\x27\x00\x00\x02\x02\x09\x87\x01\x00\x04\x14\x15\x33\x44\x02\x00\x00\x00\x00"
                            "\x00\x01\x00\x00\x00\x96\x00\x67",
                            28);
@@ -132,7 +159,11 @@ TEST_F(DevBattle, TheThirdStrikeFellsTheFirstNpcAndPaysItsPurse) {
   // The demo role's 5,000 in money and the purse of 50, before the fall.
   EXPECT_EQ(AnswerWith(client, 123).Payload, std::string("\x3C\x01\xBA\x13\x00\x00", 6));
   EXPECT_EQ(AnswerWith(client, 216).Payload, std::string(1, '\0') + npc + std::string(4, '\0'));
-  EXPECT_TRUE(Logged("the first NPC falls and leaves 50 in money"));
+  EXPECT_TRUE(Logged("NPC slot 0 (number 1) falls and leaves 50 in money"));
+  // The fallen NPC no longer stands there: a fourth strike misses.
+  log.clear();
+  Request(client, [&](Twb_MsgSender& s) { SendBattleCommand(s, 215, action); });
+  EXPECT_TRUE(Until(client, [&] { return Logged("nobody stands on 20, 21: it misses"); }));
 }
 
 // Later arrivals: the boss with its level (233, 169/131), then the second walker

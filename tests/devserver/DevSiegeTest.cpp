@@ -10,11 +10,16 @@
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
 #include "fixtures/BattleSiegeWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 #include "fixtures/DemoSiegeGround.h"
 #include "fixtures/TableBytes.h"
 #include "net/requests/FightRequests.h"
 
 namespace {
+
+// The siege's two foes, the waiter and the smith as they fight.
+constexpr uint16_t kWaiter = fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc);
+constexpr uint16_t kSmith = fixtures::DemoBattleFoe(fixtures::DemoSmithNpc);
 
 struct DevSiege : TDevServerTest {
   uint64_t now = 1'000'000;
@@ -53,7 +58,7 @@ TEST_F(DevSiege, TheScenarioStartsAKindElevenBattleOnItsSide) {
   const struct {
     int32_t Id;
     uint8_t Side, Row, Column;
-  } placed[] = {{10001, 1, 20, 60}, {fixtures::NpcUnitId(0, 1), 2, 26, 55}, {fixtures::NpcUnitId(1, 2), 2, 27, 57}};
+  } placed[] = {{10001, 1, 20, 60}, {fixtures::NpcUnitId(0, kWaiter), 2, 26, 55}, {fixtures::NpcUnitId(1, kSmith), 2, 27, 57}};
   for (size_t i = 0; i < std::size(placed); ++i) {
     const size_t at = 2 + 26 * i;
     EXPECT_EQ(static_cast<int32_t>(fixtures::GetU32(units.Payload, at)), placed[i].Id) << i;

@@ -6,6 +6,8 @@
 
 #include "DevServerFixture.h"
 #include "devserver/Scenario.h"
+#include "devserver/features/martial/MeridiansScenario.h"
+#include "devserver/features/trade/EscortScenario.h"
 #include "fixtures/LookWriter.h"
 #include "fixtures/DemoScene.h"
 #include "support/ByteString.h"
@@ -18,7 +20,7 @@ std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(tex
 
 TEST(Scenario, TheDemoScenarioReads) {
   const TScenario s = DemoScenario();
-  EXPECT_EQ(s.Accounts.size(), 50u);
+  EXPECT_EQ(s.Accounts.size(), 53u);
   // The special-scene account carries the sword of the special scenes' table.
   const auto sceneAccount = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "scene"; });
   ASSERT_NE(sceneAccount, s.Accounts.end());
@@ -52,6 +54,17 @@ TEST(Scenario, TheDemoScenarioReads) {
   ASSERT_NE(maze, s.Accounts.end());
   EXPECT_TRUE(maze->Maze);
   EXPECT_EQ(maze->Id, 10191u);
+  // The accounts the families' sections and the items' ageing name: the escorted rich
+  // man, the meridians' character, and the one fish the ageing steps spoil.
+  EXPECT_EQ(s.Section<TDevEscortScenario>().Account, "caravan");
+  EXPECT_EQ(s.Section<TDevEscortScenario>().Follower, 51031);
+  EXPECT_EQ(s.Section<TDevMeridiansScenario>().Account, "meridians");
+  ASSERT_TRUE(s.Items.AgeingAccount.has_value());
+  EXPECT_EQ(s.Items.AgeingAccount->Account, "ageing");
+  EXPECT_EQ(s.Items.AgeingAccount->Every, 2);
+  EXPECT_EQ(s.Items.AgeingAccount->Item, 44051);
+  EXPECT_EQ(s.Items.AgeingAccount->Wear, 3);
+  EXPECT_EQ(s.Items.AgeingEvery, 0) << "the other accounts age nothing";
   // The lottery results player's own draw.
   const auto lotto = std::find_if(s.Accounts.begin(), s.Accounts.end(), [](const TScenarioAccount& x) { return x.Name == "lotto"; });
   ASSERT_NE(lotto, s.Accounts.end());

@@ -51,7 +51,7 @@ TEST(TableStartUp, DemoTablesLoadInStartUpOrder) {
   EXPECT_TRUE(daysLoaded);
   EXPECT_TRUE(host.MessageBoxes().empty());
   EXPECT_EQ(GetItemRecord(10002).NameText(), "木剑");
-  EXPECT_EQ(ItemCount, 256 + 5);  // two hundred and fifty-six records in one file: A + 5
+  EXPECT_EQ(ItemCount, 256 + 6);  // two hundred and fifty-six records in one file: A + 6
   // The socketed armour (full quality, handling class, weight, hole limit) and the
   // gift pack's exchange list (use effect 1/4, components and their counts).
   const ItemRecord& armour = GetItemRecord(11178);

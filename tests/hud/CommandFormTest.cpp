@@ -237,8 +237,10 @@ TEST_F(CommandDispatch, TheGameMastersCommandShowsOnlyWithHisDisplay) {
   EXPECT_EQ(Twb_CommandForm::PictureAt(1, 13), -1);
   EXPECT_EQ(Twb_CommandForm::HintAt(1, 13), "");
   EXPECT_EQ(Twb_CommandForm::PictureAt(1, -1), -1);
-  EXPECT_EQ(Twb_CommandForm::CommandCodeAt(6, 28), 8028);
-  EXPECT_EQ(Twb_CommandForm::CommandCodeAt(6, 29), -1);
+  EXPECT_EQ(Twb_CommandForm::CommandCodeAt(6, 29), 8029);
+  EXPECT_EQ(Twb_CommandForm::HintAt(6, 29), "学武消点");
+  EXPECT_EQ(Twb_CommandForm::CommandOfPosition(8029), 8042);
+  EXPECT_EQ(Twb_CommandForm::CommandCodeAt(6, 30), -1);
 }
 
 TEST_F(CommandDispatch, AClickRunsItsCommandOnTheSixthFrameAfterHidingThePanel) {
@@ -445,7 +447,7 @@ TEST_F(CommandDispatch, PanelPlacesTurnIntoCommandsThroughTheirGroupsTables) {
   const std::vector<int32_t> group2 = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
                                        16, 17, 18, 19, 20, 24, 25, 27, 33, 34, 36, 37, 35, 22, 23};
   const std::vector<int32_t> group8 = {0,  1,  2,  3,  4,  5,  6,  8,  11, 14, 16, 17, 19,
-                                       20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37, 38, 39, 40, 41};
+                                       20, 23, 22, 30, 29, 32, 21, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
   for (int32_t p = 0; p < static_cast<int32_t>(group2.size()); ++p) {
     Run(2000 + p);
     EXPECT_TRUE(Reached(2000 + group2[static_cast<size_t>(p)])) << p;
@@ -461,7 +463,7 @@ TEST_F(CommandDispatch, PanelPlacesTurnIntoCommandsThroughTheirGroupsTables) {
   // Organisation commands come as codes; past every table nothing happens.
   Run(5028);
   EXPECT_TRUE(Reached(5028));
-  for (int32_t code : {2031, 2999, 3012, 8029, 5029, 4026, 1013, 7001, 9000, -5}) {
+  for (int32_t code : {2031, 2999, 3012, 8030, 5029, 4026, 1013, 7001, 9000, -5}) {
     Run(code);
     EXPECT_TRUE(Link.Ran.empty()) << code;
     EXPECT_EQ(Panel->FChannel, 0) << code;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/pictures/Rgb565.h"
@@ -362,7 +363,8 @@ TEST_F(ItemInfoFormTest, UseConditionsAndTheirWarning) {
   EXPECT_EQ(Line("Warn1")->Caption, "");
 }
 
-// The vehicles show the control panel's wound values in two yellow lines at 30.
+// The vehicles show the control panel's wound values and state in three yellow lines
+// at 30.
 TEST_F(ItemInfoFormTest, AVehicleShowsItsWoundsFromTheControlPanel) {
   Form->ShowItem(63026, 0, 0, 400, 300, -1);
   EXPECT_EQ(Line("Detail4")->Caption, "") << "no panel, no wounds";
@@ -376,12 +378,22 @@ TEST_F(ItemInfoFormTest, AVehicleShowsItsWoundsFromTheControlPanel) {
     Form->ShowItem(item, 0, 0, 400, 300, -1);
     EXPECT_EQ(Line("Detail4")->Caption, "受创值:    35/120") << item;
     EXPECT_EQ(Line("Detail5")->Caption, "属性值:    7") << item;
-    for (const char* n : {"Detail4", "Detail5"}) {
+    EXPECT_EQ(Line("Detail6")->Caption, "附加状态:  无") << item;
+    for (const char* n : {"Detail4", "Detail5", "Detail6"}) {
       EXPECT_EQ(Line(n)->Left, 30) << n;
       EXPECT_EQ(Line(n)->FontColor, rgb565::kYellow) << n;
     }
     EXPECT_EQ(Line("Detail4")->Top, 180);
     EXPECT_EQ(Line("Detail5")->Top, 200);
+    EXPECT_EQ(Line("Detail6")->Top, 220);
+  }
+  // The state byte names the state; one past the seven names gives the caption alone.
+  const std::pair<uint8_t, const char*> states[] = {{1, "附加状态:  无力"}, {3, "附加状态:  内伤"},
+                                                    {6, "附加状态:  混乱"}, {7, "附加状态:  "}};
+  for (const auto& [state, text] : states) {
+    panel.FVehicleState = state;
+    Form->ShowItem(63026, 0, 0, 400, 300, -1);
+    EXPECT_EQ(Line("Detail6")->Caption, text) << int(state);
   }
   Form->ShowItem(1001, 0, 0, 400, 300, -1);
   EXPECT_EQ(Line("Detail4")->Caption, "") << "other items show none";

@@ -405,16 +405,25 @@ TEST_F(GameSeamsForm, TheMainFormLendsItsBackBufferWhileItLives) {
 namespace {
 
 // The drink rule spares a character whose item-31142 flag is set (the month fee
-// kept by the stage does the same); nothing else waives the cost.
-TEST_F(GameSeams, TheDrinkRuleSparesTheItem31142Flag) {
+// kept by the stage does the same); an escort companion on the own figure waives the
+// cost but not the rule, and the mercenary following it waives nothing.
+TEST_F(GameSeams, TheDrinkRuleSparesTheItem31142FlagAndAnEscortWaivesTheCost) {
   TModuleSession world{{RegisterStageAnswers}};
   role.FItem31142Flag = 0;
   EXPECT_FALSE(chat_asks::DrinkRule().Exempt);
+  EXPECT_FALSE(chat_asks::DrinkRule().Free);
+  own.SetNamedCart(43001, "阿福");
+  EXPECT_FALSE(chat_asks::DrinkRule().Free) << "a mercenary";
+  own.SetCart(51031);
+  EXPECT_FALSE(chat_asks::DrinkRule().Exempt);
+  EXPECT_TRUE(chat_asks::DrinkRule().Free) << "the escorted rich man";
+  own.RemoveCart();
   EXPECT_FALSE(chat_asks::DrinkRule().Free);
   role.FItem31142Flag = 1;
   EXPECT_TRUE(chat_asks::DrinkRule().Exempt);
   EXPECT_TRUE(chat_asks::DrinkRule().Free);
   role.FItem31142Flag = 0;
+  own.RemoveNamedCart();
 }
 
 // The item pop-up's countdowns are the two rented stall times (state 1 frozen), and

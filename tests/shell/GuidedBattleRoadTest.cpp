@@ -10,6 +10,7 @@
 
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "fixtures/DemoBattleFoes.h"
 #include "fixtures/DemoGuidedBattle.h"
 #include "hud/ControlForm.h"
 #include "hud/TalkForm.h"
@@ -40,7 +41,7 @@ TEST_F(GuidedBattle, TheTwoHintsShowInTurnWithThePanelAwayThenThePanelComesBack)
     if (What == "TalkWin1" || Y == 500) drawn.push_back(What);
   };
   // The smith's greeting, its page button, then his question's fourth reply.
-  const Twb_NPC* smith = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(fixtures::DemoGuidedNpcs[1]));
+  const Twb_NPC* smith = wb_NPCManager->GetByIndex(wb_NPCManager->FindByCode(fixtures::DemoSmithNpc));
   ASSERT_NE(smith, nullptr);
   ASSERT_TRUE(ClickNpc(*smith));
   ASSERT_TRUE(Until([&] { return SessionSlot(&THudState::wb_TalkForm)->Visible; }));

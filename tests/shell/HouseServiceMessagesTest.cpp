@@ -366,10 +366,10 @@ TEST_F(HouseServices, MarksReachKnownPlayersAndTheOwnFlags) {
   Dispatch(188, U8(63) + U32(20001) + U32(kOwn) + U8(1));
   EXPECT_EQ(Player(20001)->FStepMarkA, 1);
   EXPECT_EQ(Player(20001)->FStepMarkB, 0);
-  EXPECT_EQ(wb_Role1->FUnlockFlag2, 1);
-  EXPECT_EQ(wb_Role1->FUnlockFlag1, 0);
+  EXPECT_EQ(wb_Role1->FMeridiansOpen, 1);
+  EXPECT_EQ(wb_Role1->FThirdRebirth, 0);
   Dispatch(188, U8(96) + U32(30303) + U32(kOwn));
-  EXPECT_EQ(wb_Role1->FUnlockFlag1, 1);
+  EXPECT_EQ(wb_Role1->FThirdRebirth, 1);
   Dispatch(188, U8(44));
   EXPECT_TRUE(SessionSlot(&TWorldState::wb_HighLevelSkill)->FHasStrongBox);
 }

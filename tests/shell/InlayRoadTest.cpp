@@ -3,6 +3,7 @@
 // offers the stone strengthening: the suit stone at level 2 and the low strengthening
 // stone are dragged from the fourth tab into the cells (the middle stone is refused),
 // OK is answered with level 3, the window says so and then refuses to go past the top.
+// The weapon and armour inlay puts the defence stone into the piece's free hole.
 // The inlay smith's replies open the attribute inlay and, through the forge choice,
 // the heaven-forged strengthening; his self-study reply lists the arts, a click on
 // one chooses it and confirm spends the token and sends the art.
@@ -13,6 +14,7 @@
 
 #include "ErrorLogCapture.h"
 #include "SceneGameRoad.h"
+#include "engine/tables/ItemTable.h"
 #include "features/mall/Tol_Inlay.h"
 #include "features/mall/Tol_LogoutStudy.h"
 #include "fixtures/demo/crafting/CraftingDemo.h"
@@ -115,6 +117,39 @@ TEST_F(InlayRoad, TheStoneStrengtheningTakesItsStoneAndRisesToTheTop) {
   EXPECT_EQ(SeenStarting("\x9F\x38"), 1);
   ClickOn(w.FCancelButton);
   ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) == nullptr; }, 10));
+  EXPECT_EQ(logs.Text(), "");
+}
+
+// The weapon and armour inlay: the piece and the defence stone from the fourth tab into
+// the cells, OK sends both; the server takes them, marks the piece's second hole taken
+// and gives the piece back, and the window has closed.
+TEST_F(InlayRoad, TheWeaponAndArmourInlayPutsTheStoneIntoThePiecesFreeHole) {
+  ASSERT_NO_FATAL_FAILURE(RunCommand(2035));
+  ASSERT_NO_FATAL_FAILURE(ChooseRow(1));
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) && SessionSlot(&TMallState::wb_TolInlay)->Visible; }, 30));
+  TTol_Inlay& w = *SessionSlot(&TMallState::wb_TolInlay);
+  EXPECT_EQ(w.FMode, 3);
+  ASSERT_EQ(w.FList->Tag, 3);
+  const std::vector<TOzm_GridItem>& listed = w.FList->ItemLists[3];
+  ASSERT_GE(listed.size(), 2u);
+  EXPECT_EQ(listed[0].ItemNo, fixtures::DemoInlaySuitStone);
+  EXPECT_EQ(listed[1].ItemNo, fixtures::DemoInlayPiece);
+  // The stone is no piece of the item extras: the equipment cell leaves it.
+  Drag(w.FList->Cells[0][0], w.FEquipment->Cells[0][0]);
+  EXPECT_EQ(w.EquipmentCell().ItemNo, 0);
+  Drag(w.FList->Cells[1][0], w.FEquipment->Cells[0][0]);
+  ASSERT_EQ(w.EquipmentCell().ItemNo, fixtures::DemoInlayPiece);
+  Drag(w.FList->Cells[0][0], w.FMaterial->Cells[0][0]);
+  ASSERT_EQ(w.MaterialCell().ItemNo, fixtures::DemoInlaySuitStone);
+  ClickOn(w.FOkButton);
+  ASSERT_TRUE(Until([] { return SessionSlot(&TMallState::wb_TolInlay) == nullptr; }, 10));
+  EXPECT_EQ(SeenBytes(std::string("\x9F\x37\x87\xF1\x04\x00\x01\x74\xF1\x02\x00\x01", 12)), 1);
+  ASSERT_TRUE(Until([this] { return Noted("武防镶嵌成功"); }, 50));
+  EXPECT_EQ(wb_Role1->CountBagItem(fixtures::DemoInlaySuitStone), 0) << "the stone went into the piece";
+  EXPECT_EQ(wb_Role1->CountBagItem(fixtures::DemoInlayPiece), 1) << "the piece came back";
+  const int entry = FindEquipStoneEntry(fixtures::DemoInlayPieceValue);
+  ASSERT_GT(entry, 0);
+  EXPECT_NE(EquipStoneTable[static_cast<size_t>(entry)].Hole2, 0) << "its second hole holds the stone";
   EXPECT_EQ(logs.Text(), "");
 }
 

@@ -755,8 +755,8 @@ TEST_F(WindowRows, RefusalsComeBeforeTheWindow) {
     {63534, [](WindowRows& t) { t.Own()->FGroupId = 4; }, {}, "组队状态下不可使用此物品"},
     {58099, [](WindowRows&) { wb_Role1->FBasicSkills[9].Level = 79; }, {}, "基本医术必须80级以上"},
     {58522, [](WindowRows& t) { wb_DZ_Fight = &t.fight; }, {}, "战斗中不能使用此物品"},
-    {31705, [](WindowRows&) { wb_Role1->FUnlockFlag2 = 1; }, {}, "使用条件不符"},
-    {31706, [](WindowRows&) { wb_Role1->FUnlockFlag1 = 1; }, {}, "使用条件不符"},
+    {31705, [](WindowRows&) { wb_Role1->FMeridiansOpen = 1; }, {}, "使用条件不符"},
+    {31706, [](WindowRows&) { wb_Role1->FThirdRebirth = 1; }, {}, "使用条件不符"},
   };
   for (const auto& c : cases) {
     const auto worn = wb_Role1->FEquip;
@@ -770,7 +770,7 @@ TEST_F(WindowRows, RefusalsComeBeforeTheWindow) {
     wb_Role1->FBasicSkills[8].Level = 100;
     wb_Role1->FBasicSkills[9].Level = 100;
     wb_Role1->FEquip = worn;
-    wb_Role1->FUnlockFlag1 = wb_Role1->FUnlockFlag2 = 0;
+    wb_Role1->FThirdRebirth = wb_Role1->FMeridiansOpen = 0;
     Own()->FGroupId = 0;
     Own()->SetMapNo(1000);
   }
@@ -778,8 +778,8 @@ TEST_F(WindowRows, RefusalsComeBeforeTheWindow) {
 
 // A privilege item whose flag the role holds goes on to the use its type gives.
 TEST_F(WindowRows, APrivilegeItemWithItsFlagIsUsed) {
-  wb_Role1->FUnlockFlag1 = 1;
-  wb_Role1->FUnlockFlag2 = 1;
+  wb_Role1->FThirdRebirth = 1;
+  wb_Role1->FMeridiansOpen = 1;
   for (const uint16_t item : {31701, 31708}) EXPECT_EQ(UseWith(item, {}), (std::pair<size_t, Notes>{1, {}})) << item;
 }
 
@@ -1869,9 +1869,19 @@ TEST_F(MoreServices, BlockingStateAtSeaAndWithCargo) {
   Own()->FOnShipId = 0;
   EXPECT_EQ(form->BlockingState(1), 0);
   EXPECT_EQ(form->BlockingState(2), 0);
+  // The companions in their order: the mercenary (the second follower) alone, then the
+  // cargo before it, then the escorted person (the first follower) before both.
+  Own()->SetNamedCart(43001, "阿福");
+  EXPECT_EQ(form->BlockingState(2), 6);
   records->Define(47150, 20);
   Carry(47150);
   EXPECT_EQ(form->BlockingState(2), 5);
+  Own()->SetCart(51019);
+  EXPECT_EQ(form->BlockingState(2), 2);
+  Own()->RemoveCart();
+  Own()->RemoveNamedCart();
+  EXPECT_EQ(form->BlockingState(2), 5);
+  EXPECT_EQ(form->BlockingState(1), 0) << "companions do not block riding";
 }
 
 // The great manuals empty both pools and arm the cursor in their own mode.

@@ -15,6 +15,7 @@
 #include "SummitEnvoyClient.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
+#include "fixtures/DemoBattleFoes.h"
 #include "features/orgs/OrgsState.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_P(SummitWatch, TheWatcherSeesTheFightAndComesBackToTheMap) {
   ASSERT_TRUE(Until([&] { return f.FStage == 6 && waiter.Placed != 0; }));
   EXPECT_EQ(own.Watching, 1);
   const Human& smith = f.FNpcs[1];
-  EXPECT_EQ(smith.CharId, 2);
+  EXPECT_EQ(smith.CharId, fixtures::DemoBattleFoe(fixtures::DemoSmithNpc)) << "the smith as he fights";
   EXPECT_EQ(smith.Side, 1);
   EXPECT_EQ(waiter.Side, 2);
   EXPECT_EQ(waiter.Y, smith.Y);

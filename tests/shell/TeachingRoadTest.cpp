@@ -74,10 +74,13 @@ struct TeachingRoad : TDemoServerClient {
         }
     ASSERT_GE(place, 0) << "command " << Code << " on a first page";
     ClickOn(wb_CommandForm->FTabButtons[static_cast<size_t>(tab)]);
-    EXPECT_EQ(Twb_CommandForm::GetCommandName(6, place), Code == kMasterMenu ? "为人师表" : Code == kChooseMaster ? "拜师" : "查询师父");
+    EXPECT_EQ(Twb_CommandForm::GetCommandName(6, place), Code == kMasterMenu     ? "为人师表"
+                                                         : Code == kChooseMaster ? "拜师"
+                                                         : Code == kMasterQuery  ? "查询师父"
+                                                                                 : "学武消点");
     ClickOn(wb_CommandForm->FButtons[static_cast<size_t>(place % Twb_CommandForm::kColumns)]
                                     [static_cast<size_t>(place / Twb_CommandForm::kColumns)]);
-    if (Code != kMasterQuery) {
+    if (Code == kMasterMenu || Code == kChooseMaster) {
       ASSERT_NO_FATAL_FAILURE(ReadSectHelp());
     }
   }
@@ -90,16 +93,17 @@ struct TeachingRoad : TDemoServerClient {
     Click(300 + 124, 100 + 208);
     ASSERT_TRUE(Until([&] { return SessionSlot(&TSectsState::wb_SimulateMessage) == nullptr; }));
   }
-  static constexpr int32_t kMasterMenu = 8039, kChooseMaster = 8040, kMasterQuery = 8041;
-  static constexpr int32_t kSmith = 20002;
-  // A click on the smith's figure, the view set on him.
-  void ClickSmith() {
-    Twb_Man* smith = ManOfId(kSmith);
-    ASSERT_NE(smith, nullptr);
-    wb_MapCtrl->CentreView(smith->GetX(), smith->GetY());
+  static constexpr int32_t kMasterMenu = 8039, kChooseMaster = 8040, kMasterQuery = 8041, kLearnFromMaster = 8042;
+  static constexpr int32_t kWaiter = 20001, kSmith = 20002;
+  // A click on a walker's figure, the view set on him.
+  void ClickWalker(int32_t Id) {
+    Twb_Man* walker = ManOfId(Id);
+    ASSERT_NE(walker, nullptr);
+    wb_MapCtrl->CentreView(walker->GetX(), walker->GetY());
     Frames(2);
-    ClickMap(smith->GetX() - wb_MapCtrl->FViewX, smith->GetY() - wb_MapCtrl->FViewY - 30);
+    ClickMap(walker->GetX() - wb_MapCtrl->FViewX, walker->GetY() - wb_MapCtrl->FViewY - 30);
   }
+  void ClickSmith() { ClickWalker(kSmith); }
   // Line N of the master menu (or of the list it opens next).
   void PickLine(int32_t n) {
     ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible && wb_OzmForm->FShown; }));
@@ -272,6 +276,23 @@ TEST_F(TeachingRoad, TheMasterQueryShowsTheSmithsOfferAndKeepsTheOwnTeaching) {
   ASSERT_TRUE(Until([&] { return SessionSlot(&TMartialState::wb_WuGonTrainInfo) == nullptr; }));
   EXPECT_FALSE(wb_CommandForm->FViewMasterInfo);
   EXPECT_GT(server->Seen().size(), asked);
+}
+
+// The panel's "学武消点" arms the click on a character: the waiter, of another sect, is
+// refused; the smith, a fellow of the sect, is refused on the open map, which is no
+// house or town interior; neither asks the server for a teacher's data.
+TEST_F(TeachingRoad, LearningFromAMasterWantsAFellowOfTheSectIndoors) {
+  EnterWorld();
+  const size_t before = server->Seen().size();
+  RunCommand(kLearnFromMaster);
+  ClickWalker(kWaiter);
+  EXPECT_TRUE(Until([&] { return Noticed("只能跟同门派的人学武消点"); }, 30));
+  RunCommand(kLearnFromMaster);
+  ClickSmith();
+  EXPECT_TRUE(Until([&] { return Noticed("必须在家里面或各城镇内景才能向师父学武消点"); }, 30));
+  for (size_t i = before; i < server->Seen().size(); ++i)
+    EXPECT_FALSE(server->Seen()[i].Message.starts_with("\x99\x14")) << "no teacher's data asked for";
+  EXPECT_EQ(wb_CommandForm->FLearnFromMaster, 0);
 }
 
 }  // namespace

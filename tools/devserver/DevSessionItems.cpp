@@ -1,5 +1,6 @@
 // The own character's items as the local game server changes them: the portable
-// stall's goods with the entry, the periodic ageing step and one piece's wear; and
+// stall's goods with the entry, the periodic ageing step (the scenario's, or an ageing
+// account's own) and one piece's wear; and
 // the periodic recovery of the character's pools, on the same clock.
 #include <string>
 
@@ -20,7 +21,9 @@ bool NextPeriodicStep(uint64_t& taken, uint64_t elapsedMs, int everySeconds) {
 
 void TDevSession::SendItemChanges(uint64_t elapsedMs) {
   const TScenarioItems& items = FScenario.Items;
-  while (NextPeriodicStep(FAgeingSteps, elapsedMs, items.AgeingEvery)) {
+  const int ageingEvery =
+      items.AgeingAccount && items.AgeingAccount->Account == FAccount ? items.AgeingAccount->Every : items.AgeingEvery;
+  while (NextPeriodicStep(FAgeingSteps, elapsedMs, ageingEvery)) {
     Send(138, std::string(1, '\x01'));
     Log("   ageing step " + std::to_string(FAgeingSteps) + " of the carried items");
   }

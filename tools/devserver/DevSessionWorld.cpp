@@ -206,6 +206,8 @@ void TDevSession::SendWorld(const TScenarioAccount& a) {
   // The point mall's 20%-off coupon: buying the basket asks whether to use it.
   spec.Bag.push_back({63068, 0, 1});
   for (uint16_t item : a.Carries) spec.Bag.push_back({item, 0, 200});
+  if (const auto& ageing = FScenario.Items.AgeingAccount; ageing && ageing->Account == a.Name)
+    spec.Bag = {{ageing->Item, ageing->Value, ageing->Wear}};
   RoleStep("send", a, spec);
   Send(30, WriteEnterWorld(spec));
   Send(49, std::string());

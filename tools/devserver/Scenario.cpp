@@ -330,6 +330,14 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
         if (ok)
           it.Wear = TScenarioItems::TWear{static_cast<uint16_t>(v[0]), static_cast<uint16_t>(v[1]),
                                           static_cast<uint8_t>(v[2]), static_cast<uint8_t>(v[3]), static_cast<int>(v[4])};
+      } else if (key == "ageing_account") {
+        // account, period in seconds, the good's item, value and wear (2..199)
+        ok = w.size() == 5 && ParseNumber(w[1], 1, 3600, v[0]) && ParseNumber(w[2], 1, 65535, v[1]) &&
+             ParseNumber(w[3], 0, 65535, v[2]) && ParseNumber(w[4], 2, 199, v[3]);
+        if (ok)
+          it.AgeingAccount = TScenarioItems::TAgeingAccount{NormalizeLoginText(w[0]), static_cast<int>(v[0]),
+                                                            static_cast<uint16_t>(v[1]), static_cast<uint16_t>(v[2]),
+                                                            static_cast<uint8_t>(v[3])};
       } else if (key == "stall") {
         ok = w.size() == 3 && it.Stall.size() < 50 && ParseNumber(w[0], 1, 65535, v[0]) &&
              ParseNumber(w[1], 0, 65535, v[1]) && ParseNumber(w[2], 1, 1000, v[2]);

@@ -421,6 +421,16 @@ struct TScenarioItems {
     uint16_t Item = 0, Value = 0, Count = 0;
   };
   std::vector<TStallGoods> Stall;
+  // The account that shows the carried goods ageing: its bag holds this one good alone
+  // (the demo's other goods lie at their last step, which the first step would spoil),
+  // and an ageing step comes every so many seconds for it instead of AgeingEvery.
+  struct TAgeingAccount {
+    std::string Account;  // as the login normalises it
+    int Every = 0;
+    uint16_t Item = 0, Value = 0;
+    uint8_t Wear = 0;
+  };
+  std::optional<TAgeingAccount> AgeingAccount;
 };
 
 // What the server does to the own character itself while it stands in the world.

@@ -180,9 +180,12 @@ bool TTol_Inlay::AcceptMaterial(uint16_t Item, uint16_t, uint8_t) {
         AddNotice(kNoEquipment, 0);
         return false;
       }
+      // The stone goes into the hole of its slot kind: punched, and not holding a stone
+      // yet (the record's hole bytes, 0 while empty).
       const EquipStoneRecord& holes = EquipStoneTable[static_cast<size_t>(entry)];
       const int slot = SuitStoneTable[static_cast<size_t>(stone)].StoneHole;
-      if (slot >= 1 && slot <= 3 && (holes.HoleCount < slot || holes.Bytes6To9[slot - 1] != 0)) {
+      const uint8_t held[] = {holes.Hole1, holes.Hole2, holes.Hole3};
+      if (slot >= 1 && slot <= 3 && (holes.HoleCount < slot || held[slot - 1] != 0)) {
         AddNotice("请放入相对应之原料", 0);
         return false;
       }

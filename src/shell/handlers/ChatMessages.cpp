@@ -12,6 +12,8 @@
 #include "hud/NoteForm.h"
 #include "hud/NoteForm2.h"
 #include "hud/TalkerPop.h"
+#include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
@@ -208,6 +210,7 @@ void OnSystemNotice(TStageContext& Stage, TPayloadReader& r) {
     if (r.Has(4)) r.U32("value C");  // sent, not used
     if (wb_MsgSender) wb_MsgSender->SetServerValue(static_cast<int32_t>(serverValue));
     if (wb_Role1) wb_Role1->RotItems(itemTime);
+    if (Twb_ItemForm* bag = SessionSlot(&TItemsState::wb_ItemForm)) bag->ReloadBag();
     // The daily login gift window, unless daily flag 10 is set, when keyed entry 5
     // holds a value (both come with the contest message's gift values).
     const TContestServicesState* gifts = ContestServices();

@@ -415,7 +415,7 @@ void OnLogisticsPermitList(TStageContext&, TPayloadReader& r) {
 // ---- Marks, the important-message bar and the jewel box ----
 
 // Ids to the end (a short tail is left); Step 0 the meridian step, 1 the third
-// transformation.
+// transformation, each the own character's flag of its step when its id comes.
 void MarkPlayers(TPayloadReader& r, int Step) {
   while (r.Left() >= 4) {
     const auto id = static_cast<int32_t>(r.U32("a player"));
@@ -423,7 +423,7 @@ void MarkPlayers(TPayloadReader& r, int Step) {
     if (!p) continue;
     (Step == 0 ? p->FStepMarkA : p->FStepMarkB) = 1;
     if (wb_Role1 && static_cast<uint32_t>(id) == wb_Role1->FId)
-      (Step == 0 ? wb_Role1->FUnlockFlag2 : wb_Role1->FUnlockFlag1) = 1;
+      (Step == 0 ? wb_Role1->FMeridiansOpen : wb_Role1->FThirdRebirth) = 1;
   }
 }
 

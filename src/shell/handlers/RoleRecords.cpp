@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "items/ItemForm.h"
+#include "items/ItemsState.h"
 #include "items/ListPops.h"
 #include "net/PayloadReader.h"
 #include "shell/stage/Dispatch.h"
@@ -127,7 +129,11 @@ void OnRoleValue170(TStageContext&, TPayloadReader& r) {
 
 void OnPlayerRoleLink(TStageContext&, TPayloadReader& r) {
   const uint8_t kind = r.SubCode("the kind");
-  if (kind == 1 && wb_Role1) wb_Role1->AgeCarriedItems();
+  if (kind == 1 && wb_Role1) {
+    wb_Role1->AgeCarriedItems();
+    // An open bag window shows the worn and the spoiled goods as they are now.
+    if (Twb_ItemForm* bag = SessionSlot(&TItemsState::wb_ItemForm)) bag->ReloadBag();
+  }
   if (kind == 2 && wb_Role1) wb_Role1->RecoverTick();
   if (kind != 3) return;
   while (!r.AtEnd()) {

@@ -6,6 +6,8 @@
 #include "shell/login/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "world/Editions.h"
+#include "world/Man.h"
+#include "world/ManManager.h"
 #include "world/Role.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
@@ -78,11 +80,13 @@ void RegisterChatAnswers(TGameModule& m) {
     wb_GameSet->FLastChatText = e.Line;
     wb_GameSet->FChatRepeat = e.Repeats;
   });
-  // The month fee or the item-31142 flag frees a character of the drink rule; the
-  // timed effect 28 and an escort companion, which would waive the cost too, are kept
-  // by nothing, so only the exempt go free.
+  // The month fee or the item-31142 flag frees a character of the drink rule; an escort
+  // companion (the own figure's first follower: the cart or the escorted person of
+  // message 134) waives the cost too. The timed effect 28, which would waive it as
+  // well, is kept by nothing.
   m.On<TDrinkRuleAsked>([](TDrinkRuleAsked& e) {
     e.Exempt = (StageContext() && StageContext()->FMonthFee != 0) || (wb_Role1 && wb_Role1->FItem31142Flag != 0);
-    e.Free = e.Exempt;
+    const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
+    e.Free = e.Exempt || (own && own->FCart);
   });
 }

@@ -193,8 +193,8 @@ struct TChannelSwitchesKept {
 struct TReceptionSwitchesKept {
   std::array<uint8_t, 14> Switches{};
 };
-// The drink rules: exempt (monthly fee, item 31142), and free of the cost (exempt,
-// timed effect 28, an escort companion).
+// The drink rules: exempt (monthly fee, item 31142), and free of the cost (exempt, an
+// escort companion on the own figure; the timed effect 28 is kept by nothing).
 struct TDrinkRuleAsked {
   bool Exempt = false, Free = false;  // the answers
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,6 +14,7 @@
 
 #include "battle/KFManager.h"
 #include "engine/LogCapture.h"
+#include "engine/tables/EquipHoleTable.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/mall/Tol_Inlay.h"
@@ -73,7 +75,7 @@ struct InlayStudy : TCommandTest {
     // Kinds: 2 and 7 the first bag section, 20 the third, 34 the fourth.
     for (auto [item, kind] : std::initializer_list<std::pair<uint16_t, uint8_t>>{
              {11178, 2}, {11186, 2}, {25086, 7}, {61901, 34}, {kSuit, 34}, {61811, 34}, {kLow, 34}, {kMid, 34},
-             {kHigh, 34}, {37297, 20}, {37368, 20}, {40787, 20}, {58184, 20}})
+             {kHigh, 34}, {37297, 20}, {37368, 20}, {40787, 20}, {58184, 20}, {61831, 34}})
       Item(item, kind);
     // The defence stone to level 3, and one whose record claims level 20.
     SuitStoneTable = {};
@@ -206,6 +208,46 @@ TEST_F(InlayStudy, EachCellAcceptsByItsModesRules) {
     EXPECT_EQ(accepted, c.Accepted) << int(c.Mode) << " " << c.Item << " " << c.Value;
     EXPECT_EQ(Notice(), c.Notice) << int(c.Mode) << " " << c.Item << " " << c.Value;
   }
+}
+
+// Mode 3 with the tables filled: the piece the item extras list takes the equipment cell;
+// a stone goes in when the piece's value has a record whose hole of the stone's slot
+// kind is punched and empty (the record's hole bytes, at 10, 14 and 18).
+TEST_F(InlayStudy, TheWeaponAndArmourInlayTakesAStoneIntoAFreeHoleOfItsKind) {
+  constexpr uint16_t kPiece = 61831;
+  const auto u16 = [](uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+  // The piece listed; values 4 (two holes, the first holding a stone), 6 (one hole) and
+  // 8 (two holes, the second holding one).
+  std::string file = "EQH1" + u16(1) + u16(kPiece) + std::string{1, 3} + u16(3);
+  for (const auto& [value, holes, first, second] :
+       std::initializer_list<std::tuple<uint16_t, char, char, char>>{{4, 2, 1, 0}, {6, 1, 0, 0}, {8, 2, 0, 5}})
+    file += u16(value) + std::string{holes, first, second, 0};
+  std::string why;
+  ASSERT_TRUE(ParseEquipHoles(file, why)) << why;
+  ASSERT_EQ(EquipStoneTable[3].Hole2, 5);
+  struct TCase {
+    uint16_t Value, Stone;  // the piece's value in the cell; the stone dragged on it
+    bool Accepted;
+    const char* Notice;
+  } cases[] = {
+      {4, kSuit, true, ""},                        // slot 2: punched and empty
+      {4, 61811, false, "请放入相对应之原料"},    // slot 1 holds a stone
+      {6, kSuit, false, "请放入相对应之原料"},    // one hole only
+      {8, kSuit, false, "请放入相对应之原料"},    // slot 2 holds a stone
+      {8, 61811, true, ""},
+      {5, kSuit, false, "未放入武器防具,或武器防具不符"},  // no record for the value
+      {4, kLow, false, "未放入武器防具,或武器防具不符"},   // no suit stone
+  };
+  for (const TCase& c : cases) {
+    TTol_Inlay& w = Open(3);
+    Notices.clear();
+    EXPECT_FALSE(w.AcceptEquipment(11178, c.Value, 1)) << "not among the item extras";
+    EXPECT_TRUE(w.AcceptEquipment(kPiece, c.Value, 1));
+    Put(w.FEquipment, kPiece, c.Value);
+    EXPECT_EQ(w.AcceptMaterial(c.Stone, 0, 1), c.Accepted) << c.Value << " " << c.Stone;
+    EXPECT_EQ(Notice(), c.Notice) << c.Value << " " << c.Stone;
+  }
+  ClearEquipHoles();
 }
 
 TEST_F(InlayStudy, OkSendsTheCellsPerModeAndClosesButInStoneMode) {

@@ -108,7 +108,7 @@ TEST(ShortCutUseGates, RefuseOrIgnoreInOrderWithTheirNotices) {
       {"a special tool with its skill", 45415,
        [](GateTable& t) { t.role.FThirdTierSkills[3].Level = 1; }, nullptr, false, true},
       {"a privilege item without the privilege", 31706, [](GateTable&) {}, "使用条件不符", false},
-      {"a privilege item with it", 31706, [](GateTable& t) { t.role.FUnlockFlag2 = 1; },
+      {"a privilege item with it", 31706, [](GateTable& t) { t.role.FMeridiansOpen = 1; },
        nullptr, true},
   };
   for (const TGateRow& row : rows) {

@@ -45,20 +45,38 @@ class TDevBattle : public TDevFeature {
   // answered with its echo and a life change, a pick-up with the pick-up; false for
   // other codes.
   bool OnBattleCommand(const std::string& message);
-  int32_t FStruckLife = 300;
   // The hit lists 216 and 223 (HitLists.cpp): unkeyed, checked and logged;
   // each listed unit loses life (216) and falls on its second hit. False for other
   // codes.
   bool OnHitList(const std::string& message);
+  // The lives of the units the server wears down (by id): the own strikes' and the hit
+  // lists' targets, the foes it fights for; a unit it has not struck yet has its
+  // battle's start life.
   std::map<int32_t, int32_t> FHitLives;
+  // Where the server knows each NPC unit of the running battle to stand (id to row and
+  // column): the foes it places and walks, the demo battle's walks and the steps the
+  // client reports for the NPCs it hosts. Forgotten, with the lives, when a battle
+  // begins.
+  std::map<int32_t, std::pair<uint8_t, uint8_t>> FUnitCells;
+  void NoteUnitCell(int32_t Id, uint8_t Row, uint8_t Column) { FUnitCells[Id] = {Row, Column}; }
+  // The NPC unit standing on (Row, Column), 0 when none does (a fallen one no longer
+  // stands).
+  int32_t UnitOn(uint8_t Row, uint8_t Column) const;
+  void ForgetUnits() {
+    FUnitCells.clear();
+    FHitLives.clear();
+  }
+  // "NPC slot s (number n)" of an NPC unit id, as the log names it.
+  static std::string NpcName(int32_t Id);
   // The battle's end, escape and formation requests (BattleEnd.cpp): an end
   // request ends the battle, an escape succeeds once the own unit walked, a formation
   // art or a stance comes back; false for other codes (a move is only noted).
   bool OnBattleEndCommand(const std::string& message);
   // The battle (its start time) in which the own unit last walked.
   uint64_t FBattleMovedIn = 0;
-  // The own action's answer (BattleActions.cpp): its echo and the struck
-  // NPC's life; the third strike fells it and the role's money grows by its purse.
+  // The own action's answer (BattleActions.cpp): its echo and, when an NPC unit
+  // stands on its target cell, that unit's life; the third strike fells it and the
+  // role's money grows by its purse. A strike at a cell where nobody stands misses.
   void AnswerOwnAction(const std::string& message);
   // The scenario's headquarters battle of kind 11 (Siege.cpp): its entry,
   // rosters and start at its time, its end twenty seconds later.
@@ -108,7 +126,7 @@ class TDevBattle : public TDevFeature {
   // role's vitality), told the cells as they are placed and walked to, run by the
   // battle's tick.
   struct TBattleHost {
-    std::vector<std::pair<int32_t, std::pair<uint8_t, uint8_t>>> Foes;  // id, (row, column)
+    std::vector<int32_t> Foes;  // their ids, in the order they stepped up; their cells in FUnitCells
     bool OwnPlaced = false;
     uint8_t OwnRow = 0, OwnColumn = 0;
     int32_t OwnLife = 0;
@@ -148,10 +166,10 @@ class TDevBattle : public TDevFeature {
   // the host.
   std::string RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
                               const std::vector<THostedFoe>& Foes);
-  // A hosted NPC's step (212): its keyed cell taken off and its check byte checked
-  // over the plain cell; the verdict for the log. A hosted NPC's strike (215 with an
-  // NPC id): echoed as it came, so that the client plays it.
-  std::string CheckHostedStep(const std::string& message) const;
+  // A hosted NPC's step (212): its keyed cell taken off, noted as the NPC's cell, and
+  // its check byte checked over the plain cell; the verdict for the log. A hosted NPC's
+  // strike (215 with an NPC id): echoed as it came, so that the client plays it.
+  std::string CheckHostedStep(const std::string& message);
   bool AnswerHostedAction(const std::string& message);
   // The demo's battle: requested, started at (elapsed ms, 0 none), status sent.
   bool FBattleRequested = false;

@@ -4,8 +4,8 @@
 // (215) and rests (222), is checked and logged with the own unit's commands
 // (BattleCommands.cpp): a step's keyed cell is taken off with the shared
 // offsets (K is the own character's id: the demo battle gives no random index) and
-// its check byte checked over the plain cell; a strike is echoed, so that the client
-// plays it.
+// its check byte checked over the plain cell, and the cell noted as the NPC's (where
+// the own strikes find it); a strike is echoed, so that the client plays it.
 //
 // The foes of the server's battles, which come with a roster and so without the
 // client's fighting rules, the server runs itself: every round each standing foe that
@@ -40,7 +40,6 @@ constexpr int32_t kFoeBlow = 12;
 // The scheduled battles' blows: two foes striking every round for the forty seconds
 // of the longest of them leave the demo role's 150 of life standing.
 constexpr int32_t kScheduledFoeBlow = 5;
-constexpr int32_t kStruckFoeLife = 300;
 // The lives a roster with cells gives the own unit and the foes.
 constexpr int32_t kRosterLife = 800, kRosterFoeLife = 600;
 constexpr int32_t kFoeSteps = 3;
@@ -59,19 +58,27 @@ uint8_t FacingToward(int32_t Row, int32_t Column, int32_t ToRow, int32_t ToColum
   return dy >= 0 ? 0 : 4;
 }
 
-// "NPC slot s (number n)" of a unit id.
-std::string NpcName(int32_t Id) {
+}  // namespace
+
+std::string TDevBattle::NpcName(int32_t Id) {
   return "NPC slot " + std::to_string((Id % kNpcIds) / 100'000) + " (number " + std::to_string(Id % 100'000) + ")";
 }
 
-}  // namespace
+int32_t TDevBattle::UnitOn(uint8_t Row, uint8_t Column) const {
+  for (const auto& [id, cell] : FUnitCells) {
+    if (cell.first != Row || cell.second != Column) continue;
+    const auto life = FHitLives.find(id);
+    if (life == FHitLives.end() || life->second > 0) return id;
+  }
+  return 0;
+}
 
 void TDevBattle::SendBattleHost() {
   Send(235, std::string(1, '\x01'));
   Log("   the client hosts the battle's NPCs");
 }
 
-std::string TDevBattle::CheckHostedStep(const std::string& m) const {
+std::string TDevBattle::CheckHostedStep(const std::string& m) {
   // Code, id, keyed row and column, check byte, tick, and a leap byte at most.
   const int32_t id = devbytes::I32At(m, 1);
   const int64_t key = OwnId();
@@ -84,6 +91,7 @@ std::string TDevBattle::CheckHostedStep(const std::string& m) const {
   const uint8_t expected =
       Session().Keys().SelectCheckByte(static_cast<uint32_t>(int64_t{row} + column + id + (c ? c->CheckOffset : 0)), birth);
   const auto got = static_cast<uint8_t>(m[7]);
+  if (id > kNpcIds) NoteUnitCell(id, static_cast<uint8_t>(row), static_cast<uint8_t>(column));
   return ": " + (id > kNpcIds ? NpcName(id) : "unit " + std::to_string(id)) + " steps to " + std::to_string(row) +
          ", " + std::to_string(column) +
          (got == expected ? ", check byte agrees"
@@ -103,6 +111,7 @@ bool TDevBattle::AnswerHostedAction(const std::string& m) {
 
 void TDevBattle::HostBattle() {
   FHost = {};
+  ForgetUnits();
   // The own unit's life is the role's vitality: the scenario's pools, else the entry's.
   const uint16_t vitality = FScenario.Role.Pools[1];
   FHost.OwnLife = vitality != 0 ? vitality : static_cast<int32_t>(TEnterWorldSpec{}.Vitality);
@@ -113,8 +122,6 @@ void TDevBattle::HostScheduledBattle(uint8_t RowLimit) {
   FScheduledEnd = {};
   FHost.Blow = kScheduledFoeBlow;
   FHost.RowLimit = RowLimit;
-  // The first foe's life as the own strikes wear it down (BattleActions.cpp).
-  FStruckLife = kStruckFoeLife;
 }
 
 std::string TDevBattle::RosterWithCells(uint8_t OwnSide, uint8_t Row, uint8_t Column, uint8_t FoeSide,
@@ -145,12 +152,8 @@ void TDevBattle::StepUpFoes(const std::vector<THostedFoe>& Foes) {
 }
 
 void TDevBattle::HostFoeAt(int32_t Id, uint8_t Row, uint8_t Column) {
-  for (auto& [id, cell] : FHost.Foes)
-    if (id == Id) {
-      cell = {Row, Column};
-      return;
-    }
-  FHost.Foes.push_back({Id, {Row, Column}});
+  NoteUnitCell(Id, Row, Column);
+  if (std::find(FHost.Foes.begin(), FHost.Foes.end(), Id) == FHost.Foes.end()) FHost.Foes.push_back(Id);
 }
 
 void TDevBattle::HostOwnCell(uint8_t Row, uint8_t Column) {
@@ -165,13 +168,12 @@ void TDevBattle::TickBattleHost(uint64_t Since) {
   if (Since < FHost.NextRoundAt) return;
   FHost.NextRoundAt = Since + kRoundMs;
   const int32_t ownRow = FHost.OwnRow, ownColumn = FHost.OwnColumn;
-  for (auto& foe : FHost.Foes) {
-    const int32_t id = foe.first;
-    uint8_t& row = foe.second.first;
-    uint8_t& column = foe.second.second;
-    // A foe the own strikes felled (the first NPC's purse life, or its hit-list life).
+  for (const int32_t id : FHost.Foes) {
+    uint8_t& row = FUnitCells[id].first;
+    uint8_t& column = FUnitCells[id].second;
+    // A foe the own strikes or hit lists felled.
     const auto life = FHitLives.find(id);
-    if ((life != FHitLives.end() && life->second <= 0) || (id == fixtures::NpcUnitId(0, 1) && FStruckLife <= 0)) continue;
+    if (life != FHitLives.end() && life->second <= 0) continue;
     if (plain_reach::Reaches(row, column, ownRow, ownColumn)) {
       const uint8_t facing = FacingToward(row, column, ownRow, ownColumn);
       Send(215, fixtures::WriteUnitAction({id, kPlainBlow, kClosingPhase, kBareHandEffect, 0, FHost.OwnRow,
@@ -189,8 +191,8 @@ void TDevBattle::TickBattleHost(uint64_t Since) {
       // Beside the own unit, or as near as the row limit lets a foe come.
       const int32_t r = std::min<int32_t>(ownRow + d[0], FHost.RowLimit), c = ownColumn + d[1];
       if (r < 0 || c < 0 || r > 250 || c > 250) continue;
-      const bool taken = std::any_of(FHost.Foes.begin(), FHost.Foes.end(), [&](const auto& f) {
-        return f.first != id && f.second.first == r && f.second.second == c;
+      const bool taken = std::any_of(FUnitCells.begin(), FUnitCells.end(), [&](const auto& u) {
+        return u.first != id && u.second.first == r && u.second.second == c;
       });
       if (taken) continue;
       if (goalRow < 0 || Distance(row, column, r, c) < Distance(row, column, goalRow, goalColumn)) {

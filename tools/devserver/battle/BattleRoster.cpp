@@ -16,6 +16,7 @@
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ constexpr uint64_t kStatusAfterMs = 3000;
 constexpr uint64_t kMovesAfterMs = 5000;
 constexpr uint64_t kBattleEndsAfterMs = 10000;
 // The demo NPCs of side 2, by their NPC numbers.
-constexpr int32_t kDemoNpcs[] = {1, 2, 3};
+constexpr int32_t kDemoNpcs[] = {fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc), fixtures::DemoBattleFoe(fixtures::DemoSmithNpc),
+                                 fixtures::DemoBattleFoe(fixtures::DemoInstructorNpc)};
 // The attribute weapon drawn in the battle, in the weapon's slot.
 constexpr uint16_t kBattleWeapon = 15901;
 constexpr uint8_t kWeaponSlot = 6;
@@ -59,6 +61,7 @@ void TDevBattle::TickBattle(uint64_t elapsedMs) {
     FBattleStatusSent = false;
     FBattleMovesSent = false;
     FBattleWalksSent = 0;
+    ForgetUnits();
     if (FTrialFight) return StartTrialFight();
     if (FWatchFight) return StartWatchedBattle();
     Send(209, WriteBattleEntry(kDemoBattle, kDemoBattleKind, kDemoBattleMap));
@@ -97,6 +100,7 @@ void TDevBattle::TickBattle(uint64_t elapsedMs) {
   if (!FBattleMovesSent && since >= kMovesAfterMs) {
     FBattleMovesSent = true;
     Send(212, WriteUnitMove(NpcUnitId(0, kDemoNpcs[0]), 2, 3));
+    NoteUnitCell(NpcUnitId(0, kDemoNpcs[0]), 2, 3);
     if (!FScenario.Walkers.empty()) Send(211, WriteUnitMove(static_cast<int32_t>(FScenario.Walkers[0].Id), 1, 2));
     Log("   the first NPC and the walker step to new cells");
     Send(210, WriteMarker(2, 4));

@@ -6,6 +6,7 @@
 #include "devserver/battle/Battle.h"
 #include "fixtures/BattleMoveWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ constexpr uint64_t kFirstWalkMs = 6000;
 constexpr uint64_t kWalkEveryMs = 2000;
 constexpr int kWalks = 2;
 // The demo NPCs' numbers by slot, as the rosters give them.
-constexpr int32_t kNpcNumbers[] = {1, 2, 3};
+constexpr int32_t kNpcNumbers[] = {fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc),
+                                   fixtures::DemoBattleFoe(fixtures::DemoSmithNpc),
+                                   fixtures::DemoBattleFoe(fixtures::DemoInstructorNpc)};
 constexpr uint8_t kLeapMode = 1;
 
 }  // namespace
@@ -26,6 +29,7 @@ void TDevBattle::TickBattleWalks(uint64_t since) {
       const auto row = static_cast<uint8_t>(walk == 0 ? 4 : 6);
       const auto column = static_cast<uint8_t>((walk == 0 ? 6 : 3) + slot);
       Send(212, WriteUnitMove(NpcUnitId(slot, kNpcNumbers[slot]), row, column));
+      NoteUnitCell(NpcUnitId(slot, kNpcNumbers[slot]), row, column);
     }
     if (!FScenario.Walkers.empty()) {
       const auto id = static_cast<int32_t>(FScenario.Walkers[0].Id);

@@ -8,13 +8,14 @@
 
 #include "devserver/battle/Battle.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 #include "fixtures/demo/contests/ContestsDemo.h"
 
 namespace dev_contest_battle {
 
 constexpr uint16_t kBattle = 5;
 constexpr uint8_t kAskedKind = 3, kKind = 14;
-constexpr int32_t kFoeNpc = 1;
+constexpr int32_t kFoeNpc = fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc);
 constexpr uint64_t kEndsAfterMs = 20000;
 
 }  // namespace dev_contest_battle

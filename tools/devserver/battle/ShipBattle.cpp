@@ -14,13 +14,14 @@
 #include "devserver/battle/Battle.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 #include "fixtures/DemoShipField.h"
 
 namespace {
 
 constexpr uint16_t kShipBattle = 3;
 constexpr uint8_t kShipKind = 8;
-constexpr int32_t kShipNpcs[] = {1, 2};
+constexpr int32_t kShipNpcs[] = {fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc), fixtures::DemoBattleFoe(fixtures::DemoSmithNpc)};
 constexpr uint64_t kObjectsToldAfterMs = 1000;
 constexpr uint64_t kTowerFallsAfterMs = 12000;
 constexpr uint64_t kShipsEndAfterMs = 40000;

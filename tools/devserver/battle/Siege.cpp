@@ -24,6 +24,7 @@
 #include "devserver/battle/Battle.h"
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 #include "fixtures/BattleSiegeWriter.h"
 #include "fixtures/DemoSiegeGround.h"
 
@@ -36,8 +37,9 @@ constexpr uint64_t kSiegeEndsAfterMs = 20000;
 // The role the own character fights as (the first of the famous fighters), sent in the
 // team contests' role table before the battle.
 constexpr uint8_t kRoleTableSubCode = 24, kSiegeRole = 1;
-// The foes, by NPC number (the demo's NPC table holds them).
-constexpr int32_t kSiegeNpcs[] = {1, 2};
+// The foes, by NPC number (the demo's NPC table holds them: the waiter and the smith
+// as they fight).
+constexpr int32_t kSiegeNpcs[] = {fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc), fixtures::DemoBattleFoe(fixtures::DemoSmithNpc)};
 // The sides' start cells (row, column) of the headquarters battles, the defenders'
 // within their safe zone (rows past 89), and the last row before the buffer zone
 // (rows 88 and 89) that attackers may not enter.

@@ -49,7 +49,6 @@ void TDevBattle::StartTrialFight() {
   const int32_t foe = NpcUnitId(0, kFoeNpc);
   FTrialFoePlaced = false;
   HostBattle();
-  FStruckLife = kFoeLife;
   FHitLives[own] = FHost.OwnLife;
   FHitLives[foe] = kFoeLife;
   // Fought to the fall against the waiter: the own unit's fall loses it.
@@ -72,7 +71,7 @@ void TDevBattle::StartTrialFight() {
 void TDevBattle::TickTrialFight(uint64_t, uint64_t since) {
   const int32_t foe = fixtures::NpcUnitId(0, kFoeNpc);
   const auto life = FHitLives.find(foe);
-  const bool down = FStruckLife == 0 || (life != FHitLives.end() && life->second == 0);
+  const bool down = life != FHitLives.end() && life->second == 0;
   // The foe fights on while it stands; the client's end request ends the battle.
   if (!down) TickBattleHost(since);
 }

@@ -18,6 +18,7 @@
 #include "fixtures/BattleJoinWriter.h"
 #include "fixtures/BattleObjectWriter.h"
 #include "fixtures/BattleRosterWriter.h"
+#include "fixtures/DemoBattleFoes.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ constexpr uint16_t kWatchedBattle = 5;
 constexpr uint8_t kWatchKind = 6;
 constexpr uint8_t kWatchedKind = 7;
 constexpr uint32_t kSummitMap = 611100;
-constexpr int32_t kWatchedFoeNpc = 1;
-constexpr int32_t kFighterNpc = 2;
+constexpr int32_t kWatchedFoeNpc = fixtures::DemoBattleFoe(fixtures::DemoWaiterNpc);
+constexpr int32_t kFighterNpc = fixtures::DemoBattleFoe(fixtures::DemoSmithNpc);
 constexpr int32_t kFighterSlot = 1;
 constexpr int32_t kWatchedFoeLife = 300;
 constexpr int32_t kFighterLife = 500;
@@ -69,9 +70,12 @@ void TDevBattle::PlaceWatchedFighters(const std::string& m) {
   FWatch.Placed = true;
   FWatch.Row = static_cast<uint8_t>(m[5]);
   FWatch.FoeColumn = static_cast<uint8_t>(m[6] + 1);
-  const int32_t fighter = fixtures::NpcUnitId(kFighterSlot, kFighterNpc);
-  Send(227, fixtures::WriteUnitPlaced(fixtures::NpcUnitId(0, kWatchedFoeNpc), FWatch.Row, FWatch.FoeColumn, kWatchFacingWest));
-  Send(227, fixtures::WriteUnitPlaced(fighter, FWatch.Row, static_cast<uint8_t>(FWatch.FoeColumn + 1), kWatchFacingWest));
+  const int32_t foe = fixtures::NpcUnitId(0, kWatchedFoeNpc), fighter = fixtures::NpcUnitId(kFighterSlot, kFighterNpc);
+  const auto fighterColumn = static_cast<uint8_t>(FWatch.FoeColumn + 1);
+  Send(227, fixtures::WriteUnitPlaced(foe, FWatch.Row, FWatch.FoeColumn, kWatchFacingWest));
+  Send(227, fixtures::WriteUnitPlaced(fighter, FWatch.Row, fighterColumn, kWatchFacingWest));
+  NoteUnitCell(foe, FWatch.Row, FWatch.FoeColumn);
+  NoteUnitCell(fighter, FWatch.Row, fighterColumn);
   Send(230, fixtures::WriteUnitLeaves(static_cast<int32_t>(OwnId()), true));
   Log("   the fighters step up; the own unit watches, the end panel shows");
 }

@@ -8,7 +8,8 @@
 // and combat experience after the entry (123); a learning step (5E) raises the art by
 // its count (104); the allotment window's cap request (31 10) gets the caps of the own
 // arts (50/23) and its allotment (31 and its head) is logged; a practice (63) adds 100
-// proficiency (112).
+// proficiency (112). The meridians account (Meridians.cpp): the divine doctor opens the
+// meridians (9E 38, answered by 188/63) and offers the rebirth treasure (169/114).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,8 +35,15 @@ class TDevMartial final : public TDevFeature {
   void OnStudyStep(const std::string& message);
   void OnPracticeRequest(const std::string& message);
   bool OnAllotmentRequest(const std::string& message);
+  // The meridians account (Meridians.cpp): its role, its values and the divine doctor
+  // after the world, the treatment's request (9E 38) and the doctor's rebirth event.
+  void SetMeridiansRole(const TScenarioAccount& a, TEnterWorldSpec& spec);
+  void SendMeridiansValues(const TScenarioAccount& a);
+  void OnMeridianTreatment(const std::string& message);
+  bool OnDoctorEvent(int event);
 
  private:
+  bool MeridiansAccount(const TScenarioAccount& a) const;
   std::array<uint8_t, 6> FUniquePoints{0, 10, 20, 30, 40, 50};
   uint16_t FUniquePointsLeft = 60;
   struct TStudy {

@@ -1,6 +1,7 @@
 // The martial arts' module of the local server: the arts account's windows, the demo
 // teacher's study and the practice.
 #include "devserver/features/martial/Martial.h"
+#include "devserver/features/martial/MeridiansScenario.h"
 
 void RegisterDevMartial(TDevModules& m) {
   m.State<TDevMartial>();
@@ -19,4 +20,11 @@ void RegisterDevMartial(TDevModules& m) {
   m.Request(0x9B, &TDevMartial::OnCompanionSwitches);
   m.Request(0x60, &TDevMartial::OnReadBook);
   m.Request(0x61, &TDevMartial::OnSelectWugon);
+  // The meridians account's role, its values and the doctor after every module's entry
+  // (the study values' combat experience comes before), his treatment and his event.
+  m.Scenario<TDevMeridiansScenario>({"meridians"});
+  m.Role(&TDevMartial::SetMeridiansRole);
+  m.AfterEntry(&TDevMartial::SendMeridiansValues);
+  m.Request(0x9E, 0x38, &TDevMartial::OnMeridianTreatment);
+  m.Event(&TDevMartial::OnDoctorEvent);
 }

@@ -11,6 +11,8 @@
 #include "devserver/DevBytes.h"
 #include "devserver/features/orgs/Orgs.h"
 #include "devserver/features/trade/Escort.h"
+#include "devserver/features/trade/EscortScenario.h"
+#include "devserver/ScenarioText.h"
 #include "fixtures/demo/trade/TradeDemo.h"
 
 namespace {
@@ -40,6 +42,24 @@ void TDevEscort::SendEscortOffices(const TScenarioAccount& a) {
   Send(185, devbytes::PlacedNpc(1, fixtures::DemoPostmasterCellX, fixtures::DemoPostmasterCellY,
                                 "\xD3\xCA\xBE\xD6\xD5\xC6\xB9\xF1", {fixtures::DemoPostmasterEvent}));  // 邮局掌柜
   Log("   the escort agency and the post office open");
+}
+
+bool TDevEscortScenario::Read(const std::string&, const std::string& Key, const std::string& Value) {
+  long long n = 0;
+  if (Key == "account") {
+    Account = NormalizeLoginText(Value);
+    return !Account.empty();
+  }
+  if (Key != "follower" || !scenario_text::ParseNumber(Value, 1, 65535, n)) return false;
+  Follower = static_cast<uint16_t>(n);
+  return true;
+}
+
+void TDevEscort::SendEscortedPerson(const TScenarioAccount& a) {
+  const TDevEscortScenario& e = FScenario.Section<TDevEscortScenario>();
+  if (e.Account.empty() || e.Account != a.Name || e.Follower == 0) return;
+  Send(134, Le(a.Id, 4) + Le(e.Follower, 2));
+  Log("   the escorted person " + std::to_string(e.Follower) + " follows the character");
 }
 
 void TDevEscort::OnEscortRequest(const std::string& m) {

@@ -1,7 +1,8 @@
 #pragma once
 // The escort agency and the post office on the local server: their officers after the
 // world for an account with "escort = yes"; the goods waiting (3E), consignments (3D),
-// the job lists (40, 3B), a job taken (43) and delivered (41, 3C).
+// the job lists (40, 3B), a job taken (43) and delivered (41, 3C). And the person the
+// [escorted] section's account escorts, named after the world (134).
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,7 @@ class TDevEscort final : public TDevFeature {
  public:
   using TDevFeature::TDevFeature;
   void SendEscortOffices(const TScenarioAccount& a);
+  void SendEscortedPerson(const TScenarioAccount& a);
   void OnEscortRequest(const std::string& message);
 
  private:

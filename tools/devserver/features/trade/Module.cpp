@@ -1,5 +1,6 @@
 // The trade module of the local server.
 #include "devserver/features/trade/Escort.h"
+#include "devserver/features/trade/EscortScenario.h"
 #include "devserver/features/trade/Stall.h"
 #include "devserver/features/trade/Trade.h"
 
@@ -51,6 +52,8 @@ void RegisterDevTrade(TDevModules& m) {
   // The escort agency and the post office: their officers come after the martial-art
   // windows, before the service rooms'.
   m.State<TDevEscort>();
+  m.Scenario<TDevEscortScenario>({"escorted"});
   m.EntryBefore("movedone", &TDevEscort::SendEscortOffices);
+  m.Entry(&TDevEscort::SendEscortedPerson);
   for (uint8_t code : {0x3B, 0x3C, 0x3D, 0x3E, 0x3F, 0x40, 0x41, 0x43}) m.Request(code, &TDevEscort::OnEscortRequest);
 }
