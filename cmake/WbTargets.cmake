@@ -98,9 +98,9 @@ endfunction()
 # name their sources relative to themselves, and a clone in another folder hits the
 # same cache. Generated sources stay on their own.
 set(WB_UNITY_BATCH 12)
-# The test binaries' batches are larger: their files read the same fixtures' headers,
-# and a test file's own code is small beside them.
-set(WB_UNITY_TEST_BATCH 24 CACHE STRING "Sources in a unity batch of a test binary")
+# The test binaries' batches may be larger (their files read the same fixtures' headers);
+# at 24 some of tests/shell's private names still meet in one batch.
+set(WB_UNITY_TEST_BATCH 12 CACHE STRING "Sources in a unity batch of a test binary")
 function(wb_unity_write file text)
   set(old "")
   if(EXISTS ${file})
