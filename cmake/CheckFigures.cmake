@@ -3,8 +3,11 @@
 # where it stands) with its figure in FIGURES (one "<name> <count>" a line) and stops
 # the script when any count is off: above its figure (GROWN says why that is refused),
 # below it (the figure must record the progress), or one side without the other.
-# WHAT names the counts in the failure line.
+# WHAT names the counts in the failure line. The counts named after FLOORS are floors,
+# which may only rise: below its figure is the fault (FELL says why), above it the
+# figure must record the progress.
 function(check_figures FIGURES COUNTS GROWN WHAT)
+  cmake_parse_arguments(A "" "FELL" "FLOORS" ${ARGN})
   file(STRINGS ${FIGURES} figure_lines REGEX "^[a-z_]+ [0-9]+$")
   set(faults 0)
   set(recorded "")
@@ -19,6 +22,12 @@ function(check_figures FIGURES COUNTS GROWN WHAT)
     endif()
     if(NOT c IN_LIST COUNTS)
       message(SEND_ERROR "${FIGURES}: ${c} is not counted")
+      math(EXPR faults "${faults} + 1")
+    elseif(c IN_LIST A_FLOORS AND ${c} LESS figure)
+      message(SEND_ERROR "${c} is ${${c}}${at}, below its floor ${figure}: ${A_FELL}")
+      math(EXPR faults "${faults} + 1")
+    elseif(c IN_LIST A_FLOORS AND ${c} GREATER figure)
+      message(SEND_ERROR "${c} is ${${c}}${at}, above its floor ${figure}: record ${${c}} in ${FIGURES}")
       math(EXPR faults "${faults} + 1")
     elseif(${c} GREATER figure)
       message(SEND_ERROR "${c} is ${${c}}${at}, above its figure ${figure}: ${GROWN}")

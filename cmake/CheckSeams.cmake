@@ -17,8 +17,7 @@ if(NOT DEFINED FILES)
       shell/stage/GameInputSeams.h
       shell/stage/CartSeams.cpp
       scene/Ozm_CartLinks.h
-      features/houses/HouseView.h
-      features/sects/SectWindows.h)
+      features/houses/HouseView.h)
 endif()
 
 # A literal, {}, a default-made value (X{}, or std::X() and TX() of a type) or a named

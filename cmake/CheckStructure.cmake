@@ -13,6 +13,15 @@
 #   feature_role        uses of wb_Role1 in src/features (the role comes with the context)
 #   window_new          assignments "wb_X = new" in src/ (the session makes windows)
 #   leave_frees         FreeWindow calls in the stage's LeaveGame (the session frees them)
+#   shell_registrations server-message registrations in src/shell/handlers: the calls
+#                       d.Add, d.AddSub, d.AddSubs and d.AddRest of the family files'
+#                       Register...Handlers(TDispatch& d), a ceiling (only the core's
+#                       handlers stay in the shell)
+#   feature_registrations server-message registrations in src/features: the calls
+#                       h.Code, h.Sub, h.Subs and h.Rest of TStateHandlers, a floor that
+#                       may only rise (every feature handler is a member of its state)
+#   feature_dispatch    uses of the dispatch in src/features (TDispatch, Handlers()):
+#                       a feature registers through TStateHandlers only
 # REPORT prints every count.
 cmake_minimum_required(VERSION 3.20)
 get_filename_component(SRC "${SRC}" ABSOLUTE)
@@ -43,10 +52,21 @@ foreach(h IN LISTS headers)
   endforeach()
 endforeach()
 
+# Adds the matches of Pattern in the file's text to the count Var.
+function(add_matches Var Pattern)
+  string(REGEX MATCHALL "${Pattern}" used "${text}")
+  list(LENGTH used n)
+  math(EXPR total "${${Var}} + ${n}")
+  set(${Var} ${total} PARENT_SCOPE)
+endfunction()
+
 set(globals "")
 set(feature_sender 0)
 set(feature_role 0)
 set(window_new 0)
+set(shell_registrations 0)
+set(feature_registrations 0)
+set(feature_dispatch 0)
 foreach(f IN LISTS sources)
   file(READ ${f} text)
   string(REPLACE ";" "${semi}" text "${text}")
@@ -57,16 +77,15 @@ foreach(f IN LISTS sources)
     string(REGEX REPLACE " *[=${semi}{[]$" "" name "${name}")
     list(APPEND globals ${name})
   endforeach()
-  string(REGEX MATCHALL "[^A-Za-z0-9_]wb_[A-Za-z0-9_]+ *= *new[^A-Za-z0-9_]" made "${text}")
-  list(LENGTH made n)
-  math(EXPR window_new "${window_new} + ${n}")
+  add_matches(window_new "[^A-Za-z0-9_]wb_[A-Za-z0-9_]+ *= *new[^A-Za-z0-9_]")
   if(f MATCHES "^${SRC}/features/")
-    string(REGEX MATCHALL "[^A-Za-z0-9_]wb_MsgSender[^A-Za-z0-9_]" used "${text}")
-    list(LENGTH used n)
-    math(EXPR feature_sender "${feature_sender} + ${n}")
-    string(REGEX MATCHALL "[^A-Za-z0-9_]wb_Role1[^A-Za-z0-9_]" used "${text}")
-    list(LENGTH used n)
-    math(EXPR feature_role "${feature_role} + ${n}")
+    add_matches(feature_sender "[^A-Za-z0-9_]wb_MsgSender[^A-Za-z0-9_]")
+    add_matches(feature_role "[^A-Za-z0-9_]wb_Role1[^A-Za-z0-9_]")
+    add_matches(feature_registrations "[^A-Za-z0-9_]h\\.(Code|Sub|Subs|Rest)<")
+    add_matches(feature_dispatch "[^A-Za-z0-9_](TDispatch|Handlers\\(\\))[^A-Za-z0-9_]")
+  endif()
+  if(f MATCHES "^${SRC}/shell/handlers/")
+    add_matches(shell_registrations "[^A-Za-z0-9_]d\\.(Add|AddSub|AddSubs|AddRest)\\(")
   endif()
 endforeach()
 list(REMOVE_DUPLICATES globals)
@@ -83,7 +102,8 @@ if(EXISTS ${stage})
   list(LENGTH frees leave_frees)
 endif()
 
-set(counts function_hooks interface_virtuals wb_globals feature_sender feature_role window_new leave_frees)
+set(counts function_hooks interface_virtuals wb_globals feature_sender feature_role window_new leave_frees
+           shell_registrations feature_registrations feature_dispatch)
 if(REPORT)
   foreach(c IN LISTS counts)
     message(STATUS "${c} ${${c}}")
@@ -93,4 +113,6 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/CheckFigures.cmake)
 check_figures(${FIGURES} "${counts}"
               "the game's layers meet on the game session (its named events, its windows and states, its context), not by a new tie of their own (docs/development.md)"
-              "structural count(s)")
+              "structural count(s)"
+              FLOORS feature_registrations
+              FELL "a feature's server handler is a member of its state, registered through TStateHandlers in its module (docs/development.md)")

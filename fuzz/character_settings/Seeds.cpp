@@ -2,7 +2,7 @@
 
 #include "common/FuzzTarget.h"
 #include "common/Seeds.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 
 FUZZ_SEEDS(character_settings) {
   Twb_GameSet settings;

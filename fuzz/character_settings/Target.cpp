@@ -11,7 +11,7 @@
 
 #include "common/FuzzTarget.h"
 #include "engine/Folders.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "world/CharacterLists.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

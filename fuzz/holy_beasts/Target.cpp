@@ -12,10 +12,13 @@
 
 #include "common/FuzzTarget.h"
 #include "common/QuietLogs.h"
-#include "features/orgs/HolyBeast.h"
 #include "world/BeastRecords.h"
 #include "world/session/Dispatch.h"
+#include "world/session/GameModule.h"
+#include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+
+void RegisterOrgs(TGameModule& m);
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietReaders();
@@ -43,10 +46,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::memcpy(&expected[slot].Experience, payload.data() + i + 1, 4);
     }
   }
-  TDispatch handlers;
-  RegisterHolyBeastHandlers(handlers);
+  // The handlers are the organisations' state's: a stay in the world of that module.
+  static TDispatch handlers;
+  static TGameModule modules{handlers};
+  static const bool registered = (RegisterOrgs(modules), true);
+  (void)registered;
+  TGameSession session(modules);
+  wb_GameSession = &session;
   TSessionContext context;
   handlers.Dispatch(context, 169, std::string(1, static_cast<char>(sub)) + payload);
+  wb_GameSession = nullptr;
   for (int32_t hq = 1; hq <= 8; ++hq) {
     const TBeastRecord* r = BeastRecordOfHeadquarters(hq);
     FUZZ_CHECK(r != nullptr);

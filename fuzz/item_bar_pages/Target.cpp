@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/FuzzTarget.h"
-#include "shell/login/ItemBarFile.h"
+#include "world/ItemBarFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 20000) return 0;

@@ -18,7 +18,7 @@
 #include "features/pets/B_DevilForm.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
 #include "features/trade/SC_PlayerTradeItemForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "ui/Editor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"

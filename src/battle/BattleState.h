@@ -29,4 +29,13 @@ struct TBattleState : TFeatureState {
   // effect show the first move effect makes; the battle's end lets go of the show.
   std::unique_ptr<TQOR_CooperateLight> wb_CooperateLight;
   std::unique_ptr<TQOR_PureShow> wb_PureShow;
+  // While the own record's move-halving effect lasts (FMoveHalved), the own unit's move
+  // radius is halved and its full value kept (FSavedMove) for the effect's end.
+  uint8_t FMoveHalved = 0;
+  uint8_t FSavedMove = 0;
 };
+
+// An effect of the own record put on (Ended false) or taken off (Ended true): 27173
+// halves the own move in battle while it lasts; some effects rebuild the battle
+// commands when they start.
+void ApplyOwnEffectChange(int32_t Effect, bool Ended);

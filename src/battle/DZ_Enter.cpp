@@ -12,6 +12,7 @@
 #include "battle/CooperateLight.h"
 #include "battle/KFManager.h"
 #include "engine/util/GameNotice.h"
+#include "items/ItemsState.h"
 #include "net/requests/MallRequests.h"
 #include "platform/Machine.h"
 #include "scene/MovingProps.h"
@@ -80,8 +81,9 @@ bool TDZ::IdsShown() {
 }
 
 void TDZ::EnterBattle() {
-  TAwaitedChallengeTaken challenge;
-  if (FRequest.Kind == kSparBattle && RaiseGameEvent(challenge) && challenge.Taken) {
+  // A spar whose answer was awaited: the wait is over.
+  if (uint8_t& awaited = SessionValue(&TItemsState::FDuelPending); FRequest.Kind == kSparBattle && awaited) {
+    awaited = 0;
     // The spar's wait box goes as if its cancel button were pressed.
     TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
     if (box && box->CancelButton) box->CancelButton->MouseDown(ssLeft, 0, 0);
@@ -124,6 +126,7 @@ void TDZ::EnterBattle() {
   f.FContestState = 0;
   f.FHotkeyPickA = f.FHotkeyPickB = 0;
   f.FMaxSide = 0;
+  ForgetSidePastTheLastTold();
   FContestA = FContestB = 0;
   f.FItemCount = 0;
   FContestBlock = {};

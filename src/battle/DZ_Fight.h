@@ -334,6 +334,35 @@ struct AddNpcRd {
 // where it enters.
 constexpr uint8_t kLastSide = 254;
 
+// A side past the last one reached a cell's presence counts: told once a battle in
+// the error log.
+void TellSidePastTheLast(int32_t Side);
+// A new battle tells again.
+void ForgetSidePastTheLastTold();
+
+// The presence counts of one cell, one for each side 0..kLastSide. Every read and
+// write goes through the guard here: a side past the last has no count (it reads 0,
+// and what is written to it is lost), so that no caller, however it came by the
+// side, reaches past the table.
+struct TSidePresence {
+  uint16_t Counts[kLastSide + 1];
+  uint16_t Spill;  // where a side past the last reads and writes, cleared each time
+
+  uint16_t operator[](int32_t Side) const {
+    if (static_cast<uint32_t>(Side) <= kLastSide) [[likely]]
+      return Counts[Side];
+    TellSidePastTheLast(Side);
+    return 0;
+  }
+  uint16_t& operator[](int32_t Side) {
+    if (static_cast<uint32_t>(Side) <= kLastSide) [[likely]]
+      return Counts[Side];
+    TellSidePastTheLast(Side);
+    Spill = 0;
+    return Spill;
+  }
+};
+
 struct TerrainRd {
   uint8_t Open;
   uint8_t DeploySide;
@@ -351,7 +380,7 @@ struct CellRd {
   uint8_t FormationNeed;
   uint16_t FormationSchool;
   uint8_t FormationTypeA, FormationTypeB;
-  uint16_t SidePresence[kLastSide + 1];
+  TSidePresence SidePresence;
   uint16_t PresenceTotal;
   uint16_t PresenceOthers;
   uint16_t MoveDist;

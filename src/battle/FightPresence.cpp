@@ -6,8 +6,12 @@
 
 #include "battle/DZ_Fight.h"
 #include "battle/SiegeRules.h"
+#include "engine/util/FileLog.h"
+#include "platform/SysUtils.h"
 
 namespace {
+
+bool gSidePastTheLastTold = false;
 
 constexpr int32_t kUnitWeight = 99;
 constexpr int32_t kNeighbourWeight = 1;
@@ -18,7 +22,7 @@ bool IsGateOrGroupModel(uint16_t Model) { return siege_rules::IsGateModel(Model)
 // Changes one counter of one cell, the rules of both directions in one place.
 void ChangePresence(TDZ_Fight& F, uint8_t Mode, uint8_t Counter, int32_t Weight, int32_t Column, int32_t Row,
                     bool Raise) {
-  if (!InFightGrid(Row, Column) || Counter > 254) return;
+  if (!InFightGrid(Row, Column)) return;
   const TerrainRd& t = F.FTerrain[Row][Column];
   if (Mode > 1 || (Mode == 0 && t.DeploySide != 0)) return;
   uint16_t& v = F.Cell(Row, Column)->SidePresence[Counter];
@@ -61,6 +65,15 @@ void ChangeUnitPresence(TDZ_Fight& F, uint8_t Mode, int32_t Row, int32_t Column,
 }
 
 }  // namespace
+
+void TellSidePastTheLast(int32_t Side) {
+  if (gSidePastTheLastTold) return;
+  gSidePastTheLastTold = true;
+  WriteErrorLog(Format("battle: side %d reached the cells' presence counts, past the last side %d; it counts nothing",
+                       static_cast<int>(Side), static_cast<int>(kLastSide)));
+}
+
+void ForgetSidePastTheLastTold() { gSidePastTheLastTold = false; }
 
 void TDZ_Fight::RaisePresence(uint8_t Mode, uint8_t Counter, int32_t Weight, int32_t Column, int32_t Row) {
   ChangePresence(*this, Mode, Counter, Weight, Column, Row, true);

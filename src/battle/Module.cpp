@@ -1,6 +1,7 @@
 // The fight's answers to the scene's frame: the battle scene's frame, its drawing and
 // its end, whether a battle is on, the names and categories of the arts, the effect shows
-// over the players, and the martial-art effects over the characters on the map.
+// over the players, the martial-art effects over the characters on the map, and what the
+// own record's effects change in battle.
 #include <algorithm>
 #include <iterator>
 
@@ -31,6 +32,8 @@ void RegisterBattle(TGameModule& m) {
     if (TQOR_PureShow* show = SessionSlot(&TBattleState::wb_PureShow)) show->Draw(e.Show, e.X, e.Y, e.Unit);
   });
   m.On<TBattleExistsAsked>([](TBattleExistsAsked& e) { e.Exists = wb_DZ_Fight != nullptr; });
+  // The own figure's looks tell of the own record's effects.
+  m.On<TRoleEffectChanged>([](TRoleEffectChanged& e) { ApplyOwnEffectChange(e.Effect, e.Ended); });
   m.On<TBattleFrameStep>([](TBattleFrameStep&) {
     if (TDZ* scene = wb_DZ; scene && wb_DZ_Fight) scene->Tick();
   });

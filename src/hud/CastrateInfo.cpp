@@ -22,11 +22,11 @@ Twix_CastrateInfo::Twix_CastrateInfo() {
   const bool simplified = IsSimplifiedChinese(false);
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(45, 126, 48, 20);
-  FOkButton->Picture = p.PictureNo(simplified ? "flw002s" : "flw002");
+  SetButtonPicture(*FOkButton, simplified ? "flw002s" : "flw002");
   FOkButton->OnPress = [this](TShiftState, int) { ConfirmClick(); };
   FCancelButton = new Twb_Button(this);
   FCancelButton->SetBounds(151, 126, 48, 20);
-  FCancelButton->Picture = p.PictureNo(simplified ? "flw003s" : "flw003");
+  SetButtonPicture(*FCancelButton, simplified ? "flw003s" : "flw003");
   FCancelButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

@@ -116,7 +116,7 @@ Twb_CommandForm::Twb_CommandForm() {
     tab->Tag = t;
     tab->Enabled = true;
     tab->Visible = true;
-    tab->Picture = paint.PictureNo(std::string(kTabPictures[t]) + (simplified ? "s" : ""));
+    SetButtonPicture(*tab, std::string(kTabPictures[t]) + (simplified ? "s" : ""));
     tab->OnPress = [this, t](TShiftState, int) {
       FTab = t;
       TabClick();

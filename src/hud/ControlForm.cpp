@@ -23,7 +23,7 @@ namespace {
 Twb_Button* AddButton(Twb_ControlForm* panel, int32_t dx, int32_t dy, int32_t w, int32_t h, const char* key) {
   auto* b = new Twb_Button(panel);
   b->SetBounds(dx, dy, w, h);
-  b->Picture = WidgetPaint().PictureNo(key);
+  SetButtonPicture(*b, key);
   b->Visible = true;
   b->Enabled = true;
   return b;

@@ -104,7 +104,7 @@ void Twb_ControlForm::CreateShortcutRows() {
     const TPageButton& p = kPageButtons[i];
     auto* b = new Twb_Button(this);
     b->SetBounds(p.Left, p.Top, p.Width, p.Height);
-    b->Picture = WidgetPaint().PictureNo(p.Picture);
+    SetButtonPicture(*b, p.Picture);
     b->OnPress = [this, press = p.Press](TShiftState, int) { (this->*press)(); };
     FPageButtons[i] = b;
   }

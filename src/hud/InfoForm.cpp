@@ -56,7 +56,6 @@ void SetColour(Twb_FixedLabel* l, uint16_t c) {
 }  // namespace
 
 Twb_InfoForm::Twb_InfoForm() {
-  IWidgetPaint& p = WidgetPaint();
   MakeSheetFrame(*this, kPages, FPageLabels, FStatePictures, FVitalLabels, FBackButton, FForwardButton,
                  FCloseButton, {[this] { PageBack(); }, [this] { PageForward(); }, [this] { OnCloseClick(); }});
   FScrollBar = new TOzm_ScrollBar(this);
@@ -67,7 +66,7 @@ Twb_InfoForm::Twb_InfoForm() {
   for (int32_t i = 1; i <= 5; ++i) {
     auto* b = new Twb_AddButton(this);
     b->SetBounds(400, 147 + 20 * i, 11, 11);
-    b->Picture = p.PictureNo("lottery3");
+    SetButtonPicture(*b, "lottery3");
     b->Tag = i;
     b->OnPress = [this](int32_t tag, int) { OnGiveBackClick(tag); };
     b->Visible = false;
@@ -76,7 +75,7 @@ Twb_InfoForm::Twb_InfoForm() {
   // A child of the sheet like the buttons above: freed with it.
   auto* weapon = new Twb_AddButton(this);
   weapon->SetBounds(348, 290, 15, 15);
-  weapon->Picture = p.PictureNo("cwugon22");
+  SetButtonPicture(*weapon, "cwugon22");
   weapon->Tag = 1;
   weapon->OnPress = [this](int32_t tag, int) { OnWeaponPointClick(tag); };
   weapon->Visible = false;

@@ -197,14 +197,13 @@ void MakeSheetFrame(Twb_Form& sheet, int32_t pages, TPageLabels& labels, std::ar
   sheet.SetBounds(150, 30, 523, 458);
   sheet.Picture = WidgetPaint().PictureNo("inf007");
   for (size_t i = 0; i < states.size(); ++i) states[i] = WidgetPaint().PictureNo(kStateKeys[i]);
-  IWidgetPaint& p = WidgetPaint();
   back = new Twb_Button(&sheet);
   back->SetBounds(267, 95, 36, 20);
-  back->Picture = p.PictureNo("arr201");
+  SetButtonPicture(*back, "arr201");
   back->Visible = false;
   forward = new Twb_Button(&sheet);
   forward->SetBounds(340, 95, 36, 20);
-  forward->Picture = p.PictureNo("arr202");
+  SetButtonPicture(*forward, "arr202");
   forward->Visible = true;
   close = AddCloseButton(&sheet, 432, 70);
   close->Visible = true;

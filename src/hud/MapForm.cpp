@@ -64,7 +64,7 @@ IWorldMapSource* gSource = nullptr;
 Twb_Button* ScrollButton(TFep_MapForm* form, int32_t left, int32_t top, const char* key) {
   auto* b = new Twb_Button(form);
   b->SetBounds(left, top, 25, 25);
-  b->Picture = WidgetPaint().PictureNo(key);
+  SetButtonPicture(*b, key);
   b->Visible = true;
   b->Enabled = true;
   return b;

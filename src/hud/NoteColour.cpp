@@ -137,11 +137,11 @@ TOzm_SelectColor::TOzm_SelectColor() {
     FFields[i] = e;
   }
   FOkButton = new Twb_Button(this);
-  FOkButton->Picture = p.PictureNo("clr002");
+  SetButtonPicture(*FOkButton, "clr002");
   FOkButton->SetBounds(132, 332, 97, 30);
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
   FCancelButton = new Twb_Button(this);
-  FCancelButton->Picture = p.PictureNo("clr003");
+  SetButtonPicture(*FCancelButton, "clr003");
   FCancelButton->SetBounds(347, 332, 97, 30);
   FCancelButton->OnPress = [this](TShiftState, int) { CancelClick(); };
 }

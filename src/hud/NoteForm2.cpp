@@ -41,7 +41,7 @@ TKindColours ColoursOf(int32_t kind) {
 
 Twb_Button* MakeButton(Twb_NoteForm2* form, const char* picture, int32_t y) {
   auto* b = new Twb_Button(form);
-  b->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*b, picture);
   b->SetBounds(kButtonX, y, 12, 12);
   return b;
 }

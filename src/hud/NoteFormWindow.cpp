@@ -37,7 +37,7 @@ constexpr int32_t kLevelLineY = 428, kLevelLineYUpper = 538;
 
 Twb_Button* MakeButton(Twb_NoteForm* form, const char* picture, int32_t x, int32_t y) {
   auto* b = new Twb_Button(form);
-  b->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*b, picture);
   b->SetBounds(x, y, 12, 12);
   return b;
 }

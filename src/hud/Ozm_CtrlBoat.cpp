@@ -57,7 +57,7 @@ constexpr TShipButtonSpec kShipGunSpecs[4] = {
 Twb_Button* ShipButton(TOzm_CtrlBoat* Parent, const TShipButtonSpec& S, const std::string& Key) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(S.X, S.Y, S.W, S.H);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->Visible = true;
   b->Enabled = true;
   return b;

@@ -66,11 +66,11 @@ TOzm_StopListen::TOzm_StopListen() {
   FCloseButton = AddCloseButton(this, 223, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseAndSave(); };
   FUpButton = new Twb_Button(this);
-  FUpButton->Picture = p.PictureNo("scr007");
+  SetButtonPicture(*FUpButton, "scr007");
   FUpButton->SetBounds(230, 60, 12, 12);
   FUpButton->OnPress = [this](TShiftState, int) { ScrollUp(); };
   FDownButton = new Twb_Button(this);
-  FDownButton->Picture = p.PictureNo("scr008");
+  SetButtonPicture(*FDownButton, "scr008");
   FDownButton->SetBounds(230, Height - 32, 12, 12);
   FDownButton->OnPress = [this](TShiftState, int) { ScrollDown(); };
   FThumb = new Twb_ScrollButton(this);

@@ -30,7 +30,7 @@ Twb_SelectTalkerForm::Twb_SelectTalkerForm() {
   FCancelButton = AddModalButton(this, 115, 93, simplified ? "ivt004s" : "ivt004");
   FListButton = new Twb_Button(this);
   FListButton->SetBounds(148, 50, 17, 20);
-  FListButton->Picture = p.PictureNo("ivt005");
+  SetButtonPicture(*FListButton, "ivt005");
   FListButton->OnPress = [this](TShiftState, int) { ShowPartners(); };
 }
 

@@ -16,6 +16,7 @@
 #include "items/ItemsState.h"
 #include "items/ItemUse.h"
 #include "ui/MenuHandler.h"
+#include "ui/PictureStrip.h"
 #include "ui/WidgetPaint.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
@@ -111,6 +112,10 @@ void Twb_SysButton::Paint() {
   const TPoint o = ParentOrigin();
   IWidgetPaint& p = WidgetPaint();
   if (Tag == 5) p.DrawPicture(FSecondPicture, o.X + Left - 9, o.Y + Top - 10 + FSlideOffset, true);
+  // Without its strip the button still shows where it is and what it opens, the
+  // system menu's with it: a damaged archive must not hide the way out of the game.
+  if (StripMissing(*this, PictureKeyMissing))
+    return DrawStandInFrame(*this, State == 2 ? 1 : 0, PictureText, FontSize, FSlideOffset);
   p.DrawPictureRect(Picture, o.X + Left, o.Y + Top + FSlideOffset,
                     TRect{State * Width, 0, State * Width + Width, Height}, true);
 }
@@ -122,6 +127,10 @@ void Twb_SysButton::Draw(Twb_MenuHandler& handler) {
   AdvanceSlide();
   if (!Visible) return;
   Paint();
+  if (StripMissing(*this, PictureKeyMissing)) {
+    if (OverStandIn(*this, handler, FSlideOffset)) handler.Hover = this;
+    return;
+  }
   const TPoint o = ParentOrigin();
   const int32_t x = handler.MouseX - o.X - Left;
   const int32_t y = handler.MouseY - o.Y - Top - FSlideOffset;

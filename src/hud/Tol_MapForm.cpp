@@ -31,7 +31,7 @@ TTol_MapForm::TTol_MapForm() {
   for (int32_t i = 0; i < 4; ++i) {
     auto* b = new TTol_AddButton(this);
     b->SetBounds(kArrowButtons[i].X, kArrowButtons[i].Y, 25, 25);
-    b->Picture = p.PictureNo(kArrowButtons[i].Key);
+    SetButtonPicture(*b, kArrowButtons[i].Key);
     b->Tag = i + 1;
     b->OnPress = [this](int32_t tag) { Scroll(tag); };
     b->Visible = true;

@@ -166,7 +166,7 @@ template <class T = Twb_Button>
 T* SharkButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H) {
   auto* b = new T(Parent);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->Visible = true;
   b->Enabled = true;
   return b;

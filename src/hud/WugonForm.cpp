@@ -39,7 +39,7 @@ Twb_Button* MakeArrow(Twb_GrBasic* parent, int32_t left, int32_t top, int32_t w,
                       std::function<void()> action) {
   auto* b = new Twb_Button(parent);
   b->SetBounds(left, top, w, h);
-  b->Picture = WidgetPaint().PictureNo(key);
+  SetButtonPicture(*b, key);
   b->OnPress = [action = std::move(action)](TShiftState, int) { action(); };
   return b;
 }

@@ -11,6 +11,7 @@
 #include "items/ItemFamilyKit.h"
 #include "items/ItemForm.h"
 #include "items/ItemUse.h"
+#include "items/ItemsState.h"
 #include "items/ListPopKit.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -48,12 +49,7 @@ int32_t ServerSecondOfDay() {
   return -1;
 }
 
-bool JadeEffectLasts() {
-  TJadeEffectAsked ask;
-  if (RaiseGameEvent(ask)) return ask.Lasts;
-  NotBuilt("shell", "the jade-effect flag for the items");
-  return false;
-}
+bool JadeEffectLasts() { return SessionValue(&TItemsState::FJadeEffect) != 0; }
 
 void CallMerchant(uint8_t Slot) {
   if (!RaiseGameEvent(TMerchantCalled{Slot})) NotBuilt("features/orgs", "the travelling merchant's dialogue");

@@ -40,7 +40,7 @@ Twb_ItemForm::Twb_ItemForm() {
   Picture = WidgetPaint().PictureNo("frm004");
   CloseButton = new Twb_CloseButton(this);
   CloseButton->SetBounds(432, 70, 16, 16);
-  CloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*CloseButton, "cls002");
   // The pages' tabs stand 20 pixels above the grid, the scroll bar at its right.
   Grid = new TOzm_Grid(this);
   Grid->SetBounds(77, kGridTop[1], 200, 160);
@@ -64,7 +64,7 @@ Twb_ItemForm::Twb_ItemForm() {
     };
   SortButton = new Twb_Button(this);
   SortButton->SetBounds(288, 143, 12, 12);
-  SortButton->Picture = WidgetPaint().PictureNo("scr009");
+  SetButtonPicture(*SortButton, "scr009");
   SortButton->SetCaption("s");
   // The grid holds a copy of the bag: it takes the sorted bag at once.
   SortButton->OnPress = [this](TShiftState, int) {
@@ -86,7 +86,7 @@ Twb_ItemForm::Twb_ItemForm() {
   }
   PouchButton = new Twb_Button(this);
   PouchButton->SetBounds(260, 345, 36, 36);
-  PouchButton->Picture = WidgetPaint().PictureNo("btn176");
+  SetButtonPicture(*PouchButton, "btn176");
   PouchButton->OnPress = [this](TShiftState, int) { HolderButtonClick(); };
   PouchButton->OnMouseEnter = [this](int32_t, int32_t) { FHolderHover = true; };
   PouchButton->OnMouseLeave = [this](int32_t, int32_t) { FHolderHover = false; };

@@ -54,12 +54,12 @@ TItem_Exchange::TItem_Exchange() {
   SetBorderWidth(8);
   Picture = p.PictureNo("cser_3");
   FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->SetBounds(534, 0, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseClick(); };
   for (int32_t k = 0; k < kRowsShown; ++k) {
     auto* b = new Twb_Button(this);
-    b->Picture = p.PictureNo("yes001");
+    SetButtonPicture(*b, "yes001");
     b->SetFontColor(rgb565::kYellow);
     b->Tag = k;
     b->SetBounds(400, 120 + 100 * k, 48, 20);

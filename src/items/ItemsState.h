@@ -30,4 +30,9 @@ struct TItemsState : TFeatureState {
   TQor_ReadBeatifyCard* wb_ReadBeatifyCard = nullptr;
   TOzm_SuperPiLi* wb_SuperPiLi = nullptr;
   TOzm_Treasure* wb_Treasure = nullptr;
+  // Set while a sparring invitation waits for its answer (the own invitation went out,
+  // or another's invitation box is open); the spar's battle takes it when it begins.
+  uint8_t FDuelPending = 0;
+  // Set while a jade's effect lasts; the jade items are refused meanwhile.
+  uint8_t FJadeEffect = 0;
 };

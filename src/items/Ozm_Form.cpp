@@ -53,16 +53,15 @@ bool InTab(int32_t tab, uint8_t type) {
 // Its close button does not hide it: the dialog closes itself.
 TOzm_Form::TOzm_Form() {
   ClosesItself = true;
-  IWidgetPaint& p = WidgetPaint();
   OKButton = new Twb_Button(this);
   OKButton->SetBounds(0, 0, 48, 20);
-  OKButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*OKButton, "yes001");
   CancelButton = new Twb_Button(this);
   CancelButton->SetBounds(0, 0, 48, 20);
-  CancelButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*CancelButton, "yes002");
   FNotePop = new TValentNotePop();
   CloseButton = new Twb_CloseButton(this);
-  CloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*CloseButton, "cls002");
   CloseButton->OnPress = [this](TShiftState, int) { CloseList(); };
   ScrollBar = new Twb_ScrollBar(this);
   ScrollBar->SetLook({.Up = "cwugon22", .Down = "cwugon23", .Thumb = "cwugon24", .ArrowWidth = 15, .ArrowHeight = 20,

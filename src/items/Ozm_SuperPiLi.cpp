@@ -66,15 +66,15 @@ TOzm_SuperPiLi::TOzm_SuperPiLi() {
   SetBounds(170, 80, 520, 361);
   Picture = p.PictureNo("cwugon3");
   FConfirmButton = new Twb_Button(this);
-  FConfirmButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*FConfirmButton, "yes001");
   FConfirmButton->SetBounds(175, 300, 48, 20);
   FConfirmButton->OnPress = [this](TShiftState, int) { Confirm(); };
   FReturnButton = new Twb_Button(this);
-  FReturnButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*FReturnButton, "yes002");
   FReturnButton->SetBounds(300, 300, 48, 20);
   FReturnButton->OnPress = [this](TShiftState, int) { ReturnAll(); };
   FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->SetBounds(490, 15, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FLeft = new TOzm_Grid(this);
@@ -85,7 +85,7 @@ TOzm_SuperPiLi::TOzm_SuperPiLi() {
   FRight->SetPicture("market03");
   BuildCells(*FRight);
   FSortButton = new Twb_Button(this);
-  FSortButton->Picture = p.PictureNo("scr009");
+  SetButtonPicture(*FSortButton, "scr009");
   FSortButton->SetCaption("s");
   FSortButton->SetBounds(236, 100, 12, 12);
   FSortButton->OnPress = [this](TShiftState, int) { FLeft->SortItems(); };

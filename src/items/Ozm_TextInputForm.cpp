@@ -106,7 +106,7 @@ TOzm_TextInputForm::TOzm_TextInputForm(uint8_t listSource)
   IWidgetPaint& p = WidgetPaint();
   EditFramePicture = p.PictureNo("yes003");
   DropButton = new Twb_Button(this);
-  DropButton->Picture = p.PictureNo("ivt005");
+  SetButtonPicture(*DropButton, "ivt005");
   DropButton->SetBounds(182, 126, 17, 20);
   DropButton->OnPress = [this](TShiftState, int) { OpenList(); };
   OKButton = new Twb_ModalButton(this);

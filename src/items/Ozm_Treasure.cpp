@@ -33,11 +33,11 @@ TOzm_Treasure::TOzm_Treasure() {
   LoadFrame2();
   Picture = p.PictureNo("ash002");
   FConfirmButton = new Twb_Button(this);
-  FConfirmButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*FConfirmButton, "yes001");
   FConfirmButton->SetBounds(50, 170, 48, 20);
   FConfirmButton->OnPress = [this](TShiftState, int) { Confirm(); };
   FCancelButton = new Twb_Button(this);
-  FCancelButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*FCancelButton, "yes002");
   FCancelButton->SetBounds(140, 170, 48, 20);
   FCancelButton->OnPress = [this](TShiftState, int) { Cancel(); };
 }

@@ -52,19 +52,19 @@ Tqor_RepairBox::Tqor_RepairBox() {
   SetBounds(90, 60, 640, 414);
   Picture = p.PictureNo("market02");
   FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->SetBounds(600, 20, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { CloseBox(); };
   FPageUpButton = new Twb_Button(this);
-  FPageUpButton->Picture = p.PictureNo("pad018");
+  SetButtonPicture(*FPageUpButton, "pad018");
   FPageUpButton->SetBounds(400, 105, 17, 20);
   FPageUpButton->OnPress = [this](TShiftState, int) { PageUp(); };
   FPageDownButton = new Twb_Button(this);
-  FPageDownButton->Picture = p.PictureNo("pad019");
+  SetButtonPicture(*FPageDownButton, "pad019");
   FPageDownButton->SetBounds(400, 352, 17, 20);
   FPageDownButton->OnPress = [this](TShiftState, int) { PageDown(); };
   FOKButton = new Twb_Button(this);
-  FOKButton->Picture = p.PictureNo("saf001");
+  SetButtonPicture(*FOKButton, "saf001");
   FOKButton->SetBounds(475, 350, 56, 30);
   FOKButton->OnPress = [this](TShiftState, int) { SendRepair(); };
 }

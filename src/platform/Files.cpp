@@ -107,24 +107,47 @@ std::string FinalTarget(const std::string& real) {
 }
 
 // The temporary file of a whole-file write: the target's name, ".~", the writing
-// process's id, "-" and a serial number of that process.
+// process's id, "-", a serial number of that process, "-" and eight hex digits that
+// check the rest (the target's own name, the id and the serial). The check tells the
+// client's own temporaries from another program's file of the same look, which the
+// start's sweep must never remove.
 constexpr std::string_view kTemporaryMark = ".~";
 
-std::string TemporaryName(const std::string& target, unsigned serial) {
-  return target + std::string(kTemporaryMark) + std::to_string(getpid()) + "-" + std::to_string(serial);
+// FNV-1a over the target's own name, the writer's id and the serial.
+uint32_t TemporaryCheck(std::string_view leaf, std::string_view writer, std::string_view serial) {
+  uint32_t h = 2'166'136'261u;
+  const auto mix = [&h](std::string_view part) {
+    for (const char c : part) h = (h ^ static_cast<uint8_t>(c)) * 16'777'619u;
+    h = (h ^ 0xFFu) * 16'777'619u;  // the parts' ends count too
+  };
+  mix(leaf);
+  mix(writer);
+  mix(serial);
+  return h;
 }
 
-// The process id in a temporary file's name; 0 when the name is no temporary's.
+std::string CheckDigits(uint32_t check) {
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%08x", check);
+  return digits;
+}
+
+// The process id in a temporary file's name; 0 when the name is no temporary a
+// whole-file write made.
 pid_t TemporaryWriter(std::string_view name) {
   const size_t mark = name.rfind(kTemporaryMark);
   if (mark == std::string_view::npos || mark == 0) return 0;
   const std::string_view tail = name.substr(mark + kTemporaryMark.size());
   const size_t dash = tail.find('-');
+  const size_t checkDash = dash == std::string_view::npos ? dash : tail.find('-', dash + 1);
+  if (checkDash == std::string_view::npos) return 0;
+  const std::string_view writer = tail.substr(0, dash), serial = tail.substr(dash + 1, checkDash - dash - 1);
   const auto digits = [](std::string_view d) {
     return !d.empty() && d.size() <= 9 && std::all_of(d.begin(), d.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  if (dash == std::string_view::npos || !digits(tail.substr(0, dash)) || !digits(tail.substr(dash + 1))) return 0;
-  return static_cast<pid_t>(std::stol(std::string(tail.substr(0, dash))));
+  if (!digits(writer) || !digits(serial)) return 0;
+  if (tail.substr(checkDash + 1) != CheckDigits(TemporaryCheck(name.substr(0, mark), writer, serial))) return 0;
+  return static_cast<pid_t>(std::stol(std::string(writer)));
 }
 
 // One whole-file write: a temporary file beside the target, renamed over it at the
@@ -148,7 +171,7 @@ class TWholeFileWriter {
     if (existed && S_ISDIR(st.st_mode)) return Fail("cannot write", EISDIR);
     static std::atomic<unsigned> serial{0};
     for (int attempt = 0; attempt < 100 && FHandle < 0; ++attempt) {
-      FTemp = TemporaryName(FTarget, serial++);
+      FTemp = WriteTemporaryName(FTarget, getpid(), serial++);
       if (Injected(FFault, TFileWriteStep::Create)) break;
       FHandle = open(FTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (FHandle < 0 && errno != EEXIST && errno != EINTR) break;
@@ -365,6 +388,13 @@ bool WriteWholeFile(const std::string& name, std::string_view data) {
   }
   TWholeFileWriter out(real, ShownPath(name));
   return out.Begin() && out.Write(data.data(), data.size()) && out.Finish(false);
+}
+
+std::string WriteTemporaryName(const std::string& target, long long writer, unsigned serial) {
+  const std::string id = std::to_string(writer), number = std::to_string(serial);
+  const size_t slash = target.rfind('/');
+  const std::string_view leaf = std::string_view(target).substr(slash == std::string::npos ? 0 : slash + 1);
+  return target + std::string(kTemporaryMark) + id + "-" + number + "-" + CheckDigits(TemporaryCheck(leaf, id, number));
 }
 
 int RemoveStaleWriteTemporaries(const std::string& folder) {

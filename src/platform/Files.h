@@ -46,11 +46,17 @@ bool ReadWholeFile(const std::string& name, std::string& data);
 // keeps its permissions; a link is followed and the file it names is replaced.
 bool WriteWholeFile(const std::string& name, std::string_view data);
 
+// The temporary file that the serial-th whole-file write of process `writer` makes
+// beside `target` (a real path): the target's name, ".~", the writer, "-", the serial,
+// "-" and eight hex digits that check the rest, so that the client knows its own.
+std::string WriteTemporaryName(const std::string& target, long long writer, unsigned serial);
+
 // The temporary files that whole-file writes of processes no longer running left
 // beside their targets (a kill or a power cut between the write and the rename),
 // removed from folder and every folder below it; the count removed. Those of a
-// running process (another client in the same folder) stay. The client's start runs
-// it over the folders it writes in.
+// running process (another client in the same folder) stay, and so does every file
+// whose name the writer did not make, however like one it looks (another program's
+// "notes.~123-4"). The client's start runs it over the folders it writes in.
 int RemoveStaleWriteTemporaries(const std::string& folder);
 
 // Where the failures of WriteWholeFile and CopyFile are told, one line each (the

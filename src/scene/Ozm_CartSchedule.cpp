@@ -127,7 +127,7 @@ TOzm_CartSchedule::TOzm_CartSchedule() {
   FDropButton = MakeCartButton(this, "ivt005", 200, 46, 17, 20);
   FDropButton->OnPress = [this](TShiftState, int) { ShowList(); };
   FCloseButton = new Twb_CloseButton(this);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->SetBounds(223, 5, 16, 16);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FUpButton = MakeCartButton(this, "scr007", 230, 140, 12, 12);

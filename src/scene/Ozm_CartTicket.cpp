@@ -37,7 +37,7 @@ void Say(const char* text) { cart_links::AddMessage(text); }
 
 Twb_Button* MakeCartButton(Twb_GrBasic* Parent, const char* Picture, int32_t X, int32_t Y, int32_t W, int32_t H) {
   auto* b = new Twb_Button(Parent);
-  b->Picture = WidgetPaint().PictureNo(Picture);
+  SetButtonPicture(*b, Picture);
   b->SetBounds(X, Y, W, H);
   return b;
 }
@@ -71,9 +71,9 @@ void TOzm_CartListPop::CreateScroller() {
   TOzm_PopForm::CreateScroller();
   IWidgetPaint& p = WidgetPaint();
   FTrackPicture = p.PictureNo("cwugon21");
-  PageUpButton->Picture = p.PictureNo("cwugon22");
+  SetButtonPicture(*PageUpButton, "cwugon22");
   PageUpButton->SetBounds(Width - 16, 2, 15, 15);
-  PageDownButton->Picture = p.PictureNo("cwugon23");
+  SetButtonPicture(*PageDownButton, "cwugon23");
   PageDownButton->SetBounds(Width - 16, Height - 17, 15, 15);
   Thumb->Picture = p.PictureNo("cwugon24");
   Thumb->SetBounds(Width - 15, 20, 13, 13);

@@ -196,7 +196,6 @@ class Twb_SceneCtrl : public TSceneState {
   // counts 0).
 
   int32_t FDiceKind = 0;   // 0 single table, 1 party table
-  int32_t FMusicKind = 0;  // 1..4
   int32_t FSeaOriginX = 0;
   int32_t FSeaOriginY = 0;
   std::vector<TObject*> FEffectSources;  // per queued effect, the object whose event queued it
@@ -396,8 +395,6 @@ class Twb_SceneCtrl : public TSceneState {
   // The music kind 1..4 of the own character's map: 2 the towns' piece, 3 the sea's,
   // else 1 or 4 by the parity of the frame clock at the call.
   int32_t GetMusicKind() const;
-  // The music played for a kind 1..4; none for another kind.
-  static const char* MusicNameOfKind(int32_t Kind);
   // Two maps lie in the same region when their region groups are equal.
   static int32_t GetRegionGroup(int32_t Map);
   static bool IsSameRegion(int32_t MapA, int32_t MapB) { return GetRegionGroup(MapA) == GetRegionGroup(MapB); }

@@ -5,12 +5,6 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 
-namespace {
-
-constexpr const char* kMusicNames[5] = {nullptr, "BAK001", "SCENE1", "sea", "SCENE2"};
-
-}  // namespace
-
 int32_t Twb_SceneCtrl::GetMusicKind() const {
   const Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
   const int32_t n = own ? own->GetMapNo() : FMapNo;
@@ -22,6 +16,3 @@ int32_t Twb_SceneCtrl::GetMusicKind() const {
   return (wb_NowTime & 1) != 0 ? 1 : 4;
 }
 
-const char* Twb_SceneCtrl::MusicNameOfKind(int32_t Kind) {
-  return Kind >= 1 && Kind <= 4 ? kMusicNames[Kind] : nullptr;
-}

@@ -2,7 +2,7 @@
 
 #include "hud/NoteForm.h"
 #include "net/requests/AccountRequests.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/login/LoginShared.h"
 #include "ui/Button.h"
 #include "shell/login/DeleteRoleForm.h"
@@ -11,7 +11,7 @@
 #include "ui/WidgetPaint.h"
 #include "shell/ShellState.h"
 
-using handlers::Notice;
+using note_form::Notice;
 
 namespace {
 constexpr int32_t kPasswordLength = 10;
@@ -41,11 +41,11 @@ Twb_ChgPasswdForm::Twb_ChgPasswdForm() {
   FEdits[3]->OnTab = [this](uint16_t&, TShiftState) { Focus(0); };
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(35, 242, 48, 20);
-  FOkButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*FOkButton, "yes001");
   FOkButton->OnPress = [this](TShiftState, int) { Submit(); };
   FCancelButton = new Twb_ModalButton(this);
   FCancelButton->SetBounds(148, 242, 48, 20);
-  FCancelButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*FCancelButton, "yes002");
 }
 
 void Twb_ChgPasswdForm::Focus(int k) {

@@ -20,6 +20,7 @@
 #include "features/mall/QRcodeManager.h"
 #include "features/mall/topup/BatchTopUpForm.h"
 #include "features/mall/topup/TopUpState.h"
+#include "hud/ControlForm.h"
 #include "hud/DZ_Menu.h"
 #include "net/Commute.h"
 #include "platform/Files.h"
@@ -30,7 +31,7 @@
 #include "shell/Form2.h"
 #include "shell/OsProbe.h"
 #include "shell/Tol_ForTeststr.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/GameSeams.h"
 #include "shell/stage/StageCtrl.h"
 #include "text/ChineseType.h"
@@ -281,7 +282,10 @@ void TForm1::ShowAgreement() {
 }
 
 void TForm1::SaveCharacterSettings() {
-  if (wb_GameSet) wb_GameSet->SaveAtShutdown();
+  if (!wb_GameSet) return;
+  // The panel's switches go into the settings before they are written.
+  if (wb_ControlForm) wb_ControlForm->StoreLayout(wb_GameSet->FPanelLayout);
+  wb_GameSet->SaveAtShutdown();
 }
 
 void TForm1::FormDestroy() {

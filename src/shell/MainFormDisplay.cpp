@@ -17,7 +17,7 @@
 #include "shell/DisplaySetup.h"
 #include "shell/MainForm.h"
 #include "shell/Tol_ForTeststr.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageCtrl.h"
 #include "text/Chinese.h"
 #include "ui/MenuHandler.h"

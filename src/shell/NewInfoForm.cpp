@@ -28,11 +28,11 @@ Twb_NewInfoForm::Twb_NewInfoForm() {
   Picture = p.PictureNo("add005");
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(50, 165, 48, 20);
-  FOkButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*FOkButton, "yes001");
   FOkButton->OnPress = [this](TShiftState, int) { ShowTopic(); };
   FCancelButton = new Twb_ModalButton(this);
   FCancelButton->SetBounds(135, 165, 48, 20);
-  FCancelButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*FCancelButton, "yes002");
 }
 
 void Twb_NewInfoForm::Open() {

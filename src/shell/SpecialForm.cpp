@@ -5,7 +5,7 @@
 #include "features/children/Ozm_ChildMenu.h"
 #include "items/ListPops.h"
 #include "shell/MainForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
 #include "shell/login/DeleteRoleForm.h"
@@ -52,11 +52,11 @@ Twb_SpecialForm::Twb_SpecialForm() {
   Picture = p.PictureNo("ash004");
   FOkButton = new Twb_ModalButton(this);
   FOkButton->SetBounds(60, 350, 48, 20);
-  FOkButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*FOkButton, "yes001");
   FOkButton->OnPress = [this](TShiftState, int) { Confirm(); };
   FCancelButton = new Twb_ModalButton(this);
   FCancelButton->SetBounds(170, 350, 48, 20);
-  FCancelButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*FCancelButton, "yes002");
   FDisplayMode = kWindowed;
 }
 

@@ -13,8 +13,8 @@
 #include "shell/NewInfoForm.h"
 #include "shell/ShellState.h"
 #include "shell/SpecialForm.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/login/GameSet.h"
+#include "world/session/HandlerKit.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "text/ChineseType.h"
 #include "ui/Button.h"
@@ -26,7 +26,7 @@
 #include "world/Man.h"
 #include "world/ManManager.h"
 
-using handlers::Notice;
+using note_form::Notice;
 
 namespace {
 
@@ -55,6 +55,10 @@ Twb_SysForm::Twb_SysForm() {
                                               "add036s", "add032s", "add040s", "add034s", "add038s"};
   static const char* const kTraditional[10] = {"sys002", "sys008", "sys004", "sys010", "sys006",
                                                "sys007", "sys003", "sys011", "sys005", "sys009"};
+  // What each button does, shown where its picture is missing: the way out of the game
+  // stays readable with a damaged interface archive.
+  static const char* const kWords[10] = {"在线时间", "更改密码", "新闻介绍", "音乐开关", "频道设定",
+                                         "音效开关", "清除对话", "特殊选项", "对话开关", "离开游戏"};
   const bool simplified = IsSimplifiedChinese(false);
   const std::function<void()> actions[10] = {
       [this] { ShowOnlineTime(); },     [this] { OpenChangePassword(); }, [this] { ShowNewInfo(); },
@@ -64,7 +68,7 @@ Twb_SysForm::Twb_SysForm() {
   for (int i = 0; i < 10; ++i) {
     auto* b = new Twb_DoCloseButton(this);
     b->SetBounds(i % 2 == 0 ? 100 : 282, 103 + 57 * (i / 2), 140, 30);
-    b->Picture = p.PictureNo(simplified ? kSimplified[i] : kTraditional[i]);
+    SetButtonPicture(*b, simplified ? kSimplified[i] : kTraditional[i], kWords[i]);
     b->Tag = i;
     b->OnPress = [this, action = actions[i]](TShiftState, int) {
       action();
@@ -74,7 +78,7 @@ Twb_SysForm::Twb_SysForm() {
   }
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(432, 70, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->OnPress = [this](TShiftState, int) { CloseMenuAction(); };
 }
 

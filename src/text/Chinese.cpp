@@ -301,7 +301,10 @@ int Twb_Chinese::MeasureWith(TSize Size, std::string_view Text, uint8_t Style) {
       width += w;
       break;
     }
-    const uint16_t g = GlyphIndex(static_cast<uint8_t>(Text[i]), static_cast<uint8_t>(Text[i + 1]));
+    const auto first = static_cast<uint8_t>(Text[i]), second = static_cast<uint8_t>(Text[i + 1]);
+    // A character of GBK's extension is drawn full width through its Big5 form;
+    // measured by its unconverted bytes it would count as the "?" it no longer is.
+    const uint16_t g = GBKExtensionBig5(first, second) ? 0 : GlyphIndex(first, second);
     if (g == kGlyphInvalid) {
       width += w;
       i += 2;

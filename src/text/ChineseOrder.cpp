@@ -5,6 +5,9 @@
 // Generated into the build folder from the system's code pages.
 extern const uint16_t kBuiltinGBOrder[kGBOrderCount];
 extern const uint16_t kBuiltinBig5Order[kBig5OrderCount];
+// GBK's extension: leads 0x81..0xFE of 190 places (trails 0x40..0xFE but 0x7F).
+constexpr int kGBKExtensionCount = 126 * 190;
+extern const uint16_t kBuiltinGBKExtensionOrder[kGBKExtensionCount];
 
 uint16_t GBOrder[kGBOrderCount];
 uint16_t Big5Order[kBig5OrderCount];
@@ -84,6 +87,7 @@ struct TPairOut {
 };
 
 int GBPairCode(uint8_t first, uint8_t second) {
+  if (const uint16_t code = GBKExtensionBig5(first, second)) return code;
   const int index = GBIndex(first, second);
   return index >= 0 && index < kGBOrderCount ? GBOrder[index] : -1;
 }
@@ -147,6 +151,14 @@ std::string Big5ToGB(std::string_view text) {
   out.S.reserve(text.size());
   Walk(text, out, Big5PairCode);
   return std::move(out.S);
+}
+
+uint16_t GBKExtensionBig5(uint8_t first, uint8_t second) {
+  if (first < 0x81 || first == 0xFF || second < 0x40 || second == 0x7F || second == 0xFF) return 0;
+  if (first >= 0xA1 && second >= 0xA1) return 0;  // the GB2312 area: GBOrder's
+  const int index = (first - 0x81) * 190 + (second - 0x40 - (second > 0x7F ? 1 : 0));
+  const uint16_t code = kBuiltinGBKExtensionOrder[index];
+  return code == kNoCounterpart ? 0 : code;
 }
 
 void GBPairToBig5(uint8_t first, uint8_t second, uint8_t out[2]) {

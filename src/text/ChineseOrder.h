@@ -49,3 +49,11 @@ std::string Big5ToGB(std::string_view text);
 // The first two bytes GBToBig5 (convert true) gives for a two-byte text: what the
 // text renderer needs of each character, without building a string.
 void GBPairToBig5(uint8_t first, uint8_t second, uint8_t out[2]);
+
+// The Big5 code of a character of GBK's extension (a lead of 0x81..0xA0, or a trail
+// below 0xA1: the traditional characters GBK adds to GB2312, such as 動 or 獎), or 0
+// when the pair is none or Big5 has no form of it. The GB index cannot reach these
+// (it is negative, or lands on another character), so GBToBig5 and the renderer
+// convert them through this built-in table first; without it they would show as "?"
+// or as a wrong glyph.
+uint16_t GBKExtensionBig5(uint8_t first, uint8_t second);

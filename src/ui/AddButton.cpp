@@ -1,7 +1,6 @@
 #include "ui/AddButton.h"
 
 #include "ui/MenuHandler.h"
-#include "ui/PictureStrip.h"
 
 void Twb_AddButton::SetEnabled(bool value) {
   Twb_GrBasic::SetEnabled(value);
@@ -24,12 +23,12 @@ void Twb_AddButton::Paint() {
       ++PressFrames;
     }
   }
-  DrawStripFrame(*this, State, true);
+  DrawFrame(1);
   DrawCaption();
 }
 
 void Twb_AddButton::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (OverOpaqueFrame(*this, State, handler)) handler.Hover = this;
+  if (OverFrame(handler)) handler.Hover = this;
 }

@@ -1,5 +1,6 @@
 #include "ui/Button.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -48,12 +49,14 @@ void Twb_Button::Paint() {
   DrawCaption();
 }
 
+bool Twb_Button::OverFrame(const Twb_MenuHandler& handler) const {
+  return OverFrameOrStandIn(*this, State, PictureKeyMissing, handler);
+}
+
 void Twb_Button::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  const bool over =
-      StripMissing(*this, PictureKeyMissing) ? OverStandIn(*this, handler) : OverOpaqueFrame(*this, State, handler);
-  if (over) handler.Hover = this;
+  if (OverFrame(handler)) handler.Hover = this;
 }
 
 bool Twb_Button::StartPress() { return StartPressedFrame(Enabled, State, PressTime); }
@@ -134,10 +137,12 @@ void Twb_DoCloseButton::Paint() {
   DrawFrame(1);
 }
 
-void SetButtonPicture(Twb_Button& Button, const char* Key) {
+void SetButtonPicture(Twb_Button& Button, const std::string& Key) { SetButtonPicture(Button, Key, AnswerWord(Key)); }
+
+void SetButtonPicture(Twb_Button& Button, const std::string& Key, std::string Word) {
   Button.Picture = WidgetPaint().PictureNo(Key);
   Button.PictureKeyMissing = Button.Picture < 0;
-  Button.PictureText = AnswerWord(Key);
+  Button.PictureText = std::move(Word);
 }
 
 Twb_ModalButton* AddModalButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, const char* Key) {

@@ -58,7 +58,11 @@ class Twb_Button : public Twb_GrBasic {
   bool ReleasePressed();
   // Starts the pressed frame; false when disabled or still pressed.
   bool StartPress();
+  // Frame State of the strip, or the stand-in when the strip is missing.
   void DrawFrame(uint8_t transparent);
+  // The mouse is over the frame shown: its opaque pixels, or anywhere inside the
+  // stand-in.
+  bool OverFrame(const Twb_MenuHandler& handler) const;
   void DrawCaption();
   // The caption centred on the button, as a position against the parent's origin.
   void CentreCaption();
@@ -67,8 +71,12 @@ class Twb_Button : public Twb_GrBasic {
 // Gives the button the picture of Key and, for an answer button's picture, its word.
 // A button whose picture is missing (a damaged or missing interface archive) is drawn
 // as a frame with its word or caption and takes the mouse anywhere inside it, so that
-// a dialog stays answerable.
-void SetButtonPicture(Twb_Button& Button, const char* Key);
+// a dialog stays answerable and the way out of the game stays in reach. Every button
+// that takes its picture by key takes it here.
+void SetButtonPicture(Twb_Button& Button, const std::string& Key);
+// The same with the word the picture would show, drawn in the frame that stands in
+// for it.
+void SetButtonPicture(Twb_Button& Button, const std::string& Key, std::string Word);
 
 class Twb_ModalButton : public Twb_Button {
  public:

@@ -1,7 +1,6 @@
 #include "ui/CartButton.h"
 
 #include "ui/MenuHandler.h"
-#include "ui/PictureStrip.h"
 #include "ui/WidgetPaint.h"
 
 void TOzm_CartButton::Paint() {
@@ -14,7 +13,7 @@ void TOzm_CartButton::Draw(Twb_MenuHandler& handler) {
   Paint();
   TPoint at;
   if (!MouseInside(handler, at)) return;
-  if (OverOpaqueFrame(*this, State, handler)) handler.Hover = this;
+  if (OverFrame(handler)) handler.Hover = this;
   // The caption shows under the button while the mouse is over its rectangle.
   if (!Caption.empty()) {
     const TPoint p = ParentOrigin();

@@ -20,7 +20,7 @@ void Twb_CloseButton::Paint() {
 
 Twb_CloseButton* AddCloseButton(Twb_GrBasic* Parent, int32_t X, int32_t Y) {
   auto* b = new Twb_CloseButton(Parent);
-  b->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*b, "cls002");
   b->SetBounds(X, Y, 16, 16);
   return b;
 }

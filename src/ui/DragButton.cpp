@@ -2,6 +2,7 @@
 
 #include "ui/MenuHandler.h"
 #include "ui/PictureStrip.h"
+#include "ui/WidgetPaint.h"
 
 Twb_DragButton::Twb_DragButton(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
   Picture = -1;
@@ -10,13 +11,19 @@ Twb_DragButton::Twb_DragButton(Twb_GrBasic* parent) : Twb_GrBasic(parent) {
 
 void Twb_DragButton::Paint() {
   EndPressedFrame(State, PressTime);
+  if (StripMissing(*this, PictureKeyMissing)) return DrawStandInFrame(*this, State, std::string(), 0);
   DrawStripFrame(*this, State, true);
 }
 
 void Twb_DragButton::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (OverOpaqueFrame(*this, State, handler)) handler.Hover = this;
+  if (OverFrameOrStandIn(*this, State, PictureKeyMissing, handler)) handler.Hover = this;
+}
+
+void SetButtonPicture(Twb_DragButton& Button, const std::string& Key) {
+  Button.Picture = WidgetPaint().PictureNo(Key);
+  Button.PictureKeyMissing = Button.Picture < 0;
 }
 
 void Twb_DragButton::MouseDown(TShiftState, int, int) { StartPressedFrame(Enabled, State, PressTime); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "ui/GrBasic.h"
 
@@ -20,6 +21,9 @@ class Twb_DragButton : public Twb_GrBasic {
   std::function<void(int32_t)> OnClick;
   // (the button, the object under the mouse or null)
   std::function<void(Twb_DragButton*, TObject*)> OnDrop;
+  // The key its picture was asked for named none (SetButtonPicture): a framed face
+  // stands in for it and takes the mouse.
+  bool PictureKeyMissing = false;
 
   void Paint() override;
   // As a picture button: the opaque pixels of the frame shown.
@@ -30,6 +34,10 @@ class Twb_DragButton : public Twb_GrBasic {
   // centred on it.
   void MouseMove(TShiftState shift, int x, int y) override;
 };
+
+// Gives the button the picture of Key; a key that names none leaves it the framed
+// stand-in of a missing picture (ui/PictureStrip.h).
+void SetButtonPicture(Twb_DragButton& Button, const std::string& Key);
 
 // The point-mall and month-card buttons of the game stage.
 inline std::array<Twb_DragButton*, 2> wb_MoneyButtons{};

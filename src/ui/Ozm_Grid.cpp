@@ -72,7 +72,7 @@ void TOzm_Grid::MakeTabs(uint8_t tabs, const char* const* pictures) {
     tab->SetBounds(Left + 50 * i, Top - 20, 56, 20);
     tab->Tag = i;
     tab->Visible = Visible;
-    if (pictures) tab->Picture = WidgetPaint().PictureNo(pictures[i]);
+    if (pictures) SetButtonPicture(*tab, pictures[i]);
     tab->OnPress = [this](TShiftState, int) { SelectTab(); };
     TabButtons.push_back(tab);
   }

@@ -14,11 +14,11 @@ TOzm_ScrollBar::TOzm_ScrollBar(Twb_GrBasic* parent) : Twb_GrBasic(nullptr) {
   BackPicture = p.PictureNo("vscrBG");
   UpButton = new Twb_Button(parent);
   UpButton->SetBounds(230, 60, 15, 15);
-  UpButton->Picture = p.PictureNo("cwugon22");
+  SetButtonPicture(*UpButton, "cwugon22");
   UpButton->OnPress = [this](TShiftState, int) { LineUp(); };
   DownButton = new Twb_Button(parent);
   DownButton->SetBounds(230, Height - 32, 15, 15);
-  DownButton->Picture = p.PictureNo("cwugon23");
+  SetButtonPicture(*DownButton, "cwugon23");
   DownButton->OnPress = [this](TShiftState, int) { LineDown(); };
   Thumb = new Twb_ScrollButton(parent);
   Thumb->SetBounds(231, 78, 13, 13);
@@ -84,9 +84,9 @@ void TOzm_ScrollBar::SetThumbBounds(uint16_t left, uint16_t top, uint16_t width,
   Thumb->SetBounds(left, top, width, height);
 }
 
-void TOzm_ScrollBar::SetUpButtonPicture(const std::string& key) { UpButton->Picture = WidgetPaint().PictureNo(key); }
+void TOzm_ScrollBar::SetUpButtonPicture(const std::string& key) { SetButtonPicture(*UpButton, key); }
 void TOzm_ScrollBar::SetDownButtonPicture(const std::string& key) {
-  DownButton->Picture = WidgetPaint().PictureNo(key);
+  SetButtonPicture(*DownButton, key);
 }
 void TOzm_ScrollBar::SetThumbPicture(const std::string& key) { Thumb->Picture = WidgetPaint().PictureNo(key); }
 void TOzm_ScrollBar::SetTrackPicture(const std::string& key) { TrackPicture = WidgetPaint().PictureNo(key); }

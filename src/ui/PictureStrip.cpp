@@ -41,9 +41,9 @@ constexpr uint16_t kStandInText = 0x0841;  // the buttons' own caption colour
 
 bool StripMissing(const Twb_GrBasic& w, bool keyMissing) { return keyMissing && w.Picture < 0; }
 
-void DrawStandInFrame(const Twb_GrBasic& w, int32_t state, const std::string& text, int fontSize) {
+void DrawStandInFrame(const Twb_GrBasic& w, int32_t state, const std::string& text, int fontSize, int32_t ShiftY) {
   IWidgetPaint& p = WidgetPaint();
-  const TPoint o = w.ScreenOrigin();
+  const TPoint o{w.ScreenOrigin().X, w.ScreenOrigin().Y + ShiftY};
   const int32_t right = o.X + w.Width, bottom = o.Y + w.Height;
   if (w.Width < 3 || w.Height < 3) return;
   const uint16_t border = state == 1 ? kStandInPressed : kStandInBorder;
@@ -57,7 +57,12 @@ void DrawStandInFrame(const Twb_GrBasic& w, int32_t state, const std::string& te
              kStandInText, 0);
 }
 
-bool OverStandIn(const Twb_GrBasic& w, const Twb_MenuHandler& handler) {
-  TPoint at;
-  return w.MouseInside(handler, at);
+bool OverFrameOrStandIn(const Twb_GrBasic& w, int32_t state, bool keyMissing, const Twb_MenuHandler& handler) {
+  return StripMissing(w, keyMissing) ? OverStandIn(w, handler) : OverOpaqueFrame(w, state, handler);
+}
+
+bool OverStandIn(const Twb_GrBasic& w, const Twb_MenuHandler& handler, int32_t ShiftY) {
+  const TPoint o = w.ScreenOrigin();
+  const int32_t x = handler.MouseX - o.X, y = handler.MouseY - o.Y - ShiftY;
+  return x >= 0 && y >= 0 && x < w.Width && y < w.Height;
 }

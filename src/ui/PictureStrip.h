@@ -29,7 +29,12 @@ bool OverOpaqueFrame(const Twb_GrBasic& w, int32_t state, const Twb_MenuHandler&
 bool StripMissing(const Twb_GrBasic& w, bool keyMissing);
 // What stands in for a missing strip, so that the player still sees the button and
 // can press it: the widget's rectangle filled and framed, Text (what the picture
-// would say) centred in it, the frame dark while pressed (state 1).
-void DrawStandInFrame(const Twb_GrBasic& w, int32_t state, const std::string& text, int fontSize);
+// would say) centred in it, the frame dark while pressed (state 1). ShiftY moves it
+// from the widget's place, for a button drawn away from it (the sliding system
+// column).
+void DrawStandInFrame(const Twb_GrBasic& w, int32_t state, const std::string& text, int fontSize, int32_t ShiftY = 0);
 // The mouse is inside the stand-in's rectangle.
-bool OverStandIn(const Twb_GrBasic& w, const Twb_MenuHandler& handler);
+bool OverStandIn(const Twb_GrBasic& w, const Twb_MenuHandler& handler, int32_t ShiftY = 0);
+// The mouse is over the frame shown: an opaque pixel of frame `state`, or anywhere
+// inside the stand-in of a missing strip.
+bool OverFrameOrStandIn(const Twb_GrBasic& w, int32_t state, bool keyMissing, const Twb_MenuHandler& handler);

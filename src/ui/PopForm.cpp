@@ -47,12 +47,12 @@ void TOzm_PopForm::CreateScroller() {
 
   PageUpButton = new Twb_Button(this);
   PageUpButton->SetBounds(Width - 18, 4, 15, 15);
-  PageUpButton->Picture = p.PictureNo("npg001");
+  SetButtonPicture(*PageUpButton, "npg001");
   PageUpButton->OnPress = [this](TShiftState, int) { PageUp(); };
 
   PageDownButton = new Twb_Button(this);
   PageDownButton->SetBounds(Width - 18, Height - 19, 15, 15);
-  PageDownButton->Picture = p.PictureNo("npg002");
+  SetButtonPicture(*PageDownButton, "npg002");
   PageDownButton->OnPress = [this](TShiftState, int) { PageDown(); };
 
   Thumb = new Twb_ScrollButton(this);
@@ -98,9 +98,9 @@ void TOzm_PopForm::SyncThumb() {
 int32_t TOzm_PopForm::UseCwugonScroller() {
   IWidgetPaint& p = WidgetPaint();
   PageUpButton->SetBounds(Width - 16, 2, 15, 15);
-  PageUpButton->Picture = p.PictureNo("cwugon22");
+  SetButtonPicture(*PageUpButton, "cwugon22");
   PageDownButton->SetBounds(Width - 16, Height - 17, 15, 15);
-  PageDownButton->Picture = p.PictureNo("cwugon23");
+  SetButtonPicture(*PageDownButton, "cwugon23");
   Thumb->SetBounds(Width - 15, 20, 13, 13);
   Thumb->Picture = p.PictureNo("cwugon24");
   return p.PictureNo("cwugon21");

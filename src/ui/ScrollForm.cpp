@@ -9,7 +9,7 @@ TOzm_ScrollForm::TOzm_ScrollForm() {
   SetBorderWidth(8);
   LoadFrame2();
   CloseButton = new Twb_CloseButton(this);
-  CloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*CloseButton, "cls002");
   CloseButton->OnPress = [this](TShiftState, int) { Close(); };
   PageUpButton = new Twb_Button(this);
   PageUpButton->OnPress = [this](TShiftState, int) { PageUp(); };

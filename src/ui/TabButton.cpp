@@ -1,7 +1,6 @@
 #include "ui/TabButton.h"
 
 #include "ui/MenuHandler.h"
-#include "ui/PictureStrip.h"
 #include "ui/WidgetPaint.h"
 
 void Twb_TabButton::SetSelected(uint8_t value) {
@@ -10,7 +9,7 @@ void Twb_TabButton::SetSelected(uint8_t value) {
 }
 
 void Twb_TabButton::Paint() {
-  DrawStripFrame(*this, State, true);
+  DrawFrame(1);
   if (Caption.empty()) return;
   const TPoint o = ParentOrigin();
   WidgetPaint().DrawText(FontSize, o.X + TextX, o.Y + TextY, 1, Caption, CellHeight, Width, BackColor, FontColor, 0);
@@ -19,7 +18,7 @@ void Twb_TabButton::Paint() {
 void Twb_TabButton::Draw(Twb_MenuHandler& handler) {
   if (!Visible) return;
   Paint();
-  if (OverOpaqueFrame(*this, State, handler)) handler.Hover = this;
+  if (OverFrame(handler)) handler.Hover = this;
 }
 
 void Twb_TabButton::MouseDown(TShiftState shift, int x, int y) {

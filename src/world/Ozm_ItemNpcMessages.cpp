@@ -22,11 +22,6 @@ namespace {
 constexpr uint16_t kWishItem = 58108;
 constexpr uint16_t kCastleItem = 63012;
 
-std::string KnownName(int32_t Id) {
-  const Twb_Player* p = wb_PlayerManager ? wb_PlayerManager->GetByIndex(wb_PlayerManager->IndexOfId(Id)) : nullptr;
-  return p ? p->GetName() : std::string();
-}
-
 void CampfireMessage(uint8_t Sub, TPayloadReader& R) {
   using K = TOzm_ItemNpc;
   TOzm_ItemNpcManager unkept;
@@ -104,7 +99,7 @@ void CastleMessage(uint8_t Sub, TPayloadReader& R) {
       t.FinishCastle(id);
       if (id == OwnRoleId()) PlaySoundEffect("sg16", false);
       if (wb_PlayerManager && wb_PlayerManager->IndexOfId(id) >= 0)
-        AddNoticeChatLine("<沙堡讯息>" + KnownName(id) + "堆好沙堡，目前组织累计沙堡数为" + std::to_string(count / 100) + "个",
+        AddNoticeChatLine("<沙堡讯息>" + KnownPlayerName(id) + "堆好沙堡，目前组织累计沙堡数为" + std::to_string(count / 100) + "个",
                           14, true, -1);
       return;
     }
@@ -130,7 +125,7 @@ void WishTreeMessage(uint8_t Sub, TPayloadReader& R) {
   const std::string wish = R.Rest();
   TOzm_ItemNpc* tree = wb_SceneState ? t.GetByIndex(t.IndexOfId(wb_SceneState->FMapNo, K::kWishTree)) : nullptr;
   if (!tree) return;
-  const std::string name = KnownName(wisher);
+  const std::string name = KnownPlayerName(wisher);
   const int32_t dx = Random(30) - 15, dy = Random(60) - 30;
   wb_SceneState->ShowTextFirework(tree->FLeft + 100 + dx, tree->FTop + 300 + dy, wish);
   // Only the own wish used up a wish item of the own bag.

@@ -40,6 +40,14 @@ class TSceneState {
   // The game calendar.
   uint16_t FYear = 0;
   uint8_t FMonth = 0, FDay = 0, FHour = 0, FQuarter = 0;
+  // The map's piece of background music, 1..4 (0 before the first map); switching the
+  // music on starts this one.
+  int32_t FMusicKind = 0;
+  // The music file of a piece; null for none.
+  static const char* MusicNameOfKind(int32_t Kind) {
+    constexpr const char* kMusicNames[5] = {nullptr, "BAK001", "SCENE1", "sea", "SCENE2"};
+    return Kind >= 1 && Kind <= 4 ? kMusicNames[Kind] : nullptr;
+  }
 };
 
 inline TSceneState* wb_SceneState = nullptr;

@@ -11,6 +11,7 @@
 #include "BattleGrids.h"
 #include "FightPathOracle.h"
 #include "battle/DZ_Fight.h"
+#include "engine/util/ErrorLines.h"
 
 namespace {
 
@@ -253,6 +254,34 @@ TEST_F(FightPaths, OtherSidesBlockAndTheOwnSideDoesNot) {
   bool offTheRow = false;
   for (int i = 0; i <= u.PathCount; ++i) offTheRow = offTheRow || u.Path[i].Y != 10;
   EXPECT_TRUE(offTheRow);
+}
+
+// A unit of a side past the last one handed to the paths directly, as no message
+// would hand it: the cells keep no count for that side, so its own presence goes
+// nowhere and every other side weighs against it; nothing past the counts is read or
+// written, and the error log is told once.
+TEST_F(FightPaths, ASidePastTheLastHasNoCountsAndIsToldOnce) {
+  ForgetSidePastTheLastTold();
+  grids::OpenField(f, 20);
+  f.TrackMaxSide(2);
+  f.AddUnitPresence(1, 10, 12, 2, 0);  // a unit of side 2 two cells east
+  const uint64_t lines = ErrorLinesWritten();
+  f.TrackMaxSide(255);
+  f.AddUnitPresence(1, 10, 10, 255, 0);
+  f.MarkReachableCells(10, 10, 255, 0, 0);
+  f.SumCellPresence(10, 12, 255);
+  const CellRd& foe = *f.Cell(10, 12);
+  EXPECT_EQ(foe.PresenceTotal, 99);
+  EXPECT_EQ(foe.PresenceOthers, 99) << "side 2 weighs against side 255";
+  EXPECT_EQ(foe.SidePresence[255], 0);
+  EXPECT_EQ(f.Cell(10, 10)->SidePresence[255], 0) << "its own presence is nowhere";
+  EXPECT_EQ(f.Cell(10, 11)->PresenceTotal, 1) << "only side 2's neighbour weight";
+  EXPECT_EQ(f.Cell(10, 11)->MoveDist, 2);
+  EXPECT_EQ(ErrorLinesWritten() - lines, 1u);
+  // The next battle tells again.
+  ForgetSidePastTheLastTold();
+  f.SumCellPresence(10, 12, 255);
+  EXPECT_EQ(ErrorLinesWritten() - lines, 2u);
 }
 
 TEST_F(FightPaths, SumsStopAt65535) {

@@ -1,6 +1,7 @@
 // The local game server's short notices (code 93) of the demo scenario: the daily
-// login after the entry, a timed effect after an item use, a refused walk, and the
-// saving notice and its end on a manual clock; and the keys that set them.
+// login after the entry, a timed effect after an effect item's use or a pill, a
+// refused walk, and the saving notice and its end on a manual clock; and the keys that
+// set them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,15 +34,11 @@ struct NoticesServer : TDevServerTest {
   }
 };
 
-TEST_F(NoticesServer, EntryUseWalkAndSavingBringTheirNotices) {
+TEST_F(NoticesServer, EntryWalkAndSavingBringTheirNotices) {
   StartWithClock(DemoScenario());
   TClient client;
   ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0x0101, 1));
-
-  Request(client, [](Twb_MsgSender& s) { SendUseItem(s, 10004, 0, 1, 1, 0); });
-  ASSERT_EQ(AnswerWith(client, 11).Code, 11);
-  EXPECT_EQ(Answer(client).Payload, WriteEffectsAdded(1, {{1, 0, 600'000, 0, 0, 0}}));
 
   Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1210, 1090, 4); });
   EXPECT_EQ(AnswerWith(client, 93).Payload, WriteMoveRefused(2));
@@ -54,7 +51,33 @@ TEST_F(NoticesServer, EntryUseWalkAndSavingBringTheirNotices) {
   EXPECT_EQ(Next(client, 93).Payload, WriteNumberedNotice(28));
 }
 
-// A pill of a timed effect from the item bar starts its effect as an item use does.
+// An item's use is answered as the item's own record says: an effect item (the speed
+// charm) starts the effect its record names, any other item none, the bank pouch and
+// the mall coupon (whose uses once brought the double experience) among them.
+TEST_F(NoticesServer, AnItemsUseStartsOnlyTheEffectItsRecordNames) {
+  StartWithClock(DemoScenario());
+  TClient client;
+  ASSERT_NO_FATAL_FAILURE(RequestDemoWorld(client));
+  EXPECT_EQ(AnswerWith(client, 93).Payload, WriteDailyLogin(0x0101, 1));
+  const std::string refused = WriteMoveRefused(2);
+  const struct {
+    uint16_t Item;
+    std::vector<std::string> Notices;
+  } cases[] = {{10004, {}}, {48012, {}}, {63068, {}}, {28425, {WriteEffectsAdded(1, {{2, 0, 600'000, 0, 0, 0}})}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Item);
+    Request(client, [&](Twb_MsgSender& s) { SendUseItem(s, c.Item, 0, 1, 1, 0); });
+    ASSERT_EQ(AnswerWith(client, 11).Code, 11);
+    // The refused walk's notice closes what the use brought.
+    Request(client, [](Twb_MsgSender& s) { SendWalk(s, 1210, 1090, 4); });
+    std::vector<std::string> notices;
+    for (TServerMessage m = Next(client, 93); m.Code == 93 && m.Payload != refused; m = Next(client, 93))
+      notices.push_back(m.Payload);
+    EXPECT_EQ(notices, c.Notices);
+  }
+}
+
+// A pill of a timed effect from the item bar starts the scenario's pill effect.
 TEST_F(NoticesServer, AnEffectPillBringsTheTimedEffect) {
   StartWithClock(DemoScenario());
   TClient client;
@@ -81,16 +104,16 @@ TEST_F(NoticesServer, AnAccountShownAListAtItsEntryHasNoDailyLogin) {
 
 TEST(NoticesScenario, KeysAndTheirRefusals) {
   std::vector<std::string> errors;
-  TScenario s = ReadScenario("[notices]\ndaily_login = 258 7\nsaving_every = 60\nuse_effect = 5 30\nno_walk = 10 20 3\n",
+  TScenario s = ReadScenario("[notices]\ndaily_login = 258 7\nsaving_every = 60\npill_effect = 5 30\nno_walk = 10 20 3\n",
                              errors);
   EXPECT_TRUE(errors.empty());
   EXPECT_TRUE(s.Notices.DailyLogin);
   EXPECT_EQ(s.Notices.DailyLoginWord, 258);
   EXPECT_EQ(s.Notices.SavingEvery, 60);
-  EXPECT_EQ(s.Notices.UseEffect, 5u);
-  EXPECT_EQ(s.Notices.UseEffectSeconds, 30);
+  EXPECT_EQ(s.Notices.PillEffect, 5u);
+  EXPECT_EQ(s.Notices.PillEffectSeconds, 30);
   EXPECT_EQ(s.Notices.NoWalkReason, 3);
-  s = ReadScenario("[notices]\ndaily_login = 1\nsaving_every = 1\nuse_effect = 0 5\nno_walk = 1 2 300\nother = 1\n", errors);
+  s = ReadScenario("[notices]\ndaily_login = 1\nsaving_every = 1\npill_effect = 0 5\nno_walk = 1 2 300\nother = 1\n", errors);
   EXPECT_EQ(errors.size(), 5u);
   EXPECT_FALSE(s.Notices.DailyLogin);
   EXPECT_EQ(s.Notices.SavingEvery, 0);

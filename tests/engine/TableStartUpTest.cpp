@@ -121,11 +121,13 @@ TEST(TableStartUp, EveryDemoItemPictureIsItsOwnAndLabelled) {
     for (int y = 0; y < 120; ++y)
       for (int x = 100; x < 220; ++x) {
         const uint16_t p = back.Pixel(x, y);
-        light += p >> 11 >= 20 && (p >> 5 & 0x3F) >= 40 && (p & 0x1F) >= 20;
+        // The label's strokes: white, or near black where white would not read.
+        light += (p >> 11 >= 20 && (p >> 5 & 0x3F) >= 40 && (p & 0x1F) >= 20) ||
+                 (p >> 11 <= 3 && (p >> 5 & 0x3F) <= 7 && (p & 0x1F) <= 3);
       }
     // The transparent ground, the disc and the label.
     EXPECT_GE(icon.size(), 3u) << r.Number;
-    EXPECT_TRUE(icon.count(0xFFFF)) << r.Number;
+    EXPECT_TRUE(icon.count(0xFFFF) || icon.count(0x0841)) << r.Number;
     EXPECT_GE(light, 20) << r.Number;
   }
   wb_DataFolder = saved;

@@ -152,28 +152,36 @@ TEST_F(WholeFileWriteTest, AFolderInTheWayIsAFailureThatTouchesNothing) {
 }
 
 // A client killed between a whole-file write and its rename (kill -9 during the exit
-// save) leaves "<file>.~<its process id>-<serial>" beside the kept file. The sweep a
-// start runs removes those of processes that are gone, in every folder below, and
-// keeps a running process's (a second client in the same folder), the kept files and
-// names that only look alike.
+// save) leaves its temporary (the name WriteTemporaryName makes) beside the kept file.
+// The sweep a start runs removes those of processes that are gone, in every folder
+// below, and keeps a running process's (a second client in the same folder), the kept
+// files and every name the writer did not make: another program's file of the same
+// look, a check made for another name, names that only look alike.
 TEST_F(WholeFileWriteTest, TheSweepRemovesOnlyTheTemporariesOfWritersThatAreGone) {
-  const std::string gone = "999999999";  // past every process id the system gives
-  const std::string dead = ".~" + gone + "-";
-  const std::string live = ".~" + std::to_string(getppid()) + "-";
+  constexpr long long kGone = 999'999'999;  // past every process id the system gives
+  const std::string settings = WriteTemporaryName("Setting.ini", kGone, 0);
+  const std::string gameSet = WriteTemporaryName("prlfile/p1/GameSet.dat", kGone, 17);
+  const std::string live = WriteTemporaryName("Other.dat", getppid(), 3);
   tmp.Put("Setting.ini", kOld);
-  tmp.Put("Setting.ini" + dead + "0", "[Auto");
+  tmp.Put(settings, "[Auto");
   tmp.Put("prlfile/p1/GameSet.dat", "kept");
-  tmp.Put("prlfile/p1/GameSet.dat" + dead + "17", "ha");
-  tmp.Put("Other.dat" + live + "3", "being written");
-  const std::vector<std::string> alike = {"notes.~draft", "a.~12-x", "b.~-3", "c.~12-", ".~" + gone + "-1"};
-  for (const std::string& name : alike) tmp.Put("prlfile/" + name, "mine");
+  tmp.Put(gameSet, "ha");
+  tmp.Put(live, "being written");
+  const std::string gone = std::to_string(kGone);
+  const std::vector<std::string> foreign = {
+      "notes.txt.~" + gone + "-0",  // another program's, of the old look
+      "Setting.ini.~" + gone + "-0",
+      "Setting.ini.~" + gone + "-0-00000000",
+      "Other.ini" + settings.substr(std::string("Setting.ini").size()),  // the check is Setting.ini's
+      "notes.~draft", "a.~12-x", "b.~-3", "c.~12-", ".~" + gone + "-1"};
+  for (const std::string& name : foreign) tmp.Put("prlfile/" + name, "mine");
   EXPECT_EQ(RemoveStaleWriteTemporaries(tmp.Client()), 2);
-  EXPECT_FALSE(tmp.Exists("Setting.ini" + dead + "0"));
-  EXPECT_FALSE(tmp.Exists("prlfile/p1/GameSet.dat" + dead + "17"));
+  EXPECT_FALSE(tmp.Exists(settings));
+  EXPECT_FALSE(tmp.Exists(gameSet));
   EXPECT_EQ(tmp.Get("Setting.ini"), kOld);
   EXPECT_EQ(tmp.Get("prlfile/p1/GameSet.dat"), "kept");
-  EXPECT_TRUE(tmp.Exists("Other.dat" + live + "3"));
-  for (const std::string& name : alike) EXPECT_TRUE(tmp.Exists("prlfile/" + name)) << name;
+  EXPECT_TRUE(tmp.Exists(live));
+  for (const std::string& name : foreign) EXPECT_TRUE(tmp.Exists("prlfile/" + name)) << name;
   EXPECT_TRUE(told.empty());
 }
 

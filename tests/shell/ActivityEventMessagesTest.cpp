@@ -9,6 +9,7 @@
 
 #include "OthersFixture.h"
 #include "battle/DZ.h"
+#include "features/contests/ContestsState.h"
 #include "world/ControlState.h"
 #include "battle/DZ_Fight.h"
 #include "battle/KFManager.h"
@@ -353,9 +354,9 @@ TEST_F(ActivityEvents, KeptValues) {
   // 71: 1 locks, 3 leaves, 2 unlocks.
   Dispatch(50, U8(71) + U8(1));
   Dispatch(50, U8(71) + U8(3));
-  EXPECT_EQ(Ctrl().FCommandsLocked, 1);
+  EXPECT_EQ(SessionValue(&TContestsState::FCommandsLocked), 1);
   Dispatch(50, U8(71) + U8(2));
-  EXPECT_EQ(Ctrl().FCommandsLocked, 0);
+  EXPECT_EQ(SessionValue(&TContestsState::FCommandsLocked), 0);
   // 121: the high part of the combat experience.
   wb_Role1->FCombatExp = 5;
   Dispatch(50, U8(121) + U8(2));

@@ -7,7 +7,7 @@
 
 #include "features/martial/DrillWugon.h"
 #include "features/martial/MartialState.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/MenuHandler.h"
 #include "ui/MessageForm.h"

@@ -7,6 +7,7 @@
 
 #include "engine/tables/ItemTable.h"
 #include "engine/util/WireBytes.h"
+#include "features/contests/ContestsState.h"
 #include "hud/NoteForm.h"
 #include "items/ItemForm.h"
 #include "items/ItemsState.h"
@@ -144,12 +145,12 @@ TEST_F(BagAnswersTest, TheMapRefusesSomeDrops) {
   wb_ManManager->FOwnMan->FOnShip = 1;
   DropOnMap(0);
   wb_ManManager->FOwnMan->FOnShip = 0;
-  Ctrl().FContestFlag = 1;
+  SessionValue(&TContestsState::FContestFlag) = 1;
   DropOnMap(0);
-  Ctrl().FContestFlag = 0;
-  Ctrl().FCommandsLocked = 1;
+  SessionValue(&TContestsState::FContestFlag) = 0;
+  SessionValue(&TContestsState::FCommandsLocked) = 1;
   DropOnMap(0);
-  Ctrl().FCommandsLocked = 0;
+  SessionValue(&TContestsState::FCommandsLocked) = 0;
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Entry(0).State, 0);
   // A figure under the mouse is no place to drop it.

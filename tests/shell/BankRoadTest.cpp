@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/effects/EffectManager.h"
 #include "features/trade/BackHandle.h"
 #include "features/trade/BankBagForm.h"
 #include "features/trade/BankForms.h"
@@ -41,6 +42,7 @@
 namespace {
 
 constexpr uint16_t kBun = 10004, kSteamedRoll = 10008, kPouch = 48012;
+constexpr int32_t kDoubleExperience = 1;  // the demo effect table's id
 
 struct BankRoad : TDemoServerClient {
   void SetUp() override {
@@ -50,6 +52,11 @@ struct BankRoad : TDemoServerClient {
   bool Noticed(const std::string& text) const {
     for (const auto& m : wb_NoteForm->FMessages)
       if (m.Text == text) return true;
+    return false;
+  }
+  bool NoticedStart(const std::string& text) const {
+    for (const auto& m : wb_NoteForm->FMessages)
+      if (m.Text.starts_with(text)) return true;
     return false;
   }
   // The keeper's question, and its reply Reply.
@@ -144,6 +151,11 @@ TEST_F(BankRoad, ThePouchStoresABunAndIsSpentOnIt) {
   ASSERT_TRUE(Until([] { return !SessionSlot(&TTradeState::wb_BankItemForm)->Visible; }));
   EXPECT_TRUE(Noticed("方便袋随身钱庄已损坏"));
   EXPECT_EQ(SessionSlot(&TTradeState::wb_BankHandle), nullptr);
+  // The pouch's use starts no effect: it is no effect item (tried against the server
+  // as found, which answered every use with the double experience: this failed).
+  Frames(10);
+  EXPECT_FALSE(NoticedStart("获得双倍经验"));
+  EXPECT_EQ(wb_EffectManager->FindById(kDoubleExperience), nullptr) << "no double experience runs";
 }
 
 TEST_F(BankRoad, TheCollectionBagRefillsAndHandsOut) {

@@ -11,6 +11,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/FileLog.h"
+#include "items/ItemsState.h"
 #include "support/TestLogs.h"
 #include "features/martial/DrillWugon.h"
 #include "features/pets/PureListForm.h"
@@ -262,18 +263,18 @@ TEST_F(BattleEntry, ASparBattlePressesTheWaitBoxOnlyWhileItsAnswerIsAwaited) {
   for (bool awaited : {false, true}) {
     int answers = 0;
     box->ConfirmWithCountdown(0, "wait", 60, [&](bool ok, int32_t) { answers += ok ? 100 : 1; });
-    Ctrl().FDuelPending = awaited ? 1 : 0;
+    SessionValue(&TItemsState::FDuelPending) = awaited ? 1 : 0;
     wb_NowTime += 1000;
     Dispatch(209, Entry(12, 9601));
     EXPECT_EQ(answers, awaited ? 1 : 0) << "cancelled once, only when awaited";
-    EXPECT_EQ(Ctrl().FDuelPending, 0);
+    EXPECT_EQ(SessionValue(&TItemsState::FDuelPending), 0);
     Dispatch(8, U16(1000) + U16(600) + U16(500) + U8(2));
     box->Cancel();
   }
   // Another kind leaves the awaited answer alone.
-  Ctrl().FDuelPending = 1;
+  SessionValue(&TItemsState::FDuelPending) = 1;
   Dispatch(209, Entry(11, 0));
-  EXPECT_EQ(Ctrl().FDuelPending, 1);
+  EXPECT_EQ(SessionValue(&TItemsState::FDuelPending), 1);
 }
 
 TEST_F(BattleEntry, TheEntryEndsTheRideTheShipWindowAndTheSectContestArts) {

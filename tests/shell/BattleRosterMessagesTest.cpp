@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/BattleState.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/KImage.h"
@@ -299,11 +300,11 @@ TEST_F(BattleRoster, TurnValuesUnderTheSectSkillAndTheHalvedMove) {
   EXPECT_EQ(own.Speed, 1);
   EXPECT_EQ(wb_Role1->FHeldSpeed, 33);
   wb_Role1->FSectSkillHold = 0;
-  wb_StageCtrl->FMoveHalved = 1;
+  SessionValue(&TBattleState::FMoveHalved) = 1;
   HandleBattleMessage(213, WriteTurnValues({{worldstage::kOwn, 33, 7}}));
   EXPECT_EQ(own.MoveRadius, 3);
-  EXPECT_EQ(wb_StageCtrl->FSavedMove, 7);
-  wb_StageCtrl->FMoveHalved = 0;
+  EXPECT_EQ(SessionValue(&TBattleState::FSavedMove), 7);
+  SessionValue(&TBattleState::FMoveHalved) = 0;
 }
 
 TEST_F(BattleRoster, TurnValuesOfNpcs) {

@@ -74,7 +74,7 @@ TEST_F(ChildMessages, TheOwnChildAndTwoMoreArriveAfterTheEntry) {
   EXPECT_EQ(Child(20005), nullptr);
   // The sect sub-codes are not the children's.
   EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(68)), "OnChildMessage");
-  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(2)), "OnSectMessage");
+  EXPECT_STREQ(Ctrl().ServerHandlerName(191, Sub(2)), "OnSectSystemPenalties");
 }
 
 TEST_F(ChildMessages, NamesStatesReturnsAndDepartures) {
@@ -410,7 +410,7 @@ TEST_F(ChildMessages, SettingAnswersAurasAndTheNamePrompt) {
 
   ASSERT_NE(wb_TextInputForm, nullptr);
   Dispatch(191, U8(85) + U16(0x0102));
-  EXPECT_EQ(Ctrl().FPendingChildNo, 0x0102);
+  EXPECT_EQ(SessionValue(&TChildrenState::FPendingChildNo), 0x0102);
   EXPECT_EQ(wb_TextInputForm->Prompt, "请为小孩取名");
 }
 

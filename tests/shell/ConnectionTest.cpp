@@ -16,7 +16,7 @@
 #include "platform/HostNull.h"
 #include "shell/MainForm.h"
 #include "shell/login/LoginForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "support/LoopbackPeer.h"
 #include "support/TempFolder.h"
 #include "ui/MessageForm.h"

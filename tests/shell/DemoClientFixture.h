@@ -24,7 +24,7 @@
 #include "net/Commute.h"
 #include "platform/Application.h"
 #include "shell/MainForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "support/Headless.h"
 #include "support/TempFolder.h"

@@ -14,7 +14,7 @@
 #include "support/TempFolder.h"
 #include "world/ManManager.h"
 #include "world/RoleSettings.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"

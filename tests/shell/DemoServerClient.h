@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ContrastWatch.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
 #include "engine/util/ErrorLines.h"
@@ -76,6 +77,10 @@ struct TDemoServerClient : TDevServerTest {
   // drives a failure that the log is to tell (it sets FErrorLinesExpected).
   uint64_t FErrorLinesAtStart = 0;
   bool FErrorLinesExpected = false;
+  // A road over a damaged interface archive draws the windows without their pictures,
+  // so the grounds their words are laid on are missing: it sets this, and the contrast
+  // of what it shows is not judged.
+  bool FPicturesMissing = false;
 
   void SetUp() override {
     TDevServerTest::SetUp();
@@ -109,6 +114,8 @@ struct TDemoServerClient : TDevServerTest {
   void TearDown() override {
     app->DestroyForms();
     CheckNotBuiltReached();
+    if (!FPicturesMissing)
+      for (const std::string& t : FContrast.Failures()) ADD_FAILURE() << "a text that does not read: " << t;
     if (!FErrorLinesExpected) {
       EXPECT_EQ(ErrorLinesWritten(), FErrorLinesAtStart) << "the road wrote lines to the error log";
     }
@@ -157,8 +164,12 @@ struct TDemoServerClient : TDevServerTest {
   void StepFrame() {
     if (server) server->Step(0);
     clock.Advance(20);
+    FContrast.BeforeFrame();
     app->Step();
+    FContrast.AfterFrame(host.FrontBuffer());
   }
+  // Every text the road's windows write is measured as the frames go.
+  TContrastWatch FContrast;
   // One frame each, the free-PK box answered when it shows.
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -187,6 +198,17 @@ struct TDemoServerClient : TDevServerTest {
     e.Key = key;
     e.Shift = shift;
     host.PushEvent(e);
+  }
+  // The player closes the window: Alt+F4, or the window's close box (the host's quit),
+  // and the frame that takes it.
+  void CloseTheWindow(bool AltF4) {
+    if (AltF4) {
+      KeyWith(THostEventKind::KeyDown, VK_MENU, ssAlt);
+      KeyWith(THostEventKind::KeyDown, VK_F4, ssAlt);
+    } else {
+      Push(THostEventKind::Quit);
+    }
+    Frames(1);
   }
   // Ctrl held down, Key pressed and released, Ctrl let go.
   void CtrlKey(uint16_t K) {

@@ -198,7 +198,7 @@ TEST_F(DemoTextsRoad, ThePlayAssistantsTitleReads) {
   // and the close box at its right end, is not under the panel's buttons.
   int titles = 0;
   for (const TDrawnText& t : drawn.Texts())
-    if (t.Text == "内挂") titles += TDrawnTexts::Look(Frame(), t).Shown ? 1 : 0;
+    if (t.Text == "内挂") titles += TDrawnTexts::Look(Frame(), t).Whole() ? 1 : 0;
   EXPECT_EQ(titles, 1);
   const TPoint close = Form3->CloseBox->ScreenOrigin();
   Click(close.X + Form3->CloseBox->Width / 2, close.Y + Form3->CloseBox->Height / 2);

@@ -51,6 +51,8 @@ struct EstateMessages : OthersFixture {
     savedSink = SetNotBuiltSink([this](const std::string& what) { notBuilt.push_back(what); });
     ASSERT_NE(wb_HomeHandle, nullptr);
     ASSERT_NE(wb_Role1, nullptr);
+    // The village's element states are the houses' of this stay.
+    ASSERT_NE(HousesState(), nullptr);
   }
   void TearDown() override {
     SetNotBuiltSink(savedSink);
@@ -261,7 +263,7 @@ TEST_F(EstateMessages, TheDoorOfTheSelectedHouseOnEachFloor) {
 TEST_F(EstateMessages, APlotListRebuildsTheVillagesElementValues) {
   InElementScene(21000);
   Dispatch(188, U8(16) + U16(21000) + Plot(kOwn, 7, 7, 2, 1, 3, "我的家") + Plot(20001, 2, 0, 2, 1, 0) + "tail");
-  const std::vector<int32_t>& v = Ctrl().FSceneStates;
+  const std::vector<int32_t>& v = HousesState()->FSceneStates;
   ASSERT_EQ(v.size(), 100u);
   EXPECT_EQ(v[25], 2100007);
   EXPECT_EQ(v[26], 2100607);
@@ -281,7 +283,7 @@ TEST_F(EstateMessages, APlotListRebuildsTheVillagesElementValues) {
   EXPECT_EQ(p.HouseMaps[0], 23013);
   EXPECT_EQ(p.HouseMaps[1], 23014);
   EXPECT_EQ(p.SignText, "我的家");
-  EXPECT_EQ(Ctrl().FLastPlotOwner, 20001u);
+  EXPECT_EQ(HousesState()->FLastPlotOwner, 20001u);
   EXPECT_EQ(wb_HomeHandle->FBuildingRecs.size(), 2u);
   if (wb_SceneHandle) {
     EXPECT_EQ(wb_SceneHandle->Element(3, 25).FKey, "2100007");
@@ -291,27 +293,27 @@ TEST_F(EstateMessages, APlotListRebuildsTheVillagesElementValues) {
   Dispatch(188, U8(16) + U16(21000));
   EXPECT_TRUE(wb_HomeHandle->FPlots.empty());
   int shown = 0;
-  for (int32_t x : Ctrl().FSceneStates) shown += x == 2;
+  for (int32_t x : HousesState()->FSceneStates) shown += x == 2;
   EXPECT_EQ(shown, 31);
-  EXPECT_EQ(Ctrl().FSceneStates[25], 5);
+  EXPECT_EQ(HousesState()->FSceneStates[25], 5);
 }
 
 TEST_F(EstateMessages, OnePlotChangesTheListAndItsSlots) {
   InElementScene(22000);
   Dispatch(188, U8(16) + U16(22000) + Plot(kOwn, 2, 20, 1, 1, 0) + Plot(20001, 5, 14, 1, 1, 0));
-  ASSERT_EQ(Ctrl().FSceneStates.size(), 87u);
-  EXPECT_EQ(Ctrl().FSceneStates[7], 2200009);
+  ASSERT_EQ(HousesState()->FSceneStates.size(), 87u);
+  EXPECT_EQ(HousesState()->FSceneStates[7], 2200009);
   // An owner for a plot not listed appends it; an owner 0 for a listed plot removes it.
   Dispatch(188, U8(34) + U16(22000) + Plot(30303, 13, 12, 2, 1, 1, "新家"));
   ASSERT_EQ(wb_HomeHandle->FPlots.size(), 3u);
   EXPECT_EQ(wb_HomeHandle->FPlots[2].SignText, "新家");
-  EXPECT_EQ(Ctrl().FSceneStates[1], 2200806);
-  EXPECT_EQ(Ctrl().FSceneStates[4], 2200606);
-  EXPECT_EQ(Ctrl().FSceneStates[2], 21031);
+  EXPECT_EQ(HousesState()->FSceneStates[1], 2200806);
+  EXPECT_EQ(HousesState()->FSceneStates[4], 2200606);
+  EXPECT_EQ(HousesState()->FSceneStates[2], 21031);
   Dispatch(188, U8(34) + U16(22000) + Plot(0, 2, 0, 0, 0, 0));
   ASSERT_EQ(wb_HomeHandle->FPlots.size(), 2u);
   EXPECT_EQ(wb_HomeHandle->FPlots[0].PlotNo, 5);
-  EXPECT_EQ(Ctrl().FSceneStates[7], 5199989);  // no house: hidden
+  EXPECT_EQ(HousesState()->FSceneStates[7], 5199989);  // no house: hidden
   Dispatch(188, U8(34) + U16(22000) + Plot(0, 9, 0, 0, 0, 0));
   EXPECT_EQ(wb_HomeHandle->FPlots.size(), 2u);
   // An owner for a listed plot overwrites its entry.
@@ -319,7 +321,7 @@ TEST_F(EstateMessages, OnePlotChangesTheListAndItsSlots) {
   ASSERT_EQ(wb_HomeHandle->FPlots.size(), 2u);
   EXPECT_EQ(wb_HomeHandle->FPlots[0].HouseKind, 15);
   EXPECT_EQ(wb_HomeHandle->FPlots[0].SignText, "改");
-  EXPECT_EQ(Ctrl().FSceneStates[29], 2200589 + 15);
+  EXPECT_EQ(HousesState()->FSceneStates[29], 2200589 + 15);
   // The slots are applied again: a picture value shows its picture, a hidden one stays
   // hidden, a slot that keeps its own picture is not touched.
   if (TSC_SceneHandle* scene = wb_SceneHandle) {
@@ -336,14 +338,14 @@ TEST_F(EstateMessages, OnePlotChangesTheListAndItsSlots) {
 TEST_F(EstateMessages, APlotWhoseSlotsLieBeyondTheHeldValuesStopsThere) {
   InElementScene(21000);
   Dispatch(188, U8(16) + U16(22000) + Plot(kOwn, 2, 20, 1, 1, 0));  // a town-sized array
-  ASSERT_EQ(Ctrl().FSceneStates.size(), 87u);
+  ASSERT_EQ(HousesState()->FSceneStates.size(), 87u);
   // Village plot 16's slots are 89, 94 and 88: none is written.
   Dispatch(188, U8(34) + U16(21000) + Plot(kOwn, 16, 3, 2, 1, 1));
-  EXPECT_EQ(Ctrl().FSceneStates.size(), 87u);
+  EXPECT_EQ(HousesState()->FSceneStates.size(), 87u);
   // Village plot 15's house (84) and sign (81) fit, its door (87) does not.
   Dispatch(188, U8(34) + U16(21000) + Plot(kOwn, 15, 3, 2, 1, 1));
-  EXPECT_EQ(Ctrl().FSceneStates[84], 2100003);
-  EXPECT_EQ(Ctrl().FSceneStates.size(), 87u);
+  EXPECT_EQ(HousesState()->FSceneStates[84], 2100003);
+  EXPECT_EQ(HousesState()->FSceneStates.size(), 87u);
 }
 
 // Inside a house a changed plot is kept for the next load of its house; the village's
@@ -351,10 +353,10 @@ TEST_F(EstateMessages, APlotWhoseSlotsLieBeyondTheHeldValuesStopsThere) {
 TEST_F(EstateMessages, InAHouseAChangedPlotIsKeptForTheHouseLoad) {
   wb_SceneCtrl->FSceneKind = 8;
   Own().SetMapNo(23010);  // plot 5's upper floor
-  const std::vector<int32_t> before = Ctrl().FSceneStates;
+  const std::vector<int32_t> before = HousesState()->FSceneStates;
   Dispatch(188, U8(34) + U16(21000) + Plot(kOwn, 5, 3, 1, 2, 0));
   EXPECT_EQ(wb_HomeHandle->UpperDoorOf(23009), 2);
-  EXPECT_EQ(Ctrl().FSceneStates, before);
+  EXPECT_EQ(HousesState()->FSceneStates, before);
   EXPECT_TRUE(notBuilt.empty());
 }
 
@@ -565,7 +567,7 @@ TEST_F(EstateMessages, MutatedAndRandomPayloads) {
     const std::string bytes = rng.OneIn(3) ? payload.substr(0, 1) + rng.Bytes(rng.Below(80)) : rng.Mutate(payload);
     EXPECT_NO_THROW(Dispatch(code, bytes));
     ASSERT_EQ(Ctrl().FStage, 3);
-    ASSERT_LE(Ctrl().FSceneStates.size(), 100u);
+    ASSERT_LE(HousesState()->FSceneStates.size(), 100u);
   }
 }
 

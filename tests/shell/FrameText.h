@@ -5,7 +5,6 @@
 // The probe also says how well the ink stands out from what lies behind it: the
 // contrast of the ink colour against the pixels of the text's box that are not ink.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 
 #include "engine/pictures/CachePicDB.h"
 #include "engine/pictures/MemSur.h"
+#include "fixtures/demo/TextGrounds.h"
 #include "platform/Surface.h"
 #include "text/Chinese.h"
 
@@ -28,11 +28,9 @@ struct TTextProbe {
   bool Readable(double Least = 3) const { return Shown() && Contrast >= Least; }
 };
 
-inline double FrameLuminance(uint16_t c) {
-  const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  const double r = ((c >> 11) & 31) / 31.0, g = ((c >> 5) & 63) / 63.0, b = (c & 31) / 31.0;
-  return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
-}
+// The relative luminance of a frame's colour (0 black .. 1 white), as the demo writer
+// judges its grounds.
+inline double FrameLuminance(uint16_t c) { return fixtures::Luminance565(c); }
 
 // The glyphs' ink of a text: the pixels of its box that the renderer paints, in
 // font size 0, 1 or 2 as the widgets give it, on one line.

@@ -46,7 +46,7 @@
 #include "shell/MainForm.h"
 #include "shell/input/GameActions.h"
 #include "shell/login/DeleteRoleForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/stage/GameSeams.h"
 #include "support/FakeKeys.h"

@@ -14,7 +14,7 @@
 #include "shell/SpecialForm.h"
 #include "shell/SysForm.h"
 #include "items/Ozm_Form.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "ui/Editor.h"
 #include "ui/PasswdEditor.h"
 #include "ui/TextInputForm.h"

@@ -61,11 +61,10 @@ TEST(GlyphCoverage, EveryQuotedCharacterOfTheSourcesHasItsGlyph) {
   for (const char* folder : {"src", "tools"})
     for (const auto& [ch, where] : QuotedCharacters(std::filesystem::path(root) / folder)) {
       const std::string gbk = Utf8ToGbk(ch);
-      // A character GBK lacks is no text of the client (the sources compile to GBK); one
-      // past the GB2312 area (a traditional form GBK adds) the renderer draws as "?" by
-      // its rule, whatever the font holds.
-      if (gbk.size() != 2 || gbk == "??" || static_cast<uint8_t>(gbk[0]) < 0xA1 || static_cast<uint8_t>(gbk[1]) < 0xA1)
-        continue;
+      // A character GBK lacks is no text of the client (the sources compile to GBK). One
+      // past the GB2312 area (a traditional form GBK adds, such as 動) goes through
+      // its Big5 form like any other.
+      if (gbk.size() != 2 || gbk == "??") continue;
       ++checked;
       if (CharactersWithoutGlyph(gbk) > 0) {
         lost << ch << " (" << where << "): no glyph place\n";

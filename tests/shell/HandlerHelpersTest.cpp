@@ -8,14 +8,21 @@
 #include <utility>
 #include <vector>
 
+#include "features/children/ChildrenState.h"
+#include "features/martial/MartialState.h"
 #include "features/martial/StudyWugon.h"
+#include "features/sects/SectFounding.h"
 #include "features/ships/PortSeaPosition.h"
+#include "features/ships/ShipsState.h"
 #include "features/trade/Fep_Store_Form.h"
+#include "features/trade/StrongBoxForms.h"
+#include "features/weddings/WeddingsState.h"
 #include "hud/CommandForm.h"
 #include "net/requests/MartialRequests.h"
 #include "net/requests/OrgRequests.h"
 #include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
+#include "shell/handlers/Feature181.h"
 #include "support/ByteString.h"
 #include "text/ChineseType.h"
 #include "text/DirtyWord.h"
@@ -27,6 +34,8 @@
 #include "support/ModuleSession.h"
 
 void RegisterTrade(TGameModule& m);
+void RegisterChildren(TGameModule& m);
+void RegisterHookAnswers(TGameModule& m);
 
 namespace {
 
@@ -87,10 +96,10 @@ TEST_F(HandlerHelpers, TheServersOfTheThirdAndFourthHundredFilterNothing) {
 TEST_F(HandlerHelpers, BusyWhileTheStudyShopOrCraftingWindowIsOpen) {
   // The shop window is the trade family's, kept in the world's state.
   TModuleSession world{RegisterTrade};
-  EXPECT_FALSE(TStageContext::IsBusyWindowOpen());
+  EXPECT_FALSE(BusyWindowOpen());
   TFep_Store_Form shop;
   TradeState()->wb_StoreForm = &shop;
-  EXPECT_TRUE(TStageContext::IsBusyWindowOpen());
+  EXPECT_TRUE(BusyWindowOpen());
   TradeState()->wb_StoreForm = nullptr;
 }
 
@@ -113,13 +122,13 @@ TEST_F(HandlerHelpers, QuestionAnswersSendThePlayersChoice) {
     std::function<void()> answer;
     std::function<void()> expected;
   } const cases[] = {
-      {[&] { Ctrl().OnCoupleRequestAnswer(true); }, [] { SendExtraMsg(*wb_MsgSender, 10, "\x01"); }},
-      {[&] { Ctrl().OnChildWishAnswer(false); }, [] { SendExtraMsg(*wb_MsgSender, 12, "\x02"); }},
-      {[&] { Ctrl().OnBoatInviteAnswer(false, 0x01020304); }, [&] { SendSeaBoatMsg(*wb_MsgSender, 14, id + "\x02"); }},
+      {[] { AnswerCoupleRequest(true); }, [] { SendExtraMsg(*wb_MsgSender, 10, "\x01"); }},
+      {[] { AnswerChildWish(false); }, [] { SendExtraMsg(*wb_MsgSender, 12, "\x02"); }},
+      {[] { AnswerBoatInvite(false, 0x01020304); }, [&] { SendSeaBoatMsg(*wb_MsgSender, 14, id + "\x02"); }},
       // Declining the founding support sends 0.
-      {[&] { Ctrl().OnSectFoundingSupportAnswer(false, 0x01020304); },
+      {[] { AnswerSectFoundingSupport(false, 0x01020304); },
        [&] { SendFactionMsg(*wb_MsgSender, 32, id + std::string(1, '\0')); }},
-      {[&] { Ctrl().OnSectFoundingSupportAnswer(true, 0x01020304); },
+      {[] { AnswerSectFoundingSupport(true, 0x01020304); },
        [&] { SendFactionMsg(*wb_MsgSender, 32, id + "\x01"); }},
   };
   for (const Case& c : cases) {
@@ -136,11 +145,11 @@ TEST_F(HandlerHelpers, TheStrongBoxRentIsPaidUpToTheMoneyCarried) {
   Twb_Role role;
   Twb_Role* saved = std::exchange(wb_Role1, &role);
   role.FMoney = 500;
-  Ctrl().OnStrongBoxRentAnswer(true, 501);
+  AnswerStrongBoxRent(true, 501);
   EXPECT_TRUE(Sent().empty());
-  Ctrl().OnStrongBoxRentAnswer(false, 10);
+  AnswerStrongBoxRent(false, 10);
   EXPECT_TRUE(Sent().empty());
-  Ctrl().OnStrongBoxRentAnswer(true, 500);
+  AnswerStrongBoxRent(true, 500);
   EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x99, 0x28, 0x01})});
   wb_Role1 = saved;
 }
@@ -149,7 +158,7 @@ TEST_F(HandlerHelpers, DecliningACombinedSkillForgetsThePartner) {
   Twb_CommandForm panel;
   Twb_CommandForm* saved = std::exchange(wb_CommandForm, &panel);
   panel.FCombinedSkillPartner = 77;
-  Ctrl().OnCombinedSkillInviteAnswer(false, 77);
+  AnswerCombinedSkillInvite(false, 77);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0], Expected([] { SendWugonMsg(*wb_MsgSender, 6, ByteString({77, 0, 0, 0, 2})); }));
@@ -161,24 +170,26 @@ TEST_F(HandlerHelpers, DecliningACombinedSkillForgetsThePartner) {
 
 TEST_F(HandlerHelpers, ARenameIsAskedAgainWithoutCancelUntilTheNameIsGood) {
   ASSERT_NE(wb_TextInputForm, nullptr);
-  Ctrl().OnRenameAnswer(true, "系统");
+  OnRenameAnswer(true, "系统");
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(wb_TextInputForm->Prompt, "您的姓名跟其他的玩家重复，必须更名");
   EXPECT_FALSE(wb_TextInputForm->CancelButton->Visible);
 
   // The prompt's own OK answers the same routine; the name is cut to 16 bytes.
-  Ctrl().OnRenameAnswer(true, "abcdefghijklmnopq");
+  OnRenameAnswer(true, "abcdefghijklmnopq");
   EXPECT_EQ(Sent(), std::vector<std::string>{ByteString({0x94, 18}) + "abcdefghijklmnop"});
   EXPECT_TRUE(wb_TextInputForm->CancelButton->Visible);
 }
 
 TEST_F(HandlerHelpers, AChildsNameGoesWithItsNumber) {
-  Ctrl().FPendingChildNo = 0x0102;
-  Ctrl().OnChildNameAnswer(true, "");
+  // The child's number is the children's of the stay; the name rules are the stage's.
+  TModuleSession world{RegisterChildren, RegisterHookAnswers};
+  ChildrenState()->FPendingChildNo = 0x0102;
+  ChildrenState()->OnChildNameAnswer(true, "");
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(wb_TextInputForm->Prompt, "请为小孩取名");
   const std::string expected = Expected([] { SendChildMsg(*wb_MsgSender, 23, ByteString({0x02, 0x01}) + "小宝"); });
-  Ctrl().OnChildNameAnswer(true, "小宝");
+  ChildrenState()->OnChildNameAnswer(true, "小宝");
   EXPECT_EQ(Sent(), std::vector<std::string>{expected});
 }
 

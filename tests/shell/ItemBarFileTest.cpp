@@ -5,8 +5,8 @@
 
 #include "engine/Folders.h"
 #include "fixtures/CharacterFiles.h"
-#include "shell/login/GameSet.h"
-#include "shell/login/ItemBarFile.h"
+#include "world/GameSet.h"
+#include "world/ItemBarFile.h"
 #include "support/TempFolder.h"
 
 namespace {

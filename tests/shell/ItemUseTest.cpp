@@ -1562,14 +1562,14 @@ TEST_F(Tools, JadeItemsWaitForTheirEffect) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
-    Ctrl().FJadeEffect = c.lasting ? 1 : 0;  // the stage keeps the jade's effect
+    SessionValue(&TItemsState::FJadeEffect) = c.lasting ? 1 : 0;  // the items keep the jade's effect
     records->Define(c.item, 20);
     const auto [uses, notices] = Use(c.item);
     EXPECT_EQ(uses, c.uses);
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(HiddenOnce(), c.uses == 1);
   }
-  Ctrl().FJadeEffect = 0;
+  SessionValue(&TItemsState::FJadeEffect) = 0;
 }
 
 }  // namespace

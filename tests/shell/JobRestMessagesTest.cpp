@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "OthersFixture.h"
+#include "features/contests/ContestsState.h"
 #include "features/pets/PetForm.h"
 #include "items/Ozm_Form.h"
 #include "platform/Clock.h"
@@ -200,7 +201,7 @@ TEST_F(JobRestMessages, LightBodySpeedTellsOnlyItsOwnCharacterAboutTheEdges) {
     EXPECT_EQ(TakeNotices(), c.Notices);
   }
   Dispatch(153, U8(3));
-  EXPECT_EQ(Ctrl().FContestFlag, 1);
+  EXPECT_EQ(SessionValue(&TContestsState::FContestFlag), 1);
 }
 
 // The guardian smoke's start and end, the match flag and the sub-codes without a case

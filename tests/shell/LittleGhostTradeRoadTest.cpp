@@ -26,7 +26,7 @@
 #include "items/ItemsState.h"
 #include "scene/SceneCtrl.h"
 #include "shell/DemoServerClient.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
 #include "ui/CloseButton.h"

@@ -70,7 +70,7 @@
 #include "scene/Ozm_LetCashGift.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneStayState.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "world/BodyManager.h"
 #include "world/GdItemManager.h"
 #include "world/HunterManager.h"
@@ -223,7 +223,7 @@ TEST_F(LoginWindows, RefusesAThreeByteAccountAndConnectsWithATwoCharacterChinese
   Key(VK_TAB);
   EXPECT_EQ(wb_MenuHandler->Focus, login.FPasswordEdit);
   Type("secret");
-  EXPECT_EQ(Shot("login", kLoginRect), 13075824166710806585ull);
+  EXPECT_EQ(Shot("login", kLoginRect), 5433740218431634693ull);
 
   Key(VK_RETURN);
   Frames(2);
@@ -424,7 +424,7 @@ TEST_F(LoginWindows, PasswordSetupShowsItsErrorPicturesAndSendsTheSecondPassword
   form.FocusEdit1();
   Frames(2);
   EXPECT_TRUE(form.Visible);
-  EXPECT_EQ(Shot("password", kPasswordRect), 13698565671380572865ull);
+  EXPECT_EQ(Shot("password", kPasswordRect), 1738684726765574965ull);
   const auto& pictures = form.FErrorPictures;
   for (const int32_t p : pictures) EXPECT_GE(p, 0);
   const auto error = [&] { return form.FErrorShown ? form.FErrorPicture : -1; };
@@ -523,13 +523,13 @@ TEST_F(LoginWindows, CharacterCreationFromTheStartMapToTheCreateRequest) {
   // 29 pixels from the first start point is on it, 30 is not.
   MoveTo(154, 121);
   EXPECT_EQ(wb_Cursor->Kind, 4);
-  EXPECT_EQ(Shot("startmap", kScreenRect), 6334856047712293453ull);
+  EXPECT_EQ(Shot("startmap", kScreenRect), 18390131214905220213ull);
   MoveTo(155, 121);
   EXPECT_EQ(wb_Cursor->Kind, 0);
   Click(155, 121);
   EXPECT_FALSE(form.FChoosingMap);
   EXPECT_EQ(form.FStartMap, 1305);
-  EXPECT_EQ(Shot("creation", kCreationRect), 9692292005337934982ull);
+  EXPECT_EQ(Shot("creation", kCreationRect), 10632513401624258034ull);
 
   ClickOn(form.FNameEdit);
   Type("ab");

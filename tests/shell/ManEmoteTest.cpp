@@ -8,7 +8,7 @@
 #include "StageFixture.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 

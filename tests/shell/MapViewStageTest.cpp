@@ -10,7 +10,7 @@
 #include "scene/MapCtrl.h"
 #include "scene/MapRecorder.h"
 #include "scene/SceneCtrl.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "world/RoleSettings.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

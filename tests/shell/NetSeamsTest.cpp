@@ -11,6 +11,7 @@
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "features/martial/DrillWugon.h"
+#include "features/martial/MartialLink.h"
 #include "features/martial/StudyWugon.h"
 #include "features/gm/GMForm.h"
 #include "items/FirearmSlot.h"
@@ -24,7 +25,7 @@
 #include "support/ModuleSession.h"
 #include "shell/input/GameActions.h"
 #include "shell/stage/GameInputSeams.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "ui/MenuHandler.h"
 #include "ui/UiGame.h"
 #include "world/Man.h"
@@ -39,6 +40,7 @@
 void RegisterBattle(TGameModule& m);
 void RegisterGM(TGameModule& m);
 void RegisterMartial(TGameModule& m);
+void RegisterHookAnswers(TGameModule& m);
 
 namespace {
 
@@ -62,14 +64,15 @@ struct NetSeams : StageFixture {
   TDZ* savedBattleScene = nullptr;
   // The callers send through the client's request builder, checked with a seeded key.
   TOwnSender sender;
-  // The world whose states keep the game master's and the practice windows.
+  // The world whose states keep the game master's and the practice windows, with the
+  // stage's answers (a quit-after-practice session leaves the game).
   std::unique_ptr<TModuleSession> world;
   Twb_MsgSender* savedSender = nullptr;
   Twb_KeySchedule savedKeys;
 
   void SetUp() override {
     StageFixture::SetUp();
-    world = std::make_unique<TModuleSession>(std::initializer_list<TModuleSession::TRegister>{RegisterGM, RegisterMartial});
+    world = std::make_unique<TModuleSession>(std::initializer_list<TModuleSession::TRegister>{RegisterGM, RegisterMartial, RegisterHookAnswers});
     men.FOwnMan = &man;
     savedRole = std::exchange(wb_Role1, &role);
     savedMen = std::exchange(wb_ManManager, &men);
@@ -191,11 +194,11 @@ TEST_F(NetSeams, AWordedPracticeClosesThePracticeWindowThroughTheFrameQueues) {
   auto* window = new TOzm_DrillWugon();
   wb_MenuHandler->AddForm(window);
   SessionState<TMartialState>()->wb_DrillWugon = window;
-  Ctrl().SendPractice(100, 5);  // no word: the window stays
+  MartialSendPractice(100, 5);  // no word: the window stays
   EXPECT_EQ(SessionSlot(&TMartialState::wb_DrillWugon), window);
   ASSERT_EQ(Sent().size(), 1u);
   window->FPracticeWord = 5;
-  Ctrl().SendPractice(100, 5);
+  MartialSendPractice(100, 5);
   const std::vector<std::string> sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].substr(sent[0].size() - 2), std::string("\x05\x00", 2));
@@ -209,7 +212,7 @@ TEST_F(NetSeams, AQuitAfterPracticeSessionEndsTheGame) {
   TOzm_DrillWugon window;
   window.FQuitAfterPractice = 1;
   SessionState<TMartialState>()->wb_DrillWugon = &window;
-  Ctrl().SendPractice(100, 5);
+  MartialSendPractice(100, 5);
   SessionState<TMartialState>()->wb_DrillWugon = nullptr;
   EXPECT_TRUE(Ctrl().FLeaving);
 }

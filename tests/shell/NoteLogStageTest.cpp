@@ -9,6 +9,7 @@
 #include "hud/NoteColour.h"
 #include "hud/NoteForm.h"
 #include "hud/NotePop.h"
+#include "items/ItemsState.h"
 #include "scene/SceneCtrl.h"
 #include "shell/stage/StageContext.h"
 #include "StageFixture.h"
@@ -57,7 +58,7 @@ TEST_F(NoteLogStage, ASingleSparWaitsSixtySecondsWithOnlyCancel) {
   EXPECT_EQ(box.Seconds, 60);
   EXPECT_FALSE(box.OKButton->Visible);
   EXPECT_EQ(box.CancelButton->Left, 70);
-  EXPECT_EQ(Ctrl().FDuelPending, 1);
+  EXPECT_EQ(SessionValue(&TItemsState::FDuelPending), 1);
   EXPECT_EQ(RaceSent(), std::vector<std::string>{Race(0x14, "\x04\x03\x02\x01")});
   box.Cancel();
   EXPECT_EQ(RaceSent(), std::vector<std::string>{Race(0x16, "")});

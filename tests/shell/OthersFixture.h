@@ -11,7 +11,7 @@
 #include "hud/NoteForm.h"
 #include "support/OwnSender.h"
 #include "scene/SceneCtrl.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "world/GroupManager.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/effects/EffectManager.h"
 #include "engine/tables/Role_SyncInfo.h"
 #include "features/mall/shop/Tol_store.h"
 #include "hud/NoteForm.h"
@@ -32,6 +33,7 @@
 namespace {
 
 constexpr uint16_t kSalve = 28062, kSword = 10002, kBun = 10004, kCoupon = 63068;
+constexpr int32_t kDoubleExperience = 1;  // the demo effect table's id
 
 struct PointMallRoad : TDemoServerClient {
   void Enter() { ASSERT_NO_FATAL_FAILURE(EnterWorldAs("demo", "demo1", 0)); }
@@ -207,6 +209,11 @@ TEST_F(PointMallRoad, TheCommandPanelReopensItEmptyAndTheCouponIsUsedOnYes) {
   }
   EXPECT_GE(used, 0);
   EXPECT_LT(used, bought);
+  // The coupon's use starts no effect: it is no effect item (tried against the server
+  // as found, which answered every use with the double experience: this failed).
+  Frames(10);
+  for (const auto& m : wb_NoteForm->FMessages) EXPECT_FALSE(m.Text.starts_with("获得双倍经验")) << m.Text;
+  EXPECT_EQ(wb_EffectManager->FindById(kDoubleExperience), nullptr) << "no double experience runs";
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "hud/Ozm_StopListen.h"
 #include "support/AnswerBoxes.h"
 #include "support/OwnSender.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "support/ByteString.h"
 #include "support/TempFolder.h"
 #include "ui/CloseButton.h"

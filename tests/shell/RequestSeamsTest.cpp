@@ -9,6 +9,7 @@
 #include "StageFixture.h"
 #include "features/martial/StudyWugon.h"
 #include "features/pets/PetsState.h"
+#include "features/ships/ShipsState.h"
 #include "hud/CommandForm.h"
 #include "net/KeySchedule.h"
 #include "net/requests/CartsRequests.h"
@@ -100,24 +101,24 @@ TEST_F(RequestSeams, AShipRequestTakesTheHeadOffTheScenesEffectQueue) {
   wb_SceneCtrl->PushEffect(nullptr);
   wb_SceneCtrl->PushEffect(nullptr);
   // The answer to a boat invitation is a ship request: the effect that asked is done.
-  EXPECT_EQ(Sends([&](auto&) { Ctrl().OnBoatInviteAnswer(true, 258); }),
+  EXPECT_EQ(Sends([&](auto&) { AnswerBoatInvite(true, 258); }),
             ByteString({0x9C, 0x0E, 0x02, 0x01, 0x00, 0x00, 0x01}));
   EXPECT_EQ(wb_SceneCtrl->FEffectCount, 1);
   EXPECT_EQ(Sends([](auto& m) { EXPECT_FALSE(SendSeaBoatMsg(m, 71, "")); }), "");  // nothing to take off
 }
 
-TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithTheStageController) {
+TEST_F(RequestSeams, ThePetBankLeavesItsItemListsWithThePetsState) {
   const std::string items = ByteString({0x01, 0x02, 0x03, 0x04, 0x05});
   const std::string second = ByteString({0x11, 0x12, 0x13, 0x14, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25});
-  EXPECT_EQ(Sends([&](auto&) { Ctrl().SendPetBankMsg(28, items, 0); }), "\x97\x1C" + items);
+  EXPECT_EQ(Sends([&](auto&) { SendPetBank(28, items, 0); }), "\x97\x1C" + items);
   EXPECT_EQ(PetsState()->FPutItems, items);
   EXPECT_EQ(PetsState()->FTakeItems, "");
-  Sends([&](auto&) { Ctrl().SendPetBankMsg(29, second, 0); });
+  Sends([&](auto&) { SendPetBank(29, second, 0); });
   EXPECT_EQ(PetsState()->FTakeItems, second);
-  Sends([&](auto&) { Ctrl().SendPetBankMsg(28, second, 0); });  // replaced, not added to
+  Sends([&](auto&) { SendPetBank(28, second, 0); });  // replaced, not added to
   EXPECT_EQ(PetsState()->FPutItems, second);
   // Money and unknown kinds leave both lists alone.
-  for (int kind : {30, 31, 32, 33}) Sends([&](auto&) { Ctrl().SendPetBankMsg(kind, items, 9); });
+  for (int kind : {30, 31, 32, 33}) Sends([&](auto&) { SendPetBank(kind, items, 9); });
   EXPECT_EQ(PetsState()->FPutItems, second);
   EXPECT_EQ(PetsState()->FTakeItems, second);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleState.h"
 #include "battle/DZ_Fight.h"
 #include "engine/util/GameNotice.h"
 #include "fixtures/TableBytes.h"
@@ -61,17 +62,17 @@ TEST_F(RoleRecords, AnotherCharacterShowsWhatItPutsOnAndHidesWhatItTakesOff) {
   EXPECT_EQ(other->FLook3.Item, 666);
   // Another character's 27173 never reaches the own record's effects.
   Handle(23, U32(501) + Entry23(1, 27173, 1, 0));
-  EXPECT_EQ(Ctrl().FMoveHalved, 0);
+  EXPECT_EQ(SessionValue(&TBattleState::FMoveHalved), 0);
   // The own figure's does; in battle it halves the own unit's move and gives it back.
   TDZ_Fight& f = Fight();
   f.FPlayers[0].MoveRadius = 7;
   Handle(23, U32(10001) + Entry23(1, 27173, 1, 0));
   EXPECT_EQ(Own()->FLook1.Item, 27173);
-  EXPECT_EQ(Ctrl().FMoveHalved, 1);
+  EXPECT_EQ(SessionValue(&TBattleState::FMoveHalved), 1);
   EXPECT_EQ(f.FPlayers[0].MoveRadius, 3);
   Handle(24, U32(10001) + std::string(1, 1));
   EXPECT_EQ(Own()->FLook1.Item, 0);
-  EXPECT_EQ(Ctrl().FMoveHalved, 0);
+  EXPECT_EQ(SessionValue(&TBattleState::FMoveHalved), 0);
   EXPECT_EQ(f.FPlayers[0].MoveRadius, 7);
   // Cut anywhere, nothing faults and a cut entry is not applied.
   const std::string full = U32(501) + Entry23(1, 444, 1, 0);

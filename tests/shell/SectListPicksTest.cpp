@@ -11,6 +11,7 @@
 #include "ChoiceListFixture.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
+#include "items/ItemsState.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "features/ships/Ozm_BoatManager.h"
@@ -170,7 +171,7 @@ TEST_F(SectListPicks, ASparRequestWaitsInTheCountdownBoxAndIsWithdrawn) {
   EXPECT_EQ(box.ShowCountdown, 1);
   EXPECT_FALSE(box.OKButton->Visible);
   EXPECT_EQ(box.CancelButton->Left, 70);
-  EXPECT_EQ(Ctrl().FDuelPending, 1);
+  EXPECT_EQ(SessionValue(&TItemsState::FDuelPending), 1);
   box.Cancel();
   EXPECT_EQ(Sent(), std::vector<std::string>{"\x9B\x16"});
   EXPECT_TRUE(box.OKButton->Visible) << "the shared box is given back whole";

@@ -2,7 +2,7 @@
 // text cut to the box, the final change of sect and the vote.
 #include <gtest/gtest.h>
 
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "support/ByteString.h"
 #include "ui/MessageForm.h"
 #include "ui/OKCancelForm.h"

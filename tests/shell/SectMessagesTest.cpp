@@ -4,7 +4,12 @@
 
 #include "features/orgs/OrgRankForm.h"
 #include "features/orgs/OrgsState.h"
-#include "features/sects/SectWindows.h"
+#include "features/sects/SectFounding.h"
+#include "features/sects/Ozm_MyFactionForm.h"
+#include "features/sects/Ozm_MyFactionMember.h"
+#include "features/sects/SectRules.h"
+#include "features/sects/SectsState.h"
+#include "hud/CommandForm.h"
 #include "support/AnswerBoxes.h"
 #include "support/ByteString.h"
 #include "text/DirtyWord.h"
@@ -371,7 +376,7 @@ TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
   } const kCases[] = {{"", "门派名称不能空白", false}, {"Moon", "", true}};
   for (const auto& c : kCases) {
     wb_NoteForm->FMessages.clear();
-    Ctrl().OnSectNameAnswer(true, c.Name);
+    AnswerSectName(true, c.Name);
     EXPECT_EQ(Notices(), std::string(c.Notice).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Notice});
     const std::vector<std::string> sent = Sent();
     EXPECT_EQ(sent.size(), c.Sends ? 1u : 0u) << c.Name;
@@ -381,70 +386,72 @@ TEST_F(SectMessages, FoundingQuestionAndNamePrompt) {
   }
 }
 
-// Sect windows that tell what the messages asked of them.
-struct TFakeSectWindows final : TSectWindows {
-  TFakeSectWindows() { SetSectWindows(this); }
-  ~TFakeSectWindows() override { SetSectWindows(nullptr); }
-  bool Waiting = false;
-  TSectMergeState Merge;
-  std::string MergeBlock, Members;
-  int MemberRights = 0, Closed = 0;
-  bool MainWaitsForMergeData() override { return Waiting; }
-  TSectMergeState TakeMergeData(const std::string& Block) override {
-    MergeBlock = Block;
-    return Merge;
-  }
-  void CloseMain() override { ++Closed; }
-  void ShowMembers(uint8_t Rights, const std::string& Payload) override {
-    MemberRights = Rights;
-    Members = Payload;
-  }
-};
+// The sect block at the head of 191/7 with the sect's name, member count and merge
+// shares, then what follows it.
+std::string SectBlock(uint16_t members, uint16_t votes, uint16_t state, const std::string& rest = std::string()) {
+  std::string b(TSectStatusBlock::kSize, '\0');
+  b.replace(40, 5, "\x04Moon");
+  b.replace(65, 2, OthersFixture::U16(members));
+  b.replace(96, 2, OthersFixture::U16(votes));
+  b.replace(100, 2, OthersFixture::U16(state));
+  return b + rest;
+}
 
 TEST_F(SectMessages, TheMergeDataTakesAVoteToTheServerFromHalfTheMembers) {
-  TFakeSectWindows windows;
-  windows.Waiting = true;
-  const std::string data = std::string(104, 'm') + "member list";
+  TSectsState& sects = *SectsState();
   struct {
-    TSectMergeState Merge;
+    uint16_t Members, Votes, State;
     const char* Notice;
     bool Sends;
-    int Closes;
+    bool Closes;
   } const kCases[] = {
-      {{true, 5, 10}, "并派审核中...", true, 1},
-      {{true, 4, 9}, "同意票未达半数 无法并派", false, 1},
-      {{true, 0, 0}, "同意票未达半数 无法并派", false, 1},
-      {{false, 9, 10}, "无并派状态", false, 0},
+      {10, 5, 1, "并派审核中...", true, true},
+      {9, 4, 2, "同意票未达半数 无法并派", false, true},
+      {0, 0, 1, "同意票未达半数 无法并派", false, true},
+      {10, 9, 0, "无并派状态", false, false},
   };
   for (const auto& c : kCases) {
-    windows.Merge = c.Merge;
-    windows.Closed = 0;
+    // The main window's merge entry was chosen: it waits for the merge data.
+    sects.OpenSectMenu();
+    ASSERT_NE(sects.wb_MyFactionForm, nullptr);
+    sects.wb_MyFactionForm->FMergeCheck = 1;
+    Sent();
     wb_NoteForm->FMessages.clear();
-    Dispatch(191, OneByte(7) + data);
-    EXPECT_EQ(windows.MergeBlock, std::string(104, 'm'));
-    EXPECT_EQ(Notices(), std::vector<std::string>{c.Notice}) << c.Merge.AgreeingVotes << "/" << c.Merge.Members;
+    Dispatch(191, OneByte(7) + SectBlock(c.Members, c.Votes, c.State, "member list"));
+    EXPECT_EQ(Notices(), std::vector<std::string>{c.Notice}) << c.Votes << "/" << c.Members;
     EXPECT_EQ(Sent(), c.Sends ? std::vector<std::string>{"\x9E\x3D"} : std::vector<std::string>{});
-    EXPECT_EQ(windows.Closed, c.Closes);
+    EXPECT_EQ(sects.wb_MyFactionForm == nullptr, c.Closes) << c.Votes << "/" << c.Members;
+    if (sects.wb_MyFactionForm) EXPECT_EQ(sects.wb_MyFactionForm->FStatusCopy, SectBlock(c.Members, c.Votes, c.State));
+    EXPECT_EQ(sects.wb_MyFactionMember, nullptr) << "merge data is no member list";
   }
-  EXPECT_TRUE(windows.Members.empty()) << "merge data is no member list";
 
   // Merge data cut short is dropped before anything is decided.
-  windows.Closed = 0;
+  ASSERT_NE(sects.wb_MyFactionForm, nullptr);
   wb_NoteForm->FMessages.clear();
   Dispatch(191, OneByte(7) + std::string(103, 'm'));
   EXPECT_TRUE(Notices().empty());
-  EXPECT_EQ(windows.Closed, 0);
+  EXPECT_NE(sects.wb_MyFactionForm, nullptr);
+  EXPECT_TRUE(sects.wb_MyFactionForm->FStatusCopy != std::string(103, 'm'));
 }
 
 TEST_F(SectMessages, TheMemberListGoesToTheMemberWindowWithTheMastersRights) {
-  TFakeSectWindows windows;
-  Dispatch(191, OneByte(7) + "list");
-  EXPECT_EQ(windows.Members, "list");
-  EXPECT_EQ(windows.MemberRights, 2);
+  TSectsState& sects = *SectsState();
+  ASSERT_NE(wb_CommandForm, nullptr);
+  // Asked from the master's page of the sect menu: the master gets the duties, anyone
+  // else the status view.
+  wb_CommandForm->FSectMenuPage = 1;
+  Dispatch(191, OneByte(7) + SectBlock(3, 0, 0));
+  ASSERT_NE(sects.wb_MyFactionMember, nullptr);
+  EXPECT_EQ(sects.wb_MyFactionMember->FMode, 2);
+  EXPECT_EQ(sects.wb_MyFactionMember->FReply.Block.SectName, "Moon");
+  EXPECT_EQ(sects.wb_MyFactionMember->FReply.Block.Members, 3);
+  sects.wb_MyFactionMember->Close();
+  ASSERT_EQ(sects.wb_MyFactionMember, nullptr);
   SessionSlot(&TWorldState::wb_FactionManager)->AddFaction(kOwn, 120, "Moon");
   Dispatch(191, OneByte(10) + U32(kOwn) + U16(120));
-  Dispatch(191, OneByte(7) + "list");
-  EXPECT_EQ(windows.MemberRights, 1);
+  Dispatch(191, OneByte(7) + SectBlock(3, 0, 0));
+  ASSERT_NE(sects.wb_MyFactionMember, nullptr);
+  EXPECT_EQ(sects.wb_MyFactionMember->FMode, 1);
   EXPECT_TRUE(Sent().empty());
 }
 

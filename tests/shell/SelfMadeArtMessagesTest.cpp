@@ -32,9 +32,9 @@ struct SelfMadeArts : ArtManagerFixture {
 
 TEST_F(SelfMadeArts, PagesFillFromTheirStartAndCutOffLaterOnes) {
   Dispatch(182, U8(3) + Record(10001, 0, "a") + Record(10002, 1, "b"));
-  EXPECT_EQ(Ctrl().FSelfMadeArtCount, 2);
+  EXPECT_EQ(kf.FSelfMadeRecords.size(), 2u);
   Dispatch(182, U8(22) + Record(20001, 0, "x") + Record(20002, 0, "y") + Record(20003, 0, "z") + "tail");
-  EXPECT_EQ(Ctrl().FSelfMadeArtCount, 5403);
+  EXPECT_EQ(kf.FSelfMadeRecords.size(), 5403u);
   ASSERT_EQ(kf.FSelfMadeRecords.size(), 5403u);
   EXPECT_EQ(IdAt(0), 10001) << "records below the page stay";
   EXPECT_EQ(IdAt(1), 10002);
@@ -42,9 +42,9 @@ TEST_F(SelfMadeArts, PagesFillFromTheirStartAndCutOffLaterOnes) {
   EXPECT_EQ(IdAt(5400), 20001);
   EXPECT_EQ(IdAt(5402), 20003);
   Dispatch(182, U8(21));
-  EXPECT_EQ(Ctrl().FSelfMadeArtCount, 2700);
+  EXPECT_EQ(kf.FSelfMadeRecords.size(), 2700u);
   Dispatch(182, U8(3));
-  EXPECT_EQ(Ctrl().FSelfMadeArtCount, 0);
+  EXPECT_EQ(kf.FSelfMadeRecords.size(), 0u);
 }
 
 TEST_F(SelfMadeArts, AnUpdateWritesOverItsRecordOrAddsOne) {
@@ -58,7 +58,7 @@ TEST_F(SelfMadeArts, AnUpdateWritesOverItsRecordOrAddsOne) {
   EXPECT_EQ(rec[9], 14);
   EXPECT_EQ(std::string(rec.begin() + 10, rec.end()), "NEW-NAME-LONGE");
   Dispatch(182, U8(16) + U16(10009) + bytes + "n");
-  EXPECT_EQ(Ctrl().FSelfMadeArtCount, 3);
+  EXPECT_EQ(kf.FSelfMadeRecords.size(), 3u);
   EXPECT_EQ(IdAt(2), 10009);
 }
 

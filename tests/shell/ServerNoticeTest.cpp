@@ -22,6 +22,7 @@
 #include "features/mall/shop/Tol_store.h"
 #include "fixtures/ServerNoticeWriter.h"
 #include "hud/CommandForm.h"
+#include "items/ItemsState.h"
 #include "items/Ozm_Form.h"
 #include "support/AnswerBoxes.h"
 #include "support/LentItemRecords.h"
@@ -277,7 +278,7 @@ TEST_F(ServerNotices, SparringInvitationAsksWithACountdownAndItsAnswerObeysTheMa
   Dispatch(93, WriteDuelInvitation(5001));
   TOzm_OKCancelForm& box = *wb_OzmOKCancelForm;
   EXPECT_EQ(wb_CommandForm->FConfirmOwner, 0);
-  EXPECT_EQ(Ctrl().FDuelPending, 1);
+  EXPECT_EQ(SessionValue(&TItemsState::FDuelPending), 1);
   EXPECT_EQ(box.Prompt, "张三邀请你单人切磋，需扣除一张比武帖");
   EXPECT_EQ(box.IntTag, 5001);
   EXPECT_EQ(box.Remaining, 60);
@@ -294,11 +295,11 @@ TEST_F(ServerNotices, SparringInvitationAsksWithACountdownAndItsAnswerObeysTheMa
   // A merchant gets no box.
   Own().SetMapNo(1000);
   Own().SetFigure(140);
-  Ctrl().FDuelPending = 0;
+  SessionValue(&TItemsState::FDuelPending) = 0;
   wb_CommandForm->FConfirmOwner = 3;
   Dispatch(93, WriteDuelInvitation(5001));
   EXPECT_EQ(wb_CommandForm->FConfirmOwner, 0);
-  EXPECT_EQ(Ctrl().FDuelPending, 0);
+  EXPECT_EQ(SessionValue(&TItemsState::FDuelPending), 0);
   EXPECT_TRUE(Sent().empty());
 }
 

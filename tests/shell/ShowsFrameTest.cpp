@@ -25,7 +25,7 @@
 #include "scene/SceneCtrl.h"
 #include "support/ByteString.h"
 #include "world/SingleFlashPicDraw.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"
 #include "world/ManManager.h"

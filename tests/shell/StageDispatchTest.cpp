@@ -54,7 +54,7 @@ const std::map<int, std::string> kHandlers = {
     {179, "OnCombinePartner"}, {180, "OnOrgBidding"}, {181, "OnFeatureMessage181"}, {182, "OnWugonCreation"},
     {183, "DispatchPetMessage"}, {184, "DispatchGameMessage"}, {185, "DispatchTrainingMessage"},
     {186, "OnBoatMessage"}, {187, "DispatchHouseMessage"}, {188, "DispatchEstateMessage"},
-    {189, "DispatchServiceMessage"}, {190, "OnFeatureMessage190"}, {191, "OnSectMessage"},
+    {189, "DispatchServiceMessage"}, {190, "OnFeatureMessage190"}, {191, "OnSectFounded"},
     {194, "OnSeaHeadquarters"}, {199, "OnGuestChat"}, {209, "OnBattleEnter"}, {252, "HandleWarFieldMessage"},
     {255, "OnServerMessageBox"},
 };

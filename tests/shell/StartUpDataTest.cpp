@@ -231,14 +231,19 @@ TEST_F(StartUpData, TheWholeFolderStartsAndRuns) {
 }
 
 // A client killed during its exit save left temporary files beside the kept ones (in
-// the game folder and below it); the next start removes them.
+// the game folder and below it); the next start removes them, and only them: another
+// program's files that look the same (a name, ".~", a process id no longer running, a
+// number) stay where they are.
 TEST_F(StartUpData, AStartRemovesTheTemporariesOfASaveThatWasKilled) {
-  const std::string gone = ".~999999999-";  // a writer no longer running
-  Folder->Put("Other.dat" + gone + "0", "x");
-  Folder->Put("setting/Setting.ini" + gone + "4", "[Attack");
+  constexpr long long kGone = 999'999'999;  // a writer no longer running
+  const std::string own[] = {WriteTemporaryName("Other.dat", kGone, 0),
+                             WriteTemporaryName("setting/Setting.ini", kGone, 4)};
+  const std::string foreign[] = {"setting/notes.txt.~999999999-0", "Other.dat.~999999999-0"};
+  for (const std::string& name : own) Folder->Put(name, "[Attack");
+  for (const std::string& name : foreign) Folder->Put(name, "another program's");
   EXPECT_EQ(Start(), 0);
-  EXPECT_FALSE(Folder->Exists("Other.dat" + gone + "0"));
-  EXPECT_FALSE(Folder->Exists("setting/Setting.ini" + gone + "4"));
+  for (const std::string& name : own) EXPECT_FALSE(Folder->Exists(name)) << name;
+  for (const std::string& name : foreign) EXPECT_EQ(Folder->Get(name), "another program's") << name;
   EXPECT_TRUE(Folder->Exists("setting/Setting.ini"));
 }
 

@@ -131,13 +131,7 @@ TEST_P(TrialFightClose, TheClientEndsInTheFight) {
   ASSERT_NO_FATAL_FAILURE(JoinTrialFight());
   Frames(20);
   ASSERT_FALSE(app->Terminated());
-  if (GetParam()) {
-    KeyWith(THostEventKind::KeyDown, VK_MENU, ssAlt);
-    KeyWith(THostEventKind::KeyDown, VK_F4, ssAlt);
-  } else {
-    Push(THostEventKind::Quit);
-  }
-  Frames(1);
+  CloseTheWindow(GetParam());
   EXPECT_TRUE(app->Terminated());
 }
 

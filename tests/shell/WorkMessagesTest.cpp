@@ -22,7 +22,7 @@
 #include "world/Fep_Work.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "support/LentItemRecords.h"
 #include "support/FakeKeys.h"
 #include "ui/Cursor.h"

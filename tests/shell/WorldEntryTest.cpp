@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleState.h"
 #include "engine/tables/ItemTable.h"
 #include "engine/util/GameNotice.h"
 #include "fixtures/RoleBlockWriter.h"
@@ -194,8 +195,8 @@ TEST_F(WorldEntry, AWornItemLeavesTheBagAndDressesTheFigure) {
   EXPECT_EQ(wb_Role1->Bag(1).Entries[0].Value, 4);
   EXPECT_EQ(Own().FLook1.Item, kBagItem);
   EXPECT_EQ(Own().FLook2.Item, 27173);
-  // The own figure's look reached the stage.
-  EXPECT_EQ(Ctrl().FMoveHalved, 1);
+  // The own figure's look reached the battle's state.
+  EXPECT_EQ(SessionValue(&TBattleState::FMoveHalved), 1);
 }
 
 TEST_F(WorldEntry, AFreshRoleBlockTakesTheLookAndTheValues) {

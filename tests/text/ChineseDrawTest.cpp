@@ -81,6 +81,16 @@ TEST_F(ChineseDrawTest, SingleBytesAndUnshowablePairs) {
   }
 }
 
+TEST_F(ChineseDrawTest, TraditionalCharactersOfGBKsExtensionDrawTheirBig5Glyph) {
+  // 動 (GBK 84D3, Big5 B0CA) and 獎 (GBK AA84, Big5 BCFA), full width and measured so.
+  const std::string text = Bytes({0x84, 0xD3, 0xAA, 0x84, 'a'});
+  Chinese.DrawText(0, 0, 1, Screen, text, 18, 800, 0, rgb565::kWhite, tsPlain);
+  EXPECT_EQ(Row(0, 0, 16), static_cast<uint32_t>((0xB0 - 0xA4) * 157 + 0xCA - 98));
+  EXPECT_EQ(Row(16, 0, 16), static_cast<uint32_t>((0xBC - 0xA4) * 157 + 0xFA - 98));
+  EXPECT_EQ(Row(32, 0, 8), static_cast<uint32_t>('a'));
+  EXPECT_EQ(Chinese.TextWidth(text, tsPlain), 40);
+}
+
 TEST_F(ChineseDrawTest, MeasuresBySizeAndStyle) {
   const std::string text = "中国a";
   EXPECT_EQ(Twb_Chinese::TextWidth(text, tsPlain), 40);  // no renderer needed

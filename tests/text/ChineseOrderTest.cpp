@@ -22,6 +22,12 @@ TEST_F(ChineseOrderTest, GBToBig5Table) {
       // A lone last byte pairs with a blank; from 0xA3 on that has a table place.
       {"lone last byte", Bytes({'x', 0xA3}), std::string("x") + CodeToText(GBOrder[(0xA3 - 0xA1) * 94 + 0x20 - 0xA1])},
       {"lone low byte", Bytes({'x', 0xA1}), Bytes({'x', 0xA1})},
+      // GBK's extension, which the GB index cannot reach: a lead below 0xA1 (動 and
+      // 啟, once kept as their lead byte and drawn as "?"), a trail below 0xA1 (獎,
+      // whose GB index lands on another character), and one Big5 has no form of.
+      {"extension, low lead", Bytes({0x84, 0xD3, 0x86, 0xA2}), Bytes({0xB0, 0xCA, 0xB1, 0xD2})},
+      {"extension, low trail", Bytes({0xAA, 0x84}), Bytes({0xBC, 0xFA})},
+      {"extension without a Big5 form", Bytes({0x81, 0x40}), Bytes({0x81, 0x40})},
   };
   for (const TCase& c : cases) EXPECT_EQ(GBToBig5(c.In, true), c.Out) << c.Name;
 }

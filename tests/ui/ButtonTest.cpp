@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <type_traits>
+
+#include "ui/AddButton.h"
 #include "ui/Button.h"
+#include "ui/CartButton.h"
+#include "ui/CloseButton.h"
 #include "ui/DragButton.h"
+#include "ui/TabButton.h"
 #include "ui/Image.h"
 #include "UiDriver.h"
 
@@ -110,6 +118,71 @@ TEST_F(ButtonTest, CloseButtonHidesItsWindowBeforeItsHandlerRuns) {
   Advance(300);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(queuedFirst);
+}
+
+// A button of each kind whose picture key names nothing (a damaged or missing
+// interface archive): its rectangle framed, with the word its picture would show, and
+// the mouse taken anywhere inside it, where a strip takes only its opaque pixels. The
+// same kind whose Picture is -1 by its own making draws and takes nothing.
+class ButtonStandInTest : public ButtonTest {
+ protected:
+  bool Filled(const TRect& r) const {
+    return std::any_of(Paint.Fills.begin(), Paint.Fills.end(), [&](const TRect& f) {
+      return f.Left == r.Left && f.Top == r.Top && f.Right == r.Right && f.Bottom == r.Bottom;
+    });
+  }
+  bool Wrote(const std::string& Word) const {
+    return std::any_of(Paint.Texts.begin(), Paint.Texts.end(), [&](const auto& t) { return t.Text == Word; });
+  }
+  template <class T>
+  void Check(const char* Kind) {
+    SCOPED_TRACE(Kind);
+    auto* lost = new T(Dialog);
+    lost->SetBounds(10, 10, 60, 20);
+    if constexpr (std::is_base_of_v<Twb_Button, T>)
+      SetButtonPicture(*lost, "lost", "字样");
+    else
+      SetButtonPicture(*lost, "lost");
+    lost->SetVisible(true);
+    auto* none = new T(Dialog);
+    none->SetBounds(10, 40, 60, 20);
+    none->Picture = -1;
+    none->SetVisible(true);
+    Paint.Clear();
+    MoveTo(165, 125);  // where a strip's transparent right half would be
+    EXPECT_EQ(H->Hover, lost);
+    EXPECT_TRUE(Filled(TRect{110, 110, 170, 130})) << "the frame";
+    EXPECT_TRUE(Filled(TRect{111, 111, 169, 129})) << "the face";
+    if constexpr (std::is_base_of_v<Twb_Button, T>) EXPECT_TRUE(Wrote("字样"));
+    MoveTo(165, 155);
+    EXPECT_EQ(H->Hover, Dialog) << "no picture by its own making";
+    EXPECT_FALSE(Filled(TRect{110, 140, 170, 160}));
+    delete lost;
+    delete none;
+  }
+};
+
+TEST_F(ButtonStandInTest, EveryKindStandsInForAMissingPictureAndTakesTheMouse) {
+  Check<Twb_Button>("button");
+  Check<Twb_ModalButton>("modal button");
+  Check<Twb_DoCloseButton>("closing button");
+  Check<Twb_CloseButton>("close box");
+  Check<Twb_AddButton>("add button");
+  Check<Twb_TabButton>("tab");
+  Check<TOzm_CartButton>("cart button");
+  Check<Twb_DragButton>("drag button");
+}
+
+TEST_F(ButtonStandInTest, AStandInTakesThePressAsItsPictureWould) {
+  auto* b = new Twb_Button(Dialog);
+  b->SetBounds(10, 10, 60, 20);
+  SetButtonPicture(*b, "lost");
+  b->SetVisible(true);
+  int clicks = 0;
+  b->OnPress = [&](TShiftState, int) { ++clicks; };
+  Press(165, 125);
+  Release(165, 125);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ButtonTest, DragButtonClicksInPlaceAndDropsWhenMoved) {

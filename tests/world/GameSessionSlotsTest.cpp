@@ -10,6 +10,7 @@
 #include "ui/GrBasic.h"
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
+#include "world/WorldState.h"
 #include "world/session/GameSession.h"
 
 namespace {
@@ -57,6 +58,35 @@ TEST_F(SessionSlots, EachSessionLendsItsOwnWindowToItsOwnStateAndFreesItOnceAtLe
   EXPECT_NE(b.wb_Panel, nullptr);
   second.reset();
   EXPECT_EQ(gFreed, 2);
+}
+
+// A state that holds a record of its session's world and opens its windows through
+// the session.
+struct TTableState : TFeatureState {
+  explicit TTableState(TGameSession& Session)
+      : Session(Session), SeaBeast(Session.State<TWorldState>()->wb_SeaBeastLevel) {}
+  TPanel& OpenPanel() { return Session.Open(wb_Panel); }
+  TGameSession& Session;
+  uint8_t& SeaBeast;
+  TPanel* wb_Panel = nullptr;
+};
+
+TEST_F(SessionSlots, AStateTakingItsSessionHoldsThatSessionsWorldTablesAndWindows) {
+  Modules.Window(&TTableState::wb_Panel);
+  TGameSession first(Modules), second(Modules);
+  TTableState& a = *first.State<TTableState>();
+  TTableState& b = *second.State<TTableState>();
+  EXPECT_EQ(&a.Session, &first);
+  // The world's messages write the record after the session is made: the state reads
+  // it in its own session only.
+  first.State<TWorldState>()->wb_SeaBeastLevel = 4;
+  EXPECT_EQ(a.SeaBeast, 4);
+  EXPECT_EQ(b.SeaBeast, 0);
+  TPanel& made = a.OpenPanel();
+  EXPECT_EQ(a.wb_Panel, &made);
+  EXPECT_EQ(b.wb_Panel, nullptr);
+  EXPECT_EQ(first.WindowCount(), 1u);
+  EXPECT_EQ(second.WindowCount(), 0u);
 }
 
 TEST_F(SessionSlots, AWindowFreedByAnotherHandClearsItsSlotAndIsNotFreedAgain) {

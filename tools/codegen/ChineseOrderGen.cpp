@@ -10,6 +10,10 @@
 //  - Big5 -> GB (rows 0xA1..0xFE of 157 places): the character's simplified form when
 //    that lies in the GB2312 area, else the character itself in GBK, else a near
 //    symbol; 0x2020 for undefined places and characters GBK lacks.
+//  - GBK's extension -> Big5 (leads 0x81..0xFE of 190 places, trails 0x40..0xFE
+//    but 0x7F, the places of the GB2312 area left blank): as GB -> Big5. These are
+//    the traditional characters GBK adds (動, 啟, 獎, ...), which the GB index cannot
+//    reach.
 // Code pages come from iconv (CP936, CP950), the simplified/traditional forms from
 // OpenCC's character-level dictionaries, both through the platform layer.
 #include <cstdint>
@@ -23,6 +27,7 @@ namespace {
 
 constexpr int kGBCount = 13001;
 constexpr int kBig5Count = 14758;
+constexpr int kExtensionCount = 126 * 190;
 constexpr uint16_t kBlank = 0x2020;
 
 // Symbols one code set has and the other lacks, shown by their nearest neighbour.
@@ -115,6 +120,9 @@ uint16_t Big5ToGBEntry(uint8_t hi, uint8_t lo) {
   return code != 0 ? code : kBlank;
 }
 
+// The extension's place of a GBK code, as the text library computes it (ChineseOrder.h).
+int ExtensionIndex(int hi, int lo) { return (hi - 0x81) * 190 + (lo - 0x40 - (lo > 0x7F ? 1 : 0)); }
+
 void WriteTable(FILE* out, const char* name, const std::vector<uint16_t>& table) {
   std::fprintf(out, "extern const uint16_t %s[%zu];\nconst uint16_t %s[%zu] = {\n", name,
                table.size(), name, table.size());
@@ -142,8 +150,15 @@ int main(int argc, char** argv) {
       big5[r * 157 + place] = Big5ToGBEntry(static_cast<uint8_t>(0xA1 + r), static_cast<uint8_t>(trail));
     }
 
+  std::vector<uint16_t> extension(kExtensionCount, kBlank);
+  for (int hi = 0x81; hi <= 0xFE; ++hi)
+    for (int lo = 0x40; lo <= 0xFE; ++lo)
+      if (lo != 0x7F && (hi < 0xA1 || lo < 0xA1))
+        extension[ExtensionIndex(hi, lo)] = GBToBig5Entry(static_cast<uint8_t>(hi), static_cast<uint8_t>(lo));
+
   // Sanity: the conversions must have worked at all, or the build would ship blank tables.
-  if (gb[(0xB9 - 0xA1) * 94 + (0xFA - 0xA1)] != 0xB0EA || big5[(0xA4 - 0xA1) * 157 + 0x40 - 0x40] == kBlank) {
+  if (gb[(0xB9 - 0xA1) * 94 + (0xFA - 0xA1)] != 0xB0EA || big5[(0xA4 - 0xA1) * 157 + 0x40 - 0x40] == kBlank ||
+      extension[ExtensionIndex(0x84, 0xD3)] != 0xB0CA) {
     std::fprintf(stderr, "ChineseOrderGen: iconv CP936/CP950 or OpenCC gave unexpected results\n");
     return 1;
   }
@@ -159,6 +174,7 @@ int main(int argc, char** argv) {
   std::fprintf(out, "#include <cstdint>\n\n");
   WriteTable(out, "kBuiltinGBOrder", gb);
   WriteTable(out, "kBuiltinBig5Order", big5);
+  WriteTable(out, "kBuiltinGBKExtensionOrder", extension);
   const bool ok = std::fclose(out) == 0;
   if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
     std::fprintf(stderr, "ChineseOrderGen: cannot write %s\n", path.c_str());

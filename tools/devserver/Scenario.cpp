@@ -384,11 +384,11 @@ TScenario ReadScenario(const std::string& utf8Text, std::vector<std::string>& er
       } else if (key == "saving_every") {
         ok = ParseNumber(value, 10, 86400, n);
         if (ok) t.SavingEvery = static_cast<int>(n);
-      } else if (key == "use_effect") {
+      } else if (key == "pill_effect") {
         ok = w.size() == 2 && ParseNumber(w[0], 1, 0x7FFFFFFF, v[0]) && ParseNumber(w[1], 0, 86400, v[1]);
         if (ok) {
-          t.UseEffect = static_cast<uint32_t>(v[0]);
-          t.UseEffectSeconds = static_cast<int>(v[1]);
+          t.PillEffect = static_cast<uint32_t>(v[0]);
+          t.PillEffectSeconds = static_cast<int>(v[1]);
         }
       } else if (key == "no_walk") {
         ok = w.size() == 3 && ParseNumber(w[0], 0, 65535, v[0]) && ParseNumber(w[1], 0, 65535, v[1]) &&

@@ -107,9 +107,10 @@
 //   [notices]  the server's short notices (code 93): daily_login = WORD VALUE (93/4/1
 //              right after the world), saving_every = SECONDS (every so many seconds
 //              in the world the save notice 93/5 27, its end 28 five seconds later),
-//              use_effect = EFFECT SECONDS (each item use puts the timed effect on,
-//              93/2/2), no_walk = X Y REASON (a walk that ends within 40 pixels of the
-//              point of the scenario's map is refused with the reason, 93/3/2),
+//              pill_effect = EFFECT SECONDS (each pill of a timed effect eaten from
+//              the item bar, 9E 50, puts the timed effect on, 93/2/2), no_walk =
+//              X Y REASON (a walk that ends within 40 pixels of the point of the
+//              scenario's map is refused with the reason, 93/3/2),
 //              prize = ITEM POINTS (the point exchange's list that answers the
 //              client's C1 06 01 with 93/9/1, repeatable)
 //   [child]    name, parent = player | ID (the player's own child, 191/68, or the
@@ -452,8 +453,8 @@ struct TScenarioNotices {
   bool DailyLogin = false;
   uint16_t DailyLoginWord = 0, DailyLoginValue = 0;
   int SavingEvery = 0;  // seconds; 0: never
-  uint32_t UseEffect = 0;  // 0: none
-  int UseEffectSeconds = 0;
+  uint32_t PillEffect = 0;  // 0: none
+  int PillEffectSeconds = 0;
   bool NoWalk = false;
   int NoWalkX = 0, NoWalkY = 0;
   uint8_t NoWalkReason = 0;

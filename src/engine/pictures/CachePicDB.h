@@ -50,8 +50,26 @@ void SetPictureAgeHook(TPictureAgeHook Hook);
 using TPictureKeyObserver = std::function<void(const std::string& Key, int PicNo)>;
 void SetPictureKeyObserver(TPictureKeyObserver Observer);
 
+// One draw of an interface picture onto a surface: the part Src of the picture
+// (Whole: all of it) with its top-left corner at (X, Y), or stretched over Dest.
+struct TPictureDrawn {
+  const TDirectDrawSurface* Surface;
+  int PicNo;
+  int X, Y;
+  TRect Src;
+  bool Whole;
+  bool Stretched;
+  TRect Dest;
+};
+
 class Twb_CachePicDB {
  public:
+  // Told of every picture drawn onto a surface before it is drawn; null, the default,
+  // tells nobody. The probes of what a frame shows use it to find the picture behind a
+  // window's text.
+  using TPictureTap = void (*)(const TPictureDrawn&);
+  static TPictureTap PictureTap;
+
   static constexpr int kMaxPictures = 4500;  // numbers 0..4,499
   static constexpr int kArchiveCount = 15;
   static constexpr int kNewinfoWidth = 800;

@@ -149,8 +149,11 @@ void Twb_CachePicDB::DrawThrough(int PicNo, TDirectDrawSurface& Surface, TViaSur
   ViaSurface(*slot.Surface);
 }
 
+Twb_CachePicDB::TPictureTap Twb_CachePicDB::PictureTap = nullptr;
+
 void Twb_CachePicDB::DrawPicture(int PicNo, TDirectDrawSurface& Surface, int X, int Y,
                                  bool Transparent) {
+  if (PictureTap) PictureTap({&Surface, PicNo, X, Y, {}, true, false, {}});
   DrawThrough(
       PicNo, Surface,
       [&](const TDirectDrawSurface& own) { Surface.Draw(X, Y, own, Transparent); },
@@ -159,6 +162,7 @@ void Twb_CachePicDB::DrawPicture(int PicNo, TDirectDrawSurface& Surface, int X, 
 
 void Twb_CachePicDB::DrawPictureRect(int PicNo, TDirectDrawSurface& Surface, int X, int Y,
                                      const TRect& SrcRect, bool Transparent) {
+  if (PictureTap) PictureTap({&Surface, PicNo, X, Y, SrcRect, false, false, {}});
   DrawThrough(
       PicNo, Surface,
       [&](const TDirectDrawSurface& own) { Surface.Draw(X, Y, SrcRect, own, Transparent); },
@@ -170,6 +174,7 @@ void Twb_CachePicDB::DrawPictureRect(int PicNo, TDirectDrawSurface& Surface, int
 void Twb_CachePicDB::DrawPictureStretched(int PicNo, TDirectDrawSurface& Surface,
                                           const TRect& DestRect, const TRect& SrcRect,
                                           bool Transparent) {
+  if (PictureTap) PictureTap({&Surface, PicNo, DestRect.Left, DestRect.Top, SrcRect, false, true, DestRect});
   DrawThrough(
       PicNo, Surface,
       [&](const TDirectDrawSurface& own) {

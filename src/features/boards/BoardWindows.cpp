@@ -10,7 +10,7 @@ namespace boards {
 
 Twb_Button* AddButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H) {
   auto* b = new Twb_Button(Parent);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->SetBounds(X, Y, W, H);
   return b;
 }

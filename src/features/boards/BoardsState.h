@@ -7,8 +7,10 @@
 class TB_SetBackMusicForm;
 class TOzm_TenBoard;
 class TOzm_billboard;
+class TPayloadReader;
 class TQor_FaceOffForm;
 class TQor_FaceOffForm2;
+class TSessionContext;
 class Tcs_FaceOffForm;
 
 struct TBoardsState : TFeatureState {
@@ -18,6 +20,9 @@ struct TBoardsState : TFeatureState {
   TOzm_billboard* wb_billboard = nullptr;
   TOzm_TenBoard* wb_TenBoard = nullptr;
   TQor_FaceOffForm2* wb_QorFaceOffForm2 = nullptr;
+
+  // The top-ten board (57), registered by the module.
+  void OnTopTenBoard(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.

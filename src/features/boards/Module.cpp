@@ -11,17 +11,15 @@
 #include "features/boards/Qor_FaceOffForm2.h"
 #include "features/boards/cs_FaceOffForm.h"
 #include "net/PayloadReader.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/boards/BoardsState.h"
-
-namespace {
+#include "world/session/StateHandlers.h"
 
 // The answer to a ranking request. A kind without a title is a malformed message: no
 // board opens.
-void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
+void TBoardsState::OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
   if (SessionSlot(&TBoardsState::wb_TenBoard) || !wb_GameSession) return;
   const std::optional<boards::TBoardMessage> m = boards::ReadBoardMessage(r.Rest());
   if (!m) return;
@@ -35,14 +33,13 @@ void OnTopTenBoard(TSessionContext&, TPayloadReader& r) {
   board.Open(m->Places);
 }
 
-}  // namespace
-
 void RegisterBoards(TGameModule& m) {
+  TStateHandlers<TBoardsState> h(m);
   m.On<TBoardChooserAsked>([](TBoardChooserAsked& e) { OpenBoardChooser(e.Type); });
   m.On<TAppearanceChooserAsked>([](TAppearanceChooserAsked& e) { OpenFaceOffForm(e.Mode); });
   m.On<TChildAppearanceAsked>([](TChildAppearanceAsked& e) { OpenChildFaceOffForm(e.Face, e.Figure); });
   m.On<TMusicChooserAsked>([](TMusicChooserAsked&) { OpenBackMusicForm(); });
-  m.Handlers().Add(57, "OnTopTenBoard", OnTopTenBoard);
+  h.Code<&TBoardsState::OnTopTenBoard>(57);
   m.Window(&TBoardsState::wb_billboard);
   m.Window(&TBoardsState::wb_TenBoard);
   m.Window(&TBoardsState::wb_SetBackMusicForm);

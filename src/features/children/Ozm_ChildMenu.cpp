@@ -131,7 +131,7 @@ void TOzm_ChildMenu::BuildFrame() {
   if (Kind == 2) {
     PrevButton = new Twb_Button(this);
     PrevButton->SetBounds(267, 95, 36, 20);
-    PrevButton->Picture = p.PictureNo("arr201");
+    SetButtonPicture(*PrevButton, "arr201");
     PrevButton->OnPress = [this](TShiftState, int) {
       if (Tab > 1) --Tab;
       PrevButton->SetVisible(Tab > 1);
@@ -139,7 +139,7 @@ void TOzm_ChildMenu::BuildFrame() {
     };
     NextButton = new Twb_Button(this);
     NextButton->SetBounds(340, 95, 36, 20);
-    NextButton->Picture = p.PictureNo("arr202");
+    SetButtonPicture(*NextButton, "arr202");
     NextButton->OnPress = [this](TShiftState, int) {
       if (Tab < 3) ++Tab;
       NextButton->SetVisible(Tab < 3);

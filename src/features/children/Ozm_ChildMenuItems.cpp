@@ -46,7 +46,7 @@ bool KeptOnThisMap(uint16_t Item) {
 Twb_Button* PictureButton(Twb_GrBasic* Parent, const char* Key, int X, int Y, int W, int H) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   return b;
 }
 

@@ -105,7 +105,7 @@ void TOzm_ChildMenu::BuildListPage() {
   ListBar->SetParams(0, 0, 0);
   OKButton = new Twb_Button(this);
   OKButton->SetBounds(70, 390, 56, 30);
-  OKButton->Picture = p.PictureNo("Buy002");
+  SetButtonPicture(*OKButton, "Buy002");
   OKButton->OnPress = [this](TShiftState, int) {
     if (Kind == 7) OnKeepConfirm();
     else if (Kind == 8) OnPickupConfirm();
@@ -113,7 +113,7 @@ void TOzm_ChildMenu::BuildListPage() {
   };
   CancelButton = new Twb_Button(this);
   CancelButton->SetBounds(190, 390, 56, 30);
-  CancelButton->Picture = p.PictureNo("Buy003");
+  SetButtonPicture(*CancelButton, "Buy003");
   CancelButton->OnPress = [this](TShiftState, int) { CancelList(); };
 }
 

@@ -88,11 +88,11 @@ TOzm_ViewChild::TOzm_ViewChild() {
   CloseButton = AddChildCloseButton(*this, 474, 9, [this] { Close(); });
   PrevButton = new Twb_Button(this);
   PrevButton->SetBounds(50, 320, 25, 25);
-  PrevButton->Picture = p.PictureNo("map011");
+  SetButtonPicture(*PrevButton, "map011");
   PrevButton->OnPress = [this](TShiftState, int) { Previous(); };
   NextButton = new Twb_Button(this);
   NextButton->SetBounds(160, 320, 25, 25);
-  NextButton->Picture = p.PictureNo("map012");
+  SetButtonPicture(*NextButton, "map012");
   NextButton->OnPress = [this](TShiftState, int) { Next(); };
 }
 

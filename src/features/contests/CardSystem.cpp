@@ -42,7 +42,7 @@ template <class T>
 T* CardButton(Twb_GrBasic* Owner, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H, std::function<void()> Run) {
   auto* b = new T(Owner);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->Visible = true;
   b->OnPress = [Run](TShiftState, int) { Run(); };
   return b;

@@ -25,14 +25,13 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
 constexpr uint8_t kServicesMessage = 169;
-constexpr const char* kServicesName = "HandleContestMessage";
 
 // Character ids and amounts are below 2^31; the top bit set is a fault of the message.
 int32_t ServiceId(TPayloadReader& r, const char* Field) {
@@ -55,8 +54,10 @@ const char* Numbered(TPayloadReader& r, const char* (&Texts)[N], const char* Fie
   return Texts[n - 1];
 }
 
+}  // namespace
+
 // 37: look kinds by character; 41 and 42 are kept as 22 and 23.
-void OnLookKinds(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnLookKinds(TSessionContext&, TPayloadReader& r) {
   TContestServicesState* s = ContestServices();
   while (!r.AtEnd()) {
     const int32_t id = ServiceId(r, "the character");
@@ -88,7 +89,7 @@ void OnLookKinds(TSessionContext&, TPayloadReader& r) {
 
 // 38, 59, 192, 204: the own character's event values 1..4.
 template <size_t Slot>
-void OnEventValue(TSessionContext& c, TPayloadReader& r) {
+void TContestServicesState::OnEventValue(TSessionContext& c, TPayloadReader& r) {
   const uint16_t v = r.U16("the event value");
   TContestServicesState* s = ContestServices();
   if (!s) return;
@@ -102,7 +103,7 @@ void OnEventValue(TSessionContext& c, TPayloadReader& r) {
 }
 
 // 44: the reward: money, bank money and the items with their counts.
-void OnReward(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnReward(TSessionContext&, TPayloadReader& r) {
   const int32_t money = ServiceId(r, "the money");
   const int32_t bank = ServiceId(r, "the bank money");
   AddNotice("获得奖励金: " + std::to_string(money), 0);
@@ -115,7 +116,7 @@ void OnReward(TSessionContext&, TPayloadReader& r) {
 }
 
 // 46: the story prologue of the base's kind and the choice, unless a dialogue is open.
-void OnHeadquartersTalk(TSessionContext& c, TPayloadReader& r) {
+void TContestServicesState::OnHeadquartersTalk(TSessionContext& c, TPayloadReader& r) {
   static constexpr int32_t kOffsets[] = {15, 17, 19, 21, 23, 26, 28, 33, 35, 37};
   const uint8_t base = r.U8("the base");
   const uint8_t choice = r.U8("the choice");
@@ -124,7 +125,7 @@ void OnHeadquartersTalk(TSessionContext& c, TPayloadReader& r) {
 }
 
 // 47: the two event flags, set and cleared.
-void OnEventFlags(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnEventFlags(TSessionContext&, TPayloadReader& r) {
   const uint8_t op = r.U8("the flag");
   TContestServicesState* s = ContestServices();
   if (!s) return;
@@ -133,7 +134,7 @@ void OnEventFlags(TSessionContext&, TPayloadReader& r) {
 }
 
 // 52: the life-skill master refuses.
-void OnLifeSkillRefused(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnLifeSkillRefused(TSessionContext&, TPayloadReader& r) {
   static const char* kSkills[] = {"伐木", "工匠", "织布", "裁缝", "猎人", "采矿",
                                   "炼铁", "铸剑", "农夫", "捕鱼", "厨师"};
   const uint8_t skill = r.U8("the skill");
@@ -142,12 +143,12 @@ void OnLifeSkillRefused(TSessionContext&, TPayloadReader& r) {
 }
 
 // 56: the server asks for an empty drop.
-void OnEmptyDrop(TSessionContext& c, TPayloadReader&) {
+void TContestServicesState::OnEmptyDrop(TSessionContext& c, TPayloadReader&) {
   if (Twb_MsgSender* s = c.Requests()) SendDropItem(*s, 0, 0, 0, 0, 0);
 }
 
 // 94: two values and a byte.
-void OnValues94(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnValues94(TSessionContext&, TPayloadReader& r) {
   const uint16_t a = r.U16("the first value"), b = r.U16("the second value");
   const uint8_t c = r.U8("the byte");
   if (TContestServicesState* s = ContestServices()) {
@@ -159,27 +160,29 @@ void OnValues94(TSessionContext&, TPayloadReader& r) {
 
 // 97, 114, 153, 154: the shared list pop-up of the sub-code's list kind.
 template <uint8_t Kind>
-void OnServiceList(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnServiceList(TSessionContext&, TPayloadReader& r) {
   BuildQorListPop(0, Kind, r.Rest());
 }
 
 // 106..108: the stored-value card trade's results.
-void OnCardSold(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnCardSold(TSessionContext&, TPayloadReader& r) {
   static const char* kTexts[] = {"储值卡贩卖成功", "帐号或密码错误", "卡号已用过", "储值卡贩卖失败", "卖卡数量超过1张"};
   AddNotice(Numbered(r, kTexts, "the result"), 0);
 }
-void OnCardSaleCancelled(TSessionContext&, TPayloadReader& r) {
+
+void TContestServicesState::OnCardSaleCancelled(TSessionContext&, TPayloadReader& r) {
   static const char* kTexts[] = {"取消贩卖储值卡成功", "取消贩卖储值卡失败"};
   AddNotice(Numbered(r, kTexts, "the result"), 0);
 }
-void OnCardBought(TSessionContext&, TPayloadReader& r) {
+
+void TContestServicesState::OnCardBought(TSessionContext&, TPayloadReader& r) {
   static const char* kTexts[] = {"购买储值卡成功", "购买储值卡失败"};
   AddNotice(Numbered(r, kTexts, "the result"), 0);
 }
 
 // 109, 187, 188: display byte A, B or C of characters on the map.
 template <size_t Slot>
-void OnDisplayBytes(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnDisplayBytes(TSessionContext&, TPayloadReader& r) {
   TContestServicesState* s = ContestServices();
   while (!r.AtEnd()) {
     const int32_t id = ServiceId(r, "the character");
@@ -189,36 +192,37 @@ void OnDisplayBytes(TSessionContext&, TPayloadReader& r) {
 }
 
 // 113: the head effect of the scene ends.
-void OnEffectEnded(TSessionContext&, TPayloadReader&) {
+void TContestServicesState::OnEffectEnded(TSessionContext&, TPayloadReader&) {
   if (!wb_SceneCtrl) return;
   wb_SceneCtrl->PopEffect();
   wb_SceneCtrl->FEffectRunning = 0;
 }
 
 // 115: the server starts a fight of its own while no battle runs.
-void OnServerFight(TSessionContext& c, TPayloadReader&) {
+void TContestServicesState::OnServerFight(TSessionContext& c, TPayloadReader&) {
   if (wb_DZ_Fight) return;
   if (Twb_MsgSender* s = c.Requests()) SendAttack(*s, OwnFigureId(), 0, 1, 1, 0, 3, 0, 1, 17503, 0, 0, 0);
 }
 
 // 116: the command panel's three values; 117: the control panel's byte.
-void OnCommandValues(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnCommandValues(TSessionContext&, TPayloadReader& r) {
   std::array<uint16_t, 3> v{};
   for (uint16_t& x : v) x = r.U16("a command value");
   if (TContestServicesState* s = ContestServices()) s->CommandValues = v;
 }
-void OnPanelByte(TSessionContext&, TPayloadReader& r) {
+
+void TContestServicesState::OnPanelByte(TSessionContext&, TPayloadReader& r) {
   const uint8_t v = r.U8("the panel byte");
   if (TContestServicesState* s = ContestServices()) s->PanelByte = v;
 }
 
 // 120: the piece of equipment slot 3 goes back to the bag.
-void OnUnequipThird(TSessionContext& c, TPayloadReader&) {
+void TContestServicesState::OnUnequipThird(TSessionContext& c, TPayloadReader&) {
   if (Twb_Role* role = c.Role()) role->UnequipSlot(3);
 }
 
 // 150: three values of the own character.
-void OnValues150(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnValues150(TSessionContext&, TPayloadReader& r) {
   const uint32_t a = r.U32("the first value");
   const uint8_t b = r.U8("the second value");
   const uint32_t c = r.U32("the third value");
@@ -230,7 +234,7 @@ void OnValues150(TSessionContext&, TPayloadReader& r) {
 }
 
 // 189: the attack mode and, in a battle, its label.
-void OnAttackMode(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnAttackMode(TSessionContext&, TPayloadReader& r) {
   static const char* kLabels[] = {"和平(L)", "服务(L)", "全体(L)"};
   const uint8_t mode = r.U8("the mode");
   TContestServicesState* s = ContestServices();
@@ -240,7 +244,7 @@ void OnAttackMode(TSessionContext&, TPayloadReader& r) {
 }
 
 // 190: one of the battle's two pair tables anew.
-void OnPairTable(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnPairTable(TSessionContext&, TPayloadReader& r) {
   const uint8_t table = r.U8("the table");
   TContestServicesState::TPairs pairs{};
   for (auto& p : pairs) {
@@ -253,7 +257,7 @@ void OnPairTable(TSessionContext&, TPayloadReader& r) {
 }
 
 // 193: names of known players.
-void OnPlayerNames(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnPlayerNames(TSessionContext&, TPayloadReader& r) {
   constexpr size_t kNameBytes = 15;
   while (!r.AtEnd()) {
     const int32_t id = ServiceId(r, "the player");
@@ -269,7 +273,7 @@ void OnPlayerNames(TSessionContext&, TPayloadReader& r) {
 }
 
 // 194: the control panel's three arts.
-void OnArtTable(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnArtTable(TSessionContext&, TPayloadReader& r) {
   TContestServicesState* s = ContestServices();
   while (!r.AtEnd()) {
     const uint32_t art = r.U32("the art");
@@ -292,12 +296,12 @@ void OnArtTable(TSessionContext&, TPayloadReader& r) {
 }
 
 // 195: the connection turns to cross-server mode.
-void OnCrossServerMode(TSessionContext&, TPayloadReader&) {
+void TContestServicesState::OnCrossServerMode(TSessionContext&, TPayloadReader&) {
   if (wb_Commute) wb_Commute->FCrossServerMode = 1;
 }
 
 // 208: values appended to the list.
-void OnListedValues(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnListedValues(TSessionContext&, TPayloadReader& r) {
   TContestServicesState* s = ContestServices();
   while (!r.AtEnd()) {
     const uint32_t v = r.U32("a value");
@@ -308,7 +312,7 @@ void OnListedValues(TSessionContext&, TPayloadReader& r) {
 }
 
 // 209: equipment-stone records; one of an item already kept replaces it.
-void OnEquipStones(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnEquipStones(TSessionContext&, TPayloadReader& r) {
   constexpr size_t kRecord = sizeof(EquipStoneRecord);
   while (r.Left() >= kRecord) {
     const std::string bytes = r.Bytes(kRecord, "an equipment stone");
@@ -324,7 +328,7 @@ void OnEquipStones(TSessionContext&, TPayloadReader& r) {
 }
 
 // 214: the own ranking list.
-void OnOwnRanking(TSessionContext&, TPayloadReader& r) {
+void TContestServicesState::OnOwnRanking(TSessionContext&, TPayloadReader& r) {
   const uint8_t count = r.U8("the count");
   TContestServicesState* s = ContestServices();
   for (uint8_t i = 0; i < count; ++i) {
@@ -336,8 +340,6 @@ void OnOwnRanking(TSessionContext&, TPayloadReader& r) {
     if (s) s->Ranking[place - 1u] = {text, static_cast<uint16_t>(value)};
   }
 }
-
-}  // namespace
 
 bool TContestServicesState::TestGiftFlag(int32_t N) const { return TestCardBit(GiftFlags.data(), GiftFlags.size(), N); }
 
@@ -429,41 +431,40 @@ bool TakeContestGiftValues(uint8_t Kind, TPayloadReader& r) {
 void RegisterContestServices(TGameModule& m) {
   m.State<TContestServicesState>();
   m.State<TPrizeHunterState>();
-  TDispatch& d = m.Handlers();
-  const auto add = [&d](uint8_t Sub, auto Handler) { d.AddSub(kServicesMessage, Sub, kServicesName, Handler); };
-  add(37, OnLookKinds);
-  add(38, OnEventValue<0>);
-  add(59, OnEventValue<1>);
-  add(192, OnEventValue<2>);
-  add(204, OnEventValue<3>);
-  add(44, OnReward);
-  add(46, OnHeadquartersTalk);
-  add(47, OnEventFlags);
-  add(52, OnLifeSkillRefused);
-  add(56, OnEmptyDrop);
-  add(94, OnValues94);
-  add(97, OnServiceList<1>);
-  add(114, OnServiceList<15>);
-  add(153, OnServiceList<19>);
-  add(154, OnServiceList<46>);
-  add(106, OnCardSold);
-  add(107, OnCardSaleCancelled);
-  add(108, OnCardBought);
-  add(109, OnDisplayBytes<0>);
-  add(187, OnDisplayBytes<1>);
-  add(188, OnDisplayBytes<2>);
-  add(113, OnEffectEnded);
-  add(115, OnServerFight);
-  add(116, OnCommandValues);
-  add(117, OnPanelByte);
-  add(120, OnUnequipThird);
-  add(150, OnValues150);
-  add(189, OnAttackMode);
-  add(190, OnPairTable);
-  add(193, OnPlayerNames);
-  add(194, OnArtTable);
-  add(195, OnCrossServerMode);
-  add(208, OnListedValues);
-  add(209, OnEquipStones);
-  add(214, OnOwnRanking);
+  TStateHandlers<TContestServicesState> h(m);
+  h.Sub<&TContestServicesState::OnLookKinds>(kServicesMessage, 37);
+  h.Sub<&TContestServicesState::OnEventValue<0>>(kServicesMessage, 38);
+  h.Sub<&TContestServicesState::OnEventValue<1>>(kServicesMessage, 59);
+  h.Sub<&TContestServicesState::OnEventValue<2>>(kServicesMessage, 192);
+  h.Sub<&TContestServicesState::OnEventValue<3>>(kServicesMessage, 204);
+  h.Sub<&TContestServicesState::OnReward>(kServicesMessage, 44);
+  h.Sub<&TContestServicesState::OnHeadquartersTalk>(kServicesMessage, 46);
+  h.Sub<&TContestServicesState::OnEventFlags>(kServicesMessage, 47);
+  h.Sub<&TContestServicesState::OnLifeSkillRefused>(kServicesMessage, 52);
+  h.Sub<&TContestServicesState::OnEmptyDrop>(kServicesMessage, 56);
+  h.Sub<&TContestServicesState::OnValues94>(kServicesMessage, 94);
+  h.Sub<&TContestServicesState::OnServiceList<1>>(kServicesMessage, 97);
+  h.Sub<&TContestServicesState::OnServiceList<15>>(kServicesMessage, 114);
+  h.Sub<&TContestServicesState::OnServiceList<19>>(kServicesMessage, 153);
+  h.Sub<&TContestServicesState::OnServiceList<46>>(kServicesMessage, 154);
+  h.Sub<&TContestServicesState::OnCardSold>(kServicesMessage, 106);
+  h.Sub<&TContestServicesState::OnCardSaleCancelled>(kServicesMessage, 107);
+  h.Sub<&TContestServicesState::OnCardBought>(kServicesMessage, 108);
+  h.Sub<&TContestServicesState::OnDisplayBytes<0>>(kServicesMessage, 109);
+  h.Sub<&TContestServicesState::OnDisplayBytes<1>>(kServicesMessage, 187);
+  h.Sub<&TContestServicesState::OnDisplayBytes<2>>(kServicesMessage, 188);
+  h.Sub<&TContestServicesState::OnEffectEnded>(kServicesMessage, 113);
+  h.Sub<&TContestServicesState::OnServerFight>(kServicesMessage, 115);
+  h.Sub<&TContestServicesState::OnCommandValues>(kServicesMessage, 116);
+  h.Sub<&TContestServicesState::OnPanelByte>(kServicesMessage, 117);
+  h.Sub<&TContestServicesState::OnUnequipThird>(kServicesMessage, 120);
+  h.Sub<&TContestServicesState::OnValues150>(kServicesMessage, 150);
+  h.Sub<&TContestServicesState::OnAttackMode>(kServicesMessage, 189);
+  h.Sub<&TContestServicesState::OnPairTable>(kServicesMessage, 190);
+  h.Sub<&TContestServicesState::OnPlayerNames>(kServicesMessage, 193);
+  h.Sub<&TContestServicesState::OnArtTable>(kServicesMessage, 194);
+  h.Sub<&TContestServicesState::OnCrossServerMode>(kServicesMessage, 195);
+  h.Sub<&TContestServicesState::OnListedValues>(kServicesMessage, 208);
+  h.Sub<&TContestServicesState::OnEquipStones>(kServicesMessage, 209);
+  h.Sub<&TContestServicesState::OnOwnRanking>(kServicesMessage, 214);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "net/PayloadReader.h"
 #include "world/session/GameSession.h"
 
 class TGameModule;
@@ -86,6 +87,38 @@ struct TContestServicesState : TFeatureState {
   TKeyed FindKeyed(uint8_t Key) const;
   // A ranking line as the ranking shows it: "%d. %s: %d".
   static std::string RankingLine(int32_t Place, const TRank& Rank);
+
+  // The contest services' messages (169), registered by their part of the module.
+  void OnLookKinds(TSessionContext& c, TPayloadReader& r);
+  template <size_t Slot>
+  void OnEventValue(TSessionContext& c, TPayloadReader& r);
+  void OnReward(TSessionContext& c, TPayloadReader& r);
+  void OnHeadquartersTalk(TSessionContext& c, TPayloadReader& r);
+  void OnEventFlags(TSessionContext& c, TPayloadReader& r);
+  void OnLifeSkillRefused(TSessionContext& c, TPayloadReader& r);
+  void OnEmptyDrop(TSessionContext& c, TPayloadReader& r);
+  void OnValues94(TSessionContext& c, TPayloadReader& r);
+  template <uint8_t Kind>
+  void OnServiceList(TSessionContext& c, TPayloadReader& r);
+  void OnCardSold(TSessionContext& c, TPayloadReader& r);
+  void OnCardSaleCancelled(TSessionContext& c, TPayloadReader& r);
+  void OnCardBought(TSessionContext& c, TPayloadReader& r);
+  template <size_t Slot>
+  void OnDisplayBytes(TSessionContext& c, TPayloadReader& r);
+  void OnEffectEnded(TSessionContext& c, TPayloadReader& r);
+  void OnServerFight(TSessionContext& c, TPayloadReader& r);
+  void OnCommandValues(TSessionContext& c, TPayloadReader& r);
+  void OnPanelByte(TSessionContext& c, TPayloadReader& r);
+  void OnUnequipThird(TSessionContext& c, TPayloadReader& r);
+  void OnValues150(TSessionContext& c, TPayloadReader& r);
+  void OnAttackMode(TSessionContext& c, TPayloadReader& r);
+  void OnPairTable(TSessionContext& c, TPayloadReader& r);
+  void OnPlayerNames(TSessionContext& c, TPayloadReader& r);
+  void OnArtTable(TSessionContext& c, TPayloadReader& r);
+  void OnCrossServerMode(TSessionContext& c, TPayloadReader& r);
+  void OnListedValues(TSessionContext& c, TPayloadReader& r);
+  void OnEquipStones(TSessionContext& c, TPayloadReader& r);
+  void OnOwnRanking(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.
@@ -100,6 +133,7 @@ int64_t RemainingSeconds(uint32_t Units);
 std::string RewardItemLine(uint16_t Item, uint8_t Count);
 
 class TPayloadReader;
+class TSessionContext;
 // 151, kinds 45..51, 57 and 59: the gift values, flags and keyed table, the value block
 // and the use notice, taken from r. False when the kind's row keeps the list pop-up
 // shut; true when the pop-up of the kind follows with the rest.

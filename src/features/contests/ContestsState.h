@@ -2,6 +2,8 @@
 // The windows of the contests for one stay in the world, each lent to its slot
 // while it lives. The game session makes the state at world entry and frees it at leave,
 // after the windows.
+#include <cstdint>
+
 #include "world/session/GameSession.h"
 
 class TCard_System;
@@ -66,6 +68,13 @@ struct TContestsState : TFeatureState {
   Tqor_Famous_BuyItem* wb_FamousBuyItem = nullptr;
   Twb_FactionRaceForm* wb_FactionRaceForm = nullptr;
   Twb_FactionHistoryForm* wb_FactionHistoryForm = nullptr;
+  // The server's command lock (50/71): while it holds, the command panel's commands,
+  // the bonus window's action and dropping items from the bag are skipped without a
+  // notice (TCommandsLockedAsked).
+  uint8_t FCommandsLocked = 0;
+  // A contest runs (the timed-effect message says so): the bag's drop and the command
+  // panel ask it (TContestRunningAsked).
+  uint8_t FContestFlag = 0;
 };
 
 // The state of the current session; null outside the world.

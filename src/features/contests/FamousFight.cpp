@@ -113,7 +113,7 @@ template <class B = Twb_Button>
 B* FamousButton(Twb_GrBasic* Owner, const char* Picture, int32_t X, int32_t Y, int32_t W, int32_t H,
                 std::function<void()> Click) {
   auto* b = new B(Owner);
-  b->Picture = WidgetPaint().PictureNo(Picture);
+  SetButtonPicture(*b, Picture);
   b->SetBounds(X, Y, W, H);
   b->Visible = true;
   if (Click) b->OnPress = [Click](TShiftState, int) { Click(); };

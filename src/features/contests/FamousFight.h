@@ -61,8 +61,20 @@ void ReadMatches(TPayloadReader& r, std::array<TMatch, kMatches>& Matches);
 }  // namespace famous
 
 // The war gold of the own character for the stay.
+class TSessionContext;
+
 struct TFamousFightState : TFeatureState {
   uint16_t FWarGold = 0;
+
+  // The famous fight's activity messages (50/31-37, 39), registered by its part of the module.
+  void OnFamousMatches(TSessionContext& c, TPayloadReader& r);
+  void OnFamousOpened(TSessionContext& c, TPayloadReader& r);
+  void OnFamousJoining(TSessionContext& c, TPayloadReader& r);
+  void OnFamousJoined(TSessionContext& c, TPayloadReader& r);
+  void OnFamousLeft(TSessionContext& c, TPayloadReader& r);
+  void OnFamousField(TSessionContext& c, TPayloadReader& r);
+  void OnFamousClosed(TSessionContext& c, TPayloadReader& r);
+  void OnFamousWarGold(TSessionContext& c, TPayloadReader& r);
 };
 uint16_t FamousWarGold();
 void SetFamousWarGold(uint16_t Gold);

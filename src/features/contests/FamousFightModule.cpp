@@ -7,15 +7,14 @@
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "ui/MenuHandler.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/contests/ContestsState.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
 constexpr uint8_t kFamousCode = 50;
-constexpr const char* kFamousName = "HandleActivityMessage";
 
 // The own bar is shown again as it is saved (a saved bar is never wiped).
 void RefreshItemBar() {
@@ -28,8 +27,10 @@ uint8_t ReadCamp(TPayloadReader& r) {
   return camp;
 }
 
+}  // namespace
+
 // 31: the match list into the match choice, made when there is none.
-void OnFamousMatches(TSessionContext& s, TPayloadReader& r) {
+void TFamousFightState::OnFamousMatches(TSessionContext& s, TPayloadReader& r) {
   TGameSession* session = s.Session();
   if (!session) return;
   if (!SessionSlot(&TContestsState::wb_SelFamousFight)) {
@@ -41,7 +42,7 @@ void OnFamousMatches(TSessionContext& s, TPayloadReader& r) {
 }
 
 // 32: the own opening's answer.
-void OnFamousOpened(TSessionContext& s, TPayloadReader& r) {
+void TFamousFightState::OnFamousOpened(TSessionContext& s, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   if (result == 2) return AddNotice("名门之战场次已满");
   if (result == 3) return AddNotice("不合法");
@@ -61,7 +62,7 @@ void OnFamousOpened(TSessionContext& s, TPayloadReader& r) {
 }
 
 // 33: joining a match: its members by camp.
-void OnFamousJoining(TSessionContext& s, TPayloadReader& r) {
+void TFamousFightState::OnFamousJoining(TSessionContext& s, TPayloadReader& r) {
   const uint8_t match = r.U8("the match");
   const uint16_t countdown = r.U16("the countdown");
   TGameSession* session = s.Session();
@@ -79,7 +80,7 @@ void OnFamousJoining(TSessionContext& s, TPayloadReader& r) {
 }
 
 // 34: a member joined a camp, or the join was refused.
-void OnFamousJoined(TSessionContext& s, TPayloadReader& r) {
+void TFamousFightState::OnFamousJoined(TSessionContext& s, TPayloadReader& r) {
   Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight);
   if (!w) return;
   const uint8_t result = r.U8("the result");
@@ -96,14 +97,14 @@ void OnFamousJoined(TSessionContext& s, TPayloadReader& r) {
   }
 }
 
-void OnFamousLeft(TSessionContext&, TPayloadReader& r) {
+void TFamousFightState::OnFamousLeft(TSessionContext&, TPayloadReader& r) {
   Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight);
   if (!w) return;
   const int32_t id = r.I32("the member");
   AddNotice(w->Remove(id) + "已离开");
 }
 
-void OnFamousField(TSessionContext&, TPayloadReader& r) {
+void TFamousFightState::OnFamousField(TSessionContext&, TPayloadReader& r) {
   Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight);
   if (!w) return;
   const uint16_t map = r.U16("the map");
@@ -116,29 +117,27 @@ void OnFamousField(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnFamousClosed(TSessionContext&, TPayloadReader&) {
+void TFamousFightState::OnFamousClosed(TSessionContext&, TPayloadReader&) {
   AddNotice("场次关闭");
   if (Tqor_FamousFight* w = SessionSlot(&TContestsState::wb_FamousFight)) w->Close();
 }
 
-void OnFamousWarGold(TSessionContext&, TPayloadReader& r) { SetFamousWarGold(r.U16("the war gold")); }
-
-}  // namespace
+void TFamousFightState::OnFamousWarGold(TSessionContext&, TPayloadReader& r) { SetFamousWarGold(r.U16("the war gold")); }
 
 void RegisterFamousFight(TGameModule& m) {
+  TStateHandlers<TFamousFightState> h(m);
   m.State<TFamousFightState>();
   m.Window(&TContestsState::wb_SelFamousFight);
   m.Window(&TContestsState::wb_FamousRankPop);
   m.Window(&TContestsState::wb_FamousFight);
   m.Window(&TContestsState::wb_FamousSelNpc);
   m.Window(&TContestsState::wb_FamousBuyItem);
-  TDispatch& d = m.Handlers();
-  d.AddSub(kFamousCode, 31, kFamousName, OnFamousMatches);
-  d.AddSub(kFamousCode, 32, kFamousName, OnFamousOpened);
-  d.AddSub(kFamousCode, 33, kFamousName, OnFamousJoining);
-  d.AddSub(kFamousCode, 34, kFamousName, OnFamousJoined);
-  d.AddSub(kFamousCode, 35, kFamousName, OnFamousLeft);
-  d.AddSub(kFamousCode, 36, kFamousName, OnFamousField);
-  d.AddSub(kFamousCode, 37, kFamousName, OnFamousClosed);
-  d.AddSub(kFamousCode, 39, kFamousName, OnFamousWarGold);
+  h.Sub<&TFamousFightState::OnFamousMatches>(kFamousCode, 31);
+  h.Sub<&TFamousFightState::OnFamousOpened>(kFamousCode, 32);
+  h.Sub<&TFamousFightState::OnFamousJoining>(kFamousCode, 33);
+  h.Sub<&TFamousFightState::OnFamousJoined>(kFamousCode, 34);
+  h.Sub<&TFamousFightState::OnFamousLeft>(kFamousCode, 35);
+  h.Sub<&TFamousFightState::OnFamousField>(kFamousCode, 36);
+  h.Sub<&TFamousFightState::OnFamousClosed>(kFamousCode, 37);
+  h.Sub<&TFamousFightState::OnFamousWarGold>(kFamousCode, 39);
 }

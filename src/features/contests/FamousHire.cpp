@@ -72,7 +72,7 @@ int32_t ByteLength(const std::string& S) { return static_cast<int32_t>(S.size())
 
 Twb_Button* HireButton(Twb_GrBasic* Owner, const char* Picture, int32_t X, int32_t Y, std::function<void()> Click) {
   auto* b = new Twb_Button(Owner);
-  b->Picture = WidgetPaint().PictureNo(Picture);
+  SetButtonPicture(*b, Picture);
   b->SetBounds(X, Y, 56, 30);
   b->Visible = true;
   b->OnPress = [Click](TShiftState, int) { Click(); };

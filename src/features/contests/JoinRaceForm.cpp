@@ -28,7 +28,7 @@ Twb_JoinRaceForm::Twb_JoinRaceForm() {
   FPassword = JoinRaceLabel(this, 76);
   auto* ok = new Twb_DoCloseButton(this);
   ok->SetBounds(64, 100, 48, 20);
-  ok->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*ok, "yes001");
   ok->Visible = true;
   ok->OnPress = [this](TShiftState, int) { OKClick(); };
 }

@@ -18,10 +18,10 @@
 #include "world/ManManager.h"
 #include "world/OrgManager.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/contests/ContestsState.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
@@ -50,8 +50,10 @@ void RefreshKingForm() {
   if (SessionSlot(&TContestsState::wb_KingForm)) SessionSlot(&TContestsState::wb_KingForm)->Open();
 }
 
+}  // namespace
+
 // 170: the whole table, then the registration window.
-void OnKingTeams(TSessionContext&, TPayloadReader& r) {
+void TKingContestState::OnKingTeams(TSessionContext&, TPayloadReader& r) {
   TKingContestState* s = KingContestState();
   if (!s) return;
   s->Teams.fill(TKingTeam{});
@@ -60,7 +62,7 @@ void OnKingTeams(TSessionContext&, TPayloadReader& r) {
 }
 
 // 171: one team replaced.
-void OnKingTeam(TSessionContext&, TPayloadReader& r) {
+void TKingContestState::OnKingTeam(TSessionContext&, TPayloadReader& r) {
   TKingContestState* s = KingContestState();
   const uint8_t team = KingTeamNumber(r);
   const TKingTeam record = TKingTeam::Read(r);
@@ -70,7 +72,7 @@ void OnKingTeam(TSessionContext&, TPayloadReader& r) {
 }
 
 // 172: one slot emptied.
-void OnKingTeamCleared(TSessionContext&, TPayloadReader& r) {
+void TKingContestState::OnKingTeamCleared(TSessionContext&, TPayloadReader& r) {
   TKingContestState* s = KingContestState();
   const uint8_t team = KingTeamNumber(r);
   if (!s) return;
@@ -79,7 +81,7 @@ void OnKingTeamCleared(TSessionContext&, TPayloadReader& r) {
 }
 
 // 175: the prize list; the last row of the table always stays empty.
-void OnKingPrizes(TSessionContext&, TPayloadReader& r) {
+void TKingContestState::OnKingPrizes(TSessionContext&, TPayloadReader& r) {
   TKingContestState* s = KingContestState();
   if (!s) return;
   s->Prizes.fill(TKingPrize{});
@@ -100,9 +102,11 @@ void OnKingPrizes(TSessionContext&, TPayloadReader& r) {
   wb_GameSession->Open(&TContestsState::wb_KingBox).Open(s->PrizeRows);
 }
 
-void OnKingBoxClosed(TSessionContext&, TPayloadReader&) {
+void TKingContestState::OnKingBoxClosed(TSessionContext&, TPayloadReader&) {
   if (SessionSlot(&TContestsState::wb_KingBox)) SessionSlot(&TContestsState::wb_KingBox)->Close();
 }
+
+namespace {
 
 // Kind 0 of 149 and 215: the battle scene's three event values.
 void ReadOrgEventValues(TPayloadReader& r) {
@@ -145,13 +149,15 @@ void ShowOrgRanking(TPayloadReader& r, bool NamedRows) {
   });
 }
 
-void OnOrgRanking(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TKingContestState::OnOrgRanking(TSessionContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (kind == 0) return ReadOrgEventValues(r);
   if (kind == 1) ShowOrgRanking(r, true);
 }
 
-void OnTopOrgEvent(TSessionContext&, TPayloadReader& r) {
+void TKingContestState::OnTopOrgEvent(TSessionContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   switch (kind) {
     case 0: return ReadOrgEventValues(r);
@@ -181,8 +187,6 @@ void OnTopOrgEvent(TSessionContext&, TPayloadReader& r) {
     default: return;
   }
 }
-
-}  // namespace
 
 int32_t TKingTeam::HeadCount() const {
   int32_t n = 0;
@@ -229,15 +233,15 @@ std::string KingOwnName() {
 }
 
 void RegisterKingContest(TGameModule& m) {
+  TStateHandlers<TKingContestState> h(m);
   m.State<TKingContestState>();
   m.Window(&TContestsState::wb_KingForm);
   m.Window(&TContestsState::wb_KingBox);
-  TDispatch& d = m.Handlers();
-  d.AddSub(kKingContestMessage, 149, "HandleContestMessage", OnOrgRanking);
-  d.AddSub(kKingContestMessage, 170, "HandleContestMessage", OnKingTeams);
-  d.AddSub(kKingContestMessage, 171, "HandleContestMessage", OnKingTeam);
-  d.AddSub(kKingContestMessage, 172, "HandleContestMessage", OnKingTeamCleared);
-  d.AddSub(kKingContestMessage, 175, "HandleContestMessage", OnKingPrizes);
-  d.AddSub(kKingContestMessage, 176, "HandleContestMessage", OnKingBoxClosed);
-  d.AddSub(kKingContestMessage, 215, "HandleContestMessage", OnTopOrgEvent);
+  h.Sub<&TKingContestState::OnOrgRanking>(kKingContestMessage, 149);
+  h.Sub<&TKingContestState::OnKingTeams>(kKingContestMessage, 170);
+  h.Sub<&TKingContestState::OnKingTeam>(kKingContestMessage, 171);
+  h.Sub<&TKingContestState::OnKingTeamCleared>(kKingContestMessage, 172);
+  h.Sub<&TKingContestState::OnKingPrizes>(kKingContestMessage, 175);
+  h.Sub<&TKingContestState::OnKingBoxClosed>(kKingContestMessage, 176);
+  h.Sub<&TKingContestState::OnTopOrgEvent>(kKingContestMessage, 215);
 }

@@ -10,6 +10,7 @@
 #include "world/session/GameModule.h"
 
 class TPayloadReader;
+class TSessionContext;
 
 struct TKingTeam {
   static constexpr size_t kMembers = 10, kPasswordBytes = 8, kNameBytes = 16;
@@ -45,6 +46,15 @@ struct TKingContestState : TFeatureState {
   // The number (1..20) of the first team holding the name; 0 when none.
   int32_t TeamOf(const std::string& Name) const;
   int32_t TeamCount() const;
+
+  // The king contest's messages (169/149, 170-172, 175, 176, 215), registered by its part of the module.
+  void OnKingTeams(TSessionContext& c, TPayloadReader& r);
+  void OnKingTeam(TSessionContext& c, TPayloadReader& r);
+  void OnKingTeamCleared(TSessionContext& c, TPayloadReader& r);
+  void OnKingPrizes(TSessionContext& c, TPayloadReader& r);
+  void OnKingBoxClosed(TSessionContext& c, TPayloadReader& r);
+  void OnOrgRanking(TSessionContext& c, TPayloadReader& r);
+  void OnTopOrgEvent(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current stay; null outside the world.

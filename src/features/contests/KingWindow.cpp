@@ -15,10 +15,10 @@ TQV_KingWindow::TQV_KingWindow(const TLayout& Layout, int32_t ShownRows) {
   CloseButton->SetBounds(Layout.CloseX, 5, 16, 16);
   CloseButton->Visible = true;
   PageUpButton->SetBounds(Layout.UpX, 32, 12, 12);
-  PageUpButton->Picture = p.PictureNo("scr007");
+  SetButtonPicture(*PageUpButton, "scr007");
   PageUpButton->Visible = true;
   PageDownButton->SetBounds(Layout.UpX, Layout.DownY, 12, 12);
-  PageDownButton->Picture = p.PictureNo("scr008");
+  SetButtonPicture(*PageDownButton, "scr008");
   PageDownButton->Visible = true;
   Thumb->SetBounds(Layout.ThumbX, kThumbTop, 15, 27);
   Thumb->Picture = p.PictureNo("cser_2");

@@ -21,10 +21,10 @@
 #include "world/NPC.h"
 #include "world/NPCManager.h"
 #include "world/SceneState.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
@@ -46,8 +46,10 @@ void ShowEventNpc(Twb_NPC* Npc, bool Shown) {
   if (Npc) Npc->SetShown(Shown ? 1 : 0);
 }
 
+}  // namespace
+
 // 98: the lit rooms; numbers outside 1..18 are skipped.
-void OnMazeRooms(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnMazeRooms(TSessionContext&, TPayloadReader& r) {
   TMapEventState* s = MapEventState();
   if (!s) return;
   s->MazeRooms.fill(0);
@@ -58,7 +60,7 @@ void OnMazeRooms(TSessionContext&, TPayloadReader& r) {
 }
 
 // 99: the own event flag, and on map 15000 its NPC follows it.
-void OnOwnEventFlag(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnOwnEventFlag(TSessionContext&, TPayloadReader& r) {
   TMapEventState* s = MapEventState();
   const uint8_t op = r.U8("the flag");
   if (!s) return;
@@ -66,6 +68,8 @@ void OnOwnEventFlag(TSessionContext&, TPayloadReader& r) {
   if (op == 2) s->OwnEventFlag = 0;
   if (CurrentMapNo() == 15000) ShowEventNpc(FirstEventNpc(40210), s->OwnEventFlag != 0);
 }
+
+namespace {
 
 struct TArenaNpcPlace {
   uint16_t Map;
@@ -80,7 +84,9 @@ constexpr TArenaNpcPlace kArenaMoves[4] = {
 
 bool TakesArenaLook(int32_t Code, uint32_t Figure) { return Figure / 1000 != 41 && (Code < 55001 || Code > 55004); }
 
-void OnArenaEvent(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TMapEventState::OnArenaEvent(TSessionContext&, TPayloadReader& r) {
   TMapEventState* s = MapEventState();
   Twb_ControlForm* panel = wb_ControlForm;
   const uint8_t mode = r.U8("the mode");
@@ -132,7 +138,7 @@ void OnArenaEvent(TSessionContext&, TPayloadReader& r) {
 }
 
 // 101: event NPCs placed (op 1) or taken away (op 2).
-void OnEventNpcs(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnEventNpcs(TSessionContext&, TPayloadReader& r) {
   const uint16_t count = r.U16("the count");
   const bool arena = wb_ControlForm && wb_ControlForm->InArenaEventMap();
   for (uint16_t k = 0; k < count; ++k) {
@@ -162,12 +168,12 @@ void OnEventNpcs(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnArenaValue(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnArenaValue(TSessionContext&, TPayloadReader& r) {
   const uint16_t v = r.U16("the value");
   if (wb_ControlForm) wb_ControlForm->FRemainCount = v;
 }
 
-void OnArenaMode(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnArenaMode(TSessionContext&, TPayloadReader& r) {
   const uint8_t mode = r.U8("the mode"), active = r.U8("the active flag");
   if (!wb_ControlForm) return;
   wb_ControlForm->FRemainKind = mode;
@@ -175,7 +181,7 @@ void OnArenaMode(TSessionContext&, TPayloadReader& r) {
 }
 
 // 104: the state byte of NPCs standing at their places.
-void OnEventNpcStates(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnEventNpcStates(TSessionContext&, TPayloadReader& r) {
   const uint16_t count = r.U16("the count");
   for (uint16_t k = 0; k < count; ++k) {
     const uint16_t code = r.U16("the NPC"), x = r.U16("x"), y = r.U16("y");
@@ -186,9 +192,11 @@ void OnEventNpcStates(TSessionContext&, TPayloadReader& r) {
 
 // 112: the roaming spots, whose spot table has no content yet: every record is read
 // and matches no spot.
-void OnRoamingSpots(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnRoamingSpots(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) r.Skip(9, "a roaming record");
 }
+
+namespace {
 
 // Marks a pair shown, or puts it in the first free entry.
 void MarkEventSpot(std::array<TEventSpot, 15>& Table, uint8_t X, uint8_t Y) {
@@ -204,7 +212,9 @@ void MarkEventSpot(std::array<TEventSpot, 15>& Table, uint8_t X, uint8_t Y) {
     }
 }
 
-void OnBoardEvent(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TMapEventState::OnBoardEvent(TSessionContext&, TPayloadReader& r) {
   TMapEventState* s = MapEventState();
   Twb_ControlForm* panel = wb_ControlForm;
   const int sub = r.CurrentSubCode();
@@ -280,6 +290,8 @@ void OnBoardEvent(TSessionContext&, TPayloadReader& r) {
   }
 }
 
+namespace {
+
 void ShowBossBanner(const char* Text) {
   if (!wb_ControlForm) return;
   wb_ControlForm->FBannerText = Text;
@@ -293,7 +305,9 @@ void ClearBossStrikes() {
   wb_ControlForm->FCountdown2State = 0;
 }
 
-void OnBossEvent(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TMapEventState::OnBossEvent(TSessionContext&, TPayloadReader& r) {
   const int sub = r.CurrentSubCode();
   switch (sub) {
     case 133: return ShowBossBanner("「川岛次郎施展『分身术法』」");
@@ -328,6 +342,8 @@ void OnBossEvent(TSessionContext&, TPayloadReader& r) {
   if (sub == 182) return AddNotice(std::string(kInvulnerableBoss) + "无敌时间结束", 1);
 }
 
+namespace {
+
 struct TStageNthNpc {
   int32_t Code, N;
 };
@@ -340,7 +356,9 @@ void SetStageEventFlag(TMapEventState& s, int32_t Flag, TPayloadReader& r) {
   s.EventFlags[static_cast<size_t>(Flag - 1)] = 1;
 }
 
-void OnEventFlag(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TMapEventState::OnEventFlag(TSessionContext&, TPayloadReader& r) {
   TMapEventState* s = MapEventState();
   const uint8_t d = r.U8("the flag");
   if (!s) return;
@@ -358,7 +376,7 @@ void OnEventFlag(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnEventStage(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnEventStage(TSessionContext&, TPayloadReader& r) {
   TMapEventState* s = MapEventState();
   const uint8_t stage = r.U8("the stage");
   if (!s || stage < 1 || stage > 7) return;
@@ -369,7 +387,7 @@ void OnEventStage(TSessionContext&, TPayloadReader& r) {
 }
 
 // 180: the contest values, and the small game they choose.
-void OnContestGame(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnContestGame(TSessionContext&, TPayloadReader& r) {
   const uint16_t a = r.U16("the first value"), b = r.U16("the second value"), c = r.U16("the third value");
   if (wb_ControlForm) wb_ControlForm->FContestValues = {a, b, c};
   static constexpr uint32_t kGames[4] = {61, 62, 63, 64};
@@ -377,10 +395,12 @@ void OnContestGame(TSessionContext&, TPayloadReader& r) {
 }
 
 // 184: the event slot machine's win, shown by the machine while it is open.
-void OnSlotResult(TSessionContext&, TPayloadReader& r) {
+void TMapEventState::OnSlotResult(TSessionContext&, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   if (TOzm_Laba* machine = SessionSlot(&TMallState::wb_OzmLaba)) machine->ShowResult(item);
 }
+
+namespace {
 
 struct TPanelShowFlag {
   uint8_t Sub;
@@ -390,7 +410,9 @@ struct TPanelShowFlag {
 constexpr TPanelShowFlag kPanelShowFlags[TMapEventState::kShowFlags] = {
     {183, 66, 60913}, {185, 1300, 60916}, {198, 3300, 60935}, {203, 2800, 60967}, {205, 1300, 60983}, {213, 2801, 38414}};
 
-void OnShowFlag(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TMapEventState::OnShowFlag(TSessionContext&, TPayloadReader& r) {
   const int sub = r.CurrentSubCode();
   const uint8_t op = r.U8("the flag");
   TMapEventState* s = MapEventState();
@@ -404,6 +426,8 @@ void OnShowFlag(TSessionContext&, TPayloadReader& r) {
     if (CurrentMapNo() == kPanelShowFlags[k].Map) ShowEventNpc(FirstEventNpc(kPanelShowFlags[k].Npc), flag != 0);
   }
 }
+
+namespace {
 
 // Whether a map NPC shows by the events kept here: the command panel's flag of its
 // code, its pair of code and variant for the event stage on map 2806, a gate NPC's
@@ -457,25 +481,24 @@ bool MazeRoomLit(int32_t Room) {
 }
 
 void RegisterMapEvents(TGameModule& m) {
+  TStateHandlers<TMapEventState> h(m);
   m.State<TMapEventState>();
   m.On<TEventNpcShownAsked>(AnswerEventNpcShown);
-  TDispatch& d = m.Handlers();
-  const char* name = "HandleContestMessage";
-  d.AddSub(kEventContestMessage, 98, name, OnMazeRooms);
-  d.AddSub(kEventContestMessage, 99, name, OnOwnEventFlag);
-  d.AddSub(kEventContestMessage, 100, name, OnArenaEvent);
-  d.AddSub(kEventContestMessage, 101, name, OnEventNpcs);
-  d.AddSub(kEventContestMessage, 102, name, OnArenaValue);
-  d.AddSub(kEventContestMessage, 103, name, OnArenaMode);
-  d.AddSub(kEventContestMessage, 104, name, OnEventNpcStates);
-  d.AddSub(kEventContestMessage, 112, name, OnRoamingSpots);
-  d.AddSubs(kEventContestMessage, 121, 129, name, OnBoardEvent);
-  d.AddSubs(kEventContestMessage, 133, 138, name, OnBossEvent);
-  d.AddSubs(kEventContestMessage, 140, 148, name, OnBossEvent);
-  d.AddSubs(kEventContestMessage, 181, 182, name, OnBossEvent);
-  d.AddSub(kEventContestMessage, 173, name, OnEventFlag);
-  d.AddSub(kEventContestMessage, 174, name, OnEventStage);
-  d.AddSub(kEventContestMessage, 180, name, OnContestGame);
-  d.AddSub(kEventContestMessage, 184, name, OnSlotResult);
-  for (const TPanelShowFlag& f : kPanelShowFlags) d.AddSub(kEventContestMessage, f.Sub, name, OnShowFlag);
+  h.Sub<&TMapEventState::OnMazeRooms>(kEventContestMessage, 98);
+  h.Sub<&TMapEventState::OnOwnEventFlag>(kEventContestMessage, 99);
+  h.Sub<&TMapEventState::OnArenaEvent>(kEventContestMessage, 100);
+  h.Sub<&TMapEventState::OnEventNpcs>(kEventContestMessage, 101);
+  h.Sub<&TMapEventState::OnArenaValue>(kEventContestMessage, 102);
+  h.Sub<&TMapEventState::OnArenaMode>(kEventContestMessage, 103);
+  h.Sub<&TMapEventState::OnEventNpcStates>(kEventContestMessage, 104);
+  h.Sub<&TMapEventState::OnRoamingSpots>(kEventContestMessage, 112);
+  h.Subs<&TMapEventState::OnBoardEvent>(kEventContestMessage, 121, 129);
+  h.Subs<&TMapEventState::OnBossEvent>(kEventContestMessage, 133, 138);
+  h.Subs<&TMapEventState::OnBossEvent>(kEventContestMessage, 140, 148);
+  h.Subs<&TMapEventState::OnBossEvent>(kEventContestMessage, 181, 182);
+  h.Sub<&TMapEventState::OnEventFlag>(kEventContestMessage, 173);
+  h.Sub<&TMapEventState::OnEventStage>(kEventContestMessage, 174);
+  h.Sub<&TMapEventState::OnContestGame>(kEventContestMessage, 180);
+  h.Sub<&TMapEventState::OnSlotResult>(kEventContestMessage, 184);
+  for (const TPanelShowFlag& f : kPanelShowFlags) h.Sub<&TMapEventState::OnShowFlag>(kEventContestMessage, f.Sub);
 }

@@ -14,6 +14,9 @@
 // A board or strike spot {x, y, shown}, as the panel keeps its own tables.
 using TEventSpot = TPanelPuzzleSlot;
 
+class TPayloadReader;
+class TSessionContext;
+
 struct TMapEventState : TFeatureState {
   static constexpr int32_t kRooms = 18, kEventFlags = 22, kShowFlags = 6, kSpots = 15;
   std::array<uint8_t, kRooms> MazeRooms{};  // room n at n - 1: 1 lit
@@ -29,6 +32,23 @@ struct TMapEventState : TFeatureState {
   std::array<uint8_t, kShowFlags> ShowFlags{};  // the command panel's, flag n at n - 1
   // The own character's event flag (sub-code 99).
   uint8_t OwnEventFlag = 0;
+
+  // The map events' messages (169/98-104, 112, 121-148, 173, 174, 180-184 and the panel's show flags), registered by their part of the module.
+  void OnMazeRooms(TSessionContext& c, TPayloadReader& r);
+  void OnOwnEventFlag(TSessionContext& c, TPayloadReader& r);
+  void OnArenaEvent(TSessionContext& c, TPayloadReader& r);
+  void OnEventNpcs(TSessionContext& c, TPayloadReader& r);
+  void OnArenaValue(TSessionContext& c, TPayloadReader& r);
+  void OnArenaMode(TSessionContext& c, TPayloadReader& r);
+  void OnEventNpcStates(TSessionContext& c, TPayloadReader& r);
+  void OnRoamingSpots(TSessionContext& c, TPayloadReader& r);
+  void OnBoardEvent(TSessionContext& c, TPayloadReader& r);
+  void OnBossEvent(TSessionContext& c, TPayloadReader& r);
+  void OnEventFlag(TSessionContext& c, TPayloadReader& r);
+  void OnEventStage(TSessionContext& c, TPayloadReader& r);
+  void OnContestGame(TSessionContext& c, TPayloadReader& r);
+  void OnSlotResult(TSessionContext& c, TPayloadReader& r);
+  void OnShowFlag(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current stay; null outside the world.

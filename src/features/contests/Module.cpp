@@ -30,6 +30,8 @@ void RegisterMapEvents(TGameModule& m);
 void RegisterContests(TGameModule& m) {
   // What the command panel and the items ask of the contests.
   m.On<TFamousFightOpenAsked>([](TFamousFightOpenAsked& e) { e.Open = SessionSlot(&TContestsState::wb_FamousFight) != nullptr; });
+  m.On<TCommandsLockedAsked>([](TCommandsLockedAsked& e) { e.Locked = SessionValue(&TContestsState::FCommandsLocked) != 0; });
+  m.On<TContestRunningAsked>([](TContestRunningAsked& e) { e.Running = SessionValue(&TContestsState::FContestFlag) != 0; });
   m.On<TQuizScoreAsked>([](TQuizScoreAsked&) { OpenQuizScore(); });
   m.On<TDayLoginAsked>([](TDayLoginAsked&) { OpenDayLoginWindow(); });
   m.On<TCardCollectionAsked>([](TCardCollectionAsked&) { OpenCardSystemWindow(); });

@@ -213,7 +213,7 @@ void SendRecycle(const TBonusSelection& Sel, int32_t N) {
 TOzm_Bonus::TOzm_Bonus() {
   ClosesItself = true;
   auto* close = new Twb_CloseButton(this);
-  close->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*close, "cls002");
   close->Visible = true;
   close->OnPress = [this](TShiftState, int) { Close(); };
   FClose = close;

@@ -50,7 +50,7 @@ TQor_WCGForm::TQor_WCGForm() {
   const auto button = [&](int32_t X, int32_t Y, int32_t W, int32_t H, const char* Key, auto Press) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, H);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     b->Visible = true;
     b->OnPress = [this, Press](TShiftState, int) { (this->*Press)(); };
     return b;

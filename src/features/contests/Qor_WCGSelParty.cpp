@@ -69,17 +69,17 @@ TQor_WCGSelParty::TQor_WCGSelParty() {
   const bool simplified = IsSimplifiedChinese(false);
   FCloseButton = new Twb_Button(this);
   FCloseButton->SetBounds(310, 390, 95, 32);
-  FCloseButton->Picture = p.PictureNo(simplified ? "cser_17" : "cser_11");
+  SetButtonPicture(*FCloseButton, simplified ? "cser_17" : "cser_11");
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Leave(); };
   // Only the creator's window has a start button: the others' has no size to press.
   FStartButton = new Twb_Button(this);
   FStartButton->SetBounds(310, 390, 0, 0);
-  FStartButton->Picture = p.PictureNo(simplified ? "cser_20" : "cser_12");
+  SetButtonPicture(*FStartButton, simplified ? "cser_20" : "cser_12");
   FStartButton->OnPress = [this](TShiftState, int) { Start(); };
   FMapSizeButton = new Twb_Button(this);
   FMapSizeButton->SetBounds(96, 398, 18, 18);
-  FMapSizeButton->Picture = p.PictureNo("cser_7");
+  SetButtonPicture(*FMapSizeButton, "cser_7");
   FMapSizeButton->Visible = true;
   FMapSizeButton->OnPress = [this](TShiftState, int) { NextMapSize(); };
 }

@@ -143,7 +143,7 @@ Tqor_QA_Exchange::Tqor_QA_Exchange() {
   FFieldPic = p.PictureNo("Life05");
   FPlusPic = p.PictureNo("add014");
   FExchangeButton = new Twb_Button(this);
-  FExchangeButton->Picture = p.PictureNo("famark24");
+  SetButtonPicture(*FExchangeButton, "famark24");
   FExchangeButton->SetBounds(400, 345, 70, 30);
   FExchangeButton->Visible = true;
   FExchangeButton->OnPress = [this](TShiftState, int) { Exchange(); };

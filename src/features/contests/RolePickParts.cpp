@@ -29,7 +29,7 @@ void Build(Twb_Form& Form, std::function<void()> LeftButton, std::function<void(
   for (auto [x, key, click] : {std::tuple{165, "saf001", std::move(LeftButton)}, std::tuple{365, "saf002", std::move(RightButton)}}) {
     auto* b = new Twb_Button(&Form);
     b->SetBounds(x, 350, 56, 30);
-    b->Picture = p.PictureNo(key);
+    SetButtonPicture(*b, key);
     b->Visible = true;
     b->OnPress = [Click = click](TShiftState, int) { Click(); };
   }

@@ -28,7 +28,7 @@ constexpr uint32_t kQuizStepMs = 1000;
 
 Twb_Button* QuizButton(Twb_GrBasic* Parent, const char* Key, int32_t X) {
   auto* b = new Twb_Button(Parent);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->SetBounds(X, 315, 56, 30);
   b->Visible = true;
   return b;

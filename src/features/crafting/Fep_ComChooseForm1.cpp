@@ -90,15 +90,15 @@ TFep_ComChooseForm1::TFep_ComChooseForm1() {
   FClassList->Picture = p.PictureNo("ivt006");
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(46, 93, 48, 20);
-  FOkButton->Picture = p.PictureNo(ClassButtonKey("ivt003"));
+  SetButtonPicture(*FOkButton, ClassButtonKey("ivt003"));
   FOkButton->OnPress = [this](TShiftState, int) { Confirm(); };
   FCancelButton = new Twb_Button(this);
   FCancelButton->SetBounds(115, 93, 48, 20);
-  FCancelButton->Picture = p.PictureNo(ClassButtonKey("ivt004"));
+  SetButtonPicture(*FCancelButton, ClassButtonKey("ivt004"));
   FCancelButton->OnPress = [this](TShiftState, int) { Cancel(); };
   FListButton = new Twb_Button(this);
   FListButton->SetBounds(148, 50, 17, 20);
-  FListButton->Picture = p.PictureNo("ivt005");
+  SetButtonPicture(*FListButton, "ivt005");
   FListButton->OnPress = [this](TShiftState, int) { ToggleClassList(); };
   if (!wb_ComPos) EnsureComPos();
 }

@@ -24,7 +24,7 @@ std::string CraftButtonKey(const std::string& Key) { return IsSimplifiedChinese(
 Twb_Button* CraftButton(TFep_ComChooseForm2* Owner, int X, int Y, int W, const std::string& Key) {
   auto* b = new Twb_Button(Owner);
   b->SetBounds(X, Y, W, 20);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   return b;
 }
 

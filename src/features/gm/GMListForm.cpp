@@ -25,11 +25,11 @@ TSC_GMListForm::TSC_GMListForm(int32_t CloseX) {
   // The press does nothing itself: the close button hides the window 250 ms later,
   // so its pressed look shows first.
   FUpButton = new Twb_Button(this);
-  FUpButton->Picture = p.PictureNo("scr007");
+  SetButtonPicture(*FUpButton, "scr007");
   FUpButton->SetBounds(230, 60, 12, 12);
   FUpButton->OnPress = [this](TShiftState, int) { ScrollUp(); };
   FDownButton = new Twb_Button(this);
-  FDownButton->Picture = p.PictureNo("scr008");
+  SetButtonPicture(*FDownButton, "scr008");
   FDownButton->SetBounds(230, Height - 32, 12, 12);
   FDownButton->OnPress = [this](TShiftState, int) { ScrollDown(); };
   FThumb = new Twb_ScrollButton(this);

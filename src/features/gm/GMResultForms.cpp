@@ -167,7 +167,7 @@ TQOR_SelForm::TQOR_SelForm() {
   SetBorderWidth(8);
   Picture = p.PictureNo("add004");
   auto* close = new Twb_Button(this);
-  close->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "flw003s" : "flw003");
+  SetButtonPicture(*close, IsSimplifiedChinese(false) ? "flw003s" : "flw003");
   close->SetBounds(66, 100, 48, 20);
   close->Visible = true;
   close->OnPress = [this](TShiftState, int) { Close(); };

@@ -7,10 +7,12 @@
 
 #include "world/session/GameSession.h"
 
+class TPayloadReader;
 class TQOR_SelForm;
 class TSC_GMForm;
 class TSC_LockForm;
 class TSC_ShowAtrForm;
+class TSessionContext;
 
 struct TGMState : TFeatureState {
   int32_t FStoredTarget = 0;
@@ -22,6 +24,9 @@ struct TGMState : TFeatureState {
   TSC_LockForm* wb_LockForm = nullptr;
   TSC_ShowAtrForm* wb_ShowAtrForm = nullptr;
   TQOR_SelForm* wb_SelForm = nullptr;
+
+  // The lock list (156), registered by the module.
+  void OnLockedPlayerList(TSessionContext& c, TPayloadReader& r);
 };
 
 // The game master's state of the current session; null outside the world.

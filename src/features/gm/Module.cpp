@@ -5,17 +5,14 @@
 #include "features/gm/GMResultForms.h"
 #include "features/gm/GMState.h"
 #include "net/PayloadReader.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
+#include "world/session/StateHandlers.h"
 
-namespace {
-
-void OnLockedPlayerList(TSessionContext&, TPayloadReader& r) { ShowLockList(ReadLockedPlayers(r)); }
-
-}  // namespace
+void TGMState::OnLockedPlayerList(TSessionContext&, TPayloadReader& r) { ShowLockList(ReadLockedPlayers(r)); }
 
 void RegisterGM(TGameModule& m) {
-  m.Handlers().Add(156, "OnLockedPlayerList", OnLockedPlayerList);
+  TStateHandlers<TGMState> h(m);
+  h.Code<&TGMState::OnLockedPlayerList>(156);
   m.Window(&TGMState::wb_GMForm);
   m.Window(&TGMState::wb_LockForm);
   m.Window(&TGMState::wb_ShowAtrForm);

@@ -98,7 +98,7 @@ TQor_God_Angel::TQor_God_Angel() {
   for (size_t i = 0; i < FActionButtons.size(); ++i) {
     auto* b = new Twb_Button(this);
     b->SetBounds(actions[i].Left, actions[i].Top, actions[i].Width, 29);
-    b->Picture = p.PictureNo(actions[i].Picture);
+    SetButtonPicture(*b, actions[i].Picture);
     b->Visible = true;
     b->OnPress = [this, run = actions[i].Run](TShiftState, int) { (this->*run)(); };
     FActionButtons[i] = b;

@@ -19,7 +19,7 @@ namespace {
 Twb_AddButton* MakeStepButton(Twb_Form* parent, int32_t left, int32_t top, const char* picture, int32_t tag) {
   auto* b = new Twb_AddButton(parent);
   b->SetBounds(left, top, 11, 11);
-  b->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*b, picture);
   b->Tag = tag;
   b->Visible = true;
   b->SetEnabled(true);
@@ -39,7 +39,7 @@ TQor_God_Angel_Point::TQor_God_Angel_Point() {
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(110, 277, 56, 30);
-  FOkButton->Picture = p.PictureNo("saf001");
+  SetButtonPicture(*FOkButton, "saf001");
   FOkButton->Visible = true;
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
   int slot = 0;

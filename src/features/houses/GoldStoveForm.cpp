@@ -78,7 +78,7 @@ Twix_ExplainForm::Twix_ExplainForm() {
   Picture = WidgetPaint().PictureNo("lote04");
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(126, 392, 48, 20);
-  FOkButton->Picture = WidgetPaint().PictureNo(StoveKey("flw002"));
+  SetButtonPicture(*FOkButton, StoveKey("flw002"));
   FOkButton->OnPress = [this](TShiftState, int) { Confirm(); };
 }
 
@@ -121,7 +121,7 @@ Twix_GoldStoveForm::Twix_GoldStoveForm() {
   if (SessionSlot(&TWorldState::wb_HighLevelSkill)) FChosenTreasure = SessionSlot(&TWorldState::wb_HighLevelSkill)->FRefineTreasure;
   FRefineButton = new Twb_Button(this);
   FRefineButton->SetBounds(82, 292, 90, 40);
-  FRefineButton->Picture = WidgetPaint().PictureNo(StoveKey("gstove4"));
+  SetButtonPicture(*FRefineButton, StoveKey("gstove4"));
   FRefineButton->OnPress = [this](TShiftState, int) { OpenRefineList(); };
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(232, 0, 16, 16);

@@ -43,7 +43,7 @@ Twix_PickUpForm::Twix_PickUpForm() {
     close->SetBounds(90, 198, 48, 20);
   else
     close->SetBounds(80, 156, 48, 20);
-  close->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "flw003s" : "flw003");
+  SetButtonPicture(*close, IsSimplifiedChinese(false) ? "flw003s" : "flw003");
   close->OnPress = [this](TShiftState, int) { Close(); };
   close->SetVisible(true);
 }

@@ -2,12 +2,17 @@
 // The windows of the houses for one stay in the world, each lent to its slot
 // while it lives. The game session makes the state at world entry and frees it at leave,
 // after the windows.
+#include <cstdint>
+#include <vector>
+
 #include "world/session/GameSession.h"
 
 class QOR_PlayerBookItemForm;
 class QOR_PlayerBoxItemForm;
+class TPayloadReader;
 class TQOR_HomeStoreForm;
 class TQOR_HomeWorkForm;
+class TSessionContext;
 class Tqor_SaveStuffForm;
 class Twix_ChandleryForm;
 class Twix_Chandlery_BuyerForm;
@@ -65,6 +70,18 @@ struct THousesState : TFeatureState {
   Twix_Chandlery_BuyerForm* wb_ChandleryBuyerForm = nullptr;
   // The plot-handling menu, from its making until it closes or is freed.
   Twix_PickUpForm* wb_PickUpForm = nullptr;
+  // The element states of the village or town scene the estate messages last gave,
+  // one a layer-3 element slot; applied again whenever such a map is entered.
+  std::vector<int32_t> FSceneStates;
+  // The owner of the last plot the last plot list of such a map gave.
+  uint32_t FLastPlotOwner = 0;
+
+  // The service windows' messages (189/1, 5, 9, 188/66, 76), registered by their part of the module.
+  void OnImportantMessage(TSessionContext& c, TPayloadReader& r);
+  void OnResourceSurvey(TSessionContext& c, TPayloadReader& r);
+  void OnRadarLevel(TSessionContext& c, TPayloadReader& r);
+  void OnWorkerPermit(TSessionContext& c, TPayloadReader& r);
+  void OnWishMessageEdit(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.

@@ -69,11 +69,11 @@ Twix_JewelBox::Twix_JewelBox() {
   };
   FUpButton = new Twb_Button(this);
   FUpButton->SetBounds(256, 267, 12, 12);
-  FUpButton->Picture = p.PictureNo("scr007");
+  SetButtonPicture(*FUpButton, "scr007");
   FUpButton->OnPress = [this](TShiftState, int) { ScrollUp(); };
   FDownButton = new Twb_Button(this);
   FDownButton->SetBounds(256, 425, 12, 12);
-  FDownButton->Picture = p.PictureNo("scr008");
+  SetButtonPicture(*FDownButton, "scr008");
   FDownButton->OnPress = [this](TShiftState, int) { ScrollDown(); };
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(320, 30, 16, 16);

@@ -65,6 +65,7 @@ void RegisterHouses(TGameModule& m) {
   });
   m.On<THouseMapAsked>([](THouseMapAsked& e) { e.House = wb_HomeHandle && wb_HomeHandle->IsHouseMap(e.Map); });
   m.On<TPlotMapEntered>([](TPlotMapEntered& e) { HomeMapEntered(e.Map); });
+  m.On<TSceneStatesAsked>([](TSceneStatesAsked& e) { e.States = SessionValue(&THousesState::FSceneStates); });
   m.On<TPlotFrameStarted>([](TPlotFrameStarted&) {
     if (wb_HomeHandle) wb_HomeHandle->FHoverHouse = false;
   });

@@ -135,7 +135,7 @@ Tqor_SaveStuffForm::Tqor_SaveStuffForm() {
     Twb_Button* b = new Twb_Button(this);
     b->SetBounds(26 + 50 * k, 139, 56, 20);
     const std::string key = "tab00" + std::to_string(k);
-    b->Picture = p.PictureNo(simplified ? key + "s" : key);
+    SetButtonPicture(*b, simplified ? key + "s" : key);
     b->OnPress = [this, k](TShiftState, int) { SelectTab(k); };
     FTabButtons[static_cast<size_t>(k - 1)] = b;
   }

@@ -206,7 +206,7 @@ void Twix_PermitWorkerForm::Paint() {
 
 // ---- The server's messages ----
 
-void OnResourceSurvey(TSessionContext& Ctx, TPayloadReader& R) {
+void THousesState::OnResourceSurvey(TSessionContext& Ctx, TPayloadReader& R) {
   switch (R.U8("the result")) {
     case 1: {
       const uint8_t level = R.U8("the blink level");
@@ -234,7 +234,7 @@ void OnResourceSurvey(TSessionContext& Ctx, TPayloadReader& R) {
   }
 }
 
-void OnRadarLevel(TSessionContext&, TPayloadReader& R) {
+void THousesState::OnRadarLevel(TSessionContext&, TPayloadReader& R) {
   const uint8_t level = R.U8("the blink level");
   if (!SessionSlot(&THousesState::wb_Radar)) return;
   if (level > 5) {
@@ -245,7 +245,7 @@ void OnRadarLevel(TSessionContext&, TPayloadReader& R) {
 }
 
 // The list replaces the area's four worker slots; a fifth id is not read.
-void OnWorkerPermit(TSessionContext& Ctx, TPayloadReader& R) {
+void THousesState::OnWorkerPermit(TSessionContext& Ctx, TPayloadReader& R) {
   const uint16_t id = R.U16("the area");
   TOzm_ItemNpc* area =
       SessionSlot(&TWorldState::wb_ItemNpcManager) ? SessionSlot(&TWorldState::wb_ItemNpcManager)->GetByIndex(SessionSlot(&TWorldState::wb_ItemNpcManager)->IndexOfId(id, TOzm_ItemNpc::kResourceArea))

@@ -18,8 +18,6 @@
 #include "ui/Form.h"
 
 class Twb_Button;
-class TSessionContext;
-class TPayloadReader;
 
 class Twix_Radar : public Twb_Form {
  public:
@@ -93,10 +91,5 @@ class Twix_PermitWorkerForm : public Twb_Form {
   int32_t FBack = -1;
 };
 
-// The server's survey result (189/1), the radar's new level (189/5) and the workers
-// of a resource area (189/9).
-void OnResourceSurvey(TSessionContext& Ctx, TPayloadReader& R);
-void OnRadarLevel(TSessionContext& Ctx, TPayloadReader& R);
-void OnWorkerPermit(TSessionContext& Ctx, TPayloadReader& R);
 // The own claim on Area arrived: the radar that tracks it goes.
 void CloseRadarForArea(uint16_t Area);

@@ -7,28 +7,24 @@
 #include "features/houses/WishMessages.h"
 #include "hud/ImportantMes.h"
 #include "net/PayloadReader.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "features/houses/HousesState.h"
 #include "world/WishLights.h"
+#include "world/session/StateHandlers.h"
 
-namespace {
-
-void OnImportantMessage(TSessionContext&, TPayloadReader& r) {
+void THousesState::OnImportantMessage(TSessionContext&, TPayloadReader& r) {
   const std::string text = r.Rest();
   if (wb_ImportantMes) wb_ImportantMes->Announce(text);
 }
 
-}  // namespace
-
 void RegisterHouseServiceWindows(TGameModule& m) {
+  TStateHandlers<THousesState> h(m);
   m.State<TWishLanternsState>();
-  TDispatch& d = m.Handlers();
-  d.AddSub(189, 1, "OnResourceSurvey", OnResourceSurvey);
-  d.AddSub(189, 5, "OnRadarLevel", OnRadarLevel);
-  d.AddSub(189, 9, "OnWorkerPermit", OnWorkerPermit);
-  d.AddSub(188, 66, "OnImportantMessage", OnImportantMessage);
-  d.AddSub(188, 76, "OnWishMessageEdit", OnWishMessageEdit);
+  h.Sub<&THousesState::OnResourceSurvey>(189, 1);
+  h.Sub<&THousesState::OnRadarLevel>(189, 5);
+  h.Sub<&THousesState::OnWorkerPermit>(189, 9);
+  h.Sub<&THousesState::OnImportantMessage>(188, 66);
+  h.Sub<&THousesState::OnWishMessageEdit>(188, 76);
   m.Window(&THousesState::wb_Radar);
   m.Window(&THousesState::wb_PermitWorkerForm);
   m.Window(&THousesState::wb_EditWishMsg);

@@ -104,7 +104,7 @@ Twix_StoneMaker::Twix_StoneMaker() {
   }
   FStartButton = new Twb_Button(this);
   FStartButton->SetBounds(320, 254, 112, 36);
-  FStartButton->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "MDanB_s" : "MDanB");
+  SetButtonPicture(*FStartButton, IsSimplifiedChinese(false) ? "MDanB_s" : "MDanB");
   FStartButton->OnPress = [this](TShiftState, int) { Start(); };
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(490, 10, 16, 16);

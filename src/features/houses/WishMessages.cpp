@@ -123,7 +123,7 @@ void Twix_EditWishMsg::Paint() {
   }
 }
 
-void OnWishMessageEdit(TSessionContext& Ctx, TPayloadReader& R) {
+void THousesState::OnWishMessageEdit(TSessionContext& Ctx, TPayloadReader& R) {
   const uint8_t lantern = R.U8("the lantern");
   // A wish for a lantern that does not stand would never hang anywhere.
   if (lantern < 1 || lantern > Twix_WhishLightHandler::kLanterns) {

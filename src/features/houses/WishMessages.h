@@ -9,8 +9,6 @@
 
 class TOzm_Memo;
 class Twb_Button;
-class TSessionContext;
-class TPayloadReader;
 
 class Twix_ReadWishMsg : public Twb_Form {
  public:
@@ -57,6 +55,3 @@ class Twix_EditWishMsg : public Twb_Form {
  private:
   int32_t FBack = -1, FWish1 = -1, FWish2 = -1, FWish3 = -1;
 };
-
-// 188/76: the lantern the wish is for, then the editor.
-void OnWishMessageEdit(TSessionContext& Ctx, TPayloadReader& R);

@@ -36,7 +36,7 @@ Tcs_TextInputForm::Tcs_TextInputForm() : Twb_DialogForm(300, 200, 194, 195, "add
   CancelButton->OnPress = [this](TShiftState, int) { Cancel(); };
   DropDownButton = new Twb_Button(this);
   DropDownButton->SetBounds(161, 114, 16, 20);
-  DropDownButton->Picture = p.PictureNo("lvr006");
+  SetButtonPicture(*DropDownButton, "lvr006");
   DropDownButton->OnPress = [this](TShiftState, int) { ToggleList(); };
 }
 

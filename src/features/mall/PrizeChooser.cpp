@@ -34,7 +34,7 @@ TPrizeChooser::TPrizeChooser() {
   FCloseButton = AddCloseButton(this, 565, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FConfirmButton = new Twb_Button(this);
-  FConfirmButton->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "log011s" : "log011");
+  SetButtonPicture(*FConfirmButton, IsSimplifiedChinese(false) ? "log011s" : "log011");
   FConfirmButton->SetBounds(506, 24, 20, 48);
   FConfirmButton->OnPress = [this](TShiftState, int) { Confirm(); };
 }
@@ -50,11 +50,11 @@ TPrizeColumn& TPrizeChooser::AddColumn(int32_t RowX, int32_t RowY, int32_t Rows,
   TPrizeColumn& c = FColumns.emplace_back();
   c.RowX = RowX, c.RowY = RowY, c.Rows = Rows, c.ThumbMin = ThumbMin, c.ThumbMax = ThumbMax;
   c.Up = new Twb_Button(this);
-  c.Up->Picture = p.PictureNo("scr007");
+  SetButtonPicture(*c.Up, "scr007");
   c.Up->SetBounds(ArrowX, UpY, 12, 12);
   c.Up->OnPress = [this, i](TShiftState, int) { ScrollUp(i); };
   c.Down = new Twb_Button(this);
-  c.Down->Picture = p.PictureNo("scr008");
+  SetButtonPicture(*c.Down, "scr008");
   c.Down->SetBounds(ArrowX, DownY, 12, 12);
   c.Down->OnPress = [this, i](TShiftState, int) { ScrollDown(i); };
   c.Thumb = new Twb_ScrollButton(this);

@@ -56,7 +56,7 @@ TQor_Laba::TQor_Laba() {
   FCloseButton = AddCloseButton(this, 490, 5);
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FSpinButton = new Twb_Button(this);
-  FSpinButton->Picture = p.PictureNo("LabaB4");
+  SetButtonPicture(*FSpinButton, "LabaB4");
   FSpinButton->SetBounds(232, 174, 40, 40);
   FSpinButton->OnPress = [this](TShiftState, int) { SpinClick(); };
 }

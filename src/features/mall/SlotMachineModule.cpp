@@ -7,28 +7,25 @@
 #include "features/mall/Qor_Laba_Select2.h"
 #include "features/mall/SlotMachineState.h"
 #include "net/PayloadReader.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "features/mall/MallState.h"
+#include "world/session/StateHandlers.h"
 
-namespace {
+void TSlotMachineState::OnSlotOpenResult(TSessionContext&, TPayloadReader& r) { TQor_Laba::OnOpenResult(r.U8("the result")); }
 
-void OnSlotOpenResult(TSessionContext&, TPayloadReader& r) { TQor_Laba::OnOpenResult(r.U8("the result")); }
+void TSlotMachineState::OnSlotSpinResult(TSessionContext&, TPayloadReader& r) { TQor_Laba::OnSpinResult(r.U16("the drawn item")); }
 
-void OnSlotSpinResult(TSessionContext&, TPayloadReader& r) { TQor_Laba::OnSpinResult(r.U16("the drawn item")); }
-
-void OnSlotDoubleResult(TSessionContext&, TPayloadReader& r) {
+void TSlotMachineState::OnSlotDoubleResult(TSessionContext&, TPayloadReader& r) {
   r.U16("a value");
   TQor_Laba::OnDoubleResult(r.U8("the double-up"));
 }
 
-}  // namespace
-
 void RegisterSlotMachines(TGameModule& m) {
-  m.Handlers().AddSub(50, 96, "OnSlotOpenResult", OnSlotOpenResult);
-  m.Handlers().AddSub(50, 97, "OnSlotSpinResult", OnSlotSpinResult);
-  m.Handlers().AddSub(50, 98, "OnSlotDoubleResult", OnSlotDoubleResult);
+  TStateHandlers<TSlotMachineState> h(m);
+  h.Sub<&TSlotMachineState::OnSlotOpenResult>(50, 96);
+  h.Sub<&TSlotMachineState::OnSlotSpinResult>(50, 97);
+  h.Sub<&TSlotMachineState::OnSlotDoubleResult>(50, 98);
   m.Window(&TMallState::wb_QorLaba);
   m.Window(&TMallState::wb_QorLabaSelect2);
   m.Window(&TMallState::wb_OzmLaba);

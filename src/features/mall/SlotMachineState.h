@@ -6,8 +6,16 @@
 
 #include "world/session/GameSession.h"
 
+class TPayloadReader;
+class TSessionContext;
+
 struct TSlotMachineState : TFeatureState {
   std::array<uint16_t, 22> FSlotPrizes{};
+
+  // The ring machine's answers (50/96-98), registered by the module.
+  void OnSlotOpenResult(TSessionContext& c, TPayloadReader& r);
+  void OnSlotSpinResult(TSessionContext& c, TPayloadReader& r);
+  void OnSlotDoubleResult(TSessionContext& c, TPayloadReader& r);
 };
 
 // The slot machines' state of the current session; null outside the world.

@@ -56,7 +56,7 @@ std::string TextOf(int32_t v) { return std::to_string(v); }
 TTol_NormalForm::TTol_NormalForm(int32_t Mode) : FMode(Mode) {
   ClosesItself = true;
   CloseButton = new Twb_CloseButton(this);
-  CloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*CloseButton, "cls002");
   CloseButton->Enabled = true;
   CloseButton->Visible = true;
   CloseButton->OnPress = [this](TShiftState, int) { Close(); };
@@ -100,7 +100,7 @@ TTol_NormalForm::~TTol_NormalForm() {
 void TTol_NormalForm::AddButton(int32_t Tag, const std::string& Key, int32_t X, int32_t Y) {
   auto* b = new TOzm_CartButton(this);
   b->SetBounds(X, Y, 77, 29);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->Tag = Tag;
   b->Enabled = true;
   b->Visible = true;

@@ -82,9 +82,9 @@ TTol_SharkMenu::TTol_SharkMenu() {
   }
   FScroll = std::make_unique<TTol_Scroll>(this, 1);
   FScroll->UpButton->SetBounds(252, 217, 20, 18);
-  FScroll->UpButton->Picture = p.PictureNo("TolB017U");
+  SetButtonPicture(*FScroll->UpButton, "TolB017U");
   FScroll->DownButton->SetBounds(252, 332, 20, 18);
-  FScroll->DownButton->Picture = p.PictureNo("TolB017D");
+  SetButtonPicture(*FScroll->DownButton, "TolB017D");
   FScroll->Thumb->SetBounds(248, 235, 24, 100);
   FScroll->Thumb->Picture = p.PictureNo("Scr003");
   FScroll->Thumb->MinPos = 240;

@@ -224,11 +224,11 @@ TQOR_KFDemo::TQOR_KFDemo() {
   IWidgetPaint& p = WidgetPaint();
   FPicture = p.PictureNo("cwugon5");
   FReplayButton = new Twb_Button(this);
-  FReplayButton->Picture = p.PictureNo("cwugon10");
+  SetButtonPicture(*FReplayButton, "cwugon10");
   FReplayButton->SetBounds(595, 40, 90, 25);
   FReplayButton->OnPress = [this](TShiftState, int) { Replay(); };
   FEndButton = new Twb_Button(this);
-  FEndButton->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "cwugon20" : "cwugon19");
+  SetButtonPicture(*FEndButton, IsSimplifiedChinese(false) ? "cwugon20" : "cwugon19");
   FEndButton->SetBounds(700, 40, 50, 25);
   FEndButton->OnPress = [this](TShiftState, int) { EndClick(); };
   SetVisible(true);

@@ -68,7 +68,7 @@ Twix_LearnRestriction::Twix_LearnRestriction() {
   const auto button = [&](int32_t x, const char* key, void (Twix_LearnRestriction::*run)()) {
     auto* b = new Twb_Button(this);
     b->SetBounds(x, 330, 74, 30);
-    b->Picture = p.PictureNo(key);
+    SetButtonPicture(*b, key);
     b->OnPress = [this, run](TShiftState, int) { (this->*run)(); };
     return b;
   };

@@ -51,7 +51,7 @@ TOzm_LightForm::TOzm_LightForm() {
   const bool simplified = IsSimplifiedChinese(false);
   auto button = [&](const char* key, int32_t x, int32_t y, int32_t w, int32_t h, void (TOzm_LightForm::*click)()) {
     auto* b = new Twb_Button(this);
-    b->Picture = p.PictureNo(key);
+    SetButtonPicture(*b, key);
     b->SetBounds(x, y, w, h);
     b->OnPress = [this, click](TShiftState, int) { (this->*click)(); };
     return b;

@@ -55,7 +55,7 @@ std::string NameOnMap(uint32_t id) {
 
 Twb_Button* PictureButton(Twb_Form* owner, const char* key, int32_t x, int32_t y, int32_t w, int32_t h) {
   auto* b = new Twb_Button(owner);
-  b->Picture = WidgetPaint().PictureNo(key);
+  SetButtonPicture(*b, key);
   b->SetBounds(x, y, w, h);
   return b;
 }

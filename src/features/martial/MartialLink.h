@@ -1,10 +1,10 @@
 #pragma once
 // What the learning and practice windows ask of the game above them: the login's
 // restricted-server flag, the online-hours switch and the online hours counted by the
-// stage, and the practice request that the stage sends for the practice window (it
-// frees a window opened by a practice item only after the click that asked returns).
-// They are named events of the game session that the stage answers; outside the world
-// each answer is reported as not built.
+// stage, named events of the game session that the stage answers (outside the world
+// each answer is reported as not built); and the practice request of the practice
+// window, which a worded practice closes (freed only after the click that asked
+// returns) and a quit-after-practice session follows by leaving the game.
 #include <cstdint>
 
 bool MartialRestrictedServer();

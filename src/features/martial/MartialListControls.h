@@ -19,11 +19,11 @@ void MakeListControls(TWindow& w, int32_t CloseX, int32_t ArrowX) {
   w.FCloseButton = AddCloseButton(&w, CloseX, 5);
   w.FCloseButton->OnPress = [&w](TShiftState, int) { w.Close(); };
   w.FUpButton = new Twb_Button(&w);
-  w.FUpButton->Picture = p.PictureNo("scr007");
+  SetButtonPicture(*w.FUpButton, "scr007");
   w.FUpButton->SetBounds(ArrowX, 60, 12, 12);
   w.FUpButton->OnPress = [&w](TShiftState, int) { w.ScrollUp(); };
   w.FDownButton = new Twb_Button(&w);
-  w.FDownButton->Picture = p.PictureNo("scr008");
+  SetButtonPicture(*w.FDownButton, "scr008");
   w.FDownButton->SetBounds(ArrowX, w.Height - 32, 12, 12);
   w.FDownButton->OnPress = [&w](TShiftState, int) { w.ScrollDown(); };
   w.FThumb = new Twb_ScrollButton(&w);

@@ -22,11 +22,13 @@ class TOzm_MainWugon;
 class TOzm_RecordWugon;
 class TOzm_StudyWugon;
 class TOzm_UseForce;
+class TPayloadReader;
 class TQOR_EditLight;
 class TQOR_KFDemo;
 class TQor_ThreeTurnRoleWugon;
 class TSCTransmigration;
 class TSC_DelSKillForm;
+class TSessionContext;
 class Tqor_DrillWugon;
 class Tqor_ExchangePoint;
 class Tqor_OkCancelForm;
@@ -87,7 +89,39 @@ struct TMartialState : TFeatureState {
   TOzm_MainWugon* wb_MainWugon = nullptr;
   // The shared OK/Cancel dialog while it is open, or null.
   Tqor_OkCancelForm* wb_QorOkCancelForm = nullptr;
+  // The player who asked the own character to become his combined-skill partner
+  // (179/1), and the answer to him: OK yes, Cancel no.
+  int32_t FCombineInviter = 0;
+  void OnCombinePartnerAnswer(bool Accepted);
+
+  // The master-and-apprentice training's messages (185/12-30, 45-47), registered by the module.
+  void OnWugonTrainWindow(TSessionContext& c, TPayloadReader& r);
+  void OnWugonTrainNotice13(TSessionContext& c, TPayloadReader& r);
+  void OnWugonTrainNotice14(TSessionContext& c, TPayloadReader& r);
+  void OnWugonTrainInfo(TSessionContext& c, TPayloadReader& r);
+  void OnApprenticeRequest(TSessionContext& c, TPayloadReader& r);
+  void OnApprenticeInfo(TSessionContext& c, TPayloadReader& r);
+  void OnApprenticeExpelled(TSessionContext& c, TPayloadReader& r);
+  void OnExpelledByMaster(TSessionContext& c, TPayloadReader& r);
+  void OnWarningSent(TSessionContext& c, TPayloadReader& r);
+  void OnWarningReceived(TSessionContext& c, TPayloadReader& r);
+  void OnWarningCancelled(TSessionContext& c, TPayloadReader& r);
+  void OnWarningCancelReceived(TSessionContext& c, TPayloadReader& r);
+  void OnLearnRestriction(TSessionContext& c, TPayloadReader& r);
+  void OnMasterName(TSessionContext& c, TPayloadReader& r);
+  void OnApprenticeList(TSessionContext& c, TPayloadReader& r);
+  void OnRestrictedArts(TSessionContext& c, TPayloadReader& r);
+  void OnApprenticeValues(TSessionContext& c, TPayloadReader& r);
+  void OnStudyWugon2(TSessionContext& c, TPayloadReader& r);
+  void OnAntidoteStatus(TSessionContext& c, TPayloadReader& r);
+  void OnDialogueList(TSessionContext& c, TPayloadReader& r);
+  void OnTraineeExpelled(TSessionContext& c, TPayloadReader& r);
 };
+
+// Another player's invitation to make a combined skill together answered: yes opens
+// the combined fight and accepts; no refuses, ends the invitation and forgets the
+// command panel's partner.
+void AnswerCombinedSkillInvite(bool Accepted, int64_t Inviter);
 
 // The training's state of the current session; null outside the world.
 inline TMartialState* MartialState() { return SessionState<TMartialState>(); }

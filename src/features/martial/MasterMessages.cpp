@@ -21,7 +21,6 @@
 #include "ui/OKCancelForm.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
 #include "hud/HudState.h"
 
@@ -62,8 +61,10 @@ void ShowIn(uint8_t r, const char* const (&texts)[5]) {
   if (r >= 1 && r <= 5) Notice(texts[r - 1]);
 }
 
+}  // namespace
+
 // ---- 12: the arts of a training ----
-void OnWugonTrainWindow(TSessionContext& Session, TPayloadReader& r) {
+void TMartialState::OnWugonTrainWindow(TSessionContext& Session, TPayloadReader& r) {
   TSC_KFManager* kf = wb_KFManager;
   if (!kf) return;
   const TTrainMode mode = Mode();
@@ -121,19 +122,19 @@ void OnWugonTrainWindow(TSessionContext& Session, TPayloadReader& r) {
   }
 }
 
-void OnWugonTrainNotice13(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnWugonTrainNotice13(TSessionContext&, TPayloadReader& r) {
   static const char* const kTexts[5] = {"对方愿意收你为徒", "对方不愿意收你为徒", "对方师徒关系未打开 不能收徒",
                                         "对方尚未达到收徒资格", "对方已经达到收徒上限"};
   ShowIn(r.U8("the answer"), kTexts);
 }
 
-void OnWugonTrainNotice14(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnWugonTrainNotice14(TSessionContext&, TPayloadReader& r) {
   static const char* const kTexts[5] = {"对方愿意拜你为师", "对方不愿意拜你为师", "对方师徒关系未打开 不能拜师",
                                         "对方已经有门派或师承", "你已经达到收徒上限"};
   ShowIn(r.U8("the answer"), kTexts);
 }
 
-void OnWugonTrainInfo(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnWugonTrainInfo(TSessionContext&, TPayloadReader& r) {
   const std::string text = r.Rest();
   switch (Mode()) {
     case TTrainMode::Learn: return;
@@ -149,7 +150,7 @@ void OnWugonTrainInfo(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnApprenticeRequest(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnApprenticeRequest(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the requester");
   if (TMartialState* state = MartialState()) state->FApprenticeId = id;
   const Twb_Player* p = KnownPlayer(id);
@@ -163,7 +164,7 @@ void OnApprenticeRequest(TSessionContext&, TPayloadReader& r) {
 
 // A master invites the own character: his teaching offer (12, 15) opens with the
 // accept and refuse buttons.
-void OnApprenticeInfo(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnApprenticeInfo(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the master");
   if (wb_CommandForm) wb_CommandForm->FTrainApprenticeView = 1;
   TMartialState* state = MartialState();
@@ -172,13 +173,13 @@ void OnApprenticeInfo(TSessionContext&, TPayloadReader& r) {
   if (const Twb_Player* p = KnownPlayer(id)) state->FApprenticeName = p->GetName();
 }
 
-void OnApprenticeExpelled(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnApprenticeExpelled(TSessionContext&, TPayloadReader& r) {
   const uint8_t v = r.U8("the result");
   if (v == 1) Notice("开除徒弟成功");
   if (v == 2) Notice("寄给该徒弟的警告函未达3封,开除徒弟失败");
 }
 
-void OnExpelledByMaster(TSessionContext& Session, TPayloadReader&) {
+void TMartialState::OnExpelledByMaster(TSessionContext& Session, TPayloadReader&) {
   Notice("你的师父已经把你开除了");
   Twb_Role* role = Session.Role();
   if (!role) return;
@@ -187,22 +188,23 @@ void OnExpelledByMaster(TSessionContext& Session, TPayloadReader&) {
   ApplyExpulsionPenalty(*role, OwnSect(Session));
 }
 
-void OnWarningSent(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnWarningSent(TSessionContext&, TPayloadReader& r) {
   static const char* const kTexts[5] = {"寄发警告函成功", "你今天已经寄过警告函给该徒弟了,寄发警告函失败",
                                         "你今天已经寄过3封警告函了,寄发警告函失败",
                                         "你已经寄过3封警告函给该徒弟 寄发警告函失败", "对方物品已满 寄发警告函失败"};
   ShowIn(r.U8("the result"), kTexts);
 }
 
-void OnWarningReceived(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnWarningReceived(TSessionContext&, TPayloadReader& r) {
   const uint8_t n = r.U8("the letters");
   Notice(std::string("你的师父寄警告函给你  目前你已经收到") + IntToStr(n) + "封警告函了");
 }
 
-void OnWarningCancelled(TSessionContext&, TPayloadReader&) { Notice("取消警告函成功"); }
-void OnWarningCancelReceived(TSessionContext&, TPayloadReader&) { Notice("你的师父寄取消警告函给你"); }
+void TMartialState::OnWarningCancelled(TSessionContext&, TPayloadReader&) { Notice("取消警告函成功"); }
 
-void OnLearnRestriction(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnWarningCancelReceived(TSessionContext&, TPayloadReader&) { Notice("你的师父寄取消警告函给你"); }
+
+void TMartialState::OnLearnRestriction(TSessionContext&, TPayloadReader& r) {
   const uint16_t art = r.U16("the art");
   if (!wb_KFManager) return;
   // The art's own record, else a free one; with every record held by other arts the
@@ -232,7 +234,7 @@ void OnLearnRestriction(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnMasterName(TSessionContext& c, TPayloadReader& r) {
+void TMartialState::OnMasterName(TSessionContext& c, TPayloadReader& r) {
   const int32_t id = r.I32("the master");
   const std::string name = r.Rest();
   Twb_Role* role = c.Role();
@@ -242,7 +244,7 @@ void OnMasterName(TSessionContext& c, TPayloadReader& r) {
   role->FMasterPlayerName = name.substr(0, kMasterNameBytes);
 }
 
-void OnApprenticeList(TSessionContext& c, TPayloadReader& r) {
+void TMartialState::OnApprenticeList(TSessionContext& c, TPayloadReader& r) {
   Twb_Role* role = c.Role();
   if (!role) return;
   role->FApprentices = {};
@@ -258,7 +260,7 @@ void OnApprenticeList(TSessionContext& c, TPayloadReader& r) {
   }
 }
 
-void OnRestrictedArts(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnRestrictedArts(TSessionContext&, TPayloadReader& r) {
   if (!wb_KFManager) return;
   auto& arts = wb_KFManager->FRestrictedArts;
   for (size_t i = 0; !r.AtEnd(); ++i) {
@@ -272,7 +274,7 @@ void OnRestrictedArts(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnApprenticeValues(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnApprenticeValues(TSessionContext&, TPayloadReader& r) {
   TMartialState* state = MartialState();
   if (!state) return;
   state->FApprenticeValuesPresent = 1;
@@ -288,7 +290,7 @@ void OnApprenticeValues(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnStudyWugon2(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnStudyWugon2(TSessionContext&, TPayloadReader& r) {
   const uint16_t a = r.U16("the art");
   const uint16_t b = r.U16("the level");
   const uint32_t c = r.U32("the proficiency");
@@ -301,7 +303,7 @@ void OnStudyWugon2(TSessionContext&, TPayloadReader& r) {
 }
 
 // ---- 45: the antidote lines of the character sheet ----
-void OnAntidoteStatus(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnAntidoteStatus(TSessionContext&, TPayloadReader& r) {
   const uint8_t n = r.U8("the poison grade");
   const uint8_t m = r.U8("the state");
   Twb_InfoForm* sheet = SessionSlot(&THudState::wb_InfoForm);
@@ -316,13 +318,13 @@ void OnAntidoteStatus(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnDialogueList(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnDialogueList(TSessionContext&, TPayloadReader& r) {
   const int32_t pending = wb_CommandForm ? wb_CommandForm->FPendingDialogValue : 0;
   if (pending == 111) BuildOzmListPop(185, 46, r.Rest());
   if (pending == 112) BuildOzmListPop(185, 47, r.Rest());
 }
 
-void OnTraineeExpelled(TSessionContext&, TPayloadReader& r) {
+void TMartialState::OnTraineeExpelled(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the trainee");
   const uint8_t result = r.U8("the result");
   const Twb_Player* p = KnownPlayer(id);
@@ -332,35 +334,9 @@ void OnTraineeExpelled(TSessionContext&, TPayloadReader& r) {
   if (result == 3) Notice(name + "不是见习生");
 }
 
-}  // namespace
-
 void ApplyExpulsionPenalty(Twb_Role& Role, uint16_t Sect) {
   if (Sect == 0 || Sect > kLastBuiltInSect) return;
   const auto cut = [](uint16_t level) { return static_cast<uint16_t>(std::lround(level * 0.8)); };
   for (TRoleBasicSkill& s : Role.FBasicSkills) s.Level = cut(s.Level);
   for (TRoleArtRecord& a : Role.FArts) a.Level = cut(a.Level);
-}
-
-void RegisterMasterHandlers(TDispatch& d) {
-  d.AddSub(185, 12, "OnWugonTrainWindow", OnWugonTrainWindow);
-  d.AddSub(185, 13, "OnWugonTrainNotice13", OnWugonTrainNotice13);
-  d.AddSub(185, 14, "OnWugonTrainNotice14", OnWugonTrainNotice14);
-  d.AddSub(185, 15, "OnWugonTrainInfo", OnWugonTrainInfo);
-  d.AddSub(185, 16, "OnApprenticeRequest", OnApprenticeRequest);
-  d.AddSub(185, 17, "OnApprenticeInfo", OnApprenticeInfo);
-  d.AddSub(185, 18, "OnApprenticeExpelled", OnApprenticeExpelled);
-  d.AddSub(185, 19, "OnExpelledByMaster", OnExpelledByMaster);
-  d.AddSub(185, 20, "OnWarningSent", OnWarningSent);
-  d.AddSub(185, 21, "OnWarningReceived", OnWarningReceived);
-  d.AddSub(185, 22, "OnWarningCancelled", OnWarningCancelled);
-  d.AddSub(185, 23, "OnWarningCancelReceived", OnWarningCancelReceived);
-  d.AddSub(185, 24, "OnLearnRestriction", OnLearnRestriction);
-  d.AddSub(185, 25, "OnMasterName", OnMasterName);
-  d.AddSub(185, 26, "OnApprenticeList", OnApprenticeList);
-  d.AddSub(185, 27, "OnRestrictedArts", OnRestrictedArts);
-  d.AddSub(185, 28, "OnApprenticeValues", OnApprenticeValues);
-  d.AddSub(185, 30, "OnStudyWugon2", OnStudyWugon2);
-  d.AddSub(185, 45, "OnAntidoteStatus", OnAntidoteStatus);
-  d.AddSub(185, 46, "OnDialogueList", OnDialogueList);
-  d.AddSub(185, 47, "OnTraineeExpelled", OnTraineeExpelled);
 }

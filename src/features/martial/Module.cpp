@@ -24,8 +24,10 @@
 #include "features/martial/Ozm_RecordWugon.h"
 #include "features/martial/EditLight.h"
 #include "features/martial/SCTransmigration.h"
+#include "world/session/StateHandlers.h"
 
 void RegisterMartial(TGameModule& m) {
+  TStateHandlers<TMartialState> h(m);
   m.On<TTeachingWindowAsked>([](TTeachingWindowAsked&) {
     if (Twix_WuGonTrain* w = Twix_WuGonTrain::Ensure()) w->Open();
   });
@@ -47,7 +49,27 @@ void RegisterMartial(TGameModule& m) {
     preview->Step();
   });
   m.On<TDrillWindowAsked>([](TDrillWindowAsked& e) { e.Open = SessionSlot(&TMartialState::wb_DrillWugon) != nullptr; });
-  RegisterMasterHandlers(m.Handlers());
+  h.Sub<&TMartialState::OnWugonTrainWindow>(185, 12);
+  h.Sub<&TMartialState::OnWugonTrainNotice13>(185, 13);
+  h.Sub<&TMartialState::OnWugonTrainNotice14>(185, 14);
+  h.Sub<&TMartialState::OnWugonTrainInfo>(185, 15);
+  h.Sub<&TMartialState::OnApprenticeRequest>(185, 16);
+  h.Sub<&TMartialState::OnApprenticeInfo>(185, 17);
+  h.Sub<&TMartialState::OnApprenticeExpelled>(185, 18);
+  h.Sub<&TMartialState::OnExpelledByMaster>(185, 19);
+  h.Sub<&TMartialState::OnWarningSent>(185, 20);
+  h.Sub<&TMartialState::OnWarningReceived>(185, 21);
+  h.Sub<&TMartialState::OnWarningCancelled>(185, 22);
+  h.Sub<&TMartialState::OnWarningCancelReceived>(185, 23);
+  h.Sub<&TMartialState::OnLearnRestriction>(185, 24);
+  h.Sub<&TMartialState::OnMasterName>(185, 25);
+  h.Sub<&TMartialState::OnApprenticeList>(185, 26);
+  h.Sub<&TMartialState::OnRestrictedArts>(185, 27);
+  h.Sub<&TMartialState::OnApprenticeValues>(185, 28);
+  h.Sub<&TMartialState::OnStudyWugon2>(185, 30);
+  h.Sub<&TMartialState::OnAntidoteStatus>(185, 45);
+  h.Sub<&TMartialState::OnDialogueList>(185, 46);
+  h.Sub<&TMartialState::OnTraineeExpelled>(185, 47);
   m.Window(&TMartialState::wb_WuGonTrain);
   m.Window(&TMartialState::wb_WuGonTrainInfo);
   m.Window(&TMartialState::wb_LearnRestriction);

@@ -37,10 +37,10 @@ TOzm_RecordWugon::TOzm_RecordWugon() {
   CloseButton->SetBounds(233, 0, 16, 16);
   CloseButton->Visible = true;
   PageUpButton->SetBounds(237, 40, 12, 12);
-  PageUpButton->Picture = p.PictureNo("scr007");
+  SetButtonPicture(*PageUpButton, "scr007");
   PageUpButton->Visible = true;
   PageDownButton->SetBounds(237, Height - 72, 12, 12);
-  PageDownButton->Picture = p.PictureNo("scr008");
+  SetButtonPicture(*PageDownButton, "scr008");
   PageDownButton->Visible = true;
   Thumb->SetBounds(238, kThumbTop, 10, 10);
   Thumb->Picture = p.PictureNo("scr005");

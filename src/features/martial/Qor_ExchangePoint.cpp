@@ -49,7 +49,7 @@ Tqor_ExchangePoint::Tqor_ExchangePoint() : FWalker(std::make_unique<Twb_RandomPa
   for (int32_t i = 1; i <= 5; ++i) {
     auto* b = new Twb_AddButton(this);
     b->SetBounds(385, 147 + 20 * i, 11, 11);
-    b->Picture = p.PictureNo("lottery2");
+    SetButtonPicture(*b, "lottery2");
     b->Tag = i;
     b->Visible = true;
     b->SetEnabled(true);

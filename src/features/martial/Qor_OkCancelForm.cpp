@@ -23,7 +23,7 @@ std::string Byte(uint32_t v) { return std::string(1, static_cast<char>(v & 0xFF)
 Twb_Button* MakeButton(Twb_Form* owner, int32_t left, int32_t top, const char* picture) {
   auto* b = new Twb_Button(owner);
   b->SetBounds(left, top, 48, 20);
-  b->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*b, picture);
   b->Visible = true;
   return b;
 }

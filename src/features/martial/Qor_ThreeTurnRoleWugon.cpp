@@ -70,7 +70,7 @@ TQor_ThreeTurnRoleWugon::TQor_ThreeTurnRoleWugon() {
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(500, 345, 70, 30);
-  FOkButton->Picture = p.PictureNo("famark24");
+  SetButtonPicture(*FOkButton, "famark24");
   FOkButton->Visible = true;
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
   Fill();

@@ -19,7 +19,7 @@ bool FreePointKind(uint8_t k) { return k == 5 || k == 6 || k == 7 || k == 9; }
 Twb_Button* MakeButton(Twb_Form* owner, const char* picture, int32_t left, int32_t top, int32_t w, int32_t h) {
   auto* b = new Twb_Button(owner);
   b->SetBounds(left, top, w, h);
-  b->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*b, picture);
   b->Visible = true;
   return b;
 }

@@ -150,18 +150,18 @@ TSC_DelSKillForm::TSC_DelSKillForm() {
   FScrollBar->Visible = true;
   FDeleteButton = new Twb_Button(this);
   FDeleteButton->SetBounds(180, 315, 48, 20);
-  FDeleteButton->Picture = p.PictureNo(Pick("Skl004s", "Skl004"));
+  SetButtonPicture(*FDeleteButton, Pick("Skl004s", "Skl004"));
   FDeleteButton->Visible = true;
   FDeleteButton->OnPress = [this](TShiftState, int) { DeleteClick(); };
   FLifeTab = new Twb_TabButton(this);
   FLifeTab->SetBounds(100, 45, 80, 20);
-  FLifeTab->Picture = p.PictureNo(Pick("skl002s", "skl002"));
+  SetButtonPicture(*FLifeTab, Pick("skl002s", "skl002"));
   FLifeTab->Visible = true;
   FLifeTab->SetSelected(1);
   FLifeTab->OnPress = [this](TShiftState, int) { ShowLifeSkills(); };
   FArtTab = new Twb_TabButton(this);
   FArtTab->SetBounds(230, 45, 80, 20);
-  FArtTab->Picture = p.PictureNo(Pick("Skl003s", "Skl003"));
+  SetButtonPicture(*FArtTab, Pick("Skl003s", "Skl003"));
   FArtTab->Visible = true;
   FArtTab->OnPress = [this](TShiftState, int) { ShowArts(); };
   FCloseButton = AddCloseButton(this, 372, 20);
@@ -330,7 +330,7 @@ Twix_PickSkillPtForm::Twix_PickSkillPtForm() {
   Picture = p.PictureNo("add001");
   FCancelButton = new Twb_Button(this);
   FCancelButton->SetBounds(71, 154, 48, 20);
-  FCancelButton->Picture = p.PictureNo(Pick("flw003s", "flw003"));
+  SetButtonPicture(*FCancelButton, Pick("flw003s", "flw003"));
   FCancelButton->Visible = true;
   FCancelButton->OnPress = [this](TShiftState, int) { Close(); };
 }

@@ -110,7 +110,7 @@ TOzm_StudyWugon::TOzm_StudyWugon() {
   FSecondPicture = p.PictureNo("teach07");
   auto arrow = [&](int32_t x, int32_t y, const char* key, void (TOzm_StudyWugon::*scroll)()) {
     auto* b = new Twb_Button(this);
-    b->Picture = p.PictureNo(key);
+    SetButtonPicture(*b, key);
     b->SetBounds(x, y, 20, 18);
     b->OnPress = [this, scroll](TShiftState, int) { (this->*scroll)(); };
     return b;

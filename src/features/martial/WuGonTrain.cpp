@@ -88,7 +88,7 @@ Twix_WuGonTrain::Twix_WuGonTrain() {
   const auto button = [&](int32_t y, const char* key, void (Twix_WuGonTrain::*run)()) {
     auto* b = new Twb_Button(this);
     b->SetBounds(595, y, 74, 30);
-    b->Picture = p.PictureNo(key);
+    SetButtonPicture(*b, key);
     b->OnPress = [this, run](TShiftState, int) { (this->*run)(); };
     return b;
   };
@@ -98,7 +98,7 @@ Twix_WuGonTrain::Twix_WuGonTrain() {
   for (int i = 0; i < 2; ++i) {
     auto* t = new Twb_TabButton(this);
     t->SetBounds(58 + 88 * i, 140, 88, 20);
-    t->Picture = p.PictureNo(tabPictures[i]);
+    SetButtonPicture(*t, tabPictures[i]);
     t->Tag = i + 1;
     t->OnPress = [this, i](TShiftState, int) { SelectTab(i + 1); };
     FTabs[static_cast<size_t>(i)] = t;

@@ -48,7 +48,7 @@ Twix_WuGonTrainInfo::Twix_WuGonTrainInfo() {
     const auto button = [&](int32_t y, const char* key, void (Twix_WuGonTrainInfo::*run)()) {
       auto* b = new Twb_Button(this);
       b->SetBounds(348, y, 48, 20);
-      b->Picture = p.PictureNo(key);
+      SetButtonPicture(*b, key);
       b->OnPress = [this, run](TShiftState, int) { (this->*run)(); };
       return b;
     };

@@ -93,7 +93,7 @@ Tqor_DrillWugon::Tqor_DrillWugon() {
   FTrackPicture = p.PictureNo("scr004");
   martial_draw::MakeListControls(*this, 337, 344);
   FOkButton = new Twb_Button(this);
-  FOkButton->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "log011s" : "log011");
+  SetButtonPicture(*FOkButton, IsSimplifiedChinese(false) ? "log011s" : "log011");
   FOkButton->SetBounds(290, 260, 48, 20);
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
 }

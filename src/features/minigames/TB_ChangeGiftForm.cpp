@@ -38,7 +38,7 @@ Twb_Label* GiftLabel(Twb_GrBasic* Parent, int32_t X, int32_t Y, int32_t Width, u
 Twb_Button* GiftButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, int32_t W, int32_t H, const char* Key) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->Visible = true;
   return b;
 }

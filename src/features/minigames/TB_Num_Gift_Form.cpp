@@ -59,7 +59,7 @@ TB_Num_Gift_Form::TB_Num_Gift_Form() {
   FClaimButton->OnPress = [this](TShiftState, int) { ClaimClick(); };
   FCloseButton = new Twb_Button(this);
   FCloseButton->SetBounds(292, 9, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->SetCursor(9);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };

@@ -64,7 +64,7 @@ bool AllDigits(const std::string& Text) {
 Twb_Button* LotteryButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(X, Y, 86, 30);
-  b->Picture = WidgetPaint().PictureNo(IsSimplifiedChinese(false) ? std::string(Key) + "s" : std::string(Key));
+  SetButtonPicture(*b, IsSimplifiedChinese(false) ? std::string(Key) + "s" : std::string(Key));
   b->Visible = true;
   return b;
 }
@@ -119,7 +119,7 @@ TB_SelectNumPop::TB_SelectNumPop() {
   }
   FCloseButton = new Twb_Button(this);
   FCloseButton->SetBounds(215, 8, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->SetCursor(9);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { Hide(); };
@@ -167,7 +167,7 @@ TB_SelectNumForm::TB_SelectNumForm() {
   Picture = p.PictureNo("lote06");
   FCloseButton = new Twb_Button(this);
   FCloseButton->SetBounds(545, 9, 16, 16);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->SetCursor(9);
   FCloseButton->Visible = true;
   FCloseButton->OnPress = [this](TShiftState, int) { CloseClick(); };

@@ -12,7 +12,7 @@
 Twb_Button* EditorPictureButton(Twb_GrBasic* Parent, const std::string& Key, int32_t X, int32_t Y, int32_t W,
                                 int32_t H, std::function<void()> Action) {
   auto* b = new Twb_Button(Parent);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->SetBounds(X, Y, W, H);
   b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
   return b;
@@ -20,7 +20,7 @@ Twb_Button* EditorPictureButton(Twb_GrBasic* Parent, const std::string& Key, int
 
 Twb_CloseButton* EditorCloseButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, std::function<void()> Action) {
   auto* b = new Twb_CloseButton(Parent);
-  b->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*b, "cls002");
   b->SetBounds(X, Y, 17, 17);
   b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
   return b;

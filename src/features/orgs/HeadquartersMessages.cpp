@@ -13,25 +13,22 @@
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "net/PayloadReader.h"
 #include "world/OrgManager.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 
-namespace {
-
-void OnAttackSchedule(TSessionContext&, TPayloadReader& r) {
+void TOrgsState::OnAttackSchedule(TSessionContext&, TPayloadReader& r) {
   const std::string text = r.Rest();
   if (SessionSlot(&TWorldState::wb_OrgManager) && SessionSlot(&TWorldState::wb_OrgManager)->GetOwnPosition() == 1) return OpenGuardTalk(TOzm_NpcTalk::kScheduleGuard, text);
   OpenAttackSchedule(text);
 }
 
-void OnWarGuard(TSessionContext&, TPayloadReader& r) { OpenGuardTalk(TOzm_NpcTalk::kWarGuard, r.Rest()); }
+void TOrgsState::OnWarGuard(TSessionContext&, TPayloadReader& r) { OpenGuardTalk(TOzm_NpcTalk::kWarGuard, r.Rest()); }
 
-void OnAttackBooking(TSessionContext&, TPayloadReader& r) { OpenAttackBooking(r.Rest()); }
+void TOrgsState::OnAttackBooking(TSessionContext&, TPayloadReader& r) { OpenAttackBooking(r.Rest()); }
 
-void OnPeakRanking(TSessionContext&, TPayloadReader& r) { OpenPeakRanking(r.Rest()); }
+void TOrgsState::OnPeakRanking(TSessionContext&, TPayloadReader& r) { OpenPeakRanking(r.Rest()); }
 
 // Two bytes: the scene (the dialogue kind less 5) and the outcome the server fixed.
-void OnRoadEncounter(TSessionContext&, TPayloadReader& r) {
+void TOrgsState::OnRoadEncounter(TSessionContext&, TPayloadReader& r) {
   const uint8_t scene = r.U8("the scene");
   const uint8_t outcome = r.U8("the outcome");
   TDrillWindowAsked drill;
@@ -48,15 +45,4 @@ void OnRoadEncounter(TSessionContext&, TPayloadReader& r) {
 
 // Up to four u32 amounts: wood, stone, steel and charcoal in stock. The first opens the
 // donation window, later ones only change its figures.
-void OnHeadquartersStock(TSessionContext&, TPayloadReader& r) { ShowHeadquartersStock(r.Rest()); }
-
-}  // namespace
-
-void RegisterHeadquartersHandlers(TDispatch& d) {
-  d.AddSub(181, 9, "OnFeatureMessage181", OnAttackSchedule);
-  d.AddSub(181, 10, "OnFeatureMessage181", OnWarGuard);
-  d.AddSub(181, 11, "OnFeatureMessage181", OnAttackBooking);
-  d.AddSub(181, 34, "OnFeatureMessage181", OnPeakRanking);
-  d.AddSub(188, 61, "OnTeacherNpc", OnRoadEncounter);
-  d.AddSub(180, 4, "OnOrgBidding", OnHeadquartersStock);
-}
+void TOrgsState::OnHeadquartersStock(TSessionContext&, TPayloadReader& r) { ShowHeadquartersStock(r.Rest()); }

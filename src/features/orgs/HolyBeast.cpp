@@ -22,7 +22,6 @@
 #include "world/MainRole.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/orgs/OrgsState.h"
@@ -35,7 +34,6 @@ constexpr uint16_t kBeastAmountText = 0xFFE0;
 constexpr TRect kBeastFeedButton{400, 400, 486, 430};
 constexpr TRect kBeastBarArea{406, 346, 634, 371};
 constexpr int32_t kBeastFrames = 10;
-constexpr uint8_t kBeastRecordsSub = 51, kBeastExperienceSub = 50;
 constexpr int32_t kBeastPromptLimit = 5, kBeastPromptDefaultLimit = 16;
 
 void BeastModal(Twb_GrBasic* Window) {
@@ -306,11 +304,9 @@ void OpenFeedUnitWindow(int32_t Headquarters) {
 
 // ---- The beast records ----
 
-namespace {
-
 // Triples of headquarters 1..8, level and series; the figure follows them. Another
 // headquarters number is a fault: the rest of the message goes.
-void OnBeastRecords(TSessionContext&, TPayloadReader& r) {
+void TOrgsState::OnBeastRecords(TSessionContext&, TPayloadReader& r) {
   while (r.Left() >= 3) {
     const uint8_t slot = r.U8("the headquarters");
     const uint8_t level = r.U8("the level");
@@ -324,17 +320,10 @@ void OnBeastRecords(TSessionContext&, TPayloadReader& r) {
 }
 
 // Pairs of slot and experience.
-void OnBeastExperience(TSessionContext&, TPayloadReader& r) {
+void TOrgsState::OnBeastExperience(TSessionContext&, TPayloadReader& r) {
   while (r.Left() >= 5) {
     const uint8_t slot = r.U8("the slot");
     const int32_t experience = r.I32("the experience");
     if (TBeastRecord* b = BeastRecordOfHeadquarters(slot)) b->Experience = experience;
   }
-}
-
-}  // namespace
-
-void RegisterHolyBeastHandlers(TDispatch& d) {
-  d.AddSub(169, kBeastRecordsSub, "HandleContestMessage", OnBeastRecords);
-  d.AddSub(169, kBeastExperienceSub, "HandleContestMessage", OnBeastExperience);
 }

@@ -12,7 +12,6 @@
 class Twb_Button;
 class Twb_CloseButton;
 class Twb_Editor;
-class TDispatch;
 class TOzm_Grid;
 
 class Tqor_NewHoly : public Twb_Form {
@@ -98,5 +97,3 @@ void CloseHolyBeastWindow();
 // The command panel's feeding amount for headquarters 1..8 that the leader's
 // organisation holds: the window, unless one is open or the beast is not upgraded.
 void OpenFeedUnitWindow(int32_t Headquarters);
-
-void RegisterHolyBeastHandlers(TDispatch& d);

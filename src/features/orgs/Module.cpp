@@ -25,13 +25,10 @@
 #include "world/session/GameModule.h"
 #include "features/orgs/ZoneStoreForm.h"
 #include "features/orgs/ZoneWorkForm.h"
-
-class TDispatch;
-
-void RegisterOrgWindowHandlers(TDispatch& d);
-void RegisterHeadquartersHandlers(TDispatch& d);
+#include "world/session/StateHandlers.h"
 
 void RegisterOrgs(TGameModule& m) {
+  TStateHandlers<TOrgsState> h(m);
   m.On<TSummitFightOffered>([](TSummitFightOffered& e) { OfferSummitTalk(e.Npc); });
   // The headquarters editor's window on show lists the changed stock again.
   m.On<TZoneStockChanged>([](TZoneStockChanged&) {
@@ -48,8 +45,15 @@ void RegisterOrgs(TGameModule& m) {
       else SessionSlot(&TWorldState::wb_OrgManager)->OnTitleEntered(Ok, Text);
     });
   });
-  RegisterOrgWindowHandlers(m.Handlers());
-  RegisterHeadquartersHandlers(m.Handlers());
+  h.Code<&TOrgsState::OnOrgJoinRequest>(84);
+  h.Code<&TOrgsState::OnOrgRankList>(88);
+  h.Code<&TOrgsState::OnOrgRules>(89);
+  h.Sub<&TOrgsState::OnAttackSchedule>(181, 9);
+  h.Sub<&TOrgsState::OnWarGuard>(181, 10);
+  h.Sub<&TOrgsState::OnAttackBooking>(181, 11);
+  h.Sub<&TOrgsState::OnPeakRanking>(181, 34);
+  h.Sub<&TOrgsState::OnRoadEncounter>(188, 61);
+  h.Sub<&TOrgsState::OnHeadquartersStock>(180, 4);
   m.Window(&TOrgsState::wb_ViewOrgRankForm);
   m.Window(&TOrgsState::wb_OrgRankForm);
   m.Window(&TOrgsState::wb_OrgRuleForm);
@@ -63,7 +67,8 @@ void RegisterOrgs(TGameModule& m) {
   m.Window(&TOrgsState::wb_OrgMemberForm);
   m.Window(&TOrgsState::wb_ExpelGang);
   m.Window(&TOrgsState::wb_OrgsNews);
-  RegisterHolyBeastHandlers(m.Handlers());
+  h.Sub<&TOrgsState::OnBeastRecords>(169, 51);
+  h.Sub<&TOrgsState::OnBeastExperience>(169, 50);
   m.Window(&TOrgsState::wb_ZoneCompoundPop);
   m.Window(&TOrgsState::wb_ZoneCompound);
   m.Window(&TOrgsState::wb_NewHoly);

@@ -12,7 +12,6 @@
 #include "world/OrgManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "features/orgs/OrgsState.h"
 
@@ -24,7 +23,9 @@ bool OrgWindowInWorld(const char* What) {
   return false;
 }
 
-void OnOrgJoinRequest(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TOrgsState::OnOrgJoinRequest(TSessionContext&, TPayloadReader& r) {
   const uint32_t inviter = r.U32("the inviter id");
   if (SessionSlot(&TOrgsState::wb_AskJoinOrgForm) || !OrgWindowInWorld("an invitation")) return;
   const Twb_Player* p = KnownPlayer(static_cast<int32_t>(inviter));
@@ -34,7 +35,7 @@ void OnOrgJoinRequest(TSessionContext&, TPayloadReader& r) {
   });
 }
 
-void OnOrgRankList(TSessionContext&, TPayloadReader& r) {
+void TOrgsState::OnOrgRankList(TSessionContext&, TPayloadReader& r) {
   if (SessionSlot(&TOrgsState::wb_ViewOrgRankForm)) return;
   const std::optional<TRankList> list = ReadRankList(r.Rest());
   if (!list) return WriteErrorLog("organisation ranks: a rank list shorter than its 12-byte header dropped");
@@ -47,7 +48,7 @@ void OnOrgRankList(TSessionContext&, TPayloadReader& r) {
   });
 }
 
-void OnOrgRules(TSessionContext&, TPayloadReader& r) {
+void TOrgsState::OnOrgRules(TSessionContext&, TPayloadReader& r) {
   if (SessionSlot(&TOrgsState::wb_OrgRuleForm)) return;
   const TOrgRulesPayload rules = ReadOrgRules(r.Rest());
   if (rules.Ignored > 0)
@@ -57,12 +58,4 @@ void OnOrgRules(TSessionContext&, TPayloadReader& r) {
   wb_GameSession->Open(&TOrgsState::wb_OrgRuleForm).Open(rules, [](bool Ok, const std::string& Word) {
     if (SessionSlot(&TWorldState::wb_OrgManager)) SessionSlot(&TWorldState::wb_OrgManager)->OnRuleFormCommand(Ok, Word);
   });
-}
-
-}  // namespace
-
-void RegisterOrgWindowHandlers(TDispatch& d) {
-  d.Add(84, "OnOrgJoinRequest", OnOrgJoinRequest);
-  d.Add(88, "OnOrgRankList", OnOrgRankList);
-  d.Add(89, "OnOrgRules", OnOrgRules);
 }

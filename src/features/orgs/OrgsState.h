@@ -19,7 +19,9 @@ class TOzm_OrgCompetePrice;
 class TOzm_OrgsNews;
 class TOzm_SetOrgFightDay;
 class TOzm_ViewOrgFightDay;
+class TPayloadReader;
 class TQor_ExpelGang;
+class TSessionContext;
 class Tcs_OrgMemberForm;
 class Tqor_HolyGrowItem;
 class Tqor_NewHoly;
@@ -68,6 +70,19 @@ struct TOrgsState : TFeatureState {
   Twb_OrgRankForm* wb_OrgRankForm = nullptr;
   // The open dialogue, or null.
   TOzm_NpcTalk* wb_NpcTalk = nullptr;
+
+  // The organisation windows', the headquarters' and the holy beasts' messages (84, 88, 89, 181/9-11, 34, 188/61, 180/4, 169/50, 51), registered by the module.
+  void OnOrgJoinRequest(TSessionContext& c, TPayloadReader& r);
+  void OnOrgRankList(TSessionContext& c, TPayloadReader& r);
+  void OnOrgRules(TSessionContext& c, TPayloadReader& r);
+  void OnAttackSchedule(TSessionContext& c, TPayloadReader& r);
+  void OnWarGuard(TSessionContext& c, TPayloadReader& r);
+  void OnAttackBooking(TSessionContext& c, TPayloadReader& r);
+  void OnPeakRanking(TSessionContext& c, TPayloadReader& r);
+  void OnRoadEncounter(TSessionContext& c, TPayloadReader& r);
+  void OnHeadquartersStock(TSessionContext& c, TPayloadReader& r);
+  void OnBeastRecords(TSessionContext& c, TPayloadReader& r);
+  void OnBeastExperience(TSessionContext& c, TPayloadReader& r);
 };
 
 // The organisation windows' state of the current session; null outside the world.

@@ -94,7 +94,7 @@ void TOzm_NpcTalk::SetKind(int32_t Kind) {
   FKind = Kind;
   if (FNextButton || !(Kind == 4 || (Kind >= 6 && Kind <= 40))) return;
   FNextButton = new Twb_Button(this);
-  FNextButton->Picture = WidgetPaint().PictureNo("arr202");
+  SetButtonPicture(*FNextButton, "arr202");
   FNextButton->SetBounds(490, 190, 36, 20);
   FNextButton->OnPress = [this](TShiftState, int) { NextClick(); };
 }

@@ -5,15 +5,13 @@
 
 #include "features/outdoor/Ozm_Barbecue.h"
 #include "net/PayloadReader.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/outdoor/OutdoorState.h"
+#include "world/session/StateHandlers.h"
 
-namespace {
-
-void OnBarbecueMessage(TSessionContext& Session, TPayloadReader& r) {
+void TOutdoorState::OnBarbecueMessage(TSessionContext& Session, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
     case 26: {
       const std::string list = r.Rest();
@@ -36,10 +34,9 @@ void OnBarbecueMessage(TSessionContext& Session, TPayloadReader& r) {
   }
 }
 
-}  // namespace
-
 void RegisterOutdoor(TGameModule& m) {
-  m.Handlers().AddSubs(184, 26, 28, "OnBarbecueMessage", OnBarbecueMessage);
+  TStateHandlers<TOutdoorState> h(m);
+  h.Subs<&TOutdoorState::OnBarbecueMessage>(184, 26, 28);
   m.Window(&TOutdoorState::wb_Barbecue);
   m.On<TBarbecueAsked>([](TBarbecueAsked& e) { e.Open = SessionSlot(&TOutdoorState::wb_Barbecue) != nullptr; });
 }

@@ -5,10 +5,15 @@
 #include "world/session/GameSession.h"
 
 class TOzm_Barbecue;
+class TPayloadReader;
+class TSessionContext;
 
 struct TOutdoorState : TFeatureState {
   // The live window, or null.
   TOzm_Barbecue* wb_Barbecue = nullptr;
+
+  // The barbecue's messages (184/26-28), registered by the module.
+  void OnBarbecueMessage(TSessionContext& c, TPayloadReader& r);
 };
 
 // The state of the current session; null outside the world.

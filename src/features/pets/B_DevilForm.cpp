@@ -19,7 +19,6 @@
 #include "ui/kits/TB_ItemGrid.h"
 #include "world/MainRole.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/pets/PetsState.h"
@@ -67,11 +66,11 @@ TB_DevilForm::TB_DevilForm() {
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FDiscardButton = new Twb_Button(this);
   FDiscardButton->SetBounds(70, 315, 48, 20);
-  FDiscardButton->Picture = p.PictureNo(GhostKey("pad008"));
+  SetButtonPicture(*FDiscardButton, GhostKey("pad008"));
   FDiscardButton->OnPress = [this](TShiftState, int) { AskDiscard(); };
   FRenameButton = new Twb_Button(this);
   FRenameButton->SetBounds(195, 315, 48, 20);
-  FRenameButton->Picture = p.PictureNo(GhostKey("pad022"));
+  SetButtonPicture(*FRenameButton, GhostKey("pad022"));
   FRenameButton->OnPress = [this](TShiftState, int) { AskName(); };
 }
 
@@ -278,11 +277,9 @@ void TB_DevilForm::Draw(Twb_MenuHandler& handler) {
   if (wb_MainRole && back) wb_MainRole->DrawNpcSpriteInWindow(540, 220, nullptr, FSprite, 1, 4, FFrame, *back, TRect{}, 0);
 }
 
-namespace {
-
 // 183/50: one value of the pet, chosen by its first byte; 51: the name. The first
 // of either makes the window, hidden.
-void OnLittleGhostWindow(TSessionContext&, TPayloadReader& r) {
+void TPetsState::OnLittleGhostWindow(TSessionContext&, TPayloadReader& r) {
   TB_DevilForm* made = TB_DevilForm::EnsureOpen();
   if (!made) return;
   TB_DevilForm& window = *made;
@@ -297,7 +294,3 @@ void OnLittleGhostWindow(TSessionContext&, TPayloadReader& r) {
     default: return;
   }
 }
-
-}  // namespace
-
-void RegisterLittleGhostHandlers(TDispatch& d) { d.AddSubs(183, 50, 51, "OnLittleGhostWindow", OnLittleGhostWindow); }

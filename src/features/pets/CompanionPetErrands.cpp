@@ -21,7 +21,6 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/cs_Pet.h"
-#include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
 #include "world/WorldState.h"
 
@@ -39,11 +38,6 @@ const std::array<const char*, 18> kErrandTexts = {
 const std::array<const char*, 6> kJobSkillNames = {"贩卖物品技能", "购买物品技能", "寄放物品技能",
                                                    "修复物品技能", "送东西技能",   "寻人技能"};
 
-Tcs_Pet* OwnPet() {
-  Twb_Man* own = wb_ManManager ? wb_ManManager->FOwnMan : nullptr;
-  return own ? own->FPet.get() : nullptr;
-}
-
 int32_t Weight(uint16_t item) { return GetItemRecordIndex(item) ? GetItemRecord(item).Weight : 0; }
 
 TPetItem ReadEntry(TPayloadReader& r) {
@@ -54,7 +48,9 @@ TPetItem ReadEntry(TPayloadReader& r) {
   return e;
 }
 
-void OnPetCarriedItems(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TPetsState::OnPetCarriedItems(TSessionContext&, TPayloadReader& r) {
   SessionValue(&TWorldState::wb_PetItems).ClearGrids();
   while (!r.AtEnd()) {
     const TPetItem e = ReadEntry(r);
@@ -64,7 +60,7 @@ void OnPetCarriedItems(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetItemStored(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetItemStored(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return note_form::Notice("将物品放于宠物身上失败", 2);
   Twb_Role* role = c.Role();
   // What waited for this answer goes back to the bag first.
@@ -84,7 +80,7 @@ void OnPetItemStored(TSessionContext& c, TPayloadReader& r) {
   note_form::Notice("已成功将物品放于宠物身上", 2);
 }
 
-void OnPetItemTaken(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetItemTaken(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return note_form::Notice("将宠物身上物品取回失败", 2);
   Twb_Role* role = c.Role();
   TPetsState* pets = PetsState();
@@ -102,6 +98,8 @@ void OnPetItemTaken(TSessionContext& c, TPayloadReader& r) {
   }
   note_form::Notice("已成功从宠物身上取回物品", 2);
 }
+
+namespace {
 
 // The own pet's errand ends, however its answer ends: the errand and outing marks
 // are cleared even when the answer is cut short, so that the pet is not left busy.
@@ -174,7 +172,9 @@ void PersonFound(TPayloadReader& r) {
   SetResult(1);
 }
 
-void OnPetErrandResult(TSessionContext& c, TPayloadReader& r) {
+}  // namespace
+
+void TPetsState::OnPetErrandResult(TSessionContext& c, TPayloadReader& r) {
   const TErrandEnd end;
   const uint8_t kind = r.U8("the errand kind");
   if (kind == 99) return SetResult(1);
@@ -216,7 +216,7 @@ void OnPetErrandResult(TSessionContext& c, TPayloadReader& r) {
   ErrandNotice(base + 1, 1);
 }
 
-void OnPetMoneyResult(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetMoneyResult(TSessionContext& c, TPayloadReader& r) {
   const uint32_t own = r.U32("the own money");
   const int32_t pet = r.I32("the pet money");
   Twb_Role* role = c.Role();
@@ -226,7 +226,7 @@ void OnPetMoneyResult(TSessionContext& c, TPayloadReader& r) {
   if (SessionSlot(&TPetsState::wb_PetBankForm)) note_form::Notice("宠物金额存取成功", 0);
 }
 
-void OnPetTrainingResult(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetTrainingResult(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   if (result == 1) {
     const uint8_t skill = r.U8("the skill");
@@ -248,11 +248,11 @@ void OnPetTrainingResult(TSessionContext& c, TPayloadReader& r) {
   }
 }
 
-void OnPetTrainingMark(TSessionContext&, TPayloadReader&) {
+void TPetsState::OnPetTrainingMark(TSessionContext&, TPayloadReader&) {
   if (Tcs_Pet* pet = OwnPet()) pet->FTraining = 1;
 }
 
-void OnPetPlayerValue(TSessionContext&, TPayloadReader& r) {
+void TPetsState::OnPetPlayerValue(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   const uint8_t kind = r.U8("the kind");
   std::string text = KnownPlayerName(id);
@@ -260,17 +260,4 @@ void OnPetPlayerValue(TSessionContext&, TPayloadReader& r) {
   else if (kind == 2) text += "的Q宝已找到你的行踪";
   note_form::Notice(text, 0);
   note_form::Notice(text, 0);
-}
-
-}  // namespace
-
-void RegisterCompanionPetErrandHandlers(TDispatch& d) {
-  d.AddSub(183, 34, "OnPetTrainingResult", OnPetTrainingResult);
-  d.AddSub(183, 35, "OnPetCarriedItems", OnPetCarriedItems);
-  d.AddSub(183, 36, "OnPetItemStored", OnPetItemStored);
-  d.AddSub(183, 37, "OnPetItemTaken", OnPetItemTaken);
-  d.AddSub(183, 38, "OnPetErrandResult", OnPetErrandResult);
-  d.AddSub(183, 39, "OnPetMoneyResult", OnPetMoneyResult);
-  d.AddSub(183, 43, "OnPetTrainingMark", OnPetTrainingMark);
-  d.AddSub(183, 44, "OnPetPlayerValue", OnPetPlayerValue);
 }

@@ -10,12 +10,10 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/RoleSettings.h"
-#include "world/session/Dispatch.h"
 #include "features/pets/PetsState.h"
+#include "world/session/SessionContext.h"
 
-namespace {
-
-void OnPetTradeOpen(TSessionContext& Session, TPayloadReader& r) {
+void TPetsState::OnPetTradeOpen(TSessionContext& Session, TPayloadReader& r) {
   if (!RoleOption(kOptionPetTrade)) return;
   const int32_t owner = r.I32("the owner");
   const int32_t other = r.I32("the other party");
@@ -42,7 +40,7 @@ void OnPetTradeOpen(TSessionContext& Session, TPayloadReader& r) {
   window.SetPetOffer(offer, KnownPlayerName(owner), KnownPlayerName(other));
 }
 
-void OnPetTradeItems(TSessionContext&, TPayloadReader& r) {
+void TPetsState::OnPetTradeItems(TSessionContext&, TPayloadReader& r) {
   r.U32("the player");
   const uint8_t kind = r.U8("the kind");
   while (!r.AtEnd()) {
@@ -58,13 +56,13 @@ void OnPetTradeItems(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnPetTradeMoney(TSessionContext&, TPayloadReader& r) {
+void TPetsState::OnPetTradeMoney(TSessionContext&, TPayloadReader& r) {
   r.U32("the player");
   const uint32_t money = r.U32("the money");
   if (SessionSlot(&TPetsState::wb_PetTradeForm)) SessionSlot(&TPetsState::wb_PetTradeForm)->SetMoney(money);
 }
 
-void OnPetTradeDone(TSessionContext&, TPayloadReader&) {
+void TPetsState::OnPetTradeDone(TSessionContext&, TPayloadReader&) {
   if (Tcs_PetTradeForm* window = SessionSlot(&TPetsState::wb_PetTradeForm)) {
     window->CompleteTrade();
     window->CloseWindow();
@@ -72,7 +70,7 @@ void OnPetTradeDone(TSessionContext&, TPayloadReader&) {
   if (wb_NoteForm) wb_NoteForm->AddMessage("完成Q宝交易!", 2);
 }
 
-void OnPetTradeState(TSessionContext& Session, TPayloadReader& r) {
+void TPetsState::OnPetTradeState(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const int32_t id = kind <= 3 ? r.I32("the player") : 0;
   Tcs_PetTradeForm* window = SessionSlot(&TPetsState::wb_PetTradeForm);
@@ -103,14 +101,4 @@ void OnPetTradeState(TSessionContext& Session, TPayloadReader& r) {
     case 4: return note_form::Notice("对方可拥有的Q宝数量已满,无法进行Q宝交易");
     default: return;
   }
-}
-
-}  // namespace
-
-void RegisterCompanionPetTradeHandlers(TDispatch& d) {
-  d.AddSub(183, 27, "OnPetTradeOpen", OnPetTradeOpen);
-  d.AddSub(183, 28, "OnPetTradeItems", OnPetTradeItems);
-  d.AddSub(183, 29, "OnPetTradeMoney", OnPetTradeMoney);
-  d.AddSub(183, 30, "OnPetTradeDone", OnPetTradeDone);
-  d.AddSub(183, 31, "OnPetTradeState", OnPetTradeState);
 }

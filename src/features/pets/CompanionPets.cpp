@@ -15,7 +15,6 @@
 #include "ui/MessageForm.h"
 #include "world/PetItemStore.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
 #include "world/WorldState.h"
 
@@ -27,7 +26,9 @@ void Box(const std::string& text) {
 
 std::string PetName() { return GameContext().Role() ? GameContext().Role()->GetPetName() : std::string(); }
 
-void OnPetBought(TSessionContext& c, TPayloadReader& r) {
+}  // namespace
+
+void TPetsState::OnPetBought(TSessionContext& c, TPayloadReader& r) {
   r.U8("the first byte");
   const uint8_t result = r.U8("the result");
   const uint32_t money = r.U32("the money");
@@ -49,7 +50,7 @@ void OnPetBought(TSessionContext& c, TPayloadReader& r) {
   }
 }
 
-void OnPetRenamed(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetRenamed(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const std::string field = r.Bytes(10, "the name");
   if (result == 1) {
@@ -61,7 +62,7 @@ void OnPetRenamed(TSessionContext& c, TPayloadReader& r) {
 }
 
 // 12 stores the records and opens the pet list, 22 only stores them.
-void OnPetList(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetList(TSessionContext& c, TPayloadReader& r) {
   const uint8_t count = r.U8("the count");
   if (count == 0) return;
   Twb_Role* role = c.Role();
@@ -95,7 +96,7 @@ void OnPetList(TSessionContext& c, TPayloadReader& r) {
   Tcs_PetListForm::Ensure().Open();
 }
 
-void OnPetFostered(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetFostered(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t result = r.U8("the result");
   if (result == 1) {
@@ -107,7 +108,7 @@ void OnPetFostered(TSessionContext& c, TPayloadReader& r) {
   if (wb_SceneCtrl) wb_SceneCtrl->PopEffect();
 }
 
-void OnPetDiscarded(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetDiscarded(TSessionContext& c, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t result = r.U8("the result");
   if (result == 1) {
@@ -126,7 +127,7 @@ void OnPetDiscarded(TSessionContext& c, TPayloadReader& r) {
   }
 }
 
-void OnPetGrowFailed(TSessionContext& c, TPayloadReader& r) {
+void TPetsState::OnPetGrowFailed(TSessionContext& c, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   while (!r.AtEnd()) {
     const uint8_t attribute = r.U8("the attribute");
@@ -144,7 +145,7 @@ void OnPetGrowFailed(TSessionContext& c, TPayloadReader& r) {
   if (result == 2) Box("Q宝成长失败!");
 }
 
-void OnPetCare(TSessionContext&, TPayloadReader& r) {
+void TPetsState::OnPetCare(TSessionContext&, TPayloadReader& r) {
   const uint8_t flag = r.U8("the flag");
   if (flag != 1) return;
   const char* text = "";
@@ -160,6 +161,8 @@ void OnPetCare(TSessionContext&, TPayloadReader& r) {
   }
   note_form::Notice(PetName() + text, 2);
 }
+
+namespace {
 
 // What the pet does while the player works, by work kind (0 general, then wood
 // cutting, sawing, mining and smithing, sword cooling, farming, weaving, fishing, fur
@@ -192,30 +195,12 @@ const std::array<std::array<const char*, 11>, 10> kWorkTexts = {{
      "不知道丢了什么东西到锅里去？", "不小心打翻了锅子"},
 }};
 
-void OnPetState32(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TPetsState::OnPetState32(TSessionContext&, TPayloadReader& r) {
   const uint8_t kind = r.U8("the work kind");
   const uint8_t event = r.U8("the event");
   if (kind >= kWorkTexts.size() || event >= kWorkTexts[kind].size()) return;
   const char* text = kWorkTexts[kind][event];
   note_form::Notice(PetName() + (text ? text : ""), 0);
-}
-
-}  // namespace
-
-void RegisterCompanionPetHandlers(TDispatch& d) {
-  d.AddSub(183, 10, "OnPetBought", OnPetBought);
-  d.AddSub(183, 11, "OnPetRenamed", OnPetRenamed);
-  d.AddSub(183, 12, "OnPetList", OnPetList);
-  d.AddSub(183, 13, "OnPetFostered", OnPetFostered);
-  d.AddSub(183, 15, "OnPetDiscarded", OnPetDiscarded);
-  d.AddSub(183, 16, "OnPetGrowFailed", OnPetGrowFailed);
-  d.AddSub(183, 17, "OnPetFed", OnPetCare);
-  d.AddSub(183, 18, "OnPetTrained", OnPetCare);
-  d.AddSub(183, 19, "OnPetGift", OnPetCare);
-  d.AddSub(183, 20, "OnPetPunished", OnPetCare);
-  d.AddSub(183, 21, "OnPetScolded", OnPetCare);
-  d.AddSub(183, 22, "OnPetList", OnPetList);
-  d.AddSub(183, 25, "OnPetHealed", OnPetCare);
-  d.AddSub(183, 26, "OnPetRested", OnPetCare);
-  d.AddSub(183, 32, "OnPetState32", OnPetState32);
 }

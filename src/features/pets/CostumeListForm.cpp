@@ -113,7 +113,7 @@ constexpr uint8_t kCostumeChildTag = 200;
 Twb_Button* CostumeButton(Twb_GrBasic* Parent, const char* Key, int32_t X, void (Twix_CutBBInfoForm::*Click)(),
                           Twix_CutBBInfoForm* Form) {
   auto* b = new Twb_Button(Parent);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->SetBounds(X, 350, 56, 30);
   b->OnPress = [Form, Click](TShiftState, int) { (Form->*Click)(); };
   return b;

@@ -83,7 +83,7 @@ template <class T>
 T* HorseButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H,
                std::function<void()> Click) {
   auto* b = new T(Parent);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->SetBounds(X, Y, W, H);
   if (Click) b->OnPress = [Click](TShiftState, int) { Click(); };
   return b;

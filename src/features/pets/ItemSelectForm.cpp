@@ -46,18 +46,18 @@ Tcs_ItemSelectForm::Tcs_ItemSelectForm() {
   ClosesItself = true;
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(484, 38, 16, 20);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->OnPress = [this](TShiftState, int) {
     ReturnChosen();
     Close();
   };
   FOk = new Twb_Button(this);
   FOk->SetBounds(333, 342, 56, 30);
-  FOk->Picture = p.PictureNo("saf001");
+  SetButtonPicture(*FOk, "saf001");
   FOk->OnPress = [this](TShiftState, int) { OkClick(); };
   FCancel = new Twb_Button(this);
   FCancel->SetBounds(405, 342, 56, 30);
-  FCancel->Picture = p.PictureNo("saf002");
+  SetButtonPicture(*FCancel, "saf002");
   FCancel->OnPress = [this](TShiftState, int) { CancelClick(); };
   FTabs = MakeBagSectionTabs(this, 16, 187, [](const std::string& Key) { return Key; },
                              [this](int32_t t) { TabClick(t); });

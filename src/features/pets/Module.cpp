@@ -21,20 +21,40 @@
 #include "features/pets/cs_PetTradeForm.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
-
-class TDispatch;
-
-void RegisterCompanionPetHandlers(TDispatch& d);
-void RegisterCompanionPetTradeHandlers(TDispatch& d);
-void RegisterCompanionPetErrandHandlers(TDispatch& d);
-void RegisterLittleGhostHandlers(TDispatch& d);
+#include "world/session/StateHandlers.h"
 
 void RegisterPets(TGameModule& m) {
+  TStateHandlers<TPetsState> h(m);
   m.On<TPetStatusAsked>([](TPetStatusAsked&) { OpenPetStatusWindow(); });
-  RegisterCompanionPetHandlers(m.Handlers());
-  RegisterCompanionPetTradeHandlers(m.Handlers());
-  RegisterCompanionPetErrandHandlers(m.Handlers());
-  RegisterLittleGhostHandlers(m.Handlers());
+  h.Sub<&TPetsState::OnPetBought>(183, 10);
+  h.Sub<&TPetsState::OnPetRenamed>(183, 11);
+  h.Sub<&TPetsState::OnPetList>(183, 12);
+  h.Sub<&TPetsState::OnPetFostered>(183, 13);
+  h.Sub<&TPetsState::OnPetDiscarded>(183, 15);
+  h.Sub<&TPetsState::OnPetGrowFailed>(183, 16);
+  h.Sub<&TPetsState::OnPetCare>(183, 17);
+  h.Sub<&TPetsState::OnPetCare>(183, 18);
+  h.Sub<&TPetsState::OnPetCare>(183, 19);
+  h.Sub<&TPetsState::OnPetCare>(183, 20);
+  h.Sub<&TPetsState::OnPetCare>(183, 21);
+  h.Sub<&TPetsState::OnPetList>(183, 22);
+  h.Sub<&TPetsState::OnPetCare>(183, 25);
+  h.Sub<&TPetsState::OnPetCare>(183, 26);
+  h.Sub<&TPetsState::OnPetState32>(183, 32);
+  h.Sub<&TPetsState::OnPetTradeOpen>(183, 27);
+  h.Sub<&TPetsState::OnPetTradeItems>(183, 28);
+  h.Sub<&TPetsState::OnPetTradeMoney>(183, 29);
+  h.Sub<&TPetsState::OnPetTradeDone>(183, 30);
+  h.Sub<&TPetsState::OnPetTradeState>(183, 31);
+  h.Sub<&TPetsState::OnPetTrainingResult>(183, 34);
+  h.Sub<&TPetsState::OnPetCarriedItems>(183, 35);
+  h.Sub<&TPetsState::OnPetItemStored>(183, 36);
+  h.Sub<&TPetsState::OnPetItemTaken>(183, 37);
+  h.Sub<&TPetsState::OnPetErrandResult>(183, 38);
+  h.Sub<&TPetsState::OnPetMoneyResult>(183, 39);
+  h.Sub<&TPetsState::OnPetTrainingMark>(183, 43);
+  h.Sub<&TPetsState::OnPetPlayerValue>(183, 44);
+  h.Subs<&TPetsState::OnLittleGhostWindow>(183, 50, 51);
   m.Window(&TPetsState::wb_PetListForm);
   m.Window(&TPetsState::wb_MercenaryForm);
   m.Window(&TPetsState::wb_PetTradeForm);

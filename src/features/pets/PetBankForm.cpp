@@ -74,15 +74,15 @@ Tqor_PetBankForm::Tqor_PetBankForm() {
   Picture = p.PictureNo("ivt001");
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(484, 38, 16, 20);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->OnPress = [this](TShiftState, int) { UndoAndClose(); };
   FConfirm = new Twb_Button(this);
   FConfirm->SetBounds(333, 342, 56, 30);
-  FConfirm->Picture = p.PictureNo("saf001");
+  SetButtonPicture(*FConfirm, "saf001");
   FConfirm->OnPress = [this](TShiftState, int) { Confirm(); };
   FCancel = new Twb_Button(this);
   FCancel->SetBounds(405, 342, 56, 30);
-  FCancel->Picture = p.PictureNo("saf002");
+  SetButtonPicture(*FCancel, "saf002");
   FCancel->OnPress = [this](TShiftState, int) { UndoAndClose(); };
   FTabs = MakeBagSectionTabs(this, 16, 187, [](const std::string& Key) { return Key; },
                              [this](int32_t t) { TabClicked(t); });
@@ -252,16 +252,19 @@ void Tqor_PetBankForm::Confirm() {
   for (const TSlot& s : FMoves.Puts)
     if (s.Item == pet_bank::kBackpackItem && pet) pet->FCarriesBackpack = 1;
   const std::string takes = pet_bank::EntryBytes(FMoves.Takes), puts = pet_bank::EntryBytes(FMoves.Puts);
-  TPetsState* state = PetsState();
-  if (Twb_MsgSender* rq = GameContext().Requests(); rq && !takes.empty()) {
-    SendPetBankMsg(*rq, 29, takes, 0);
-    if (state) state->FTakeItems = takes;
-  }
-  if (Twb_MsgSender* rq = GameContext().Requests(); rq && !puts.empty()) {
-    SendPetBankMsg(*rq, 28, puts, 0);
-    if (state) state->FPutItems = puts;
-  }
+  if (!takes.empty()) SendPetBank(29, takes, 0);
+  if (!puts.empty()) SendPetBank(28, puts, 0);
   Close();
+}
+
+void SendPetBank(int Kind, const std::string& Items, int64_t Amount) {
+  Twb_MsgSender* rq = GameContext().Requests();
+  if (!rq) return;
+  SendPetBankMsg(*rq, Kind, Items, Amount);
+  TPetsState* state = PetsState();
+  if (!state) return;
+  if (Kind == 28) state->FPutItems = Items;
+  else if (Kind == 29) state->FTakeItems = Items;
 }
 
 void Tqor_PetBankForm::UndoAndClose() {
@@ -373,11 +376,11 @@ Tqor_InputEditForm::Tqor_InputEditForm() {
   FEditor->OnEnter = [this](uint16_t&, TShiftState) { Confirm(); };
   FOk = new Twb_Button(this);
   FOk->SetBounds(30, 102, 48, 20);
-  FOk->Picture = p.PictureNo("flw002s");
+  SetButtonPicture(*FOk, "flw002s");
   FOk->OnPress = [this](TShiftState, int) { Confirm(); };
   FCancel = new Twb_Button(this);
   FCancel->SetBounds(112, 102, 48, 20);
-  FCancel->Picture = p.PictureNo("flw003s");
+  SetButtonPicture(*FCancel, "flw003s");
   FCancel->OnPress = [this](TShiftState, int) { Close(); };
 }
 

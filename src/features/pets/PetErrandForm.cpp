@@ -111,12 +111,12 @@ Tqor_PetLifeSkillForm::Tqor_PetLifeSkillForm() {
   const auto button = [&](const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, H);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     return b;
   };
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(430, 36, 16, 20);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FSend = button("pad020", 110, 396, 77, 34);
   FSend->OnPress = [this](TShiftState, int) { Send(); };

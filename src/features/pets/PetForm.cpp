@@ -81,7 +81,7 @@ Tcs_PetForm::Tcs_PetForm() {
   const auto button = [&](const std::string& Key, int32_t X, int32_t Y, int32_t W, int32_t H, void (Tcs_PetForm::*Click)()) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, H);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
     return b;
   };

@@ -33,20 +33,20 @@ Tcs_PetPointForm::Tcs_PetPointForm() {
     const auto value = static_cast<TValue>(v);
     FPlus[v] = new Twb_Button(this);
     FPlus[v]->SetBounds(106, kRowY[v], 15, 15);
-    FPlus[v]->Picture = p.PictureNo("new005");
+    SetButtonPicture(*FPlus[v], "new005");
     FPlus[v]->OnPress = [this, value](TShiftState, int) { Raise(value); };
     FMinus[v] = new Twb_Button(this);
     FMinus[v]->SetBounds(126, kRowY[v], 15, 15);
-    FMinus[v]->Picture = p.PictureNo("new006");
+    SetButtonPicture(*FMinus[v], "new006");
     FMinus[v]->OnPress = [this, value](TShiftState, int) { Lower(value); };
   }
   FOk = new Twb_Button(this);
   FOk->SetBounds(70, 200, 48, 20);
-  FOk->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*FOk, "yes001");
   FOk->OnPress = [this](TShiftState, int) { OkClick(); };
   FCancel = new Twb_Button(this);
   FCancel->SetBounds(140, 200, 48, 20);
-  FCancel->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*FCancel, "yes002");
   FCancel->OnPress = [this](TShiftState, int) { CancelClick(); };
   LoadValues();
 }

@@ -146,7 +146,7 @@ Twix_SelSkillForm::Twix_SelSkillForm() {
   Picture = p.PictureNo("add002");
   FButton = new Twb_Button(this);
   FButton->SetBounds(90, 198, 48, 20);
-  FButton->Picture = p.PictureNo(IsSimplifiedChinese(false) ? "flw003s" : "flw003");
+  SetButtonPicture(*FButton, IsSimplifiedChinese(false) ? "flw003s" : "flw003");
   FButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

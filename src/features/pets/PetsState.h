@@ -2,6 +2,7 @@
 // What the pets keep for one stay in the world: the item lists (5-byte item
 // references) of the last put-on-pet and take-from-pet requests, kept until the
 // server's answer settles them. Made at world entry by the game session.
+#include <cstdint>
 #include <string>
 
 #include "features/pets/PrisonList.h"
@@ -9,6 +10,8 @@
 #include "world/session/SessionSlots.h"
 
 class TB_DevilForm;
+class TPayloadReader;
+class TSessionContext;
 class Tcs_ItemSelectForm;
 class Tcs_MercenaryForm;
 class Tcs_PetForm;
@@ -62,6 +65,30 @@ struct TPetsState : TFeatureState {
   Tcs_PetPointForm* wb_PetPointForm = nullptr;
   // The prison's inmate list as the last list message of the stay left it.
   TPrisonList wb_PrisonList;
+
+  // The companion pets' messages (183/10-39, 43, 44) and the little ghost's (183/50, 51), registered by the module.
+  void OnPetBought(TSessionContext& c, TPayloadReader& r);
+  void OnPetRenamed(TSessionContext& c, TPayloadReader& r);
+  void OnPetList(TSessionContext& c, TPayloadReader& r);
+  void OnPetFostered(TSessionContext& c, TPayloadReader& r);
+  void OnPetDiscarded(TSessionContext& c, TPayloadReader& r);
+  void OnPetGrowFailed(TSessionContext& c, TPayloadReader& r);
+  void OnPetCare(TSessionContext& c, TPayloadReader& r);
+  void OnPetState32(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeOpen(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeItems(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeMoney(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeDone(TSessionContext& c, TPayloadReader& r);
+  void OnPetTradeState(TSessionContext& c, TPayloadReader& r);
+  void OnPetCarriedItems(TSessionContext& c, TPayloadReader& r);
+  void OnPetItemStored(TSessionContext& c, TPayloadReader& r);
+  void OnPetItemTaken(TSessionContext& c, TPayloadReader& r);
+  void OnPetErrandResult(TSessionContext& c, TPayloadReader& r);
+  void OnPetMoneyResult(TSessionContext& c, TPayloadReader& r);
+  void OnPetTrainingResult(TSessionContext& c, TPayloadReader& r);
+  void OnPetTrainingMark(TSessionContext& c, TPayloadReader& r);
+  void OnPetPlayerValue(TSessionContext& c, TPayloadReader& r);
+  void OnLittleGhostWindow(TSessionContext& c, TPayloadReader& r);
 };
 
 // The pets' state of the current session; null outside the world.
@@ -70,3 +97,7 @@ inline TPetsState* PetsState() { return SessionState<TPetsState>(); }
 // The prison list of the current stay; outside the world a blank record of its own,
 // which keeps nothing.
 inline TPrisonList& PrisonList() { return SessionValue(&TPetsState::wb_PrisonList); }
+
+// The pet bank's request of Kind (28 puts the listed items on the pet, 29 takes them,
+// 31 and 32 the money): a list put or taken waits in the state for the server's answer.
+void SendPetBank(int Kind, const std::string& Items, int64_t Amount);

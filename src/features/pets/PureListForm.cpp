@@ -33,7 +33,7 @@ Tcs_PureListForm::Tcs_PureListForm() {
   const auto button = [&](const char* Key, int32_t Y, void (Tcs_PureListForm::*Click)()) {
     auto* b = new Twb_Button(this);
     b->SetBounds(260, Y, 12, 12);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
     return b;
   };

@@ -61,7 +61,7 @@ Tcs_Mercenary FromCatalogue(int Number) {
 Twb_Button* MercButton(Twb_Form* Parent, const char* Key, int X, int Y, int W, int H, std::function<void()> Click) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->OnPress = [Click = std::move(Click)](TShiftState, int) { Click(); };
   return b;
 }

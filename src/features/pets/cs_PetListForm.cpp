@@ -37,11 +37,10 @@ std::string BoardedDateText(int32_t Time) {
 }  // namespace
 
 Tcs_PetListForm::Tcs_PetListForm() : TPetFigureForm(100, 60, 599, 422, "alf001") {
-  IWidgetPaint& p = WidgetPaint();
   const auto button = [&](const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H, void (Tcs_PetListForm::*Click)()) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, H);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
     return b;
   };

@@ -64,7 +64,7 @@ Tcs_PetTradeForm::Tcs_PetTradeForm() : TPetFigureForm(150, 50, 536, 425, "pad012
   const auto button = [&](const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H, void (Tcs_PetTradeForm::*Click)()) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, H);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
     return b;
   };

@@ -157,7 +157,7 @@ void TOzm_FactionRule::Open(uint8_t Mode, const std::string& Payload) {
   FPunishView = FRuleView = 0;
   LoadPunishEditors();
   const uint16_t sect = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
-  const Twb_Faction* f = SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(sect) : nullptr;
+  const Twb_Faction* f = SessionSects() ? SessionSects()->Find(sect) : nullptr;
   FSectName = f ? f->Name : std::string();
   const int32_t room = 144 - 8 * static_cast<int32_t>(FSectName.size());
   FName->SetCaption(FSectName);

@@ -85,7 +85,7 @@ int32_t OwnSectMap() {
   return CurrentMapNo();
 }
 
-const Twb_Faction* OwnSectRecord() { return SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(OwnSectId()) : nullptr; }
+const Twb_Faction* OwnSectRecord() { return SessionSects() ? SessionSects()->Find(OwnSectId()) : nullptr; }
 
 int32_t CountSelfMadeArts() {
   if (!GameContext().Role()) return 0;
@@ -95,7 +95,7 @@ int32_t CountSelfMadeArts() {
 
 TFoundingStanding FoundingStanding() {
   TFoundingStanding s;
-  s.FoundedBefore = SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->FoundedBefore != 0;
+  s.FoundedBefore = SessionSects() && SessionSects()->FoundedBefore != 0;
   s.OnlineUnits = scene_links::OnlineUnits();
   s.SectId = OwnSectId();
   if (const Twb_Role* r = GameContext().Role()) {
@@ -199,7 +199,7 @@ TSectStanding TOzm_MyFactionForm::Standing() const {
   TSectStanding s;
   s.SectId = OwnSectId();
   s.InJail = Twb_CommandForm::IsJailMap(OwnSectMap());
-  const Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  const Twb_FactionManager* sects = SessionSects();
   s.Master = sects && sects->IsLeader(s.SectId, OwnCharId());
   for (int32_t d = 1; d <= 4; ++d)
     s.Duties[static_cast<size_t>(d)] = sects && sects->IsOfficer(s.SectId, OwnCharId(), d);
@@ -270,7 +270,7 @@ void TOzm_MyFactionForm::ExecuteCommand(int32_t Code) {
       return closeAndSend(kNominationVotes);
     }
     case 309:
-      if (!SessionSlot(&TWorldState::wb_FactionManager) || SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect != 1) return Notice("你已经是正式门派人员了");
+      if (!SessionSects() || SessionSects()->InOwnSect != 1) return Notice("你已经是正式门派人员了");
       Hide();
       return AskConfirm(0, "正式入门派乃大事一件，请考虑清楚，你确定现在要正式入门派吗？",
                         [](bool Ok, int32_t) { OnJoinConfirmed(Ok); });

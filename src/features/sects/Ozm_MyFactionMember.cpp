@@ -131,7 +131,7 @@ void TOzm_MyFactionMember::BuildDutyRows() {
 
 void TOzm_MyFactionMember::LoadDutyIds() {
   const uint16_t sect = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
-  const Twb_Faction* f = SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(sect) : nullptr;
+  const Twb_Faction* f = SessionSects() ? SessionSects()->Find(sect) : nullptr;
   FIds = f ? f->OfficerIds : std::array<int32_t, 8>{};
 }
 
@@ -143,7 +143,7 @@ void TOzm_MyFactionMember::Close() {
 
 void TOzm_MyFactionMember::SaveDuties() {
   const uint16_t sect = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
-  if (Twb_Faction* f = SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(sect) : nullptr) f->OfficerIds = FIds;
+  if (Twb_Faction* f = SessionSects() ? SessionSects()->Find(sect) : nullptr) f->OfficerIds = FIds;
   GameContext().Send(SendSectDuties, FIds);
   Notice("权责分配设定完成");
   Close();

@@ -140,7 +140,7 @@ TOzm_MyFactionRecord::~TOzm_MyFactionRecord() {
 
 void TOzm_MyFactionRecord::Open(const std::string& Payload) {
   const uint16_t sect = GameContext().Role() ? GameContext().Role()->GetSectId() : 0;
-  FMaster = SessionSlot(&TWorldState::wb_FactionManager) && GameContext().Role() && SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(sect, static_cast<int32_t>(GameContext().Role()->FId));
+  FMaster = SessionSects() && GameContext().Role() && SessionSects()->IsLeader(sect, static_cast<int32_t>(GameContext().Role()->FId));
   FReceived = FNotes = ReadSectNotes(Payload);
   Show(0);
   FBar->SetCount(static_cast<int32_t>(kSectNotes));

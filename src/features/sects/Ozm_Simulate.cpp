@@ -216,7 +216,7 @@ TOzm_MessageForm::TOzm_MessageForm() {
   FBackground = WidgetPaint().PictureNo("add002");
   FOK = new Twb_Button(this);
   FOK->SetBounds(100, 198, 48, 20);
-  FOK->Picture = WidgetPaint().PictureNo("yes001");
+  SetButtonPicture(*FOK, "yes001");
   FOK->OnPress = [this](TShiftState, int) { OK(); };
   FOK->SetVisible(true);
   SetVisible(false);

@@ -11,26 +11,14 @@
 #include "world/FactionManager.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/WorldState.h"
+#include "world/session/HandlerKit.h"
 #include "world/session/SessionContext.h"
 
 namespace {
 
+using handlers::ShowBox;
+
 constexpr size_t kAgreedTextBytes = 28;
-
-const Twb_Faction* Sect(uint16_t Id) {
-  const Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
-  return sects ? sects->Find(Id) : nullptr;
-}
-std::string SectName(uint16_t Id) {
-  const Twb_Faction* f = Sect(Id);
-  return f ? f->Name : std::string();
-}
-
-// A message box with one line; nothing while the box does not exist.
-void ShowBox(const std::string& Text) {
-  if (wb_MessageForm) wb_MessageForm->ShowMessage(Text);
-}
 
 }  // namespace
 
@@ -53,7 +41,7 @@ void TSectsState::OnSectMergeDone(TSessionContext& c, TPayloadReader& r) {
     }
     own->SetSectName(SectName(own->FSectId));
   }
-  if (Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager); sects && Sect(from)) sects->Remove(from);
+  if (FSects && Sect(from)) FSects->Remove(from);
 }
 
 void TSectsState::OnSectMergeRefused(TSessionContext&, TPayloadReader&) { note_form::Notice("门派仓库的东西太多,无法被并"); }

@@ -1,14 +1,13 @@
 // The player-founded sects (code 191, sub-codes up to 51): founding, masters, members
 // joining and leaving, rank titles, elders, dissolution, the own sect's state bytes,
 // penalties, votes, mail, the sect's money and items, and what goes to the sect's
-// windows (SectWindows.h); the handlers are the sects' state's and registered by the
-// module. The children's sub-codes are the children's; the founding's question and
+// windows, which the state opens; the handlers are the sects' state's and registered by
+// the module. The children's sub-codes are the children's; the founding's question and
 // vote (191/38, 39) stay with the stage, whose founding dialogue they hand over to.
 // Every character id is refused from 2^31 on; the rest of such a message is dropped.
 #include <string>
 
 #include "engine/tables/ItemTable.h"
-#include "features/sects/SectWindows.h"
 #include "features/sects/SectsState.h"
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
@@ -18,40 +17,19 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/WorldState.h"
+#include "world/session/HandlerKit.h"
 #include "world/session/SessionContext.h"
 
 namespace {
 
+using handlers::KnownName;
+using handlers::kWarningLetter;
 using note_form::Notice;
-
-std::string KnownName(int32_t Id) { return KnownPlayerName(Id); }
-
-// The warning letter the master sends a member (an item of the bag).
-constexpr uint16_t kWarningLetter = 58137;
 
 // Founding a sect costs the founder this much money.
 constexpr uint32_t kFoundingCost = 5'000'000;
 
 uint16_t OwnSect(const TSessionContext& c) { return c.Role() ? c.Role()->GetSectId() : 0; }
-
-std::string FactionName(uint16_t SectId) {
-  const Twb_Faction* f = SessionSlot(&TWorldState::wb_FactionManager) ? SessionSlot(&TWorldState::wb_FactionManager)->Find(SectId) : nullptr;
-  return f ? f->Name : std::string();
-}
-
-// The player's records (the directory's, which the character on the map shares) take
-// the sect id and name; sect 0 clears both.
-void JoinSect(int32_t Id, uint16_t SectId) {
-  Twb_Player* p = KnownPlayer(Id);
-  if (!p) return;
-  p->FSectId = SectId;
-  p->SetSectName(SectId == 0 ? std::string() : FactionName(SectId));
-}
-
-void SetOwnStatus(uint8_t Value) {
-  if (SessionSlot(&TWorldState::wb_FactionManager)) SessionSlot(&TWorldState::wb_FactionManager)->InOwnSect = Value;
-}
 
 std::string UnsignedText(uint64_t Value) { return std::to_string(Value); }
 
@@ -68,12 +46,6 @@ void SectChat(const std::string& Text, int32_t Channel) {
 // The sect block at the head of 191/7, which is all the merge data.
 constexpr size_t kMergeDataSize = 104;
 
-// The own character is the master of the own sect.
-bool OwnIsMaster(const TSessionContext& c) {
-  const uint16_t own = OwnSect(c);
-  return own != 0 && SessionSlot(&TWorldState::wb_FactionManager) && SessionSlot(&TWorldState::wb_FactionManager)->IsLeader(own, c.OwnId());
-}
-
 // The sect main window takes a merge vote to the server when at least half of the
 // members agree; a sect with no members never gets there.
 bool MergeVotePasses(const TSectMergeState& State) {
@@ -88,14 +60,14 @@ void TSectsState::OnSectFounded(TSessionContext& c, TPayloadReader& r) {
   const uint16_t id = r.U16("the sect id");
   const uint8_t feature = r.U8("the feature value");
   const std::string name = r.Rest();
-  if (Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager)) sects->AddFaction(founder, id, name);
+  if (FSects) FSects->AddFaction(founder, id, name);
   if (Twb_Player* p = KnownPlayer(founder)) {
     p->FSectId = id;
     p->SetSectName(name);
   }
   if (Twb_Role* role = c.Role(); founder == c.OwnId() && role) {
     role->FMoney = role->FMoney < kFoundingCost ? 0 : role->FMoney - kFoundingCost;
-    SectWindows().ShowFoundingFeatures(feature);
+    ShowFoundingFeatures(feature);
   } else if (KnownPlayer(founder)) {
     Notice("恭贺" + KnownName(founder) + "创立了「" + name + "」门派");
   }
@@ -103,7 +75,7 @@ void TSectsState::OnSectFounded(TSessionContext& c, TPayloadReader& r) {
 
 // 191/4: the master hands over.
 void TSectsState::OnSectMasterHandover(TSessionContext& c, TPayloadReader& r) {
-  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  Twb_FactionManager* sects = FSects;
   const int32_t from = r.NonNegative32("the old master");
   const int32_t to = r.NonNegative32("the new master");
   const uint16_t id = r.U16("the sect id");
@@ -119,12 +91,12 @@ void TSectsState::OnSectMemberJoined(TSessionContext& c, TPayloadReader& r) {
   if (member != c.OwnId()) return;
   if (Twb_Role* role = c.Role()) role->SetSectId(id);
   SetOwnStatus(id != 0 ? 1 : 0);
-  if (id != 0) Notice(KnownName(member) + "已经成为" + FactionName(id) + "门派");
+  if (id != 0) Notice(KnownName(member) + "已经成为" + SectName(id) + "门派");
 }
 
 // 191/11: a rank title changed by the master.
 void TSectsState::OnSectTitleChanged(TSessionContext& c, TPayloadReader& r) {
-  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  Twb_FactionManager* sects = FSects;
   const int32_t member = r.NonNegative32("the member");
   const std::string title = r.Rest();
   Twb_Player* p = KnownPlayer(member);
@@ -137,7 +109,7 @@ void TSectsState::OnSectTitleChanged(TSessionContext& c, TPayloadReader& r) {
 
 // 191/21: the sect ends or its master is recalled.
 void TSectsState::OnSectEnded(TSessionContext& c, TPayloadReader& r) {
-  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  Twb_FactionManager* sects = FSects;
   const uint16_t id = r.U16("the sect id");
   const uint8_t reason = r.U8("the reason");
   const bool keepsSect = reason == 1 || reason == 6;
@@ -157,7 +129,7 @@ void TSectsState::OnSectEnded(TSessionContext& c, TPayloadReader& r) {
 
 // 191/22: the own sect as the server knows it.
 void TSectsState::OnOwnSectKnown(TSessionContext& c, TPayloadReader& r) {
-  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  Twb_FactionManager* sects = FSects;
   const uint16_t id = r.U16("the sect id");
   if (!sects || !sects->Find(id)) return;
   if (Twb_Role* role = c.Role()) role->SetSectId(id);
@@ -166,25 +138,25 @@ void TSectsState::OnOwnSectKnown(TSessionContext& c, TPayloadReader& r) {
 
 // 191/34: a new master.
 void TSectsState::OnSectNewMaster(TSessionContext&, TPayloadReader& r) {
-  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  Twb_FactionManager* sects = FSects;
   const int32_t master = r.NonNegative32("the new master");
   const uint16_t id = r.U16("the sect id");
   if (Twb_Faction* f = sects ? sects->Find(id) : nullptr) f->LeaderId = master;
-  if (KnownPlayer(master)) Notice("恭贺" + KnownName(master) + "接掌" + FactionName(id) + "门派");
+  if (KnownPlayer(master)) Notice("恭贺" + KnownName(master) + "接掌" + SectName(id) + "门派");
 }
 
 // 191/35: a newly joined member becomes a formal one.
 void TSectsState::OnSectFormalMember(TSessionContext& c, TPayloadReader& r) {
   const int32_t member = r.NonNegative32("the member");
   const uint16_t id = r.U16("the sect id");
-  if (KnownPlayer(member)) Notice(KnownName(member) + "正式加入" + FactionName(id) + "门派");
+  if (KnownPlayer(member)) Notice(KnownName(member) + "正式加入" + SectName(id) + "门派");
   if (member == c.OwnId()) SetOwnStatus(0);
 }
 
 // 191/36: the own sect's state bytes.
 void TSectsState::OnOwnSectState(TSessionContext& c, TPayloadReader& r) {
   const std::string b = r.Bytes(4, "the sect state");
-  if (Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager)) {
+  if (Twb_FactionManager* sects = FSects) {
     sects->InOwnSect = static_cast<uint8_t>(b[0]);
     sects->FoundedBefore = static_cast<uint8_t>(b[1]);
     sects->SectStateByte3 = static_cast<uint8_t>(b[2]);
@@ -211,7 +183,7 @@ void TSectsState::OnSectMembersExpelled(TSessionContext&, TPayloadReader& r) {
 
 // 191/46: the elders, slot by slot.
 void TSectsState::OnSectElders(TSessionContext&, TPayloadReader& r) {
-  Twb_FactionManager* sects = SessionSlot(&TWorldState::wb_FactionManager);
+  Twb_FactionManager* sects = FSects;
   for (int32_t slot = 1; !r.AtEnd(); ++slot) {
     const int32_t elder = r.NonNegative32("an elder");
     if (sects && slot <= 8) sects->SetOfficer(slot, elder);
@@ -412,17 +384,16 @@ void TSectsState::OnSectDonation(TSessionContext&, TPayloadReader& r) {
 
 // 191/6: the sect's rules.
 void TSectsState::OnSectRules(TSessionContext& c, TPayloadReader& r) {
-  SectWindows().ShowRules(OwnIsMaster(c) ? 1 : 2, r.Rest());
+  ShowRules(OwnIsMaster(c) ? 1 : 2, r.Rest());
 }
 
 // 191/7: the merge data the main window waits for, or else the member list.
 void TSectsState::OnSectMembersOrMerge(TSessionContext& c, TPayloadReader& r) {
-  TSectWindows& windows = SectWindows();
-  if (!windows.MainWaitsForMergeData()) {
-    windows.ShowMembers(OwnIsMaster(c) ? 1 : 2, r.Rest());
+  if (!MainWaitsForMergeData()) {
+    ShowMembers(OwnIsMaster(c) ? 1 : 2, r.Rest());
     return;
   }
-  const TSectMergeState merge = windows.TakeMergeData(r.Bytes(kMergeDataSize, "the merge data"));
+  const TSectMergeState merge = TakeMergeData(r.Bytes(kMergeDataSize, "the merge data"));
   if (!merge.UnderWay) {
     Notice("无并派状态");
     return;
@@ -433,14 +404,14 @@ void TSectsState::OnSectMembersOrMerge(TSessionContext& c, TPayloadReader& r) {
   } else {
     Notice("同意票未达半数 无法并派");
   }
-  windows.CloseMain();
+  CloseMain();
 }
 
 // 191/20: the sect's features.
-void TSectsState::OnSectFeatures(TSessionContext&, TPayloadReader& r) { SectWindows().ShowFeatures(r.Rest()); }
+void TSectsState::OnSectFeatures(TSessionContext&, TPayloadReader& r) { ShowFeatures(r.Rest()); }
 
 // 191/27: the sect's notes.
-void TSectsState::OnSectNotes(TSessionContext&, TPayloadReader& r) { SectWindows().ShowNotes(r.Rest()); }
+void TSectsState::OnSectNotes(TSessionContext&, TPayloadReader& r) { ShowNotes(r.Rest()); }
 
 // 191/0, 9 and 52 to 60 have no effect.
 void TSectsState::OnSectNoEffect(TSessionContext&, TPayloadReader&) {}

@@ -1,7 +1,11 @@
 #pragma once
-// The sects for one stay in the world: their windows, each lent to its slot while it
-// lives, and the handlers of the sect messages, which reach this state. The game session makes the state at world entry and frees it at leave,
-// after the windows.
+// The sects for one stay in the world: the sect records it writes, its windows (each
+// lent to its slot while it lives, and opened by the state itself) and the handlers of
+// the sect messages, which reach this state. The game session makes the state at world
+// entry and frees it at leave, after the windows.
+#include <cstdint>
+#include <string>
+
 #include "world/session/GameSession.h"
 
 class TOzm_FactionRule;
@@ -14,8 +18,27 @@ class TOzm_Simulate;
 class TOzm_SimulatePop;
 class TPayloadReader;
 class TSessionContext;
+class Twb_FactionManager;
+struct Twb_Faction;
+
+// The merge as the main window read it from the merge data: whether one is under
+// way, its agreeing votes and the sect's member count.
+struct TSectMergeState {
+  bool UnderWay = false;
+  uint32_t AgreeingVotes = 0;
+  uint32_t Members = 0;
+};
 
 struct TSectsState : TFeatureState {
+  // The sect records are the world's tables (the plates, the scene and the command
+  // panel read them too): the state holds its session's slot of them, which the world
+  // objects fill while the world stands.
+  explicit TSectsState(TGameSession& Session);
+  Twb_FactionManager* Sects() const { return FSects; }
+  // The record of a sect and its name; null and empty for one the records lack.
+  const Twb_Faction* Sect(uint16_t Id) const;
+  std::string SectName(uint16_t Id) const;
+
   TOzm_MyFactionForm* wb_MyFactionForm = nullptr;
   TOzm_MyFactionFeature* wb_MyFactionFeature = nullptr;
   TOzm_FactionRule* wb_FactionRule = nullptr;
@@ -75,7 +98,44 @@ struct TSectsState : TFeatureState {
   void OnSectMergeRefused(TSessionContext& c, TPayloadReader& r);
   void OnSectMergeVote(TSessionContext& c, TPayloadReader& r);
   void OnSectMergeApproved(TSessionContext& c, TPayloadReader& r);
+
+  // ---- The windows, which the state opens (a window already up keeps what it shows) ----
+  // The main window's merge entry was chosen and it waits for the server's merge data.
+  bool MainWaitsForMergeData() const;
+  // The main window keeps the merge data block; what it holds.
+  TSectMergeState TakeMergeData(const std::string& Block);
+  void CloseMain();
+  // The member list: the master's duty assignment when he asked from the master's page
+  // of the menu (rights 1), the status view otherwise.
+  void ShowMembers(uint8_t Rights, const std::string& Payload);
+  void ShowRules(uint8_t Rights, const std::string& Record);
+  // The feature values the server sent (191/20), or the preset line of a sect just
+  // founded.
+  void ShowFeatures(const std::string& Data);
+  void ShowFoundingFeatures(uint8_t Preset);
+  void ShowNotes(const std::string& Text);
+  // The help pages shown before the command panel's sect commands, and the sect menu.
+  void OpenHelpPages();
+  void OpenSectMenu();
+
+ private:
+  // The player's records (the directory's, which the character on the map shares) take
+  // the sect id and name; sect 0 clears both.
+  void JoinSect(int32_t Id, uint16_t SectId) const;
+  void SetOwnStatus(uint8_t Value) const;
+  // The own character is the master of the own sect.
+  bool OwnIsMaster(const TSessionContext& c) const;
+  void OpenFeatures(uint8_t Preset, const std::string& Data);
+
+  TGameSession& FSession;
+  Twb_FactionManager*& FSects;
 };
 
 // The state of the current session; null outside the world.
 inline TSectsState* SectsState() { return SessionState<TSectsState>(); }
+// The sect records its windows read and write; null outside the world and before the
+// world stands.
+inline Twb_FactionManager* SessionSects() {
+  const TSectsState* s = SectsState();
+  return s ? s->Sects() : nullptr;
+}

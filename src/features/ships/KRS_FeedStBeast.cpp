@@ -105,12 +105,12 @@ void TKRS_FeedStBeast::LayOut() {
     SetBounds(185, 105, 489, 331);
     FBackground = p.PictureNo("seaf09");
     FClose->SetBounds(456, 9, 23, 23);
-    FClose->Picture = p.PictureNo("seaf08");
+    SetButtonPicture(*FClose, "seaf08");
   } else if (FLevel <= kTopLevel) {
     SetBounds(180, 70, 522, 397);
     FBackground = p.PictureNo("market01");
     FClose->SetBounds(490, 16, 16, 16);
-    FClose->Picture = p.PictureNo("cls002");
+    SetButtonPicture(*FClose, "cls002");
   }
 }
 

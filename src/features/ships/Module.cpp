@@ -24,12 +24,12 @@
 #include "hud/DlgButton.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/PayloadReader.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 #include "engine/util/FrameClock.h"
 #include "world/session/GameModule.h"
 #include "ui/MenuHandler.h"
 #include "hud/HudState.h"
+#include "world/session/StateHandlers.h"
 
 TShipsState::~TShipsState() {
   wb_AmmuManager.reset();
@@ -37,7 +37,10 @@ TShipsState::~TShipsState() {
   FreeShipControl();
 }
 
+void TShipsState::OnHarbourSupplies(TSessionContext&, TPayloadReader& r) { OpenSeaSupply(2, r.Rest()); }
+
 void RegisterShips(TGameModule& m) {
+  TStateHandlers<TShipsState> h(m);
   // The shipyard's market as the items' ship list reads it: the names of a ship's
   // parts, the ship the player clicked still offered, the naming of a bought ship and
   // the lock back to the market.
@@ -105,9 +108,10 @@ void RegisterShips(TGameModule& m) {
   });
   m.State<TShipsState>();
   m.Window(&THudState::wb_CtrlBoat);
-  RegisterShipControlHandlers(m.Handlers());
+  RegisterShipControlHandlers(h);
+  RegisterShipMessages(h);
   m.Window(&TShipsState::wb_BuildStock);
-  RegisterShipBuildHandlers(m.Handlers());
+  RegisterShipBuildHandlers(h);
   // The items and the battle ask about the own ship; a sea battle trades the ship's
   // control window for the control panel, and back.
   m.On<TBoatManagerAsked>([](TBoatManagerAsked& e) { e.Exists = wb_BoatManager != nullptr; });
@@ -177,8 +181,7 @@ void RegisterShips(TGameModule& m) {
   m.Window(&TShipsState::wb_InvitManGetOnShip);
   m.Window(&TShipsState::wb_AllotWork);
   // 186/45: stores bought for a ship in the harbour.
-  m.Handlers().AddSub(186, 45, "TOzm_SeaSupply.Fill",
-                      [](TSessionContext&, TPayloadReader& r) { OpenSeaSupply(2, r.Rest()); });
+  h.Sub<&TShipsState::OnHarbourSupplies>(186, 45);
   // The window's buttons and keys reach the ship rules; the crew pop-up is the
   // session's.
   m.Window(&TShipsState::wb_WorkerPop);
@@ -201,7 +204,7 @@ void RegisterShips(TGameModule& m) {
   m.Window(&TShipsState::wb_BoatMenuTemp);
   m.On<TRideShipMenuAsked>([](TRideShipMenuAsked& e) { e.Open = SessionSlot(&TShipsState::wb_BoatMenuTemp) != nullptr; });
   m.On<TRideShipMenuShown>([](TRideShipMenuShown& e) { e.Shown ? OpenRideShipMenu() : CloseRideShipMenu(); });
-  RegisterShipyardHandlers(m.Handlers());
+  RegisterShipyardHandlers(h);
   // The sea headquarters' editor form, with the layout it edits.
   m.Window(&TShipsState::wb_SeaBuild);
   // Its services: the holy beast, its feeding and the leader's reward, the depot, and

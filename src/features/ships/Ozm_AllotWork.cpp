@@ -90,20 +90,20 @@ TOzm_AllotWork::TOzm_AllotWork() {
   Picture = p.PictureNo("seaf07");
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(80, 387, 64, 28);
-  FOkButton->Picture = p.PictureNo("seaf11");
+  SetButtonPicture(*FOkButton, "seaf11");
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
   FResetButton = new Twb_Button(this);
   FResetButton->SetBounds(190, 387, 64, 28);
-  FResetButton->Picture = p.PictureNo("seaf12");
+  SetButtonPicture(*FResetButton, "seaf12");
   FResetButton->OnPress = [this](TShiftState, int) { ResetClick(); };
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(306, 1, 23, 23);
-  FCloseButton->Picture = p.PictureNo("seaf08");
+  SetButtonPicture(*FCloseButton, "seaf08");
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   for (int32_t row = 2; row <= 7; ++row) {
     auto* pick = new Twb_Button(this);
     pick->SetBounds(264, 40 * row + 20, 17, 20);
-    pick->Picture = p.PictureNo("ivt005");
+    SetButtonPicture(*pick, "ivt005");
     pick->Tag = row;
     pick->OnPress = [this, row](TShiftState, int) { PickClick(row); };
     FPickButtons[static_cast<size_t>(row)] = pick;

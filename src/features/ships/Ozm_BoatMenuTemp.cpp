@@ -55,7 +55,7 @@ TOzm_BoatMenuTemp::TOzm_BoatMenuTemp() {
   for (size_t i = 0; i < kIcons.size(); ++i) {
     auto* b = new Twb_AddButton(this);
     b->SetBounds(kIcons[i].X, kIcons[i].Y, kIcons[i].Size, kIcons[i].Size);
-    b->Picture = p.PictureNo(kIcons[i].Picture);
+    SetButtonPicture(*b, kIcons[i].Picture);
     b->Tag = static_cast<int32_t>(i) + 1;
     b->SetHint(kIcons[i].Hint);
     FButtons[i] = b;
@@ -77,7 +77,7 @@ TOzm_BoatMenuTemp::TOzm_BoatMenuTemp() {
   };
   FChannelPopButton = new Twb_Button(this);
   FChannelPopButton->SetBounds(138, 136, 20, 20);
-  FChannelPopButton->Picture = p.PictureNo("btn001");
+  SetButtonPicture(*FChannelPopButton, "btn001");
   FChannelPopButton->OnPress = [this](TShiftState, int) { OnChannelButton(); };
   FChannelPop = new TOzm_ChannelPop(3);
   FWorkerPop = new TOzm_WorkerPop();

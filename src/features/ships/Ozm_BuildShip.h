@@ -18,7 +18,6 @@
 
 #include "platform/Types.h"
 
-class TDispatch;
 class TPayloadReader;
 class TSessionContext;
 class TShipItemTable;
@@ -189,8 +188,6 @@ void ReleaseBuildShip();
 
 // The shipyard's answer 186/1 with result 1: the order was taken.
 void OnShipOrderAccepted(TSessionContext& S);
-// Registers 186 sub-codes 2 to 13 and 40.
-void RegisterShipBuildHandlers(TDispatch& d);
 // Leaves the stage: the warehouse window closes, scene kind 1, the control panel
 // shows again; with Release the construction is freed too.
 void LeaveBuildStage(bool Release);

@@ -25,9 +25,9 @@
 #include "world/PlayerManager.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
 namespace ship_build_messages {
 
@@ -64,24 +64,6 @@ int32_t TakeShipBuildArg() {
   const int32_t arg = state->FShipyardArg;
   state->FShipyardArg = 0;
   return arg;
-}
-
-void OnBuildHireOffer(TSessionContext&, TPayloadReader& r) {
-  TOzm_BuildShip* ship = EnsureBuildShip();
-  if (!ship) return;
-  TOzm_BuildShip& b = *ship;
-  const int32_t employer = r.NonNegative32("the employer");
-  const uint8_t code = r.U8("the part");
-  const uint32_t wage = r.U32("the wage");
-  b.FShipIndex = ShipBuildBelow128(r, "the ship index");
-  b.FOfferEcho = ShipBuildBelow128(r, "the offer's echo");
-  const std::string name = KnownPlayerName(employer);
-  if (name.empty()) return;
-  b.FCaptainId = employer;
-  const std::string text = name + "愿意出价 " + std::to_string(wage) + "元" + "聘雇你帮他制造" + b.PartName(code) + "，你是否答应？";
-  AskConfirm(code, text, [](bool Ok, int32_t Tag) {
-    if (TOzm_BuildShip* ship = BuildShip()) ship->OnHireAnswer(Ok, static_cast<uint16_t>(Tag));
-  });
 }
 
 void OnBuildHiredAnswer(TSessionContext&, TOzm_BuildShip&, TPayloadReader& r) {
@@ -206,18 +188,36 @@ constexpr TShipBuildSub kShipBuildSubs[] = {
     {11, OnBuildInstalled},     {12, OnBuildCaptainLeft},    {13, OnBuildEnded}, {40, OnBuildTakenOut},
 };
 
+}  // namespace ship_build_messages
+
+using namespace ship_build_messages;
+
+void TShipsState::OnBuildHireOffer(TSessionContext&, TPayloadReader& r) {
+  TOzm_BuildShip* ship = EnsureBuildShip();
+  if (!ship) return;
+  TOzm_BuildShip& b = *ship;
+  const int32_t employer = r.NonNegative32("the employer");
+  const uint8_t code = r.U8("the part");
+  const uint32_t wage = r.U32("the wage");
+  b.FShipIndex = ShipBuildBelow128(r, "the ship index");
+  b.FOfferEcho = ShipBuildBelow128(r, "the offer's echo");
+  const std::string name = KnownPlayerName(employer);
+  if (name.empty()) return;
+  b.FCaptainId = employer;
+  const std::string text = name + "愿意出价 " + std::to_string(wage) + "元" + "聘雇你帮他制造" + b.PartName(code) + "，你是否答应？";
+  AskConfirm(code, text, [](bool Ok, int32_t Tag) {
+    if (TOzm_BuildShip* ship = BuildShip()) ship->OnHireAnswer(Ok, static_cast<uint16_t>(Tag));
+  });
+}
+
 // Sub-codes 3 to 13 and 40, while a construction exists.
-void HandleBuildMessage(TSessionContext& S, TPayloadReader& r) {
+void TShipsState::HandleBuildMessage(TSessionContext& S, TPayloadReader& r) {
   TOzm_BuildShip* b = BuildShip();
   if (!b) return;
   const int sub = r.CurrentSubCode();
   for (const TShipBuildSub& s : kShipBuildSubs)
     if (s.Sub == sub) return s.Fn(S, *b, r);
 }
-
-}  // namespace ship_build_messages
-
-using namespace ship_build_messages;
 
 // ---- The construction's life ----
 
@@ -334,7 +334,7 @@ void TOzm_BuildShip::OpenWorkshop() {
 
 // ---- Registration ----
 
-void RegisterShipBuildHandlers(TDispatch& d) {
-  d.AddSub(kShipBuildCode, 2, "TOzm_BuildShip.HandleMessage", OnBuildHireOffer);
-  for (const TShipBuildSub& s : kShipBuildSubs) d.AddSub(kShipBuildCode, s.Sub, "TOzm_BuildShip.HandleMessage", HandleBuildMessage);
+void RegisterShipBuildHandlers(TStateHandlers<TShipsState>& h) {
+  h.Sub<&TShipsState::OnBuildHireOffer>(kShipBuildCode, 2);
+  for (const TShipBuildSub& s : kShipBuildSubs) h.Sub<&TShipsState::HandleBuildMessage>(kShipBuildCode, s.Sub);
 }

@@ -45,7 +45,7 @@ struct TStockButtonSpec {
 Twb_Button* BuildStockButton(Twb_GrBasic* Parent, const TStockButtonSpec& S, std::function<void()> Action) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(S.X, S.Y, S.W, S.H);
-  b->Picture = WidgetPaint().PictureNo(S.Key);
+  SetButtonPicture(*b, S.Key);
   b->Visible = true;
   b->Enabled = true;
   b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };

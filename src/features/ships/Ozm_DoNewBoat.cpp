@@ -26,7 +26,7 @@ TOzm_DoNewBoat::TOzm_DoNewBoat() {
   FStrip = p.PictureNo("seaf36");
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(463, 3, 23, 23);
-  FCloseButton->Picture = p.PictureNo("seaf08");
+  SetButtonPicture(*FCloseButton, "seaf08");
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

@@ -37,13 +37,12 @@ void WorkshopTakesModal() {
 }  // namespace ship_workshop
 
 TOzm_DoShipItem::TOzm_DoShipItem() {
-  IWidgetPaint& p = WidgetPaint();
   SetBounds(200, 25, 399, 507);
   const bool simplified = IsSimplifiedChinese(false);
   const auto button = [&](int32_t X, int32_t Y, int32_t W, int32_t H, const char* Key, auto Action) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, H);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     b->OnPress = [this, Action](TShiftState, int) { (this->*Action)(); };
     return b;
   };
@@ -53,7 +52,7 @@ TOzm_DoShipItem::TOzm_DoShipItem() {
   FNextButton = button(310, 423, 39, 37, "seaf16", &TOzm_DoShipItem::PageDown);
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(317, 5, 23, 23);
-  FCloseButton->Picture = p.PictureNo("seaf20");
+  SetButtonPicture(*FCloseButton, "seaf20");
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 

@@ -56,12 +56,12 @@ TOzm_InvitManGetOnShip::TOzm_InvitManGetOnShip() {
   Picture = p.PictureNo("ash001");
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(65, 270, 48, 20);
-  FOkButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*FOkButton, "yes001");
   FOkButton->SetFontColor(invite_aboard::kButtonFont);
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
   FCancelButton = new Twb_Button(this);
   FCancelButton->SetBounds(148, 270, 48, 20);
-  FCancelButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*FCancelButton, "yes002");
   FCancelButton->SetFontColor(invite_aboard::kButtonFont);
   FCancelButton->OnPress = [this](TShiftState, int) { CancelClick(); };
 }

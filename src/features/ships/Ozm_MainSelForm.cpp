@@ -96,7 +96,7 @@ void ChoiceDialogTakesModal() {
 TOzm_MainSelForm::TOzm_MainSelForm() {
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(296, 1, 23, 23);
-  FCloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
 }
 
@@ -112,7 +112,7 @@ void TOzm_MainSelForm::Setup(uint8_t Mode, uint8_t Type) {
   const TMenuLayout& l = kLayouts[FMode - 1];
   SetBounds(l.Left, l.Top, l.Width, l.Height);
   Picture = p.PictureNo(l.Background);
-  FCloseButton->Picture = p.PictureNo(l.CloseButton);
+  SetButtonPicture(*FCloseButton, l.CloseButton);
   FNormalColour = l.Normal;
   FFirstRowOffset = FMode == 3 ? 100 : 135;
   FRowPitch = 0;

@@ -56,15 +56,15 @@ TOzm_SeaSupply::TOzm_SeaSupply() {
   Picture = p.PictureNo("seaf10");
   FOkButton = new Twb_Button(this);
   FOkButton->SetBounds(115, 387, 64, 28);
-  FOkButton->Picture = p.PictureNo("seaf11");
+  SetButtonPicture(*FOkButton, "seaf11");
   FOkButton->OnPress = [this](TShiftState, int) { OnOK(); };
   FResetButton = new Twb_Button(this);
   FResetButton->SetBounds(225, 387, 64, 28);
-  FResetButton->Picture = p.PictureNo("seaf12");
+  SetButtonPicture(*FResetButton, "seaf12");
   FResetButton->OnPress = [this](TShiftState, int) { OnReset(); };
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(317, 5, 23, 23);
-  FCloseButton->Picture = p.PictureNo("seaf20");
+  SetButtonPicture(*FCloseButton, "seaf20");
   FCloseButton->OnPress = [this](TShiftState, int) { CloseAndSail(); };
   for (int32_t row = 1; row <= kRows; ++row) {
     auto* e = new TOzm_Editor(this);
@@ -76,12 +76,12 @@ TOzm_SeaSupply::TOzm_SeaSupply() {
     FEditors[static_cast<size_t>(row)] = e;
     auto* plus = new Twb_Button(this);
     plus->SetBounds(244, sea_supply::kButtonY[row], 15, 15);
-    plus->Picture = p.PictureNo("seaf13");
+    SetButtonPicture(*plus, "seaf13");
     plus->OnPress = [this, row](TShiftState, int) { OnPlus(row); };
     FPlus[static_cast<size_t>(row)] = plus;
     auto* minus = new Twb_Button(this);
     minus->SetBounds(263, sea_supply::kButtonY[row], 15, 15);
-    minus->Picture = p.PictureNo("seaf14");
+    SetButtonPicture(*minus, "seaf14");
     minus->OnPress = [this, row](TShiftState, int) { OnMinus(row); };
     FMinus[static_cast<size_t>(row)] = minus;
   }

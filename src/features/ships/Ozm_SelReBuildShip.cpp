@@ -17,10 +17,10 @@
 #include "ui/WidgetPaint.h"
 #include "world/Role.h"
 #include "world/SceneState.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameSession.h"
 #include "world/session/SessionContext.h"
 #include "features/ships/ShipsState.h"
+#include "world/session/StateHandlers.h"
 
 namespace ship_pick {
 
@@ -260,12 +260,6 @@ namespace ship_pick {
 
 constexpr uint8_t kShipsMessage = 186;
 
-void OnRebuildList(TSessionContext&, TPayloadReader& r) {
-  if (SessionSlot(&TShipsState::wb_SelReBuildShip)) return;
-  if (r.AtEnd()) return ShipyardNotice("你没有任何船只");
-  OpenShipPickList(TOzm_SelReBuildShip::kRebuild, r.Rest());
-}
-
 // A list of ships to sell is a consignment when the consignment choice left its mark.
 uint8_t SellMode() {
   const TOzm_Form* choice = wb_OzmForm;
@@ -273,30 +267,42 @@ uint8_t SellMode() {
   return consigning ? TOzm_SelReBuildShip::kConsign : TOzm_SelReBuildShip::kSell;
 }
 
-// 186/15, 44, 47, 49, 83: a list of the mode (0: selling or consigning).
-template <uint8_t Mode>
-void OnShipList(TSessionContext&, TPayloadReader& r) {
-  OpenShipPickList(Mode != 0 ? Mode : SellMode(), r.Rest());
-}
-
 }  // namespace ship_pick
 
-void RegisterShipyardHandlers(TDispatch& d) {
-  using namespace ship_pick;
-  d.AddSub(kShipsMessage, 14, "TOzm_SelReBuildShip.Fill", OnRebuildList);
-  d.AddSub(kShipsMessage, 15, "TOzm_SelReBuildShip.Fill", OnShipList<TOzm_SelReBuildShip::kSetSail>);
-  d.AddSub(kShipsMessage, 44, "TOzm_SelReBuildShip.Fill", OnShipList<TOzm_SelReBuildShip::kSupply>);
-  d.AddSub(kShipsMessage, 47, "TOzm_SelReBuildShip.Fill", OnShipList<0>);
-  d.AddSub(kShipsMessage, 49, "TOzm_SelReBuildShip.Fill", OnShipList<TOzm_SelReBuildShip::kRepair>);
-  d.AddSub(kShipsMessage, 83, "TOzm_SelReBuildShip.Fill", OnShipList<TOzm_SelReBuildShip::kLoadBombs>);
-  d.AddSub(kShipsMessage, 104, "TOzm_MainSelForm.FillMenu",
-           [](TSessionContext&, TPayloadReader& r) { OpenShipMarket(r.Rest()); });
-  d.AddSub(kShipsMessage, 105, "TOzm_MainSelForm.AddShipRow", [](TSessionContext&, TPayloadReader& r) {
-    if (TOzm_MainSelForm* menu = SessionSlot(&TShipsState::wb_MainSelForm)) menu->AddShipRow(r.Rest());
-  });
-  d.AddSub(kShipsMessage, 106, "TOzm_MainSelForm.RemoveShipRow", [](TSessionContext&, TPayloadReader& r) {
-    if (TOzm_MainSelForm* menu = SessionSlot(&TShipsState::wb_MainSelForm)) menu->RemoveShipRow(r.Rest());
-  });
-  d.AddSub(kShipsMessage, 107, "BuildOzmListPop",
-           [](TSessionContext&, TPayloadReader& r) { BuildOzmListPop(181, 107, r.Rest()); });
+// 186/14: the ships to rebuild.
+void TShipsState::OnRebuildList(TSessionContext&, TPayloadReader& r) {
+  if (SessionSlot(&TShipsState::wb_SelReBuildShip)) return;
+  if (r.AtEnd()) return ShipyardNotice("你没有任何船只");
+  OpenShipPickList(TOzm_SelReBuildShip::kRebuild, r.Rest());
+}
+
+// 186/15, 44, 47, 49, 83: a list of the mode (0: selling or consigning).
+template <uint8_t Mode>
+void TShipsState::OnShipList(TSessionContext&, TPayloadReader& r) {
+  OpenShipPickList(Mode != 0 ? Mode : ship_pick::SellMode(), r.Rest());
+}
+
+// 186/104-106: the ship market's menu and its rows.
+void TShipsState::OnShipMarket(TSessionContext&, TPayloadReader& r) { OpenShipMarket(r.Rest()); }
+void TShipsState::OnShipMarketRowAdded(TSessionContext&, TPayloadReader& r) {
+  if (TOzm_MainSelForm* menu = SessionSlot(&TShipsState::wb_MainSelForm)) menu->AddShipRow(r.Rest());
+}
+void TShipsState::OnShipMarketRowRemoved(TSessionContext&, TPayloadReader& r) {
+  if (TOzm_MainSelForm* menu = SessionSlot(&TShipsState::wb_MainSelForm)) menu->RemoveShipRow(r.Rest());
+}
+// 186/107: the shipyard's list pop-up.
+void TShipsState::OnShipyardListPop(TSessionContext&, TPayloadReader& r) { BuildOzmListPop(181, 107, r.Rest()); }
+
+void RegisterShipyardHandlers(TStateHandlers<TShipsState>& h) {
+  using ship_pick::kShipsMessage;
+  h.Sub<&TShipsState::OnRebuildList>(kShipsMessage, 14);
+  h.Sub<&TShipsState::OnShipList<TOzm_SelReBuildShip::kSetSail>>(kShipsMessage, 15);
+  h.Sub<&TShipsState::OnShipList<TOzm_SelReBuildShip::kSupply>>(kShipsMessage, 44);
+  h.Sub<&TShipsState::OnShipList<0>>(kShipsMessage, 47);
+  h.Sub<&TShipsState::OnShipList<TOzm_SelReBuildShip::kRepair>>(kShipsMessage, 49);
+  h.Sub<&TShipsState::OnShipList<TOzm_SelReBuildShip::kLoadBombs>>(kShipsMessage, 83);
+  h.Sub<&TShipsState::OnShipMarket>(kShipsMessage, 104);
+  h.Sub<&TShipsState::OnShipMarketRowAdded>(kShipsMessage, 105);
+  h.Sub<&TShipsState::OnShipMarketRowRemoved>(kShipsMessage, 106);
+  h.Sub<&TShipsState::OnShipyardListPop>(kShipsMessage, 107);
 }

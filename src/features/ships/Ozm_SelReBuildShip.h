@@ -14,7 +14,6 @@
 #include "ui/Form.h"
 
 class Twb_CloseButton;
-class TDispatch;
 
 class TOzm_SelReBuildShip : public Twb_Form {
  public:
@@ -64,5 +63,3 @@ class TOzm_SelReBuildShip : public Twb_Form {
 
 // A list of the mode is opened on the payload (an open one closes first).
 void OpenShipPickList(uint8_t Mode, std::string_view Payload);
-// The pick lists' and the ship market's sub-codes of message 186.
-void RegisterShipyardHandlers(TDispatch& d);

@@ -46,7 +46,7 @@ TSea_Build::TSea_Build() {
   const auto button = [&](int32_t X, int32_t Y, int32_t W, const std::string& Key, std::function<void()> Press) {
     auto* b = new Twb_Button(this);
     b->SetBounds(X, Y, W, 20);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     b->OnPress = [Press = std::move(Press)](TShiftState, int) { Press(); };
     return b;
   };

@@ -6,12 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-class TDispatch;
 class TOzm_CtrlBoat;
-
-// Registers the window's sub-codes of 186 (16, 18 to 26, 31 to 33, 41, 43, 50, 54,
-// 61, 70 to 74, 76, 81) and the boarding fight (80).
-void RegisterShipControlHandlers(TDispatch& d);
 
 // The part list of the boarding message, valued from the ship part table; the own
 // ship record takes the durability total as durability and maximum.

@@ -32,9 +32,9 @@
 #include "world/MapView.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
 #include "hud/HudState.h"
+#include "world/session/StateHandlers.h"
 
 namespace ship_control {
 
@@ -372,8 +372,11 @@ constexpr TControlSub kControlSubs[] = {
     {73, OnHandOverSupplies}, {74, OnStatus},   {76, OnShells},           {81, OnCabinWalk},
 };
 
+}  // namespace ship_control
+
 // The window's sub-codes, while it exists.
-void HandleShipMessage(TSessionContext& S, TPayloadReader& r) {
+void TShipsState::HandleShipMessage(TSessionContext& S, TPayloadReader& r) {
+  using namespace ship_control;
   TOzm_CtrlBoat* ctrl = SessionSlot(&THudState::wb_CtrlBoat);
   if (!ctrl) return;
   const int sub = r.CurrentSubCode();
@@ -386,13 +389,11 @@ void HandleShipMessage(TSessionContext& S, TPayloadReader& r) {
 }
 
 // 186/80: a boarding fight; the own character's starts it.
-void OnBoardingFight(TSessionContext& S, TPayloadReader& r) {
+void TShipsState::OnBoardingFight(TSessionContext& S, TPayloadReader& r) {
   const int32_t first = r.NonNegative32("the own character");
   const int32_t second = r.NonNegative32("the other ship");
   if (SessionSlot(&THudState::wb_CtrlBoat) && first == S.OwnId()) StartMelee(first, second);
 }
-
-}  // namespace ship_control
 
 int32_t MeleeMapValue(uint8_t KindA, uint8_t KindB) {
   const auto large = [](uint8_t k) { return k >= 3 && k <= 6; };
@@ -445,9 +446,9 @@ void StartDeckWorkAtSea(int32_t ActionCode) {
   if (wb_Cursor) wb_Cursor->SetKind(22);
 }
 
-void RegisterShipControlHandlers(TDispatch& d) {
+void RegisterShipControlHandlers(TStateHandlers<TShipsState>& h) {
   using namespace ship_control;
-  for (const TControlSub& c : kControlSubs) d.AddSub(kShipsCode, c.Sub, "TOzm_CtrlBoat.HandleShipMessage", HandleShipMessage);
-  d.AddSub(kShipsCode, 26, "TOzm_CtrlBoat.HandleShipMessage", HandleShipMessage);
-  d.AddSub(kShipsCode, 80, "OnBoardingFight", OnBoardingFight);
+  for (const TControlSub& c : kControlSubs) h.Sub<&TShipsState::HandleShipMessage>(kShipsCode, c.Sub);
+  h.Sub<&TShipsState::HandleShipMessage>(kShipsCode, 26);
+  h.Sub<&TShipsState::OnBoardingFight>(kShipsCode, 80);
 }

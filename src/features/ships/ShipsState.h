@@ -27,7 +27,9 @@ class TOzm_MainSelForm;
 class TOzm_SeaSupply;
 class TOzm_SelReBuildShip;
 class TOzm_WorkerPop;
+class TPayloadReader;
 class TSea_Build;
+class TSessionContext;
 
 struct TShipsState : TFeatureState {
   ~TShipsState() override;
@@ -74,6 +76,50 @@ struct TShipsState : TFeatureState {
   // The sea headquarters' layout as last received, whether or not the ship system is
   // loaded; the zone editor lays it out.
   std::string wb_SeaZoneLayout;
+
+  // The ships' messages (186), registered by the module: the harbour's supplies (45),
+  // the control window's sub-codes while it exists and the boarding fight (80), the
+  // construction's (2 to 13, 40), the pick lists and the ship market (14, 15, 44, 47,
+  // 49, 83, 104 to 107).
+  void OnHarbourSupplies(TSessionContext& c, TPayloadReader& r);
+  void HandleShipMessage(TSessionContext& c, TPayloadReader& r);
+  void OnBoardingFight(TSessionContext& c, TPayloadReader& r);
+  void OnBuildHireOffer(TSessionContext& c, TPayloadReader& r);
+  void HandleBuildMessage(TSessionContext& c, TPayloadReader& r);
+  void OnRebuildList(TSessionContext& c, TPayloadReader& r);
+  template <uint8_t Mode>
+  void OnShipList(TSessionContext& c, TPayloadReader& r);
+  void OnShipMarket(TSessionContext& c, TPayloadReader& r);
+  void OnShipMarketRowAdded(TSessionContext& c, TPayloadReader& r);
+  void OnShipMarketRowRemoved(TSessionContext& c, TPayloadReader& r);
+  void OnShipyardListPop(TSessionContext& c, TPayloadReader& r);
+  // The ships of the sea maps (ShipMessages.cpp): boarding, the ships around, their
+  // moves, damage and sinking, the NPC ships, the invitation aboard, the shipyard's
+  // one-line results, the sea battle's shots and the snowball fights' throws (184/160,
+  // 161), which fly by the ships' projectiles.
+  void OnShipOrderResult(TSessionContext& c, TPayloadReader& r);
+  void OnBoardingInvitation(TSessionContext& c, TPayloadReader& r);
+  void OnShipMove(TSessionContext& c, TPayloadReader& r);
+  void OnShipBoarding(TSessionContext& c, TPayloadReader& r);
+  void OnShipRepaired(TSessionContext& c, TPayloadReader& r);
+  void OnSuppliesBought(TSessionContext& c, TPayloadReader& r);
+  void OnShipSold(TSessionContext& c, TPayloadReader& r);
+  void OnShipConsigned(TSessionContext& c, TPayloadReader& r);
+  void OnShipDurability(TSessionContext& c, TPayloadReader& r);
+  void OnShipsAround(TSessionContext& c, TPayloadReader& r);
+  void OnShipGone(TSessionContext& c, TPayloadReader& r);
+  void OnShipMoving(TSessionContext& c, TPayloadReader& r);
+  void OnShipsSink(TSessionContext& c, TPayloadReader& r);
+  void OnNpcShips(TSessionContext& c, TPayloadReader& r);
+  void OnNpcShipsAtHome(TSessionContext& c, TPayloadReader& r);
+  void OnNpcShipController(TSessionContext& c, TPayloadReader& r);
+  void OnShipTokenAsked(TSessionContext& c, TPayloadReader& r);
+  void OnShipFires(TSessionContext& c, TPayloadReader& r);
+  void OnShotDown(TSessionContext& c, TPayloadReader& r);
+  void OnBoatMarks(TSessionContext& c, TPayloadReader& r);
+  void OnShipIgnored(TSessionContext& c, TPayloadReader& r);
+  void OnThrow(TSessionContext& c, TPayloadReader& r);
+  void OnThrowHit(TSessionContext& c, TPayloadReader& r);
 };
 
 // The ships' state of the current session; null outside the world.
@@ -88,3 +134,17 @@ inline const std::string& SeaZoneLayout() {
   const TShipsState* state = ShipsState();
   return state ? state->wb_SeaZoneLayout : none;
 }
+
+// A captain's invitation aboard answered: yes or no to the inviter; the sea event that
+// led to it is done with once the answer goes.
+void AnswerBoatInvite(bool Accepted, int64_t Inviter);
+
+// The ships' parts register their sub-codes of 186: the control window's (16, 18 to 26,
+// 31 to 33, 41, 43, 50, 54, 61, 70 to 74, 76, 81) with the boarding fight (80), the
+// construction's (2 to 13, 40) and the shipyard's pick lists and market.
+template <class S>
+class TStateHandlers;
+void RegisterShipControlHandlers(TStateHandlers<TShipsState>& h);
+void RegisterShipMessages(TStateHandlers<TShipsState>& h);
+void RegisterShipBuildHandlers(TStateHandlers<TShipsState>& h);
+void RegisterShipyardHandlers(TStateHandlers<TShipsState>& h);

@@ -67,11 +67,11 @@ Tqor_MonthCard_info_type::Tqor_MonthCard_info_type() {
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FUp = new Twb_Button(this);
   FUp->SetBounds(455, 32, 12, 12);
-  FUp->Picture = p.PictureNo("scr007");
+  SetButtonPicture(*FUp, "scr007");
   FUp->OnPress = [this](TShiftState, int) { ScrollUp(); };
   FDown = new Twb_Button(this);
   FDown->SetBounds(455, 370, 12, 12);
-  FDown->Picture = p.PictureNo("scr008");
+  SetButtonPicture(*FDown, "scr008");
   FDown->OnPress = [this](TShiftState, int) { ScrollDown(); };
   FThumb = new Twb_ScrollButton(this);
   FThumb->Orientation = 1;
@@ -261,17 +261,17 @@ Tqor_InputPriceForm::Tqor_InputPriceForm() {
   const bool simplified = IsSimplifiedChinese(false);
   FOk = new Twb_Button(this);
   FOk->SetBounds(56, 358, 48, 20);
-  FOk->Picture = p.PictureNo(simplified ? "flw002s" : "flw002");
+  SetButtonPicture(*FOk, simplified ? "flw002s" : "flw002");
   FOk->OnPress = [this](TShiftState, int) { Submit(); };
   FCancel = new Twb_Button(this);
   FCancel->SetBounds(178, 358, 48, 20);
-  FCancel->Picture = p.PictureNo(simplified ? "flw003s" : "flw003");
+  SetButtonPicture(*FCancel, simplified ? "flw003s" : "flw003");
   FCancel->OnPress = [this](TShiftState, int) { Close(); };
   // Only a window built in game-master view has the button.
   if (SessionValue(&TWorldState::wb_GMView) != 0) {
     FResend = new Twb_Button(this);
     FResend->SetBounds(0, 0, 48, 20);
-    FResend->Picture = p.PictureNo("flw002");
+    SetButtonPicture(*FResend, "flw002");
     FResend->OnPress = [this](TShiftState, int) { Resend(); };
   }
   for (size_t i = 0; i < kCardEditors.size(); ++i) {

@@ -178,14 +178,14 @@ TSC_SellsMainForm::TSC_SellsMainForm() {
   for (int i = 0; i < 4; ++i) {
     auto* bid = new Twb_Button(this);
     bid->SetBounds(kAuctionBidX[static_cast<size_t>(i)], 422, 60, 24);
-    bid->Picture = p.PictureNo(AuctionPick("saf003s", "saf003"));
+    SetButtonPicture(*bid, AuctionPick("saf003s", "saf003"));
     bid->OnPress = [i](TShiftState, int) {
       if (SessionSlot(&TTradeState::wb_SellsHandle)) SessionSlot(&TTradeState::wb_SellsHandle)->AskBid(i + 1);
     };
     FBidButtons[static_cast<size_t>(i)] = bid;
     auto* batch = new Twb_Button(this);
     batch->SetBounds(kAuctionBatchX[static_cast<size_t>(i)], 422, 60, 24);
-    batch->Picture = p.PictureNo(AuctionPick("saf004s", "saf004"));
+    SetButtonPicture(*batch, AuctionPick("saf004s", "saf004"));
     batch->OnPress = [this, i](TShiftState, int) { OpenSelection(i + 1); };
     FBatchButtons[static_cast<size_t>(i)] = batch;
     FChannelPictures[static_cast<size_t>(i)] = new TSC_SellsItemImage(this, 2, i, 0);
@@ -321,15 +321,15 @@ TSC_SellsSelectObjForm::TSC_SellsSelectObjForm() {
   ClosesItself = true;
   FCloseButton = new Twb_CloseButton(this);
   FCloseButton->SetBounds(484, 38, 16, 20);
-  FCloseButton->Picture = p.PictureNo("cls002");
+  SetButtonPicture(*FCloseButton, "cls002");
   FCloseButton->OnPress = [this](TShiftState, int) { CloseClick(); };
   FOk = new Twb_Button(this);
   FOk->SetBounds(333, 342, 56, 30);
-  FOk->Picture = p.PictureNo("saf001");
+  SetButtonPicture(*FOk, "saf001");
   FOk->OnPress = [this](TShiftState, int) { OkClick(); };
   FCancel = new Twb_Button(this);
   FCancel->SetBounds(405, 342, 56, 30);
-  FCancel->Picture = p.PictureNo("saf002");
+  SetButtonPicture(*FCancel, "saf002");
   FCancel->OnPress = [this](TShiftState, int) { CancelClick(); };
   FTabs = MakeBagSectionTabs(
       this, 16, 187, [](const std::string& Key) { return IsSimplifiedChinese(false) ? Key + "s" : Key; },

@@ -13,8 +13,8 @@
 #include "net/PayloadReader.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "features/trade/TradeState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -30,7 +30,9 @@ uint8_t ReadChannel(TPayloadReader& r) {
   return channel;
 }
 
-void OnAuctionList(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnAuctionList(TSessionContext&, TPayloadReader& r) {
   TSC_SellsHandle* sells = SessionSlot(&TTradeState::wb_SellsHandle);
   if (!sells) return;
   const uint8_t channel = ReadChannel(r);
@@ -57,6 +59,8 @@ void OnAuctionList(TSessionContext&, TPayloadReader& r) {
   if (c.Sold == 0 && AuctionListPageVisible()) ShowAuctionChannel(channel, std::string());
 }
 
+namespace {
+
 // When the auction window was closed by a fight, the final result of the own listing
 // ends the auction.
 void EndForcedClose() {
@@ -66,7 +70,9 @@ void EndForcedClose() {
   FreeSellsHandle();
 }
 
-void OnAuctionResult(TSessionContext& Session, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnAuctionResult(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (kind < 1 || kind > 11) return;
   const uint8_t channel = r.U8("the channel");
@@ -142,7 +148,7 @@ void OnAuctionResult(TSessionContext& Session, TPayloadReader& r) {
   }
 }
 
-void OnAuctionSeller(TSessionContext&, TPayloadReader& r) {
+void TTradeState::OnAuctionSeller(TSessionContext&, TPayloadReader& r) {
   const int32_t seller = r.NonNegative32("the seller");
   const uint8_t channel = ReadChannel(r);
   const uint32_t price = static_cast<uint32_t>(r.NonNegative32("the price"));
@@ -155,19 +161,10 @@ void OnAuctionSeller(TSessionContext&, TPayloadReader& r) {
   c.State = 0;
 }
 
-void OnAuctionChannelState(TSessionContext&, TPayloadReader& r) {
+void TTradeState::OnAuctionChannelState(TSessionContext&, TPayloadReader& r) {
   const uint8_t channel = ReadChannel(r);
   const uint8_t state = r.U8("the state");
   const TTradeState* trade = TradeState();
   if ((trade && trade->wb_AuctionClosedByForce) || !SessionSlot(&TTradeState::wb_SellsHandle)) return;
   SessionSlot(&TTradeState::wb_SellsHandle)->Channel(channel).State = state;
-}
-
-}  // namespace
-
-void RegisterTradeAuctionHandlers(TDispatch& d) {
-  d.Add(55, "OnAuctionList", OnAuctionList);
-  d.Add(56, "OnAuctionResult", OnAuctionResult);
-  d.Add(58, "OnAuctionSeller", OnAuctionSeller);
-  d.Add(60, "OnAuctionChannelState", OnAuctionChannelState);
 }

@@ -4,23 +4,25 @@
 #include "features/trade/AuctionCards.h"
 #include "features/trade/AuctionForms.h"
 #include "net/PayloadReader.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "features/trade/TradeState.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
 constexpr uint8_t kCardMarketCode = 169, kCardMarketSubCode = 105;
 
-void OnCardOffers(TSessionContext&, TPayloadReader& r) { Tqor_MonthCard_info_type::ShowOffers(r); }
-
 }  // namespace
 
-void RegisterTradeAuctionHandlers(TDispatch& d);
+void TTradeState::OnCardOffers(TSessionContext&, TPayloadReader& r) { Tqor_MonthCard_info_type::ShowOffers(r); }
 
 void RegisterTradeAuction(TGameModule& m) {
-  RegisterTradeAuctionHandlers(m.Handlers());
-  m.Handlers().AddSub(kCardMarketCode, kCardMarketSubCode, "OnCardOffers", OnCardOffers);
+  TStateHandlers<TTradeState> h(m);
+  h.Code<&TTradeState::OnAuctionList>(55);
+  h.Code<&TTradeState::OnAuctionResult>(56);
+  h.Code<&TTradeState::OnAuctionSeller>(58);
+  h.Code<&TTradeState::OnAuctionChannelState>(60);
+  h.Sub<&TTradeState::OnCardOffers>(kCardMarketCode, kCardMarketSubCode);
   m.Window(&TTradeState::wb_SellsMainForm);
   m.Window(&TTradeState::wb_SellsSelectObjForm);
   m.Window(&TTradeState::wb_MySellPop);

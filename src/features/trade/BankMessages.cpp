@@ -18,8 +18,8 @@
 #include "ui/OKCancelForm.h"
 #include "ui/TextInputForm.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "features/trade/TradeState.h"
+#include "world/session/SessionContext.h"
 
 // The count prompt of a storage fee: asks whether to pay for that many pieces.
 void OnBankStoreCount(bool accepted, int32_t count);
@@ -32,7 +32,9 @@ void ChatLine(const std::string& text, int channel) {
   if (wb_NoteForm) wb_NoteForm->AddChatLine(text, channel, true, -1);
 }
 
-void OnMoneyHouseResult(TSessionContext& Session, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnMoneyHouseResult(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const int32_t amount = r.NonNegative32("the amount");
   const uint32_t money = r.U32("the money");
@@ -49,6 +51,8 @@ void OnMoneyHouseResult(TSessionContext& Session, TPayloadReader& r) {
   FreeBankHandle();
 }
 
+namespace {
+
 // A record of the account as text; the list is kept in text order and a record sent
 // twice is listed once.
 std::string RecordText(const TBankItem& b) {
@@ -56,7 +60,9 @@ std::string RecordText(const TBankItem& b) {
          std::to_string(b.Count);
 }
 
-void OnMoneyHouseList(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnMoneyHouseList(TSessionContext&, TPayloadReader& r) {
   TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
   if (!bank) return;
   const uint32_t deposit = r.U32("the deposit");
@@ -104,10 +110,14 @@ void OnMoneyHouseList(TSessionContext&, TPayloadReader& r) {
   if (TSC_BankReciveObjForm* form = SessionSlot(&TTradeState::wb_BankReciveObjForm)) form->Shut();
 }
 
+namespace {
+
 constexpr uint16_t kChestItem = 58099;
 constexpr size_t kWithdrawLineBytes = 87;
 
-void OnMoneyHouseItemStored(TSessionContext& Session, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnMoneyHouseItemStored(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
@@ -135,13 +145,17 @@ void OnMoneyHouseItemStored(TSessionContext& Session, TPayloadReader& r) {
   if (Twb_MsgSender* requests = Session.Requests()) SendOpenBank(*requests, role->FMoneyLock);
 }
 
+namespace {
+
 std::string FeeQuestion(int64_t fee) {
   return BankState().ItemName + " " + "此物品储存的费用共要" + std::to_string(fee) + "元" + "请问您愿意储存吗";
 }
 
 void StoreAnswer(bool accepted, int32_t count) { ConfirmBankDeposit(accepted, count); }
 
-void OnBankStoreFee(TSessionContext& Session, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnBankStoreFee(TSessionContext& Session, TPayloadReader& r) {
   const uint16_t item = r.U16("the item");
   const uint16_t value = r.U16("the value");
   const uint8_t tag = r.U8("the tag");
@@ -173,8 +187,6 @@ void OnBankStoreFee(TSessionContext& Session, TPayloadReader& r) {
   state.LargestCount = largest;
 }
 
-}  // namespace
-
 void OnBankStoreCount(bool accepted, int32_t count) {
   if (TSC_BankItemForm* form = SessionSlot(&TTradeState::wb_BankItemForm)) form->ModalAgain();
   TSC_BankHandle* bank = SessionSlot(&TTradeState::wb_BankHandle);
@@ -194,11 +206,4 @@ void OnBankStoreCount(bool accepted, int32_t count) {
     return;
   }
   if (wb_OKCancelForm) wb_OKCancelForm->Confirm(count, FeeQuestion(fee), StoreAnswer);
-}
-
-void RegisterTradeBankHandlers(TDispatch& d) {
-  d.Add(38, "OnMoneyHouseResult", OnMoneyHouseResult);
-  d.Add(39, "OnMoneyHouseItemStored", OnMoneyHouseItemStored);
-  d.Add(40, "OnMoneyHouseList", OnMoneyHouseList);
-  d.Add(136, "OnBankStoreFee", OnBankStoreFee);
 }

@@ -5,11 +5,14 @@
 #include "features/trade/BankMenu.h"
 #include "world/session/GameModule.h"
 #include "features/trade/TradeState.h"
-
-void RegisterTradeBankHandlers(TDispatch& d);
+#include "world/session/StateHandlers.h"
 
 void RegisterTradeBank(TGameModule& m) {
-  RegisterTradeBankHandlers(m.Handlers());
+  TStateHandlers<TTradeState> h(m);
+  h.Code<&TTradeState::OnMoneyHouseResult>(38);
+  h.Code<&TTradeState::OnMoneyHouseItemStored>(39);
+  h.Code<&TTradeState::OnMoneyHouseList>(40);
+  h.Code<&TTradeState::OnBankStoreFee>(136);
   m.Window(&TTradeState::wb_BankReciveObjForm);
   m.Window(&TTradeState::wb_BankItemForm);
   m.Window(&TTradeState::wb_VIBank);

@@ -33,7 +33,7 @@ Twb_Button* EscortButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, int32_t W, i
                          std::function<void()> Press) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   b->OnPress = [Press = std::move(Press)](TShiftState, int) { Press(); };
   return b;
 }
@@ -42,7 +42,7 @@ Twb_CloseButton* EscortCloseButton(Twb_GrBasic* Parent, int32_t X, int32_t Y, in
                                    std::function<void()> Press) {
   auto* b = new Twb_CloseButton(Parent);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*b, "cls002");
   b->OnPress = [Press = std::move(Press)](TShiftState, int) { Press(); };
   return b;
 }

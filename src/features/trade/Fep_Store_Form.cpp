@@ -42,7 +42,7 @@ Twb_Button* MakeButton(TFep_Store_Form* Form, int32_t X, int32_t Y, int32_t W, i
                        std::function<void()> Action) {
   auto* b = new Twb_Button(Form);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Picture);
+  SetButtonPicture(*b, Picture);
   b->OnPress = [Action = std::move(Action)](TShiftState, int) { Action(); };
   return b;
 }

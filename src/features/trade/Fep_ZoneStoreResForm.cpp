@@ -35,7 +35,7 @@ TFep_ZoneStoreResForm::TFep_ZoneStoreResForm() {
   const auto button = [&](int32_t x, int32_t y, int32_t w, int32_t h, const char* pic, std::function<void()> act) {
     auto* b = new Twb_Button(this);
     b->SetBounds(x, y, w, h);
-    b->Picture = p.PictureNo(pic);
+    SetButtonPicture(*b, pic);
     b->OnPress = [act = std::move(act)](TShiftState, int) { act(); };
     return b;
   };

@@ -11,6 +11,7 @@
 #include "features/mall/PlayAssistantForm.h"
 #include "features/trade/EscortHandle.h"
 #include "features/trade/Fep_Store.h"
+#include "features/trade/MailState.h"
 #include "hud/BirdButton.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
@@ -20,10 +21,10 @@
 #include "scene/SceneCtrl.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "features/trade/TradeState.h"
 #include "features/crafting/CraftingState.h"
 #include "hud/HudState.h"
+#include "world/session/SessionContext.h"
 
 namespace {
 
@@ -131,7 +132,9 @@ void CraftAnswer(uint8_t code) {
 constexpr uint16_t kLotteryTicket = 40322;
 constexpr uint32_t kWeddingFee = 200;
 
-void OnRequestResult(TSessionContext& Session, TPayloadReader& r) {
+}  // namespace
+
+void TMailState::OnRequestResult(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t code = r.U8("the result code");
   Twb_Role* role = Session.Role();
   switch (code) {
@@ -212,10 +215,14 @@ void OnRequestResult(TSessionContext& Session, TPayloadReader& r) {
   }
 }
 
+namespace {
+
 constexpr uint32_t kSystemSender = 100'000'000;
 constexpr uint8_t kAnswerState = 250, kMailboxFull = 255;
 
-void OnMailArrived(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TMailState::OnMailArrived(TSessionContext&, TPayloadReader& r) {
   const uint32_t sender = r.U32("the sender");
   const uint8_t state = r.U8("the state");
   if (state == kAnswerState) {
@@ -239,11 +246,4 @@ void OnMailArrived(TSessionContext&, TPayloadReader& r) {
     bird->SetMailWaiting(true);
     bird->FNoLetter = 0;
   }
-}
-
-}  // namespace
-
-void RegisterTradeMailHandlers(TDispatch& d) {
-  d.Add(26, "OnRequestResult", OnRequestResult);
-  d.Add(63, "OnMailArrived", OnMailArrived);
 }

@@ -13,9 +13,9 @@
 #include "hud/BirdButton.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "features/trade/TradeState.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
@@ -23,7 +23,9 @@ void MailNotice(const std::string& Text) {
   if (wb_NoteForm) wb_NoteForm->AddMessage(Text, 0);
 }
 
-void OnMailList(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TMailState::OnMailList(TSessionContext&, TPayloadReader& r) {
   // Outside the game stage there is no list to keep; the message is read all the same.
   TFep_Mail unkept;
   TFep_Mail& list = wb_MailList ? *wb_MailList : unkept;
@@ -39,7 +41,7 @@ void OnMailList(TSessionContext&, TPayloadReader& r) {
   if (wb_MailList) ShowMailList();
 }
 
-void OnMailRead(TSessionContext&, TPayloadReader& r) {
+void TMailState::OnMailRead(TSessionContext&, TPayloadReader& r) {
   // Only whole mails are taken; a length below the subject's ends the list. Without
   // one whole mail nothing changes.
   TFep_Mail mails;
@@ -54,7 +56,7 @@ void OnMailRead(TSessionContext&, TPayloadReader& r) {
   ShowOpenedMail();
 }
 
-void OnOrgMailResult(TSessionContext&, TPayloadReader& r) {
+void TMailState::OnOrgMailResult(TSessionContext&, TPayloadReader& r) {
   if (r.AtEnd()) return;
   const uint8_t kind = r.U8("the kind");
   const uint32_t number = r.U32("the number");
@@ -73,15 +75,13 @@ void OnOrgMailResult(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-}  // namespace
-
-void RegisterTradeMailHandlers(TDispatch& d);
-
 void RegisterTradeMail(TGameModule& m) {
-  RegisterTradeMailHandlers(m.Handlers());
-  m.Handlers().Add(62, "OnMailList", OnMailList);
-  m.Handlers().Add(70, "OnMailRead", OnMailRead);
-  m.Handlers().Add(152, "OnOrgMailResult", OnOrgMailResult);
+  TStateHandlers<TMailState> h(m);
+  h.Code<&TMailState::OnRequestResult>(26);
+  h.Code<&TMailState::OnMailArrived>(63);
+  h.Code<&TMailState::OnMailList>(62);
+  h.Code<&TMailState::OnMailRead>(70);
+  h.Code<&TMailState::OnOrgMailResult>(152);
   for (mail::TMailKind kind : {mail::TMailKind::Player, mail::TMailKind::Org, mail::TMailKind::Sect,
                                mail::TMailKind::Confession})
     m.Window(MailComposerSlot(kind), kind);

@@ -20,11 +20,8 @@
 #include "features/trade/MailWindows.h"
 #include "features/trade/SC_SellsHandle.h"
 #include "world/session/GameModule.h"
+#include "world/session/StateHandlers.h"
 
-class TDispatch;
-
-void RegisterTradeShopHandlers(TDispatch& d);
-void RegisterTradeSecureHandlers(TDispatch& d);
 void RegisterTradeMail(TGameModule& m);
 void RegisterTradeEscort(TGameModule& m);
 void RegisterTradeAuction(TGameModule& m);
@@ -33,6 +30,7 @@ void RegisterTradeBank(TGameModule& m);
 void RegisterTradeStrongBox(TGameModule& m);
 
 void RegisterTrade(TGameModule& m) {
+  TStateHandlers<TTradeState> h(m);
   m.On<TPlayerMailAsked>([](TPlayerMailAsked&) { OpenPlayerMail(); });
   m.On<TConfessionLetterAsked>([](TConfessionLetterAsked& e) { OpenConfessionComposer(e.Title); });
   m.On<TServiceMailAsked>([](TServiceMailAsked&) { OpenServiceMail(); });
@@ -41,8 +39,15 @@ void RegisterTrade(TGameModule& m) {
   m.On<TNpcShopAsked>([](TNpcShopAsked& e) { OpenNpcShop(e.Shop); });
   m.On<TResourceStoreAsked>([](TResourceStoreAsked&) { TFep_ZoneStoreResForm::OpenFromEffect(); });
   m.On<TZoneShopAsked>([](TZoneShopAsked& e) { TQor_DotaStore::OpenShop(e.Kind); });
-  RegisterTradeShopHandlers(m.Handlers());
-  RegisterTradeSecureHandlers(m.Handlers());
+  h.Code<&TTradeState::OnShopTradeRefused>(9);
+  h.Code<&TTradeState::OnShopBuyResult>(10);
+  h.Code<&TTradeState::OnStorePrice>(27);
+  h.Code<&TTradeState::OnShopSellResult>(52);
+  h.Code<&TTradeState::OnSecureTradeRequest>(31);
+  h.Code<&TTradeState::OnSecureTradeItems>(32);
+  h.Code<&TTradeState::OnSecureTradeMoney>(33);
+  h.Code<&TTradeState::OnSecureTradeDone>(34);
+  h.Code<&TTradeState::OnSecureTradeState>(35);
   m.Window(&TTradeState::wb_StoreForm);
   m.Window(&TTradeState::wb_ZoneStoreResForm);
   m.Window(&TTradeState::wb_DotaStore);

@@ -131,7 +131,7 @@ TQor_DotaStore::TQor_DotaStore() {
   const auto button = [&](int32_t x, int32_t y, int32_t w, int32_t h, const std::string& pic, std::function<void()> act) {
     auto* b = new Twb_Button(this);
     b->SetBounds(x, y, w, h);
-    b->Picture = p.PictureNo(pic);
+    SetButtonPicture(*b, pic);
     b->OnPress = [act = std::move(act)](TShiftState, int) { act(); };
     return b;
   };

@@ -100,7 +100,7 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
   const auto place = [&](Twb_Button* b, int32_t X, int32_t Y, int32_t W, int32_t H, const std::string& Key,
                          void (TSC_PlayerTradeItemForm::*Click)()) {
     b->SetBounds(X, Y, W, H);
-    b->Picture = p.PictureNo(Key);
+    SetButtonPicture(*b, Key);
     b->OnPress = [this, Click](TShiftState, int) { (this->*Click)(); };
     return b;
   };
@@ -125,7 +125,7 @@ TSC_PlayerTradeItemForm::TSC_PlayerTradeItemForm() {
   for (int t = 1; t <= 4; ++t) {
     auto* b = new Twb_Button(this);
     b->SetBounds(4 + 50 * t, 111, 56, 20);
-    b->Picture = p.PictureNo(TradeKey("tab00" + std::to_string(t)));
+    SetButtonPicture(*b, TradeKey("tab00" + std::to_string(t)));
     b->OnPress = [this, t](TShiftState, int) { SelectTab(t); };
     FTabs[static_cast<size_t>(t - 1)] = b;
   }

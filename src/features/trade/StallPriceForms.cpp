@@ -67,7 +67,7 @@ Twb_Editor* StallEditor(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t
 Twb_Button* StallButton(Twb_GrBasic* Parent, const char* Key, int32_t X, int32_t Y, int32_t W, int32_t H) {
   auto* b = new Twb_Button(Parent);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Key);
+  SetButtonPicture(*b, Key);
   return b;
 }
 

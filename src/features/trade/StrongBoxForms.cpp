@@ -79,11 +79,11 @@ Twix_ApplyStrongBox::Twix_ApplyStrongBox() {
   FCode->OnEnter = [this](uint16_t&, TShiftState) { Submit(); };
   FOk = new Twb_Button(this);
   FOk->SetBounds(45, 110, 48, 20);
-  FOk->Picture = p.PictureNo(StrongBoxKey("flw002"));
+  SetButtonPicture(*FOk, StrongBoxKey("flw002"));
   FOk->OnPress = [this](TShiftState, int) { Submit(); };
   FCancel = new Twb_Button(this);
   FCancel->SetBounds(127, 110, 48, 20);
-  FCancel->Picture = p.PictureNo(StrongBoxKey("flw003"));
+  SetButtonPicture(*FCancel, StrongBoxKey("flw003"));
   FCancel->OnPress = [this](TShiftState, int) { Close(); };
 }
 
@@ -425,4 +425,11 @@ void OpenStrongBoxStorage(uint8_t Mode) {
 
 void StrongBoxFeeAnswered(uint16_t Item, uint32_t Fee) {
   if (SessionSlot(&TTradeState::wb_SaveStuffForm)) SessionSlot(&TTradeState::wb_SaveStuffForm)->OnFee(Item, Fee);
+}
+
+void AnswerStrongBoxRent(bool Accepted, int64_t Rent) {
+  if (!Accepted) return;
+  const Twb_Role* role = GameContext().Role();
+  if (Rent > (role ? role->FMoney : 0)) return AddNotice("你的金钱不足 缴月租费失败");
+  GameContext().Send(SendStrongBoxRent, std::string(1, 1));
 }

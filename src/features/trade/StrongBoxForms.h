@@ -122,3 +122,6 @@ void OpenStrongBoxCodeWindow(uint8_t Mode);
 void OpenStrongBoxStorage(uint8_t Mode);
 // The server's storage fee for Item (ignored without a storage window).
 void StrongBoxFeeAnswered(uint16_t Item, uint32_t Fee);
+// The strong box's monthly rent asked for: yes pays it when the money carried covers
+// it (else the notice that it does not).
+void AnswerStrongBoxRent(bool Accepted, int64_t Rent);

@@ -13,7 +13,6 @@
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
 #include "features/mall/MallState.h"
@@ -22,7 +21,9 @@ namespace {
 
 int32_t ReadId(TPayloadReader& r, const char* field) { return r.NonNegative32(field); }
 
-void OnSecureTradeRequest(TSessionContext& stage, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnSecureTradeRequest(TSessionContext& stage, TPayloadReader& r) {
   const int32_t asker = ReadId(r, "the asking player");
   const int32_t asked = ReadId(r, "the asked player");
   // A player busy inlaying a gem cannot start a trade either: its cells hold bag items.
@@ -38,7 +39,7 @@ void OnSecureTradeRequest(TSessionContext& stage, TPayloadReader& r) {
   if (asker == own) note_form::Notice("对方没空进行安全交易");
 }
 
-void OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
+void TTradeState::OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
   const uint8_t first = r.U8("the first mark");
   const uint8_t second = r.U8("the second mark");
   if (first != 1 || second != 1) return;
@@ -62,7 +63,7 @@ void OnSecureTradeItems(TSessionContext& stage, TPayloadReader& r) {
   if (kind == 2) trade->RemovePartnerOffer(item, value, tag);
 }
 
-void OnSecureTradeMoney(TSessionContext& stage, TPayloadReader& r) {
+void TTradeState::OnSecureTradeMoney(TSessionContext& stage, TPayloadReader& r) {
   const int32_t id = ReadId(r, "the player");
   const uint32_t amount = r.U32("the amount");
   TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
@@ -75,11 +76,13 @@ void OnSecureTradeMoney(TSessionContext& stage, TPayloadReader& r) {
     r.Fail("the amount", "more than the purse holds");
 }
 
-void OnSecureTradeDone(TSessionContext&, TPayloadReader&) {
+void TTradeState::OnSecureTradeDone(TSessionContext&, TPayloadReader&) {
   if (!SecureTradeMessagesAccepted() || !SessionSlot(&TTradeState::wb_PlayerTradeHandle)) return;
   CompletePlayerTrade();
   note_form::Notice("交易完成");
 }
+
+namespace {
 
 // The final question still open when the trade ends goes away; its answer finds no
 // trade and sends nothing.
@@ -88,7 +91,9 @@ void DismissFinalQuestion() {
   if (box && box->Visible && box->TagMode == 1 && box->IntTag == TSC_PlayerTradeHandle::kConfirmTag) box->Cancel();
 }
 
-void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
   const uint8_t kind = r.U8("the kind");
   if (!SecureTradeMessagesAccepted()) return;
   TSC_PlayerTradeHandle* trade = SessionSlot(&TTradeState::wb_PlayerTradeHandle);
@@ -127,14 +132,4 @@ void OnSecureTradeState(TSessionContext& stage, TPayloadReader& r) {
       return;
     default: return;
   }
-}
-
-}  // namespace
-
-void RegisterTradeSecureHandlers(TDispatch& d) {
-  d.Add(31, "OnSecureTradeRequest", OnSecureTradeRequest);
-  d.Add(32, "OnSecureTradeItems", OnSecureTradeItems);
-  d.Add(33, "OnSecureTradeMoney", OnSecureTradeMoney);
-  d.Add(34, "OnSecureTradeDone", OnSecureTradeDone);
-  d.Add(35, "OnSecureTradeState", OnSecureTradeState);
 }

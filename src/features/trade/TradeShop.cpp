@@ -10,7 +10,6 @@
 #include "net/PayloadReader.h"
 #include "net/requests/NpcRequests.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/SessionContext.h"
 #include "features/trade/TradeState.h"
 
@@ -24,7 +23,9 @@ void SendRefresh() {
 
 uint8_t StackByte(uint16_t Item) { return GetItemRecordIndex(Item) != 0 ? GetItemRecord(Item).FullValue : 0; }
 
-void OnShopTradeRefused(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TTradeState::OnShopTradeRefused(TSessionContext&, TPayloadReader& r) {
   const uint8_t first = r.U8("the kind");
   if (first == 1) return note_form::Notice(kPricesChanging);
   if (first == 2) return note_form::Notice("善恶度不符,无法交易");
@@ -39,7 +40,7 @@ void OnShopTradeRefused(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnStorePrice(TSessionContext& c, TPayloadReader& r) {
+void TTradeState::OnStorePrice(TSessionContext& c, TPayloadReader& r) {
   Twb_Role* role = c.Role();
   if (role) role->ClearPriceMarks();
   while (!r.AtEnd()) {
@@ -55,7 +56,7 @@ void OnStorePrice(TSessionContext& c, TPayloadReader& r) {
   if (SessionSlot(&TTradeState::wb_Store)) SessionSlot(&TTradeState::wb_Store)->FClosable = true;
 }
 
-void OnShopBuyResult(TSessionContext& c, TPayloadReader& r) {
+void TTradeState::OnShopBuyResult(TSessionContext& c, TPayloadReader& r) {
   while (r.Has(9)) {
     const uint8_t result = r.U8("the result");
     const uint16_t item = r.U16("the item");
@@ -78,7 +79,7 @@ void OnShopBuyResult(TSessionContext& c, TPayloadReader& r) {
   }
 }
 
-void OnShopSellResult(TSessionContext& c, TPayloadReader& r) {
+void TTradeState::OnShopSellResult(TSessionContext& c, TPayloadReader& r) {
   bool refresh = false;
   while (r.Has(10)) {
     const uint8_t result = r.U8("the result");
@@ -104,13 +105,4 @@ void OnShopSellResult(TSessionContext& c, TPayloadReader& r) {
     // sale result is followed by a purchase list, empty or not.
     store->SendBuyList();
   }
-}
-
-}  // namespace
-
-void RegisterTradeShopHandlers(TDispatch& d) {
-  d.Add(9, "OnShopTradeRefused", OnShopTradeRefused);
-  d.Add(10, "OnShopBuyResult", OnShopBuyResult);
-  d.Add(27, "OnStorePrice", OnStorePrice);
-  d.Add(52, "OnShopSellResult", OnShopSellResult);
 }

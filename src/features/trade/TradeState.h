@@ -28,6 +28,7 @@ class TK_SetItemPriceForm;
 class TK_StallInOutItemForm;
 class TK_StallTradeForm;
 class TOzm_MySellPop;
+class TPayloadReader;
 class TQor_DotaStore;
 class TSC_BackFormReciveObj;
 class TSC_BankHandle;
@@ -38,6 +39,7 @@ class TSC_PlayerTradeItemForm;
 class TSC_SellsHandle;
 class TSC_SellsMainForm;
 class TSC_SellsSelectObjForm;
+class TSessionContext;
 class Tqor_InputEditForm_Money;
 class Tqor_InputPriceForm;
 class Tqor_MonthCard_info_type;
@@ -112,6 +114,30 @@ struct TTradeState : TFeatureState {
   Twix_SaveStuffForm* wb_SaveStuffForm = nullptr;
   // What the money house's messages of the stay leave for the next ones.
   TBankState wb_BankState;
+
+  // The NPC shop's and the secure trade's messages (9, 10, 27, 52, 31-35), registered by the module.
+  void OnShopTradeRefused(TSessionContext& c, TPayloadReader& r);
+  void OnStorePrice(TSessionContext& c, TPayloadReader& r);
+  void OnShopBuyResult(TSessionContext& c, TPayloadReader& r);
+  void OnShopSellResult(TSessionContext& c, TPayloadReader& r);
+  void OnSecureTradeRequest(TSessionContext& c, TPayloadReader& r);
+  void OnSecureTradeItems(TSessionContext& c, TPayloadReader& r);
+  void OnSecureTradeMoney(TSessionContext& c, TPayloadReader& r);
+  void OnSecureTradeDone(TSessionContext& c, TPayloadReader& r);
+  void OnSecureTradeState(TSessionContext& c, TPayloadReader& r);
+
+  // The auction's and the card market's messages (55, 56, 58, 60, 169/105), registered by the auction's part of the module.
+  void OnAuctionList(TSessionContext& c, TPayloadReader& r);
+  void OnAuctionResult(TSessionContext& c, TPayloadReader& r);
+  void OnAuctionSeller(TSessionContext& c, TPayloadReader& r);
+  void OnAuctionChannelState(TSessionContext& c, TPayloadReader& r);
+  void OnCardOffers(TSessionContext& c, TPayloadReader& r);
+
+  // The money house's messages (38-40, 136), registered by the bank's part of the module.
+  void OnMoneyHouseResult(TSessionContext& c, TPayloadReader& r);
+  void OnMoneyHouseList(TSessionContext& c, TPayloadReader& r);
+  void OnMoneyHouseItemStored(TSessionContext& c, TPayloadReader& r);
+  void OnBankStoreFee(TSessionContext& c, TPayloadReader& r);
 };
 
 // The trade state of the current session; null outside the world.

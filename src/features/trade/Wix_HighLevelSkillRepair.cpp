@@ -46,7 +46,7 @@ TWidget* RepairButton(Twb_Form* Window, int32_t X, int32_t Y, int32_t W, int32_t
                       std::function<void()> Press) {
   auto* b = new TWidget(Window);
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Picture);
+  SetButtonPicture(*b, Picture);
   b->OnPress = [Press = std::move(Press)](TShiftState, int) { Press(); };
   b->SetVisible(true);
   b->Enabled = true;

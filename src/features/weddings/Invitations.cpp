@@ -41,7 +41,7 @@ int32_t CardsCarried() {
 
 Twb_Button* AddInvitationButton(Twb_GrBasic* parent, const char* key, int32_t x, int32_t y, int32_t w, int32_t h) {
   auto* b = new Twb_Button(parent);
-  b->Picture = WidgetPaint().PictureNo(key);
+  SetButtonPicture(*b, key);
   b->SetBounds(x, y, w, h);
   return b;
 }

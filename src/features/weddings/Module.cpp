@@ -17,10 +17,10 @@
 #include "ui/OKCancelForm.h"
 #include "world/PlayerManager.h"
 #include "world/Role.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "world/session/SessionSlots.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
@@ -41,13 +41,16 @@ void OpenBooking(TPayloadReader& r, uint8_t mode) {
   if (TOzm_BookWedding* w = Window(SessionSlotRef(&TWeddingsState::wb_BookWedding))) w->OpenBooking(mode, payload);
 }
 
-void OnBookingOpened(TSessionContext&, TPayloadReader& r) { OpenBooking(r, 1); }
-void OnBookingShown(TSessionContext&, TPayloadReader& r) { OpenBooking(r, 2); }
+}  // namespace
+
+void TWeddingsState::OnBookingOpened(TSessionContext&, TPayloadReader& r) { OpenBooking(r, 1); }
+
+void TWeddingsState::OnBookingShown(TSessionContext&, TPayloadReader& r) { OpenBooking(r, 2); }
 
 // 2: the booking's result. On success the fee comes off the money carried (never
 // below 0) and the gift window asks for the lottery gifts, unless one is open or the
 // grid showed the player's own booking already.
-void OnWeddingBooked(TSessionContext& Session, TPayloadReader& r) {
+void TWeddingsState::OnWeddingBooked(TSessionContext& Session, TPayloadReader& r) {
   if (r.U16("the result") == 0) return Notice("预约失败");
   Notice("预约成功");
   const TWeddingsState* state = WeddingsState();
@@ -59,7 +62,7 @@ void OnWeddingBooked(TSessionContext& Session, TPayloadReader& r) {
 
 // 4: the names the cards went to (1), or failed names added to the open list. A new
 // success list replaces what an open results window shows.
-void OnInvitationList(TSessionContext&, TPayloadReader& r) {
+void TWeddingsState::OnInvitationList(TSessionContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
   const std::vector<std::string> names = weddings::ReadNameList(r.Rest());
   if (result == 1) {
@@ -71,7 +74,7 @@ void OnInvitationList(TSessionContext&, TPayloadReader& r) {
   }
 }
 
-void OnProposal(TSessionContext& Session, TPayloadReader& r) {
+void TWeddingsState::OnProposal(TSessionContext& Session, TPayloadReader& r) {
   const int32_t id = r.I32("the proposer");
   const Twb_Player* proposer = KnownPlayer(id);
   const std::string own = Session.Role() ? Session.Role()->GetName() : std::string();
@@ -84,20 +87,20 @@ void OnProposal(TSessionContext& Session, TPayloadReader& r) {
   }
 }
 
-void OnGiftWindow(TSessionContext&, TPayloadReader& r) {
+void TWeddingsState::OnGiftWindow(TSessionContext&, TPayloadReader& r) {
   const std::string payload = r.Rest();
   if (SessionSlot(&TWeddingsState::wb_WedGift)) return;
   if (TOzm_WedGift* w = Window(SessionSlotRef(&TWeddingsState::wb_WedGift))) w->Open(2, payload);
 }
 
-void OnInvitationCard(TSessionContext&, TPayloadReader& r) {
+void TWeddingsState::OnInvitationCard(TSessionContext&, TPayloadReader& r) {
   const std::string payload = r.Rest();
   if (payload.empty()) return WriteErrorLog("wedding card: an empty payload");
   if (SessionSlot(&TWeddingsState::wb_ReadInvit)) return;
   if (TOzm_ReadInvit* w = Window(SessionSlotRef(&TWeddingsState::wb_ReadInvit))) w->Open(payload);
 }
 
-void OnDivorceAsked(TSessionContext&, TPayloadReader& r) {
+void TWeddingsState::OnDivorceAsked(TSessionContext&, TPayloadReader& r) {
   const int32_t id = r.I32("the player");
   const Twb_Player* p = KnownPlayer(id);
   if (!p || !wb_OKCancelForm) return;
@@ -105,13 +108,13 @@ void OnDivorceAsked(TSessionContext&, TPayloadReader& r) {
   wb_OKCancelForm->Confirm(id, p->GetName() + "提出离婚的要求，你答应吗？", Twb_CommandForm::WeddingAnswered);
 }
 
-void OnVowAsked(TSessionContext&, TPayloadReader& r) {
+void TWeddingsState::OnVowAsked(TSessionContext&, TPayloadReader& r) {
   if (!KnownPlayer(r.I32("the player")) || !wb_OKCancelForm) return;
   // The question is the vow's: its answer has no request of its own, the box only closes.
   wb_OKCancelForm->Confirm(0, "你是否肯为了爱你眼前的人而死？", nullptr);
 }
 
-void OnIntroducerBonus(TSessionContext& Session, TPayloadReader& r) {
+void TWeddingsState::OnIntroducerBonus(TSessionContext& Session, TPayloadReader& r) {
   const uint8_t shown = r.U8("the chat flag");
   const int32_t c = r.I32("the new player");
   const int32_t d = r.I32("the introducer");
@@ -127,25 +130,23 @@ void OnIntroducerBonus(TSessionContext& Session, TPayloadReader& r) {
   }
 }
 
-}  // namespace
-
 void OpenInvitationSender() {
   if (TOzm_SendInvitation* w = Window(SessionSlotRef(&TWeddingsState::wb_SendInvitation))) w->Open();
 }
 
 void RegisterWeddings(TGameModule& m) {
+  TStateHandlers<TWeddingsState> h(m);
   m.On<TInvitationSenderAsked>([](TInvitationSenderAsked&) { OpenInvitationSender(); });
-  TDispatch& d = m.Handlers();
-  d.AddSub(174, 1, "OnWeddingMessage", OnBookingOpened);
-  d.AddSub(174, 2, "OnWeddingBooked", OnWeddingBooked);
-  d.AddSub(174, 4, "OnWeddingMessage", OnInvitationList);
-  d.AddSub(174, 5, "OnWeddingMessage", OnProposal);
-  d.AddSub(174, 9, "OnWeddingMessage", OnGiftWindow);
-  d.AddSub(174, 10, "OnWeddingMessage", OnInvitationCard);
-  d.AddSub(174, 11, "OnWeddingMessage", OnDivorceAsked);
-  d.AddSub(174, 16, "OnWeddingMessage", OnBookingShown);
-  d.AddSub(174, 17, "OnWeddingMessage", OnVowAsked);
-  d.AddSub(174, 18, "OnWeddingMessage", OnIntroducerBonus);
+  h.Sub<&TWeddingsState::OnBookingOpened>(174, 1);
+  h.Sub<&TWeddingsState::OnWeddingBooked>(174, 2);
+  h.Sub<&TWeddingsState::OnInvitationList>(174, 4);
+  h.Sub<&TWeddingsState::OnProposal>(174, 5);
+  h.Sub<&TWeddingsState::OnGiftWindow>(174, 9);
+  h.Sub<&TWeddingsState::OnInvitationCard>(174, 10);
+  h.Sub<&TWeddingsState::OnDivorceAsked>(174, 11);
+  h.Sub<&TWeddingsState::OnBookingShown>(174, 16);
+  h.Sub<&TWeddingsState::OnVowAsked>(174, 17);
+  h.Sub<&TWeddingsState::OnIntroducerBonus>(174, 18);
   m.Window(&TWeddingsState::wb_BookWedding);
   m.Window(&TWeddingsState::wb_AskMarry);
   m.Window(&TWeddingsState::wb_WedGift);

@@ -29,11 +29,11 @@ TOzm_AskMarry::TOzm_AskMarry() {
   SetBounds(222, 100, 352, 255);
   Picture = WidgetPaint().PictureNo("mag008");
   FAcceptButton = new Twb_Button(this);
-  FAcceptButton->Picture = WidgetPaint().PictureNo("Buy002");
+  SetButtonPicture(*FAcceptButton, "Buy002");
   FAcceptButton->SetBounds(83, 182, 56, 30);
   FAcceptButton->OnPress = [this](TShiftState, int) { Accept(); };
   FRefuseButton = new Twb_Button(this);
-  FRefuseButton->Picture = WidgetPaint().PictureNo("Buy003");
+  SetButtonPicture(*FRefuseButton, "Buy003");
   FRefuseButton->SetBounds(217, 182, 56, 30);
   FRefuseButton->OnPress = [this](TShiftState, int) { Refuse(); };
 }

@@ -26,11 +26,11 @@ TOzm_BookWedding::TOzm_BookWedding() {
   SetBounds(30, 100, 739, 370);
   Picture = PictureOf("mag002", true);
   FOkButton = new Twb_Button(this);
-  FOkButton->Picture = WidgetPaint().PictureNo("Buy002");
+  SetButtonPicture(*FOkButton, "Buy002");
   FOkButton->SetBounds(285, 303, 56, 30);
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
   FCancelButton = new Twb_Button(this);
-  FCancelButton->Picture = WidgetPaint().PictureNo("Buy003");
+  SetButtonPicture(*FCancelButton, "Buy003");
   FCancelButton->SetBounds(407, 303, 56, 30);
   FCancelButton->OnPress = [this](TShiftState, int) { Close(); };
 }

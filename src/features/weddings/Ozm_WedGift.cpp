@@ -41,11 +41,11 @@ TOzm_WedGift::TOzm_WedGift() {
   SetBounds(210, 25, 567, 448);
   Picture = PictureOf("mag001", true);
   FOkButton = new Twb_Button(this);
-  FOkButton->Picture = WidgetPaint().PictureNo("yes001");
+  SetButtonPicture(*FOkButton, "yes001");
   FOkButton->SetBounds(112, 363, 48, 20);
   FOkButton->OnPress = [this](TShiftState, int) { OkClick(); };
   FCancelButton = new Twb_Button(this);
-  FCancelButton->Picture = WidgetPaint().PictureNo("yes002");
+  SetButtonPicture(*FCancelButton, "yes002");
   FCancelButton->SetBounds(208, 363, 48, 20);
   FCancelButton->OnPress = [this](TShiftState, int) { CancelClick(); };
   FScrollBar = new Twb_ScrollBar(this);

@@ -13,6 +13,8 @@ class TOzm_RcvInvit;
 class TOzm_ReadInvit;
 class TOzm_SendInvitation;
 class TOzm_WedGift;
+class TPayloadReader;
+class TSessionContext;
 
 struct TWeddingsState : TFeatureState {
   // 1 when the own name stood in the booking grid at its last opening.
@@ -25,7 +27,22 @@ struct TWeddingsState : TFeatureState {
   TOzm_RcvInvit* wb_RcvInvit = nullptr;
   TOzm_ReadInvit* wb_ReadInvit = nullptr;
   TOzm_AskMarry* wb_AskMarry = nullptr;
+
+  // The wedding messages (174), registered by the module.
+  void OnBookingOpened(TSessionContext& c, TPayloadReader& r);
+  void OnBookingShown(TSessionContext& c, TPayloadReader& r);
+  void OnWeddingBooked(TSessionContext& c, TPayloadReader& r);
+  void OnInvitationList(TSessionContext& c, TPayloadReader& r);
+  void OnProposal(TSessionContext& c, TPayloadReader& r);
+  void OnGiftWindow(TSessionContext& c, TPayloadReader& r);
+  void OnInvitationCard(TSessionContext& c, TPayloadReader& r);
+  void OnDivorceAsked(TSessionContext& c, TPayloadReader& r);
+  void OnVowAsked(TSessionContext& c, TPayloadReader& r);
+  void OnIntroducerBonus(TSessionContext& c, TPayloadReader& r);
 };
 
 // The wedding state of the current session; null outside the world.
 inline TWeddingsState* WeddingsState() { return SessionState<TWeddingsState>(); }
+
+// The spouse's request for a moment together answered: yes or no to the server.
+void AnswerCoupleRequest(bool Accepted);

@@ -17,11 +17,12 @@
 #include "engine/tables/NpcTable.h"
 #include "engine/util/GameNotice.h"
 #include "features/contests/ActivityEvents.h"
+#include "features/contests/ContestsState.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/FightRequests.h"
 #include "platform/Random.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/ControlState.h"
@@ -444,9 +445,9 @@ void OnArtLimit(TStageContext&, TPayloadReader& r) {
 }
 
 // 71: the command lock, 1 on and 2 off (TCommandsLockedAsked).
-void OnCommandLock(TStageContext& Stage, TPayloadReader& r) {
+void OnCommandLock(TStageContext&, TPayloadReader& r) {
   const uint8_t value = r.U8("the lock");
-  if (value == 1 || value == 2) Stage.FCommandsLocked = value == 1 ? 1 : 0;
+  if (value == 1 || value == 2) SessionValue(&TContestsState::FCommandsLocked) = value == 1 ? 1 : 0;
 }
 
 void OnPanelBlock(TStageContext&, TPayloadReader& r) {

@@ -10,7 +10,7 @@
 #include "features/houses/GoldStoveForm.h"
 #include "features/trade/Wix_HighLevelSkillRepair.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/handlers/ServiceState.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

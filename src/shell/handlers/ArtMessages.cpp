@@ -12,8 +12,8 @@
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
 #include "platform/SysUtils.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/login/GameSet.h"
+#include "world/session/HandlerKit.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
@@ -52,7 +52,7 @@ void OnLearnedSkillRecord(TStageContext&, TPayloadReader& r) {
 }
 
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 constexpr uint16_t kFirstBasicArt = 8001, kLastBasicArt = 8015;
 constexpr uint16_t kJadeHeartArt = 2501;
@@ -204,7 +204,7 @@ void OnAttributePillResult(TStageContext&, TPayloadReader& r) {
 }
 
 // ---- 179: the combined-skill partner ----
-void OnCombinePartner(TStageContext& Stage, TPayloadReader& r) {
+void OnCombinePartner(TStageContext&, TPayloadReader& r) {
   const uint8_t sub = r.U8("the sub-code");
   switch (sub) {
     case 4: return Notice("使用感情培养指令成功");
@@ -239,10 +239,10 @@ void OnCombinePartner(TStageContext& Stage, TPayloadReader& r) {
   const std::string name = man->GetName();
   switch (sub) {
     case 1:
-      Stage.FCombineInviter = id;
+      SessionValue(&TMartialState::FCombineInviter) = id;
       if (wb_OKCancelForm)
         wb_OKCancelForm->Confirm(0, name + "想要邀你成为合体对象", [](bool ok, int32_t) {
-          if (TStageContext* stage = StageContext()) stage->OnCombinePartnerAnswer(ok);
+          if (TMartialState* martial = MartialState()) martial->OnCombinePartnerAnswer(ok);
         });
       return;
     case 2: return Notice(name + "对你使用感情培养指令");
@@ -257,10 +257,6 @@ void OnCombinePartner(TStageContext& Stage, TPayloadReader& r) {
 }
 
 }  // namespace
-
-void TStageContext::OnCombinePartnerAnswer(bool accepted) {
-  if (wb_MsgSender) SendPartnerAnswer(*wb_MsgSender, 2, FCombineInviter, accepted ? 1 : 2);
-}
 
 void RegisterArtHandlers(TDispatch& d) {
   d.Add(104, "OnStudyWugon", OnStudyWugon);

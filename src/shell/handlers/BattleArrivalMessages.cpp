@@ -19,7 +19,7 @@
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "shell/handlers/BattleMessages.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "world/Car.h"
 #include "world/Horse.h"
 #include "world/Man.h"
@@ -30,7 +30,7 @@ namespace {
 using battle_npcs::IsMercenary;
 using battle_npcs::kGuard;
 using battle_npcs::kOwnerLife;
-using handlers::Notice;
+using note_form::Notice;
 
 constexpr size_t kArrivalNameLength = 20;
 constexpr int32_t kSnakeKing = 40243;

@@ -17,7 +17,7 @@
 #include "scene/Fep_objArray.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/BattleRoster.h"
+#include "battle/BattleState.h"
 #include "battle/DZ.h"
 #include "battle/DZ_Fight.h"
 #include "battle/KImage.h"
@@ -16,8 +17,7 @@
 #include "scene/Fep_objArray.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/BattleMessages.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/StageCtrl.h"
+#include "world/session/HandlerKit.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/Role.h"
@@ -202,8 +202,8 @@ void TurnPlayer(TDZ_Fight& F, Human& U, int32_t Slot, uint8_t Speed, uint8_t Rad
   } else {
     U.MoveRadius = Radius;
     // The halving effect of the own move lasts: the new radius is halved as well.
-    if (Twb_StageCtrl* stage = wb_StageCtrl; stage && stage->FMoveHalved && Slot == 0 && U.Id == ownId) {
-      stage->FSavedMove = F.FPlayers[0].MoveRadius;
+    if (TBattleState* battle = SessionState<TBattleState>(); battle && battle->FMoveHalved && Slot == 0 && U.Id == ownId) {
+      battle->FSavedMove = F.FPlayers[0].MoveRadius;
       if (F.FPlayers[0].MoveRadius > 1) F.FPlayers[0].MoveRadius = static_cast<uint8_t>(F.FPlayers[0].MoveRadius / 2);
     }
   }

@@ -20,8 +20,8 @@
 #include "net/requests/MsgSender.h"
 #include "platform/Clock.h"
 #include "platform/SysUtils.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/login/GameSet.h"
+#include "world/session/HandlerKit.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "text/LocaleText.h"
@@ -37,7 +37,7 @@ namespace {
 
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 // Chat channels of code 4.
 enum : uint8_t {

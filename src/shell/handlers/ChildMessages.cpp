@@ -7,6 +7,7 @@
 #include "engine/util/GameNotice.h"
 #include "engine/util/FileLog.h"
 #include "engine/tables/ItemTable.h"
+#include "hud/NoteForm.h"
 #include "items/ListPops.h"
 #include "items/Ozm_Form.h"
 #include "text/LocaleText.h"
@@ -17,7 +18,7 @@
 #include "hud/ControlForm.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Ozm_ChildManager.h"
@@ -57,25 +58,6 @@ bool ReadChildId(TPayloadReader& R, int32_t& Id) {
 bool OwnChildIdUsable() {
   return !wb_Role1 || static_cast<uint64_t>(wb_Role1->FId) + TOzm_ChildManager::kChildIdOffset < 0x8000'0000u;
 }
-
-}  // namespace
-
-// The mark a state value shows: a few values share one mark, small values are mark
-// codes (some renumbered), larger ones are NPC numbers whose sprite is the mark.
-uint16_t MarkCodeOf(uint32_t Value) {
-  switch (Value) {
-    case 40022: case 41011: case 41012: case 41028: case 41038: case 41051: Value = 41087; break;
-    default: break;
-  }
-  if (Value > 10000) {
-    const int i = Value <= 0xFFFF ? FindNpcRecord(static_cast<uint16_t>(Value)) : 0;
-    return i > 0 ? NpcTable[static_cast<size_t>(i)].Word25 : 0;
-  }
-  static constexpr uint16_t kRenumbered[14] = {0, 1, 2, 3, 4, 6, 7, 8, 128, 129, 130, 132, 133, 134};
-  return Value < 14 ? kRenumbered[Value] : static_cast<uint16_t>(Value);
-}
-
-namespace {
 
 // The sub-codes of 191 that are the children's; they are taken ahead of the sect's.
 constexpr uint8_t kChildSubCodes[] = {kChildName, kOwnChild, kChildState, kChildBack, kChildGone, kMapChildren,
@@ -308,8 +290,8 @@ void SetAura(int32_t Id, bool On) {
 // 191/61: a birth. The pregnant one of the pair loses the aura.
 void OnChildBorn(TStageContext& Stage, TPayloadReader& r) {
   const uint8_t sex = r.U8("the sex");
-  if (sex == 2) handlers::Notice("恭喜你生了一个漂亮的女儿");
-  if (sex == 1) handlers::Notice("恭喜你生了一个胖嘟嘟的儿子");
+  if (sex == 2) note_form::Notice("恭喜你生了一个漂亮的女儿");
+  if (sex == 1) note_form::Notice("恭喜你生了一个胖嘟嘟的儿子");
   if (!wb_Role1) return;
   if (wb_Role1->FPregnancyStart != 0) {
     wb_Role1->FPregnancyStart = 0;
@@ -330,7 +312,7 @@ void OnNextConception(TStageContext& Stage, TPayloadReader& r) {
     WriteErrorLog("Child message 62: no calendar date; dropped");
     return;
   }
-  handlers::Notice(LocalDateTimeToStr(when) + "之后,才能再怀孕");
+  note_form::Notice(LocalDateTimeToStr(when) + "之后,才能再怀孕");
   if (wb_Role1) {
     wb_Role1->FPregnancyPossible = when;
     wb_Role1->FPregnancyStart = 0;
@@ -372,29 +354,22 @@ void OnChildGivenAway(TStageContext&, TPayloadReader& r) {
     wb_Role1->FMoney = b;
     wb_Role1->SetAttribute(69, static_cast<int64_t>(a & 0xFFFF) - 2000);
   }
-  handlers::Notice("已成功将小孩送给系统");
+  note_form::Notice("已成功将小孩送给系统");
 }
 
 void OnChildDropped(TStageContext&, TPayloadReader& r) {
-  handlers::Notice(ChildItemName(r.U16("the item")) + "掉落地上");
+  note_form::Notice(ChildItemName(r.U16("the item")) + "掉落地上");
 }
 
 // 191/85: the new child's name.
-void OnChildNaming(TStageContext& Stage, TPayloadReader& r) {
-  Stage.FPendingChildNo = r.U16("the child number");
-  if (!wb_TextInputForm) return;
-  wb_TextInputForm->AskText("请为小孩取名", [](bool ok, const std::string& text) {
-    if (TStageContext* stage = StageContext()) stage->OnChildNameAnswer(ok, text);
-  });
-  if (wb_TextInputForm->CancelButton) wb_TextInputForm->CancelButton->SetVisible(false);
-}
+void OnChildNaming(TStageContext&, TPayloadReader& r) { AskChildName(r.U16("the child number")); }
 
 void OnChildSettingNotice(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
-    case 86: handlers::Notice("设定技能要保留的资源 完成"); break;
-    case 87: handlers::Notice("设定战斗时要捡的物品 完成"); break;
-    case 97: handlers::Notice("小孩空间或负重不足"); break;
-    case 102: handlers::Notice("输入密码或暗码错误"); break;
+    case 86: note_form::Notice("设定技能要保留的资源 完成"); break;
+    case 87: note_form::Notice("设定战斗时要捡的物品 完成"); break;
+    case 97: note_form::Notice("小孩空间或负重不足"); break;
+    case 102: note_form::Notice("输入密码或暗码错误"); break;
     default: break;
   }
 }
@@ -410,7 +385,7 @@ void OnChildAuras(TStageContext&, TPayloadReader& r) {
 void OnChildResourcePlace(TStageContext&, TPayloadReader& r) {
   static const char* const kPlaces[] = {"设定资源放置小孩身上 完成", "设定资源放置钱庄 完成", "设定资源放置保险箱 完成"};
   const uint8_t place = r.U8("the place");
-  if (place <= 2) handlers::Notice(kPlaces[place]);
+  if (place <= 2) note_form::Notice(kPlaces[place]);
 }
 
 void OnChildNoEffect(TStageContext&, TPayloadReader&) {}

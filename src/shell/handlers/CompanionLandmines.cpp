@@ -6,7 +6,7 @@
 #include "battle/DZ_Fight.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 

@@ -7,9 +7,10 @@
 
 #include "battle/DZ.h"
 #include "features/pets/cs_MercenaryForm.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-using handlers::Notice;
+using note_form::Notice;
 using handlers::ShowBox;
 
 constexpr int kCatalogue = 10;

@@ -9,6 +9,7 @@
 #include "engine/util/NotBuilt.h"
 #include "features/contests/CardCollection.h"
 #include "features/contests/ContestServices.h"
+#include "features/guardians/GuardiansState.h"
 #include "features/mall/Ozm_Laba.h"
 #include "hud/NoteForm.h"
 #include "items/ListPops.h"
@@ -90,8 +91,8 @@ void OnContestValues(TStageContext& Stage, TPayloadReader& r) {
 }
 
 // 186: the two guardian records, slot 1 then slot 2, taken only when both are whole.
-void OnGuardianRecords(TStageContext& Stage, TPayloadReader& r) {
-  auto& records = Stage.FGuardianRecords;
+void OnGuardianRecords(TStageContext&, TPayloadReader& r) {
+  auto& records = SessionValue(&TGuardiansState::FGuardianRecords);
   const std::string bytes = r.Bytes(records.size() * records[0].size(), "the guardian records");
   for (size_t slot = 0; slot < records.size(); ++slot)
     std::memcpy(records[slot].data(), bytes.data() + slot * records[slot].size(), records[slot].size());

@@ -16,16 +16,18 @@
 #include "engine/util/FrameClock.h"
 #include "features/houses/GoldStoveForm.h"
 #include "features/houses/HouseListForms.h"
+#include "features/houses/HousesState.h"
 #include "features/houses/HousingWindows.h"
 #include "features/houses/PlotElements.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/martial/DrillWugon.h"
+#include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
 #include "scene/SC_SceneHandle.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
@@ -35,7 +37,7 @@
 
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 using handlers::Num;
 
 namespace {
@@ -184,7 +186,7 @@ std::vector<Rwix_PlotData> ReadPlots(TPayloadReader& r, size_t Count) {
   return plots;
 }
 
-void OnHomeHandle16(TStageContext& Stage, TPayloadReader& r) {
+void OnHomeHandle16(TStageContext&, TPayloadReader& r) {
   const uint16_t map = r.U16("the estate map");
   const size_t n = r.Left() / Rwix_PlotData::kSize;
   if (n > Twix_homeHandle::kMaxPlots) {
@@ -200,11 +202,11 @@ void OnHomeHandle16(TStageContext& Stage, TPayloadReader& r) {
   home->FBuildingRecs.clear();
   for (const Rwix_PlotData& p : plots) home->FBuildingRecs.push_back(p.Raw);
   if (SceneKindOrNone() != 1) return;
-  if (Twix_homeHandle::IsPlotMap(map)) Stage.FSceneStates = plot_elements::BaseValues(map);
-  for (const Rwix_PlotData& p : plots) plot_elements::WritePlot(Stage.FSceneStates, map, p);
-  if (wb_SceneHandle)
-    wb_SceneHandle->SetElementStates(Stage.FSceneStates, static_cast<int32_t>(Stage.FSceneStates.size()) - 1);
-  if (!plots.empty()) Stage.FLastPlotOwner = plots.back().OwnerId;
+  std::vector<int32_t>& states = SessionValue(&THousesState::FSceneStates);
+  if (Twix_homeHandle::IsPlotMap(map)) states = plot_elements::BaseValues(map);
+  for (const Rwix_PlotData& p : plots) plot_elements::WritePlot(states, map, p);
+  if (wb_SceneHandle) wb_SceneHandle->SetElementStates(states, static_cast<int32_t>(states.size()) - 1);
+  if (!plots.empty()) SessionValue(&THousesState::FLastPlotOwner) = plots.back().OwnerId;
 }
 
 // Applies the held element values to the scene's slots once more: a picture shows,
@@ -226,7 +228,7 @@ void ReapplySceneSlots(const std::vector<int32_t>& Values, size_t Slots) {
   }
 }
 
-void OnHomeHandle34(TStageContext& Stage, TPayloadReader& r) {
+void OnHomeHandle34(TStageContext&, TPayloadReader& r) {
   const uint16_t map = r.U16("the estate map");
   Rwix_PlotData p;
   Rwix_PlotData::Parse(r.Bytes(Rwix_PlotData::kSize, "the plot record"), p);
@@ -239,11 +241,12 @@ void OnHomeHandle34(TStageContext& Stage, TPayloadReader& r) {
     WriteErrorLog("OnHomeHandle34: plot " + Num(p.PlotNo) + " has an owner or tenant id out of range");
     return;
   }
-  if (!plot_elements::WritePlot(Stage.FSceneStates, map, p)) {
+  std::vector<int32_t>& states = SessionValue(&THousesState::FSceneStates);
+  if (!plot_elements::WritePlot(states, map, p)) {
     WriteErrorLog("OnHomeHandle34: the scene's element values are too few for plot " + Num(p.PlotNo));
     return;
   }
-  ReapplySceneSlots(Stage.FSceneStates, plot_elements::SlotCount(map));
+  ReapplySceneSlots(states, plot_elements::SlotCount(map));
 }
 
 // ---- Permissions and trade questions ----

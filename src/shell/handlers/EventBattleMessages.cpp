@@ -19,7 +19,7 @@
 #include "features/contests/ContestEventState.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "world/Role.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

@@ -16,7 +16,7 @@
 #include "platform/Random.h"
 #include "scene/Fep_KBuildingNPC.h"
 #include "scene/Fep_KDraw.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 

@@ -62,7 +62,6 @@ void RegisterHouseHandlers(TDispatch& d);
 void RegisterHouseServiceHandlers(TDispatch& d);
 void RegisterWeaponRecordHandlers(TDispatch& d);
 void RegisterBattleHandlers(TDispatch& d);
-void RegisterShipHandlers(TDispatch& d);
 void RegisterWarFieldHandlers(TDispatch& d);
 void RegisterContestHandlers(TDispatch& d);
 void RegisterHorseRaceHandlers(TDispatch& d);
@@ -167,7 +166,6 @@ void RegisterHandlerFamilies(TGameModule& m) {
   RegisterInviteHandlers(d);
   RegisterEventBattleHandlers(d);
   RegisterEventGridHandlers(d);
-  RegisterShipHandlers(d);
   RegisterWarFieldHandlers(d);
   RegisterContestHandlers(d);
   RegisterActivityHandlers(d);

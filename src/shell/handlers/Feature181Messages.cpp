@@ -18,10 +18,12 @@
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
+#include "net/requests/OrgRequests.h"
+#include "platform/SysUtils.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/Feature181.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
@@ -176,13 +178,7 @@ void OnAuctionSearchSet(TStageContext&, TPayloadReader& r) {
 }
 
 // The name is taken: the player must give another, with no way out of the prompt.
-void AskForNewName() {
-  if (!wb_TextInputForm) return;
-  wb_TextInputForm->AskText("您的姓名跟其他的玩家重复，必须更名", [](bool ok, const std::string& text) {
-    if (TStageContext* stage = StageContext()) stage->OnRenameAnswer(ok, text);
-  });
-  if (wb_TextInputForm->CancelButton) wb_TextInputForm->CancelButton->SetVisible(false);
-}
+void AskForNewName() { handlers::AskWithoutCancel("您的姓名跟其他的玩家重复，必须更名", OnRenameAnswer); }
 
 void OnNameTaken(TStageContext&, TPayloadReader&) {
   AddNotice("此名字已有人使用");
@@ -224,6 +220,19 @@ void OnAuctionLists(TStageContext&, TPayloadReader& r) {
 void OnFeature181Ignored(TStageContext&, TPayloadReader&) {}
 
 }  // namespace
+
+void OnRenameAnswer(bool accepted, const std::string& text) {
+  if (!accepted) return handlers::ShowPromptCancel(true);
+  const std::string name = text.substr(0, handlers::kNameBytes);
+  const TStageContext* stage = StageContext();
+  if (Twb_CommandForm::HasNoBlanks(name) && Trim(name) != TStageContext::kSystemName && TStageContext::IsPlainText(name) &&
+      !(stage && stage->HasDirtyWord(name))) {
+    if (wb_MsgSender) SendTypedRequest(*wb_MsgSender, 18, 0, 0, name);
+    return handlers::ShowPromptCancel(true);
+  }
+  note_form::Notice("请输入正确玩家姓名");
+  AskForNewName();
+}
 
 void RegisterFeature181Handlers(TDispatch& d) {
   d.AddSub(181, 1, "OnFeatureMessage181", OnPairedTrainingAsked);

@@ -9,15 +9,17 @@
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "engine/util/NotBuilt.h"
+#include "features/children/ChildrenState.h"
 #include "features/mall/Ozm_Laba.h"
 #include "features/martial/StudyWugon.h"
+#include "features/weddings/WeddingsState.h"
 #include "hud/CommandForm.h"
 #include "items/ItemForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/SeaRequests.h"
 #include "scene/SceneCtrl.h"
 #include "shell/handlers/Feature190.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Cursor.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -103,7 +105,7 @@ std::string CoupleRefusal() {
   return std::string();
 }
 
-void CoupleRequest(TStageContext& Stage, int32_t requester) {
+void CoupleRequest(int32_t requester) {
   if (!handlers::KnownPlayer(requester)) return;
   const std::string name = KnownName(requester);
   if (const std::string refusal = CoupleRefusal(); !refusal.empty()) {
@@ -113,7 +115,7 @@ void CoupleRequest(TStageContext& Stage, int32_t requester) {
   }
   if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm)
     box->ConfirmWithCountdown(requester, "是否答应" + name + "恩爱请求", kCoupleQuestionSeconds,
-                              [&Stage](bool accepted, int32_t) { Stage.OnCoupleRequestAnswer(accepted); });
+                              [](bool accepted, int32_t) { AnswerCoupleRequest(accepted); });
 }
 
 void CoupleAnswer(int32_t partner, uint8_t result) {
@@ -176,9 +178,9 @@ void CoupleState(int32_t a, int32_t b, uint8_t action) {
 
 }  // namespace
 
-void OnCoupleMessage(TStageContext& Stage, TPayloadReader& r) {
+void OnCoupleMessage(TStageContext&, TPayloadReader& r) {
   switch (r.CurrentSubCode()) {
-    case 11: CoupleRequest(Stage, r.NonNegative32("the requester")); break;
+    case 11: CoupleRequest(r.NonNegative32("the requester")); break;
     case 12: {
       const int32_t partner = r.NonNegative32("the partner");
       CoupleAnswer(partner, r.U8("the answer"));
@@ -187,7 +189,7 @@ void OnCoupleMessage(TStageContext& Stage, TPayloadReader& r) {
     case 13:
       if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm)
         box->ConfirmWithCountdown(0, "是否要小孩？", kCoupleQuestionSeconds,
-                                  [&Stage](bool accepted, int32_t) { Stage.OnChildWishAnswer(accepted); });
+                                  [](bool accepted, int32_t) { AnswerChildWish(accepted); });
       break;
     case 14: {
       const int32_t spouse = r.NonNegative32("the spouse");

@@ -10,8 +10,9 @@
 #include "engine/util/FileLog.h"
 #include "engine/util/FrameClock.h"
 #include "features/pets/PetValues.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/handlers/PlayerSheet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -24,7 +25,7 @@
 namespace {
 
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 // A name in a fixed field: up to the first zero byte.
 std::string FixedName(const std::string& Field) { return Field.substr(0, Field.find('\0')); }

@@ -26,13 +26,14 @@
 #include "features/minigames/Wix_ChessMan.h"
 #include "hud/CommandForm.h"
 #include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
 #include "items/ListPopKit.h"
 #include "net/PayloadReader.h"
 #include "net/requests/GameHallRequests.h"
 #include "scene/Fep_EventPack.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SmallGame.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/input/InputRules.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -46,7 +47,7 @@
 
 namespace {
 
-using handlers::Notice;
+using note_form::Notice;
 
 uint16_t LastCommandItem() { return wb_CommandForm ? wb_CommandForm->FUseItemNo : 0; }
 

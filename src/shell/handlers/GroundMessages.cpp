@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/tables/ItemTable.h"
+#include "hud/NoteForm.h"
 #include "world/Wix_HighLevelSkill.h"
 #include "items/ItemForm.h"
 #include "items/ItemsState.h"
@@ -14,7 +15,7 @@
 #include "net/ServerProbes.h"
 #include "scene/Tol_GushItemMrg.h"
 #include "shell/handlers/AutoWorkTools.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Ozm_Grid.h"
@@ -26,7 +27,7 @@
 namespace {
 
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 
 // An item entry with its two position values.
 struct TGroundEntry {

@@ -12,7 +12,7 @@
 #include "features/contests/ContestEventState.h"
 #include "features/orgs/HolyBeast.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/BeastRecords.h"

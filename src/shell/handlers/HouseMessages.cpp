@@ -18,15 +18,16 @@
 #include "features/houses/HouseView.h"
 #include "features/houses/StorageFurniture.h"
 #include "features/houses/Wix_homeHandle.h"
+#include "hud/NoteForm.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/ServerProbes.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 
 // The name of a village or town for the estate notices; empty for any other map.
 std::string GetEstatePlaceName(int32_t Map) {

@@ -21,6 +21,7 @@
 #include "features/houses/JewelBox.h"
 #include "features/houses/StoneMaker.h"
 #include "features/houses/StallWindows.h"
+#include "hud/NoteForm.h"
 #include "world/session/SessionSlots.h"
 #include "features/houses/Wix_homeHandle.h"
 #include "features/trade/SC_PlayerTradeHandle.h"
@@ -32,7 +33,7 @@
 #include "net/PayloadReader.h"
 #include "platform/Clock.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "text/LocaleText.h"
@@ -48,7 +49,7 @@
 
 using handlers::KnownName;
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 using handlers::Num;
 using handlers::kMostDays;
 

@@ -8,13 +8,14 @@
 
 #include "engine/util/GameNotice.h"
 #include "engine/util/WireBytes.h"
+#include "items/ItemsState.h"
 #include "items/Ozm_Form.h"
 #include "net/PayloadReader.h"
 #include "net/requests/OtherRequests.h"
 #include "features/martial/DrillWugon.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Button.h"
@@ -69,7 +70,7 @@ void OnDuelInvite(TStageContext&, TPayloadReader& r) {
 }
 
 // 34, 36: how the own invitation ended; the own waiting box closes whatever the result.
-void OnDuelOutcome(TStageContext& stage, TPayloadReader& r) {
+void OnDuelOutcome(TStageContext&, TPayloadReader& r) {
   const int32_t id = r.NonNegative32("the invited player");
   const uint8_t result = r.U8("the result");
   const std::string name = handlers::KnownName(id);
@@ -79,9 +80,10 @@ void OnDuelOutcome(TStageContext& stage, TPayloadReader& r) {
   if (result == 5) AddNotice("对方状态忙碌中,稍后再试", 0);
   else if (result == 6) AddNotice("开战", 0);
   else if (result < std::size(kAfterName) && kAfterName[result]) AddNotice(name + kAfterName[result], 0);
-  if (!stage.FDuelPending) return;
+  uint8_t& awaited = SessionValue(&TItemsState::FDuelPending);
+  if (!awaited) return;
   if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm; box && box->CancelButton) box->CancelButton->MouseDown(0, 0, 0);
-  stage.FDuelPending = 0;
+  awaited = 0;
 }
 
 // 90: a ring offered; the answer carries the ring, which waits on the cursor.

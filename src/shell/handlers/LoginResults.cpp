@@ -19,7 +19,7 @@
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
 #include "shell/Ping.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/handlers/WeaponRecords.h"
 #include "shell/login/DarkCodeForm.h"
 #include "shell/login/LoginForm.h"
@@ -34,7 +34,7 @@
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 
-using handlers::Notice;
+using note_form::Notice;
 using handlers::ShowBox;
 
 namespace {

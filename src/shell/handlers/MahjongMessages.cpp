@@ -13,7 +13,7 @@
 #include "net/PayloadReader.h"
 #include "net/requests/MahjongRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "hud/NoteForm.h"

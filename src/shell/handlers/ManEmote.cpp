@@ -1,7 +1,7 @@
 // An emote of a character on the map (code 19): u32 character id, u32 id of the
 // other party (0 none), u8 emote number.
 #include "net/PayloadReader.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"

@@ -13,7 +13,7 @@
 #include "net/ServerProbes.h"
 #include "scene/MapCtrl.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"

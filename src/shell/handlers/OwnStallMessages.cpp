@@ -15,7 +15,7 @@
 #include "items/ItemForm.h"
 #include "items/ItemsState.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/GdItemManager.h"

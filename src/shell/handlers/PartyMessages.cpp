@@ -5,13 +5,14 @@
 #include <string>
 
 #include "engine/util/FrameClock.h"
+#include "features/trade/Fep_Store_Form.h"
 #include "hud/CommandForm.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
 #include "platform/Random.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"
@@ -28,7 +29,7 @@ namespace {
 
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 Twb_Party* PartyOf(const Twb_Player* player) {
   return player && SessionSlot(&TWorldState::wb_PartyManager) ? SessionSlot(&TWorldState::wb_PartyManager)->Find(player->FPartyId) : nullptr;
@@ -105,7 +106,7 @@ void OnPartyInvite(TStageContext&, TPayloadReader& r) {
   if (own && IsMerchantFigure(own->GetFigure())) return;
   const Twb_Man* inviter = ManOnMap(inviterId);
   if (!inviter) return;
-  if ((wb_SceneCtrl && wb_SceneCtrl->FInviteBlock) || TStageContext::IsBusyWindowOpen()) {
+  if ((wb_SceneCtrl && wb_SceneCtrl->FInviteBlock) || BusyWindowOpen()) {
     Notice(inviter->GetName() + "邀你加入队伍失败");
     return;
   }

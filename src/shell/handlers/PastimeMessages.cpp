@@ -9,7 +9,7 @@
 #include "features/minigames/DiceTables.h"
 #include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/handlers/Pastimes.h"
 #include "shell/stage/StageContext.h"

@@ -8,10 +8,11 @@
 #include "features/pets/PrisonList.h"
 #include "features/pets/PureListForm.h"
 #include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/HomeRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
@@ -24,7 +25,7 @@ namespace {
 using handlers::KnownName;
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 using handlers::ShowBox;
 using handlers::kFirstSchool;
 

@@ -5,6 +5,7 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
+#include "features/contests/ContestsState.h"
 #include "features/gm/GMResultForms.h"
 #include "hud/ControlForm.h"
 #include "items/ListPops.h"
@@ -74,7 +75,7 @@ void OnRestOutcome(TStageContext&, TPayloadReader& r) {
   DropHeadEffect();
 }
 
-void OnTimedItemEffect(TStageContext& Stage, TPayloadReader& r) {
+void OnTimedItemEffect(TStageContext&, TPayloadReader& r) {
   const uint8_t sub = r.U8("the sub-code");
   Twb_Role* role = wb_Role1;
   switch (sub) {
@@ -86,7 +87,7 @@ void OnTimedItemEffect(TStageContext& Stage, TPayloadReader& r) {
       if (role) role->FGuardianSmoke = 0;
       AddNotice("守护者之烟失效了", 0);
       break;
-    case 3: Stage.FContestFlag = 1; break;
+    case 3: SessionValue(&TContestsState::FContestFlag) = 1; break;
     case 4: return;
     case 5:
     case 6: {

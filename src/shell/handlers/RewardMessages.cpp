@@ -13,7 +13,7 @@
 #include "features/pets/PetForm.h"
 #include "hud/TalkForm.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/handlers/RewardLines.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

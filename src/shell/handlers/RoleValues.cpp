@@ -1,9 +1,8 @@
 // The own character's value lists: attributes (123), skills and martial-art records
-// (118), status effects and martial-art slots (114); the effects of the own record
-// and the check of the server file on entering the game.
+// (118), status effects and martial-art slots (114); and the check of the server file
+// on entering the game.
 #include <string>
 
-#include "battle/DZ_Fight.h"
 #include "engine/Folders.h"
 #include "engine/util/FileLog.h"
 #include "net/PayloadReader.h"
@@ -16,15 +15,6 @@
 #include "world/Role.h"
 
 namespace {
-
-constexpr int32_t kHalvingEffect = 27173;
-
-// The effects whose start changes what the own character can command in battle.
-bool RebuildsCommands(int32_t e) {
-  return (e >= 11180 && e <= 11184) || (e >= 12181 && e <= 12185) || (e >= 13105 && e <= 13109) ||
-         (e >= 14095 && e <= 14099) || (e >= 15119 && e <= 15123) || (e >= 15901 && e <= 15906) ||
-         (e >= 18120 && e <= 18124);
-}
 
 void OnRoleSlots52(TStageContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
@@ -61,25 +51,6 @@ void OnRoleSlots53(TStageContext&, TPayloadReader& r) {
 }
 
 }  // namespace
-
-void TStageContext::OnRoleEffectChange(int32_t Effect, bool Ended) {
-  if (Effect == kHalvingEffect) {
-    TDZ_Fight* fight = wb_DZ_Fight;
-    if (!Ended) {
-      FMoveHalved = 1;
-      if (fight) {
-        uint8_t& move = fight->FPlayers[0].MoveRadius;
-        FSavedMove = move;
-        if (move > 1) move = static_cast<uint8_t>(move / 2);
-      }
-    } else {
-      FMoveHalved = 0;
-      if (fight) fight->FPlayers[0].MoveRadius = FSavedMove;
-      FSavedMove = 0;
-    }
-  }
-  if (TDZ_Fight* fight = wb_DZ_Fight; !Ended && RebuildsCommands(Effect) && fight) fight->InitCommandTable();
-}
 
 void TStageContext::CheckServerIni() {
   const std::string name = wb_ProgramFolder + "server.ini";

@@ -5,8 +5,8 @@
 
 #include "net/PayloadReader.h"
 #include "net/requests/ServiceRequests.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/login/GameSet.h"
+#include "world/session/HandlerKit.h"
+#include "world/GameSet.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/OKCancelForm.h"

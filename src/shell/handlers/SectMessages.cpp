@@ -4,8 +4,10 @@
 // character id is refused from 2^31 on; the rest of such a message is dropped.
 #include <string>
 
+#include "features/sects/SectFounding.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Ozm_OKCancelForm.h"
@@ -14,7 +16,7 @@ namespace {
 
 using handlers::KnownName;
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 
 // The founding vote passes from this many agreeing votes on.
 constexpr uint16_t kFoundingVotes = 10;
@@ -28,22 +30,20 @@ void OnSectFoundingQuestion(TStageContext&, TPayloadReader& r) {
   if (!KnownPlayer(founder)) return;
   if (TOzm_OKCancelForm* box = wb_OzmOKCancelForm) {
     box->ConfirmWithCountdown(founder, KnownName(founder) + "要求你要不要支持创派", kFoundingQuestionSeconds,
-                              [](bool ok, int32_t tag) {
-                                if (TStageContext* stage = StageContext()) stage->OnSectFoundingSupportAnswer(ok, tag);
-                              });
+                              [](bool ok, int32_t tag) { AnswerSectFoundingSupport(ok, tag); });
     box->FSectQuestion = 1;
   }
 }
 
 // 191/39: the founding vote's result.
-void OnSectFoundingVotes(TStageContext& Stage, TPayloadReader& r) {
+void OnSectFoundingVotes(TStageContext&, TPayloadReader& r) {
   const uint16_t votes = r.U16("the votes");
   if (votes < kFoundingVotes) {
     Notice("同意你的票数不足，无法创派");
     return;
   }
   Notice("同意你的票数有" + UnsignedText(votes) + "票，恭喜你可以创派了");
-  Stage.AskSectName();
+  AskSectName();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "features/martial/SelfMadeRules.h"
 #include "features/ships/Sea_Build.h"
 #include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "net/requests/FightRequests.h"
 #include "net/requests/MartialRequests.h"
@@ -24,7 +25,7 @@
 #include "platform/Random.h"
 #include "platform/SysUtils.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MenuHandler.h"
@@ -35,7 +36,7 @@
 namespace {
 
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 using handlers::kCombinedSkillFight;
 using handlers::kFightRandomBound;
 
@@ -55,7 +56,7 @@ void EndArtCreation() {
 uint16_t LessFloor(uint16_t value, uint16_t fee) { return value < fee ? 0 : static_cast<uint16_t>(value - fee); }
 
 // ---- 3 and 21-27: pages of the list ----
-void StoreSelfMadePage(TStageContext& Stage, TPayloadReader& r, int32_t page) {
+void StoreSelfMadePage(TStageContext&, TPayloadReader& r, int32_t page) {
   TSC_KFManager* kf = wb_KFManager;
   const std::string rest = r.Rest();
   if (!kf) return;
@@ -65,7 +66,6 @@ void StoreSelfMadePage(TStageContext& Stage, TPayloadReader& r, int32_t page) {
   for (size_t i = 0; i < n; ++i)
     std::memcpy(kf->FSelfMadeRecords[start + i].data(), rest.data() + i * TSC_KFManager::kSelfMadeRecordSize,
                 TSC_KFManager::kSelfMadeRecordSize);
-  Stage.FSelfMadeArtCount = static_cast<int32_t>(kf->FSelfMadeRecords.size());
 }
 
 // ---- 5: another player invites the own one to a combined skill ----
@@ -82,9 +82,7 @@ void OnCombinedInvite(TStageContext&, TPayloadReader& r) {
   TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
   if (!p || !box) return;
   box->ConfirmWithCountdown(inviter, p->GetName() + "想要邀你共创合体技武功", kInviteSeconds,
-                            [](bool ok, int32_t id) {
-                              if (TStageContext* stage = StageContext()) stage->OnCombinedSkillInviteAnswer(ok, id);
-                            });
+                            [](bool ok, int32_t id) { AnswerCombinedSkillInvite(ok, id); });
 }
 
 // ---- 6: the invited player's answer, to the inviter ----
@@ -173,7 +171,7 @@ void OnCombinedRefused(TStageContext&, TPayloadReader& r) {
 }
 
 // ---- 16: one record written over, or added ----
-void OnSelfMadeRecord(TStageContext& Stage, TPayloadReader& r) {
+void OnSelfMadeRecord(TStageContext&, TPayloadReader& r) {
   const uint16_t art = r.U16("the art");
   const std::string fields = r.Bytes(7, "the art's bytes");
   const std::string name = r.Rest().substr(0, kRecordNameBytes);
@@ -186,7 +184,6 @@ void OnSelfMadeRecord(TStageContext& Stage, TPayloadReader& r) {
   if (it == list.end()) {
     list.emplace_back();
     it = list.end() - 1;
-    Stage.FSelfMadeArtCount = static_cast<int32_t>(list.size());
   }
   TSC_KFManager::TSelfMadeRecord& rec = *it;
   rec[0] = static_cast<uint8_t>(art), rec[1] = static_cast<uint8_t>(art >> 8);

@@ -26,13 +26,15 @@
 #include "features/mall/shop/PointMallModule.h"
 #include "features/trade/BackHandle.h"
 #include "hud/CommandForm.h"
+#include "hud/NoteForm.h"
 #include "hud/NoticeTexts.h"
+#include "items/NoteAsks.h"
 #include "items/Ozm_Form.h"
 #include "net/NetCommon.h"
 #include "net/PayloadReader.h"
 #include "net/requests/PartyRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/handlers/MountValues.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
@@ -51,7 +53,7 @@ void AnswerSparringInvite(bool accepted, int32_t inviter);
 namespace {
 
 using handlers::KnownPlayer;
-using handlers::Notice;
+using note_form::Notice;
 
 // A numbered notice's parameter; only the first value is ever used.
 struct TNetSimpleMessage {
@@ -357,7 +359,7 @@ int32_t CurrentMap() {
   return wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
 }
 
-void OnDuelInvitation(TStageContext& Stage, const std::string& rest) {
+void OnDuelInvitation(TStageContext&, const std::string& rest) {
   TNetCommon_Read r = ReaderOf(rest);
   const uint32_t inviter = r.ReadCardinal();
   r.ReadByte();  // sent, not used
@@ -367,7 +369,7 @@ void OnDuelInvitation(TStageContext& Stage, const std::string& rest) {
   if (wb_CommandForm) wb_CommandForm->FConfirmOwner = 0;
   // A merchant does not spar.
   if (Twb_SceneCtrl::OwnIsMerchant()) return;
-  Stage.FDuelPending = 1;
+  note_asks::MarkDuelPending();
   TOzm_OKCancelForm* box = wb_OzmOKCancelForm;
   if (box) {
     if (box->CancelButton) box->CancelButton->SetLeft(100);

@@ -17,7 +17,7 @@
 #include "net/requests/RequestBytes.h"
 #include "scene/SceneLinks.h"
 #include "shell/handlers/BattleItemMessages.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/handlers/ServiceState.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"

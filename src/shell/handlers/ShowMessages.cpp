@@ -5,11 +5,12 @@
 
 #include "engine/util/FrameClock.h"
 #include "engine/util/NotBuilt.h"
+#include "hud/NoteForm.h"
 #include "net/PayloadReader.h"
 #include "world/FlashPicManager.h"
 #include "scene/MapCtrl.h"
 #include "scene/Ozm_CartManager.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"
@@ -24,7 +25,7 @@ namespace {
 
 using handlers::KnownPlayer;
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 constexpr uint32_t kWeddingPet = 52016;
 

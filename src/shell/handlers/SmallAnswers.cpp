@@ -11,12 +11,13 @@
 #include "engine/util/NotBuilt.h"
 #include "features/contests/ContestServices.h"
 #include "features/mall/topup/TopUpModule.h"
+#include "features/sects/SectFounding.h"
 #include "hud/ControlForm.h"
 #include "hud/WugonForm.h"
 #include "net/PayloadReader.h"
 #include "platform/SysUtils.h"
 #include "scene/Tol_GushItemMrg.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "ui/MessageForm.h"
@@ -84,12 +85,12 @@ void OnMasterWarning(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnSectLeft(TStageContext& Stage, TPayloadReader& r) {
+void OnSectLeft(TStageContext&, TPayloadReader& r) {
   const uint8_t result = r.U8("the result");
-  const auto leave = [&Stage] {
+  const auto leave = [] {
     if (wb_Role1) wb_Role1->RemoveItemEntries(kWarningLetter, -1, 4);
     AddNotice("你已经脱离门派");
-    Stage.RemoveSectTokens();
+    RemoveSectTokens();
   };
   const auto clearMembership = [] {
     if (!wb_Role1) return;
@@ -109,7 +110,7 @@ void OnSectLeft(TStageContext& Stage, TPayloadReader& r) {
       break;
     case 4:
       if (wb_Role1) wb_Role1->ScaleSkillLevels(1, 2);
-      Stage.RemoveSectTokens();
+      RemoveSectTokens();
       AddNotice("你已经脱离门派");
       break;
     case 5:

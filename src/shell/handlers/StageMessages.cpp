@@ -18,7 +18,7 @@
 #include "world/RankUnion.h"
 #include "world/Role.h"
 #include "engine/util/GameNotice.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "scene/SceneCtrl.h"
 #include "scene/SceneStayState.h"
 

@@ -73,13 +73,12 @@ void OnPorterStorageFee(TStageContext&, TPayloadReader& r) {
   StrongBoxFeeAnswered(item, fee);
 }
 
-void OnStrongBoxRent(TStageContext& Stage, TPayloadReader& r) {
+void OnStrongBoxRent(TStageContext&, TPayloadReader& r) {
   const uint32_t rent = r.U32("the rent");
   if (!wb_OKCancelForm) return;
-  TStageContext* stage = &Stage;
   wb_OKCancelForm->Confirm(static_cast<int32_t>(rent),
                            "保险箱的月租费将到期 你是否要续缴月租费" + std::to_string(rent) + "元",
-                           [stage](bool ok, int32_t tag) { stage->OnStrongBoxRentAnswer(ok, tag); });
+                           [](bool ok, int32_t tag) { AnswerStrongBoxRent(ok, tag); });
 }
 
 void OnPorterStorageWindow(TStageContext&, TPayloadReader&) { OpenStrongBoxStorage(Twix_SaveStuffForm::kDirect); }

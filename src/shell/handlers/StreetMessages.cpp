@@ -8,7 +8,7 @@
 #include "scene/Ozm_LetCharFire.h"
 #include "platform/Random.h"
 #include "scene/MapCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
+#include "world/session/HandlerKit.h"
 #include "shell/stage/Dispatch.h"
 #include "shell/stage/StageContext.h"
 #include "world/Man.h"
@@ -20,7 +20,7 @@ int TStageContext::FireworkBurstCount(size_t textBytes) { return TTextFireShow::
 
 namespace {
 
-using handlers::Notice;
+using note_form::Notice;
 
 std::string ShortItemName(uint16_t item) { return ShortStr(GetItemRecord(item).Name); }
 

@@ -119,10 +119,10 @@ Twb_DeleteRoleForm::Twb_DeleteRoleForm() {
   Editors[1]->OnEnter = [this](uint16_t&, TShiftState) { OK(); };
   Editors[1]->OnTab = [this](uint16_t&, TShiftState) { FocusPassword(); };
   OKButton = new Twb_ModalButton(this);
-  OKButton->Picture = p.PictureNo("yes001");
+  SetButtonPicture(*OKButton, "yes001");
   OKButton->OnPress = [this](TShiftState, int) { OK(); };
   CancelButton = new Twb_ModalButton(this);
-  CancelButton->Picture = p.PictureNo("yes002");
+  SetButtonPicture(*CancelButton, "yes002");
   CancelButton->OnPress = [this](TShiftState, int) { Cancel(); };
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/MainForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "world/Editions.h"
 #include "world/Man.h"

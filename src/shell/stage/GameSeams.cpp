@@ -64,7 +64,7 @@
 #include "shell/input/GameActions.h"
 #include "shell/input/InputRules.h"
 #include "shell/login/DeleteRoleForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/GameInputSeams.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Editor.h"
@@ -307,7 +307,7 @@ namespace {
 class TStageSectLink final : public TSectGameLink {
  public:
   void OpenSectMail() override {
-    if (TStageContext* stage = StageContext()) stage->OnSectMailConfirmed(true);
+    OpenSectMailComposer();
   }
 };
 }  // namespace

@@ -9,7 +9,7 @@
 #include "scene/Ozm_CartManager.h"
 #include "shell/MainForm.h"
 #include "shell/SysForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "shell/stage/StageCtrl.h"
 #include "world/session/GameEvents.h"
@@ -39,25 +39,18 @@ void RegisterHookAnswers(TGameModule& m) {
     }
   });
   // The learning and practice windows: server kind 1 is the restricted one; the
-  // online-hours switch stays off (the answer leaves it so); the stage sends the
-  // practice request.
+  // online-hours switch stays off (the answer leaves it so); a quit-after-practice
+  // session's practice leaves the game.
   m.On<TRestrictedServerAsked>([](TRestrictedServerAsked& e) { e.Restricted = Form1 && Form1->FServerKindFlags[0]; });
   m.On<TOnlineHoursSwitchAsked>([](TOnlineHoursSwitchAsked&) {});
-  m.On<TPracticeSent>([](TPracticeSent& e) {
-    if (TStageContext* stage = StageContext()) stage->SendPractice(e.Art, e.Kind);
+  m.On<TQuitAfterPracticeSent>([](TQuitAfterPracticeSent&) {
+    if (TStageContext* stage = StageContext()) stage->FLeaving = true;
   });
-  // The fight: the id viewers and the settings' id display; a spar's battle ends the
-  // stage's wait for the answer; the special options' "损血显示" (option 88) and
-  // "损益效果 图/字" (option 90).
+  // The fight: the id viewers and the settings' id display; the special options'
+  // "损血显示" (option 88) and "损益效果 图/字" (option 90).
   m.On<TIdViewerAsked>([](TIdViewerAsked& e) {
     e.Viewer = Twb_StageCtrl::IsIdViewer(0);
     e.Display = SessionValue(&TShellState::wb_IdDisplay) != 0;
-  });
-  m.On<TAwaitedChallengeTaken>([](TAwaitedChallengeTaken& e) {
-    TStageContext* stage = StageContext();
-    if (!stage || !stage->FDuelPending) return;
-    stage->FDuelPending = 0;
-    e.Taken = true;
   });
   // An event's battle is refused while the battle's memory runs short, with its notice.
   m.On<TBattleMemoryLowAsked>([](TBattleMemoryLowAsked& e) {
@@ -111,8 +104,6 @@ void RegisterHookAnswers(TGameModule& m) {
     if (Form1) e.Name = Form1->FImeName;
   });
   m.On<TSysMenuAsked>([](TSysMenuAsked& e) { e.Window = SessionSlot(&TShellState::wb_SysForm); });
-  // The bag's drop while the stage forbids it.
-  m.On<TCommandsLockedAsked>([](TCommandsLockedAsked& e) { e.Locked = StageContext() && StageContext()->FCommandsLocked != 0; });
   // The own character's walk reports and its stop.
   m.On<TWalkReported>([](TWalkReported& e) {
     if (StageContext()) StageContext()->ReportWalk(e.X, e.Y);
@@ -122,8 +113,7 @@ void RegisterHookAnswers(TGameModule& m) {
   });
   m.On<TCartRideViewAsked>([](TCartRideViewAsked& e) { e.Open = wb_CartManager && wb_CartManager->FInteriorView; });
   // The item rules: the server's clock is a day count with the time of day as its
-  // fraction; the stage keeps the jade's effect; option 86 sends the gathered
-  // resources that are not kept to the cart.
+  // fraction; option 86 sends the gathered resources that are not kept to the cart.
   m.On<TServerSecondAsked>([](TServerSecondAsked& e) {
     const TStageContext* stage = StageContext();
     if (!stage || stage->wb_ServerClock <= 0) return;
@@ -131,15 +121,10 @@ void RegisterHookAnswers(TGameModule& m) {
     const double day = clock - static_cast<double>(static_cast<int64_t>(clock));
     e.Second = static_cast<int32_t>(day * 86'400.0 + 0.5) % 86'400;
   });
-  m.On<TJadeEffectAsked>([](TJadeEffectAsked& e) { e.Lasts = StageContext() && StageContext()->FJadeEffect != 0; });
   m.On<TSendsToCartAsked>([](TSendsToCartAsked& e) {
     if (!wb_GameSet || wb_GameSet->FOptions[86] == 0) return;
     const std::vector<uint16_t>& list = wb_GameSet->FDiscardList;
     e.Sends = std::find(list.begin(), list.end(), e.Item) != list.end();
-  });
-  // The own figure's looks tell the stage of its effects.
-  m.On<TRoleEffectChanged>([](TRoleEffectChanged& e) {
-    if (StageContext()) StageContext()->OnRoleEffectChange(e.Effect, e.Ended);
   });
   // The child windows: the stage's name rules and the settings' resource flags with
   // their discard list.

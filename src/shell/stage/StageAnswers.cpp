@@ -1,8 +1,6 @@
 // The stage's answers to the named events of the layers below it, for what only the
 // stage holds: the game's settings and the values its messages keep; and the shell's
 // own windows of a stay in the world, the system menu and the guide.
-#include <cstring>
-
 #include "features/contests/ContestsState.h"
 #include "features/contests/StitchQA.h"
 #include "features/mall/shop/PointMallModule.h"
@@ -13,7 +11,7 @@
 #include "shell/handlers/MountValues.h"
 #include "shell/handlers/WeaponRecords.h"
 #include "shell/login/DeleteRoleForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "world/session/GameEvents.h"
 #include "world/session/GameModule.h"
 #include "shell/MainForm.h"
@@ -36,54 +34,14 @@ constexpr size_t kMasterSwitchOption = 79;
 void RegisterChatAnswers(TGameModule& m);
 
 namespace {
-// The stage's guardian record of slot 1 or 2; null outside them or without a stage.
-const uint8_t* GuardianRecord(int Slot) {
-  if (!StageContext() || Slot < 1 || Slot > 2) return nullptr;
-  return StageContext()->FGuardianRecords[static_cast<size_t>(Slot - 1)].data();
-}
-
-// The guardian-god records of the contest message (169/183), read by the item rules
-// and the guardian lists.
-void ReadGuardianSlot(TGuardianSlotAsked& e) {
-  const uint8_t* record = GuardianRecord(e.Slot);
-  if (!record) return;
-  TUiGuardianSlot& g = e.Record;
-  g.Deity = record[0];
-  g.Flowers = record[11];
-  std::memcpy(&g.Date, record + 12, sizeof g.Date);
-  g.Level = record[1];
-  std::memcpy(g.Points.data(), record + 2, g.Points.size());
-  g.Experience = record[8];
-  g.Piety = record[9];
-  g.FreePoints = record[10];
-  g.Possession = uint32_t{record[20]} | uint32_t{record[21]} << 8 | uint32_t{record[22]} << 16 |
-                 uint32_t{record[23]} << 24;
-  e.Found = true;
-}
-
-// What the item family's lists ask of the stage: the weapon and guardian records its
-// messages keep, the settings' friends and death notices, the main form's flags and
+// What the item family's lists ask of the stage: the weapon records its messages keep,
+// the settings' friends and death notices, the main form's flags and
 // the server's name, and its dispatch for a locally built activity message.
 void RegisterItemListAnswers(TGameModule& m) {
   m.On<TWeaponListAsked>([](TWeaponListAsked& e) {
     // The second table: the own character's twenty.
     const int count = e.Second ? 20 : static_cast<int>(TWeaponRecords::kNamed);
     for (int i = 1; i <= count; ++i) e.Records.push_back(e.Second ? AncientWeaponListRecord(i) : NamedWeaponListRecord(i));
-  });
-  m.On<TGuardianSlotAsked>(ReadGuardianSlot);
-  m.On<TGuardianDeityAsked>([](TGuardianDeityAsked& e) {
-    const uint8_t* record = GuardianRecord(e.Slot);
-    if (!record) return;
-    e.Deity.Kind = record[0];
-    e.Deity.Level = record[1];
-    e.Deity.Devotion = record[9];
-    e.Found = true;
-  });
-  m.On<TSelectedGuardianSlotAsked>([](TSelectedGuardianSlotAsked& e) {
-    e.Slot = StageContext() ? StageContext()->FGuardianSlot : 0;
-  });
-  m.On<TGuardianSlotSelected>([](TGuardianSlotSelected& e) {
-    if (StageContext()) StageContext()->FGuardianSlot = static_cast<uint8_t>(e.Slot);
   });
   m.On<TFriendNamesAsked>([](TFriendNamesAsked& e) {
     if (wb_GameSet) e.Names = wb_GameSet->FFriendNames;
@@ -118,15 +76,11 @@ void RegisterStageAnswers(TGameModule& m) {
   m.On<TQuizRunningAsked>([](TQuizRunningAsked& e) {
     e.Running = SessionSlot(&TContestsState::wb_QorStitchQA) != nullptr || (wb_Role1 && wb_Role1->FQuizFlag == 1);
   });
-  m.On<TContestRunningAsked>([](TContestRunningAsked& e) { e.Running = StageContext() && StageContext()->FContestFlag != 0; });
   m.On<TCharacterSwitchesAsked>([](TCharacterSwitchesAsked& e) {
     if (!wb_GameSet) return;
     e.SafeTrade = wb_GameSet->FOptions[kSafeTradeOption] != 0;
     e.PetTrade = wb_GameSet->FOptions[kOptionPetTrade] != 0;
     e.Master = wb_GameSet->FOptions[kMasterSwitchOption] != 0;
-  });
-  m.On<TDuelPendingMarked>([](TDuelPendingMarked&) {
-    if (TStageContext* stage = StageContext()) stage->FDuelPending = 1;
   });
   m.On<TWeaponRecordAsked>([](TWeaponRecordAsked& e) {
     e.Found = e.Strengthened ? AncientWeaponInfo(e.Index, e.Weapon) : NamedWeaponInfo(e.Index, e.Weapon);
@@ -159,9 +113,6 @@ void RegisterStageAnswers(TGameModule& m) {
   });
   m.On<TSiegeEffectsAsked>([](TSiegeEffectsAsked& e) { e.On = wb_GameSet && wb_GameSet->FOptions[91] != 0; });
   m.On<TOnlineUnitsAsked>([](TOnlineUnitsAsked& e) { e.Units = StageContext() ? StageContext()->FServerPlayTime : 0; });
-  m.On<TSceneStatesAsked>([](TSceneStatesAsked& e) {
-    if (StageContext()) e.States = StageContext()->FSceneStates;
-  });
   m.On<TWalkReportCancelled>([](TWalkReportCancelled&) {
     if (StageContext()) StageContext()->CancelWalkReport();
   });

@@ -13,7 +13,7 @@
 #include "net/Commute.h"
 #include "net/requests/AccountRequests.h"
 #include "shell/MainForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/stage/StageCtrl.h"
 #include "ui/Cursor.h"
@@ -92,6 +92,13 @@ void Twb_StageCtrl::OnDisconnected() {
   Twb_Commute* c = wb_Commute;
   if (FEnding) {
     // Our own ExitGame, QuitGame or give-up closed it: the game is ending anyway.
+    if (c) c->FConnected = false;
+    return;
+  }
+  if (Form1 && Form1->FClosingConnected) {
+    // The window closes (Alt+F4, its close box) with the connection open: the main
+    // form closed it, and the log says so rather than blame the server.
+    WriteLog("the client closed the connection: its window closes");
     if (c) c->FConnected = false;
     return;
   }

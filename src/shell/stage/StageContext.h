@@ -2,7 +2,8 @@
 // What the server-message handlers, the login windows and the game's seams see of
 // the stage controller: the session's state (account, character, online time, walk
 // reports, login answers, resume record), the requests the stage sends for them and
-// the checks and answers many handlers share. The stage machine itself, the
+// the name rules and word filter its server decides. What a feature keeps or answers
+// is its own state's (src/features/<family>/<Family>State.h), not the stage's. The stage machine itself, the
 // connection and the dispatch are the controller's own (StageCtrl.h); the few steps
 // of theirs that a handler takes (ending the game, changing the stage) are virtual
 // here. What every handler needs, whichever folder it lives in, is the session
@@ -62,11 +63,6 @@ class TStageContext : public TSessionContext {
   uint32_t FGameEnterTime = 0;
   uint32_t FOnlineStamp = 0;
   uint32_t FOnlineUnits = 0;  // whole 5,000 ms units
-  // The element states of the village or town scene the estate messages last gave,
-  // one a layer-3 element slot; applied again whenever such a map is entered.
-  std::vector<int32_t> FSceneStates;
-  // The owner of the last plot the last plot list of such a map gave.
-  uint32_t FLastPlotOwner = 0;
   uint32_t FServerPlayTime = 0;
   // A clock a server message sets (a day count with the time of day as its fraction;
   // 0: not running) and the frame time of its last advance.
@@ -128,8 +124,6 @@ class TStageContext : public TSessionContext {
   std::array<uint8_t, 7> FRolledAttributes{};
   // The game server played on; servers come in groups of one hundred.
   int32_t FServerNo = 0;
-  // The child the sect message asks the player to name.
-  uint16_t FPendingChildNo = 0;
   // The server's clock as its time notice last told it ("2008/01/01 ..."), and
   // whether the server is saving its records (the own figure does not walk on then).
   std::string FServerTimeText;
@@ -151,6 +145,9 @@ class TStageContext : public TSessionContext {
   // session): the coming disconnection ends the game.
   bool FLeaving = false;
   bool FAltF4 = false;
+  // A server transfer is under way (set by its message, cleared when the new server's
+  // world has loaded): key-down and mouse-down input is ignored. It outlives the game
+  // stage the transfer leaves and enters again.
   bool FInputBlocked = false;
 
   // ---- Forwarders (each queues its request for the next send pump) ----
@@ -186,12 +183,6 @@ class TStageContext : public TSessionContext {
   void FlushWalkReport();
   // A walk request supersedes the walk report still waiting for its 600 ms.
   void CancelWalkReport();
-  // The pet's bank (the item lists of 28 and 29 kept in the pets' state for the
-  // answer).
-  void SendPetBankMsg(int kind, const std::string& items, int64_t amount);
-  // The garden practice with the practice window's values: a practice with a word
-  // closes the window; a quit-after-practice session leaves the game instead.
-  void SendPractice(int art, int count);
   // Character creation: the name check for the slot FRoleSlotIndex picks, and the
   // creation (or entry) of the character in a slot.
   void RequestRoleName(const std::string& name);
@@ -203,7 +194,9 @@ class TStageContext : public TSessionContext {
   // "点数确定要转成月费吗？" answered: yes turns the points into a month fee.
   void OnMonthFeeAnswer(bool yes);
 
-  // ---- Checks and answers that many handlers share ----
+  // ---- The name rules and the word filter, which handlers and windows ask ----
+  // The name no player may take.
+  static constexpr const char* kSystemName = "系统";
   // A name the player typed may be used: no blanks, not "系统", only allowed
   // characters and no filtered word. In Big5 mode the name is compared and filtered
   // as GB text.
@@ -212,23 +205,6 @@ class TStageContext : public TSessionContext {
   bool HasDirtyWord(const std::string& text) const;
   // The id is among the listed ids (FIds, at most 200); the sect tables ask it.
   bool IsListedId(int32_t id) const;
-  // The martial-art study, NPC shop or crafting choice window is open.
-  static bool IsBusyWindowOpen();
-  // The answers of the questions and prompts that handlers put to the player.
-  void OnSectMailConfirmed(bool accepted);
-  void OnCoupleRequestAnswer(bool accepted);
-  void OnChildWishAnswer(bool accepted);
-  void OnStrongBoxRentAnswer(bool accepted, int64_t rent);
-  void OnBoatInviteAnswer(bool accepted, int64_t inviter);
-  void OnCombinedSkillInviteAnswer(bool accepted, int64_t inviter);
-  void OnSectFoundingSupportAnswer(bool accepted, int64_t founder);
-  // The prompt for the name of the sect the own character founds, and its answer.
-  void AskSectName();
-  void OnSectNameAnswer(bool accepted, const std::string& text);
-  // The sect's tokens leave the bag, one of each.
-  void RemoveSectTokens();
-  void OnRenameAnswer(bool accepted, const std::string& text);
-  void OnChildNameAnswer(bool accepted, const std::string& text);
 
   // ---- Text helpers ----
   // A name as the plates show it: forbidden and unshowable double-byte characters
@@ -263,27 +239,9 @@ class TStageContext : public TSessionContext {
   // Raises EStreamError when the file cannot be written.
   void SaveMoneyButtons();
 
-  // An effect of the own record put on (Ended false) or taken off (Ended true): 27173
-  // halves the own move in battle while it lasts; some effects rebuild the battle
-  // commands when they start.
-  void OnRoleEffectChange(int32_t Effect, bool Ended);
-  uint8_t FMoveHalved = 0;
   uint8_t FMapEntered = 0;  // set by the first map change
-  uint8_t FSavedMove = 0;
-  // The server's command lock (50/71: TCommandsLockedAsked), and the contest flag the
-  // bag's drop consults (set by the timed-effect message while a contest runs).
-  uint8_t FCommandsLocked = 0;
-  uint8_t FContestFlag = 0;
   // The account pays by the month (the server's fee flag).
   uint8_t FMonthFee = 0;
-  // Set while a jade's effect lasts; the jade items are refused meanwhile.
-  uint8_t FJadeEffect = 0;
-  // The two guardian-god records as message 169/186 brings them, 24 bytes each: god
-  // kind (0 none), level, six effect points, experience, piety, free points, flowers,
-  // the enshrinement date-time (an 8-byte double, non-zero while enshrined) and the
-  // possession value. The slot (1, 2) chosen before the guardian window opens.
-  std::array<std::array<uint8_t, 24>, 2> FGuardianRecords{};
-  uint8_t FGuardianSlot = 0;
   // A server text shown as a system notice of a kind (1 the daily bulletin, 2 the
   // second log and the kill notes, 3 the system line and the server's clock and saving,
   // 5..12 the second log's lines, 13 the plain chat line); the server's notices of
@@ -293,19 +251,9 @@ class TStageContext : public TSessionContext {
   // each entry asks for it, and it is shown once per run (FPkAgreementShown).
   void ShowPkAgreement();
   bool FPkAgreementShown = false;
-  // Set while a sparring invitation waits for the player's answer.
-  uint8_t FDuelPending = 0;
   // Looks for "server.ini" in the program folder on entering the game stage; a
   // missing or unreadable file is logged.
   void CheckServerIni();
-
-  // ---- Master, apprentice and combined skills ----
-  // The player who asked the own character to become his combined-skill partner.
-  int32_t FCombineInviter = 0;
-  // OK to the partner invitation: the inviter is told yes, Cancel no.
-  void OnCombinePartnerAnswer(bool accepted);
-  // The self-made arts the server listed (the martial-arts manager keeps them).
-  int32_t FSelfMadeArtCount = 0;
 
  protected:
   // The own figure's place (map pixels); false without one.

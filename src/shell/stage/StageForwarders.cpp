@@ -26,7 +26,7 @@
 #include "net/requests/RequestBytes.h"
 #include "platform/SysUtils.h"
 #include "shell/MainForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/stage/StageContext.h"
 #include "ui/Editor.h"
 #include "ui/EditorItemLink.h"
@@ -274,33 +274,4 @@ void TStageContext::OnMonthFeeAnswer(bool yes) {
   if (yes && wb_MsgSender) SendControlCode(*wb_MsgSender, 2);
 }
 
-// ---- The pet's bank and the garden practice ----
 
-void TStageContext::SendPetBankMsg(int kind, const std::string& items, int64_t amount) {
-  if (!wb_MsgSender) return;
-  ::SendPetBankMsg(*wb_MsgSender, kind, items, amount);
-  // The item list waits in the pets' state for the server's answer.
-  TPetsState* pets = PetsState();
-  if (!pets) return;
-  if (kind == 28) pets->FPutItems = items;
-  else if (kind == 29) pets->FTakeItems = items;
-}
-
-void TStageContext::SendPractice(int art, int count) {
-  if (!wb_MsgSender) return;
-  const TOzm_DrillWugon* window = SessionSlot(&TMartialState::wb_DrillWugon);
-  const uint8_t quit = window ? window->FQuitAfterPractice : 0;
-  const uint16_t word = window ? window->FPracticeWord : 0;
-  // A quit-after-practice session ends with the disconnection the request makes.
-  if (quit == 1) FLeaving = true;
-  if (!SendDrillWugon(*wb_MsgSender, art, count, quit, word) || word == 0) return;
-  // The practice window asked for this from its own handler: it leaves the stack now
-  // and is freed by the next frame's queues, not under its own feet.
-  TOzm_DrillWugon* done = std::exchange(SessionSlotRef(&TMartialState::wb_DrillWugon), nullptr);
-  if (wb_MenuHandler) {
-    wb_MenuHandler->RemoveForm(done);
-    wb_MenuHandler->FreeLater(done);
-  } else {
-    delete done;
-  }
-}

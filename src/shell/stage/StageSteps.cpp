@@ -73,7 +73,7 @@
 #include "features/mall/topup/RealNameForm.h"
 #include "features/mall/topup/SaveMonthCardForm.h"
 #include "shell/login/DarkCodeForm.h"
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/NewRoleForm.h"
 #include "shell/stage/Dispatch.h"
@@ -218,7 +218,9 @@ void Twb_StageCtrl::EnterStep() {
       if (!wb_Commute || !wb_Commute->FUseSecondSocket) CheckServerIni();
       if (wb_GameSet) {
         wb_GameSet->FRoleId = FRoleId;
-        wb_GameSet->Load(wb_GameSet->OptionsFileName());
+        const bool passwordKept = !ResumeText(kResumePassword, 16).empty();
+        if (wb_GameSet->Load(wb_GameSet->OptionsFileName(), passwordKept) && wb_ControlForm)
+          wb_ControlForm->RestoreLayout(wb_GameSet->FPanelLayout);
         // The tag row shows the tag page the settings brought.
         if (wb_ControlForm) wb_ControlForm->LoadTagPage();
       }
@@ -346,11 +348,13 @@ void Twb_StageCtrl::CreateGameHud() {
     if (!wb_SysButtons[0] && !(wb_Commute && wb_Commute->FGuestServer)) {
       // The column is 44 wide at the screen's right edge; the fifth button is taller.
       static const int kTops[5] = {0, 61, 122, 183, 244};
+      // What each opens, shown where its picture is missing.
+      static const char* const kWords[5] = {"武功", "人物", "背包", "指令", "系统"};
       const bool simplified = IsSimplifiedChinese(false);
       for (int i = 0; i < 5; ++i) {
         Twb_SysButton* b = AddWindow(wb_SysButtons[i], true);
         b->SetBounds(756, kTops[i], 44, i == 4 ? 65 : 61);
-        b->Picture = PictureNo(Format("yu%03d", (simplified ? 36 : 31) + i));
+        SetButtonPicture(*b, Format("yu%03d", (simplified ? 36 : 31) + i), kWords[i]);
         b->Tag = i;
         // The bag button opens the bag window with the bag as it is now.
         if (i == 2)
@@ -365,7 +369,7 @@ void Twb_StageCtrl::CreateGameHud() {
       };
       Twb_SysButton* slide = AddWindow(wb_SysButtons[5], true);
       slide->SetBounds(767, 315, 24, 24);
-      slide->Picture = PictureNo("yu013");
+      SetButtonPicture(*slide, "yu013");
       slide->FSecondPicture = PictureNo("yu012");
       slide->Tag = 5;
     }
@@ -373,7 +377,7 @@ void Twb_StageCtrl::CreateGameHud() {
       for (int i = 0; i < 2; ++i) {
         Twb_DragButton* b = AddWindow(wb_MoneyButtons[i], true);
         b->SetBounds(660 + 50 * i, 5, 44, 44);
-        b->Picture = PictureNo(Format("Btn21%d", i + 1));
+        SetButtonPicture(*b, Format("Btn21%d", i + 1));
         b->Tag = i;
         // The first opens the point mall, the second the top-up menu (no permission
         // asked).
@@ -401,7 +405,7 @@ void Twb_StageCtrl::CreateGameHud() {
     for (int i = 0; i < 2; ++i) {
       TOzm_CartButton* b = AddWindow(wb_CartButtons[i], false);
       b->SetBounds(345 + 45 * i, 20, 36, 36);
-      b->Picture = PictureNo(kKeys[i]);
+      SetButtonPicture(*b, kKeys[i]);
       b->SetHint(kTexts[i]);
       b->SetCaption(kTexts[i]);
     }

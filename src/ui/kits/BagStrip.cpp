@@ -18,7 +18,7 @@ std::array<Twb_TabButton*, 4> MakeBagSectionTabs(Twb_GrBasic* Parent, int32_t X0
   for (int32_t t = 1; t <= 4; ++t) {
     auto* b = new Twb_TabButton(Parent);
     b->SetBounds(X0 + 50 * t, Y, 56, 20);
-    b->Picture = WidgetPaint().PictureNo(Key("tab00" + std::to_string(t)));
+    SetButtonPicture(*b, Key("tab00" + std::to_string(t)));
     b->Tag = t;
     b->OnPress = [OnTab, t](TShiftState, int) { OnTab(t); };
     tabs[static_cast<size_t>(t - 1)] = b;

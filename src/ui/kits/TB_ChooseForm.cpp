@@ -28,7 +28,7 @@ Twb_Label* MakeLabel(Twb_GrBasic* parent, uint16_t color, uint16_t back) {
 
 Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t left) {
   auto* button = new Twb_Button(parent);
-  button->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*button, picture);
   button->SetBounds(left, 149, 48, 20);
   return button;
 }

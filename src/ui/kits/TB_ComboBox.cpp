@@ -27,7 +27,7 @@ TB_Image* MakeImage(Twb_GrBasic* parent, const char* picture, int32_t left, int3
 Twb_Button* MakeButton(Twb_GrBasic* parent, const char* picture, int32_t left, int32_t top, int32_t width,
                        int32_t height) {
   auto* button = new Twb_Button(parent);
-  button->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*button, picture);
   button->SetBounds(left, top, width, height);
   return button;
 }

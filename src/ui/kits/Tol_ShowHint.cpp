@@ -29,7 +29,7 @@ TTol_ShowHint::TTol_ShowHint() {
   SetBounds(242, 112, 316, 288);
   Picture = WidgetPaint().PictureNo("add014");
   CloseButton = new Twb_Button(this);
-  CloseButton->Picture = WidgetPaint().PictureNo("cls002");
+  SetButtonPicture(*CloseButton, "cls002");
   CloseButton->SetBounds(290, 12, 16, 16);
   CloseButton->SetCursor(kHintCloseCursor);
   CloseButton->OnPress = [this](TShiftState, int) { Close(); };

@@ -497,18 +497,18 @@ using TGameEvents = std::tuple<
     // What the lower layers and the feature windows ask of the stage and the families
     // that hold it (world/session/HookEvents.h).
     TNpcShopAsked, TResourceStoreAsked, TZoneShopAsked, TLightBoardFrame, TLightBoardPaint, TLightPreviewPaint,
-    TRestrictedServerAsked, TOnlineHoursSwitchAsked, TPracticeSent, TIdViewerAsked, TAwaitedChallengeTaken,
+    TRestrictedServerAsked, TOnlineHoursSwitchAsked, TQuitAfterPracticeSent, TIdViewerAsked,
     TBattleEffectShown, TBattleNumberSettingsAsked, TCampNpcAttacked, TNpcShuffleAsked, TArenaEventMapAsked,
     TCommandsLockedAsked, TItemActivatedAsked, TBagLayoutAsked, TWalkReported, TWalkStopped, TCartRideViewAsked,
     TValidNameAsked,
     TKeepFlagsAsked, TDiscardListChanged, TItemTagRemembered, TNannyRemembered, TChildAppearanceAsked,
-    TServerSecondAsked, TJadeEffectAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
+    TServerSecondAsked, TMerchantCalled, THeadquartersItemFormAsked, TLittleGhostItemUsed,
     TSendsToCartAsked, TRoleEffectChanged, TKongFuEffectDrawn, TInputMethodNameAsked, TSysMenuAsked,
     TListedIdAsked, TOrgRankEditorAsked, TDrillWindowAsked, TTagPagesAsked, TBattleMemoryLowAsked, TItemBarPagesAsked,
     TShownItemBarPageSet, TRoleOptionAsked, TStallStoreChanged, TGMMonitorStarted,
     THouseStockChanged, TZoneStockChanged, TCharacterListsAsked,
     // What the item family asks of the windows above it (world/session/ItemEvents.h).
-    TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked, TDuelPendingMarked,
+    TFocusedChatEditorAsked, TShortcutSlotAsked, TRingQuestionClicked, TMazeMapAsked,
     TWeaponRecordAsked, TSlotMachineOpenAsked, TPointMallShownAsked, TWeaponListAsked, TGuardianSlotAsked,
     TGuardianDeityAsked, TSelectedGuardianSlotAsked, TGuardianSlotSelected, TFriendNamesAsked, TDeathNoticesAsked,
     TReconnectedAsked, TServerNameAsked, TLocalActivityMessage, TPendingNameInputAsked,

@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "ui/GrBasic.h"
 #include "world/LinkedGlobal.h"
 
 class TDispatch;
+class TGameSession;
 
 // The base of a feature's state (<Family>State.h): one object a world entry.
 struct TFeatureState {
@@ -63,11 +65,19 @@ class TGameModule {
   // Where the module registers its server handlers.
   TDispatch& Handlers() { return FHandlers; }
 
-  // The feature's state T (derived from TFeatureState): made at every world entry.
-  // A state registered twice is a fault of the build and stops the start.
+  // The feature's state T (derived from TFeatureState): made at every world entry,
+  // with the session that makes it when T takes one (a state that holds the world's
+  // tables it writes, or opens its own windows). A state registered twice is a fault
+  // of the build and stops the start.
   template <class T>
   void State() {
-    AddState({FeatureStateKey<T>(), [] { return std::unique_ptr<TFeatureState>(new T()); }, false});
+    AddState({FeatureStateKey<T>(), &MakeState<T>, false});
+  }
+  // The state T that a part of the module needs (its handlers, a window's slot): made
+  // at every world entry whether or not the module registers it itself.
+  template <class T>
+  void UsesState() {
+    AddState({FeatureStateKey<T>(), &MakeState<T>, true});
   }
 
   // A window of the feature, lent to Global while it lives: the session makes it (with
@@ -84,7 +94,7 @@ class TGameModule {
   // slot of its own state.
   template <class S, class G, class... Args>
   void Window(G S::*Slot, Args... Made) {
-    AddState({FeatureStateKey<S>(), [] { return std::unique_ptr<TFeatureState>(new S()); }, true});
+    UsesState<S>();
     AddWindow({nullptr, FeatureStateKey<S>(),
                [Slot](TFeatureState* s) -> void* { return &(static_cast<S*>(s)->*Slot); }, Maker<G>(Made...),
                Forgetter<G>()});
@@ -99,7 +109,7 @@ class TGameModule {
   }
   template <class S, class G>
   void WindowOpenedWith(G S::*Slot) {
-    AddState({FeatureStateKey<S>(), [] { return std::unique_ptr<TFeatureState>(new S()); }, true});
+    UsesState<S>();
     AddWindow({nullptr, FeatureStateKey<S>(),
                [Slot](TFeatureState* s) -> void* { return &(static_cast<S*>(s)->*Slot); }, nullptr, Forgetter<G>()});
   }
@@ -124,7 +134,8 @@ class TGameModule {
 
   struct TStateEntry {
     const void* Key = nullptr;
-    std::function<std::unique_ptr<TFeatureState>()> Make;
+    // Makes the state for the session entering the world (whose world state is made).
+    std::unique_ptr<TFeatureState> (*Make)(TGameSession& Session) = nullptr;
     // Registered by a window whose slot it holds, not by the module itself: the
     // module's own registration meets it without a fault.
     bool Implied = false;
@@ -150,6 +161,13 @@ class TGameModule {
   const TWindowEntry* WindowOf(const void* Global) const;
 
  private:
+  template <class T>
+  static std::unique_ptr<TFeatureState> MakeState(TGameSession& Session) {
+    if constexpr (std::is_constructible_v<T, TGameSession&>)
+      return std::make_unique<T>(Session);
+    else
+      return std::make_unique<T>();
+  }
   template <class G, class... Args>
   static auto Maker(Args... Made) {
     using T = typename TWindowGlobal<G>::Type;

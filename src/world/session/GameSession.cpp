@@ -28,7 +28,7 @@ void DismissSessionWindow(Twb_GrBasic* Window) {
 
 TGameSession::TGameSession(const TGameModule& Modules, TSessionContext* Context)
     : FModules(Modules), FContext(Context), FWorld(std::make_unique<TWorldState>()) {
-  for (const TGameModule::TStateEntry& e : FModules.States()) FStates.push_back(e.Make());
+  for (const TGameModule::TStateEntry& e : FModules.States()) FStates.push_back(e.Make(*this));
   LayOutSlots();
   // Only a session that came whole is told of windows freed by another hand.
   LiveSessions().push_back(this);

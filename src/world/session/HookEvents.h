@@ -42,11 +42,9 @@ struct TRestrictedServerAsked {
 struct TOnlineHoursSwitchAsked {
   bool On = false;  // the answer
 };
-// The practice request of the practice window, which the stage sends.
-struct TPracticeSent {
-  int32_t Art = 0;
-  int32_t Kind = 0;
-};
+// The practice request of a quit-after-practice session went: the disconnection it
+// makes ends the game (the stage leaves).
+struct TQuitAfterPracticeSent {};
 
 // ---- The fight ----
 
@@ -55,11 +53,6 @@ struct TPracticeSent {
 struct TIdViewerAsked {
   bool Viewer = false;  // the answers
   bool Display = false;
-};
-// A spar's battle begins: the stage's awaited challenge is read and cleared (the
-// answer: a spar's answer was awaited).
-struct TAwaitedChallengeTaken {
-  bool Taken = false;  // the answer
 };
 // The effect show Show (2 the special protective arts, 3 the inner-force states) over
 // player unit Unit at (X, Y).
@@ -196,12 +189,9 @@ struct TChildAppearanceAsked {
 // ---- The items' rules ----
 
 // The second of the server's day (0 .. 86,399; -1 while the server has not told its
-// clock), and whether a jade's effect lasts (the answers).
+// clock; the answer).
 struct TServerSecondAsked {
   int32_t Second = -1;  // the answer
-};
-struct TJadeEffectAsked {
-  bool Lasts = false;  // the answer
 };
 // The travelling merchant's dialogue, called by the item in bag slot Slot.
 struct TMerchantCalled {

@@ -32,11 +32,6 @@ struct TRingQuestionClicked {};
 // The maze map item used or pressed: its overlay comes up in the map-window mode.
 struct TMazeMapAsked {};
 
-// ---- The message log and the spar tools ----
-
-// A spar invitation went out: the stage waits for the duel.
-struct TDuelPendingMarked {};
-
 // ---- The item description ----
 
 // Record Index of the named-weapon table (1 .. 4) or of the strengthened table

@@ -1,7 +1,7 @@
 #pragma once
 // What the learning, allotment and practice window tests share: the command panel's
 // bench (role, own figure at (400, 300) on map 1000, the panel, the requests), the
-// notices said, and the stage's answers, which keep the practice requests asked of it.
+// notices said, and the stage's answers.
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,18 +33,15 @@ class TLearningWindowTest : public TCommandTest {
   std::vector<std::string> Notices;
   bool Restricted = false, HoursSwitch = false;
   int32_t Hours = 0;
-  std::vector<std::pair<int32_t, int32_t>> Practices;
 
  private:
   TNoticeSink FOldSink;
-  // The stage's answers: the restricted server, the online-hours switch, the online time
-  // (in the stage's 5,000 ms units) and the practice requests it sends.
+  // The stage's answers: the restricted server, the online-hours switch and the online
+  // time (in the stage's 5,000 ms units).
   TEventAnswer<TRestrictedServerAsked> FRestricted{World.Modules,
                                                    [this](TRestrictedServerAsked& e) { e.Restricted = Restricted; }};
   TEventAnswer<TOnlineHoursSwitchAsked> FHoursSwitch{World.Modules,
                                                      [this](TOnlineHoursSwitchAsked& e) { e.On = HoursSwitch; }};
   TEventAnswer<TOnlineUnitsAsked> FOnline{World.Modules,
                                           [this](TOnlineUnitsAsked& e) { e.Units = static_cast<uint32_t>(Hours) * 48; }};
-  TEventAnswer<TPracticeSent> FPractices{World.Modules,
-                                         [this](TPracticeSent& e) { Practices.emplace_back(e.Art, e.Kind); }};
 };

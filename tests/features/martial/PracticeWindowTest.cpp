@@ -69,7 +69,20 @@ class PracticeWindow : public TLearningWindowTest {
     Advance(5'000);
     W->MouseDown(0, 290 + 100, 85 + 80 + 21 * row + 5);
   }
-  std::vector<std::pair<int32_t, int32_t>> TakePractices() { return std::exchange(Practices, {}); }
+  // The practice requests (art, count) sent since the last look; the other requests
+  // wait in OtherSent.
+  std::vector<std::pair<int32_t, int32_t>> TakePractices() {
+    std::vector<std::pair<int32_t, int32_t>> practices;
+    for (const std::string& m : Requests.Sent()) {
+      if (m.size() >= 4 && static_cast<uint8_t>(m[0]) == kPracticeCode)
+        practices.emplace_back(static_cast<uint8_t>(m[1]) | static_cast<uint8_t>(m[2]) << 8, static_cast<uint8_t>(m[3]));
+      else
+        OtherSent.push_back(m);
+    }
+    return practices;
+  }
+  static constexpr uint8_t kPracticeCode = 0x63;
+  std::vector<std::string> OtherSent;
 
   TSC_KFManager Kf;
   TSC_KFManager* SavedKf = nullptr;
@@ -197,10 +210,11 @@ TEST_F(PracticeWindow, WithoutPointsTheFirstPointItemIsUsed) {
   Role.AddBagItem(48027, 0, 0, 1);
   Role.AddBagItem(63524, 0, 0, 1);
   Requests.Sent();
+  OtherSent.clear();
   Click(kInnerArt);
   EXPECT_EQ(TOzm_DrillWugon::FindBagItem(63524), 1);
   EXPECT_EQ(TakePractices(), (TPractice{{kInnerArt, 5}})) << "the item is used and the practice goes on";
-  EXPECT_FALSE(Requests.Sent().empty()) << "the item's use request";
+  EXPECT_FALSE(OtherSent.empty()) << "the item's use request";
 }
 
 TEST_F(PracticeWindow, SectArtsWantTheirCopyAndRepeatsSkipTheChecks) {

@@ -12,7 +12,6 @@
 #include "support/EventAnswer.h"
 #include "features/sects/SectLink.h"
 #include "features/sects/SectRules.h"
-#include "features/sects/SectWindows.h"
 #include "hud/CommandFixture.h"
 #include "hud/SectEntryLink.h"
 #include "items/Ozm_TextInputForm.h"
@@ -373,7 +372,7 @@ TEST_F(SectMenu, TheMergeEntryWaitsForTheStatusBlockAndReadsItsShares) {
   Choose(113);
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 09"});
   ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionForm), nullptr);
-  TSectWindows& windows = SectWindows();
+  TSectsState& windows = *SectsState();
   ASSERT_TRUE(windows.MainWaitsForMergeData());
   for (const auto& [members, votes, state] : std::vector<std::tuple<uint16_t, uint16_t, uint16_t>>{
            {10, 5, 1}, {9, 4, 2}, {0, 0, 1}, {10, 10, 0}}) {

@@ -14,7 +14,6 @@
 #include "features/sects/Ozm_MyFactionMember.h"
 #include "features/sects/Ozm_MyFactionRecord.h"
 #include "features/sects/SectBooks.h"
-#include "features/sects/SectWindows.h"
 #include "hud/CommandFixture.h"
 #include "items/Ozm_TextInputForm.h"
 #include "ui/AddButton.h"
@@ -203,7 +202,7 @@ TEST(SectRuleBook, PunishmentChecksFailInTheirOrder) {
 }
 
 TEST_F(SectWindowsTest, TheRuleViewSavesEachChangedRuleOnce) {
-  SectWindows().ShowRules(1, RuleBookBytes({"Keep the peace.", "Bow to elders."}));
+  SectsState()->ShowRules(1, RuleBookBytes({"Keep the peace.", "Bow to elders."}));
   ASSERT_NE(SessionSlot(&TSectsState::wb_FactionRule), nullptr);
   TOzm_FactionRule& w = *SessionSlot(&TSectsState::wb_FactionRule);
   EXPECT_EQ(w.FName->Caption, "Cloud");
@@ -230,7 +229,7 @@ TEST_F(SectWindowsTest, TheRuleViewSavesEachChangedRuleOnce) {
 }
 
 TEST_F(SectWindowsTest, ThePunishmentViewClearsUntickedRowsThenSendsTheTickedOnes) {
-  SectWindows().ShowRules(1, RuleBookBytes({}, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, 0, 3, 45}}));
+  SectsState()->ShowRules(1, RuleBookBytes({}, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, 0, 3, 45}}));
   TOzm_FactionRule& w = *SessionSlot(&TSectsState::wb_FactionRule);
   w.ShowPunishView();
   // Row 1 ticked by its check box, its range 10 to 11, 30 minutes of no learning.
@@ -251,7 +250,7 @@ TEST_F(SectWindowsTest, ThePunishmentViewClearsUntickedRowsThenSendsTheTickedOne
 }
 
 TEST_F(SectWindowsTest, PunishmentMinutesKeepToTheirKindAndUntickingClearsTheRow) {
-  SectWindows().ShowRules(1, RuleBookBytes({}, {{1, 1, 9, 2, 20}}));
+  SectsState()->ShowRules(1, RuleBookBytes({}, {{1, 1, 9, 2, 20}}));
   TOzm_FactionRule& w = *SessionSlot(&TSectsState::wb_FactionRule);
   w.ShowPunishView();
   EXPECT_EQ(w.FBounds[1]->Text, "9");
@@ -282,7 +281,7 @@ TEST_F(SectWindowsTest, PunishmentMinutesKeepToTheirKindAndUntickingClearsTheRow
 }
 
 TEST_F(SectWindowsTest, AMemberReadsThePunishmentsOnAFourthPage) {
-  SectWindows().ShowRules(2, RuleBookBytes({"One"}, {{1, 3, 8, 2, 10}}));
+  SectsState()->ShowRules(2, RuleBookBytes({"One"}, {{1, 3, 8, 2, 10}}));
   TOzm_FactionRule& w = *SessionSlot(&TSectsState::wb_FactionRule);
   EXPECT_EQ(w.FMode, 2);
   w.PrevPage();
@@ -308,7 +307,7 @@ TEST_F(SectWindowsTest, AMemberReadsThePunishmentsOnAFourthPage) {
   // The master's book stops at 11-15.
   w.Close();
   Frame();
-  SectWindows().ShowRules(1, RuleBookBytes({}));
+  SectsState()->ShowRules(1, RuleBookBytes({}));
   for (int i = 0; i < 3; ++i) SessionSlot(&TSectsState::wb_FactionRule)->NextPage();
   EXPECT_EQ(SessionSlot(&TSectsState::wb_FactionRule)->FFirst, 11);
 }
@@ -352,7 +351,7 @@ TEST(SectStatusReply, TheMemberCountNeverReachesPastWhatArrived) {
 
 TEST_F(SectWindowsTest, DutyRefusalsAndAnEmptyAnswerClearingASlot) {
   Commands->FSectMenuPage = 1;
-  SectWindows().ShowMembers(1, StatusPayload({}, {{"Me", "", 1}, {"Mate", "", 1}, {"Novice", "", 0}, {"Third", "", 1}}, 4));
+  SectsState()->ShowMembers(1, StatusPayload({}, {{"Me", "", 1}, {"Mate", "", 1}, {"Novice", "", 0}, {"Third", "", 1}}, 4));
   ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
   TOzm_MyFactionMember& w = *SessionSlot(&TSectsState::wb_MyFactionMember);
   ASSERT_EQ(w.FMode, 1);
@@ -392,7 +391,7 @@ TEST_F(SectWindowsTest, DutyRefusalsAndAnEmptyAnswerClearingASlot) {
 TEST_F(SectWindowsTest, CancelTakesBackTheHoldersOfTheSectRecord) {
   Commands->FSectMenuPage = 1;
   Sects.Find(kSect)->OfficerIds[3] = kThird;
-  SectWindows().ShowMembers(1, StatusPayload({"", "", "", "Third"}, {{"Mate", "", 1}}, 1));
+  SectsState()->ShowMembers(1, StatusPayload({"", "", "", "Third"}, {{"Mate", "", 1}}, 1));
   TOzm_MyFactionMember& w = *SessionSlot(&TSectsState::wb_MyFactionMember);
   w.OnDutyName(3, true, "Mate");
   EXPECT_EQ(w.FIds[3], kMate);
@@ -407,14 +406,14 @@ TEST_F(SectWindowsTest, TheStatusViewShowsYearsAndMarksAndANameClickPicksTheChat
   // The master asking from the members' page sees the status view; from the
   // master's page the duties, whose payment day drops its year.
   Commands->FSectMenuPage = 3;
-  SectWindows().ShowMembers(1, payload);
+  SectsState()->ShowMembers(1, payload);
   ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionMember), nullptr);
   EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FMode, 2);
   EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FPaymentDay, full);
   Frame();
   for (const char* shown : {"刀-30", "医+20", "剑+0", "毒-50"}) EXPECT_FALSE(TextsOf(shown).empty()) << shown;
   // A second reply while the window is up changes nothing.
-  SectWindows().ShowMembers(1, StatusPayload({}, {}, 0));
+  SectsState()->ShowMembers(1, StatusPayload({}, {}, 0));
   EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FList.size(), 11u);
   // The headings do not react; the duty row's holder becomes the chat partner.
   TOzm_MyFactionMember* w = SessionSlot(&TSectsState::wb_MyFactionMember);
@@ -426,7 +425,7 @@ TEST_F(SectWindowsTest, TheStatusViewShowsYearsAndMarksAndANameClickPicksTheChat
   Frame();
 
   Commands->FSectMenuPage = 1;
-  SectWindows().ShowMembers(1, payload);
+  SectsState()->ShowMembers(1, payload);
   EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FMode, 1);
   EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionMember)->FPaymentDay, full.substr(full.find("年") + std::string("年").size()));
   // A member who is not known to be on line cannot be talked to.
@@ -476,9 +475,9 @@ TEST(SectFeaturePoints, NoPressLowersAValueBelowItsStartOrLosesAPoint) {
 }
 
 TEST_F(SectWindowsTest, TheFeaturesWindowShowsItsButtonsAsThePointsAllowAndSends) {
-  SectWindows().ShowFoundingFeatures(13);
+  SectsState()->ShowFoundingFeatures(13);
   EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionFeature), nullptr) << "a preset without a line shows nothing";
-  SectWindows().ShowFoundingFeatures(7);
+  SectsState()->ShowFoundingFeatures(7);
   ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionFeature), nullptr);
   TOzm_MyFactionFeature& w = *SessionSlot(&TSectsState::wb_MyFactionFeature);
   Frame();
@@ -494,14 +493,14 @@ TEST_F(SectWindowsTest, TheFeaturesWindowShowsItsButtonsAsThePointsAllowAndSends
   EXPECT_EQ(w.FPoints.Remaining, 10);
   w.RaiseFeature(1);
   // A second opening while it is up changes nothing.
-  SectWindows().ShowFeatures(std::string(21, '\0'));
+  SectsState()->ShowFeatures(std::string(21, '\0'));
   EXPECT_EQ(w.FPoints.Remaining, 9);
   w.Submit();
   EXPECT_EQ(SentHex(), std::vector<std::string>{"A1 14 09 CF FF 14 00 E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF E2 FF"});
   EXPECT_EQ(SessionSlot(&TSectsState::wb_MyFactionFeature), nullptr);
   Frame();
   // No points: no buttons, and OK sends the values unchanged.
-  SectWindows().ShowFeatures(std::string("\x00\x01\x00", 3));
+  SectsState()->ShowFeatures(std::string("\x00\x01\x00", 3));
   Frame();
   for (size_t f = 0; f < 10; ++f) EXPECT_FALSE(SessionSlot(&TSectsState::wb_MyFactionFeature)->FRaise[f]->Visible || SessionSlot(&TSectsState::wb_MyFactionFeature)->FLower[f]->Visible);
   SessionSlot(&TSectsState::wb_MyFactionFeature)->Submit();
@@ -563,7 +562,7 @@ TEST(SectNotes, BlankTitlesAreNewNotesAndLengthsStayInTheirRecords) {
 }
 
 TEST_F(SectWindowsTest, TheMasterTitlesEditsAndDeletesNotesAndClosingSendsTheChanges) {
-  SectWindows().ShowNotes(NotesPayload({{"Meet", "At dawn"}, {"Old", "x"}}));
+  SectsState()->ShowNotes(NotesPayload({{"Meet", "At dawn"}, {"Old", "x"}}));
   ASSERT_NE(SessionSlot(&TSectsState::wb_MyFactionRecord), nullptr);
   TOzm_MyFactionRecord& w = *SessionSlot(&TSectsState::wb_MyFactionRecord);
   EXPECT_TRUE(w.FMaster);
@@ -599,12 +598,12 @@ TEST_F(SectWindowsTest, TheMasterTitlesEditsAndDeletesNotesAndClosingSendsTheCha
 
 TEST_F(SectWindowsTest, UnchangedNotesAndAMembersNotesSendNothing) {
   const std::string payload = NotesPayload({{"Meet", "At dawn"}});
-  SectWindows().ShowNotes(payload);
+  SectsState()->ShowNotes(payload);
   SessionSlot(&TSectsState::wb_MyFactionRecord)->SaveAndClose();
   EXPECT_TRUE(SentHex().empty());
   Frame();
   Sects.Find(kSect)->LeaderId = kMate;
-  SectWindows().ShowNotes(payload);
+  SectsState()->ShowNotes(payload);
   TOzm_MyFactionRecord& w = *SessionSlot(&TSectsState::wb_MyFactionRecord);
   EXPECT_FALSE(w.FMaster);
   Frame();

@@ -66,6 +66,9 @@ class ShortcutRows : public TUiDriverTest {
     int n = 100;
     for (const char* key : {"btn003", "btn004", "btn010", "btn114", "btn092", "btn015", "btn016", "btn017", "btn147"})
       Paint.Numbers[key] = n++;
+    // The panel's own buttons have their pictures: none stands in with a frame.
+    for (const char* key : {"yu004", "yu006", "yu007", "yu011", "yu024", "yu025", "yu026", "yu027", "yu028"})
+      Paint.Numbers[key] = n++;
     Panel = Window<Twb_ControlForm>(0, 600, 800, 170);
     wb_ControlForm = Panel;
     Items.Define(kRawFish, '"');

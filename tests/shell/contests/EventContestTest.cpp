@@ -19,6 +19,7 @@
 #include "features/contests/ContestEventState.h"
 #include "features/orgs/HolyBeast.h"
 #include "hud/NoteForm.h"
+#include "items/ItemsState.h"
 #include "platform/Clock.h"
 #include "shell/WorldStageFixture.h"
 #include "support/AnswerBoxes.h"
@@ -183,11 +184,11 @@ TEST_F(EventContest, DuelOutcomesNameTheResultAndCloseTheOwnWaitingBoxWhateverIt
       Notes().clear();
       bool answered = false;
       box.ConfirmWithCountdown(kRival, "等待对方回应中", 70, [&](bool, int32_t) { answered = true; });
-      Ctrl().FDuelPending = 1;
+      SessionValue(&TItemsState::FDuelPending) = 1;
       Handle(169, B({sub}) + U32(kRival) + B({result}));
       EXPECT_EQ(NoteTexts(), text ? std::vector<std::string>{text} : std::vector<std::string>{}) << int(result);
       EXPECT_TRUE(answered);
-      EXPECT_EQ(Ctrl().FDuelPending, 0);
+      EXPECT_EQ(SessionValue(&TItemsState::FDuelPending), 0);
     }
   }
   // Without the waiting flag the box stays.

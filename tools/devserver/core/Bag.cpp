@@ -6,6 +6,7 @@
 
 #include "devserver/DevBytes.h"
 #include "devserver/core/Notices.h"
+#include "fixtures/DemoGame.h"
 #include "fixtures/ServerNoticeWriter.h"
 
 namespace {
@@ -24,10 +25,6 @@ void NeedSize(const std::string& m, size_t n, const char* what) {
 void NeedField(const std::string& m, size_t End, const char* field) {
   if (m.size() < End) throw std::runtime_error(std::string("the request ends inside ") + field);
 }
-
-constexpr uint16_t kEffectCharm = 28425;
-constexpr uint32_t kCharmEffect = 2;
-constexpr int64_t kCharmMs = 600'000;
 
 }  // namespace
 
@@ -56,9 +53,11 @@ void TDevBag::OnUseItem(const std::string& m) {
 }
 
 void TDevBag::SendItemEffect(uint16_t item) {
-  if (item != kEffectCharm) return;
-  Send(kNoticeCode, WriteEffectsAdded(1, {{kCharmEffect, 0, kCharmMs, 0, 0, 0}}));
-  Log("   the charm puts effect " + std::to_string(kCharmEffect) + " on for " + std::to_string(kCharmMs / 1000) + " s");
+  const fixtures::TDemoEffectItem* e = fixtures::DemoEffectItemOf(item);
+  if (!e) return;
+  Send(kNoticeCode, WriteEffectsAdded(1, {{e->Effect, 0, int64_t{e->Seconds} * 1000, 0, 0, 0}}));
+  Log("   item " + std::to_string(item) + " puts effect " + std::to_string(e->Effect) + " on for " +
+      std::to_string(e->Seconds) + " s");
 }
 
 void TDevBag::OnDropItem(const std::string& m) {

@@ -2,10 +2,10 @@
 // The bag's requests to the local server: a use takes the piece (11), a drop puts it
 // on the map (13), a pick-up is confirmed (168), a piece put on or taken off is worn
 // (23) or off (24), each granted at once with the answer
-// the game server gives. After the piece is taken, the item-use hooks run (the notices'
-// timed effect, then the effect of the item's own use, then the families'): the demo's
-// effect charm (28425) puts its timed effect (2, kind 13) on for ten minutes, so that a
-// second charm asks whether it should replace the running one.
+// the game server gives. After the piece is taken, the item-use hooks run (the effect
+// of the item's own use, then the families'): an effect item of the demo
+// (fixtures::DemoEffectItems, special handling 6 of its record) puts its timed effect
+// on; no other item's use starts one.
 #include <cstdint>
 #include <string>
 

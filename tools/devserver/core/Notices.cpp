@@ -16,8 +16,6 @@ void RegisterDevNotices(TDevModules& m) {
   m.EntryBefore("clock", &TDevNotices::SendEntryNotices);
   m.ClockBefore("carts", &TDevNotices::SendDueNotices);
   m.WalkEndBefore("doors", &TDevNotices::RefusesWalkTo);
-  // The first of the item-use hooks: before the item's own effect (core/Bag.cpp).
-  m.ItemUse(&TDevNotices::OnItemUse);
   m.Fallback(0x9E, 0x50, &TDevNotices::OnEffectPill);
 }
 
@@ -51,21 +49,16 @@ void TDevNotices::SendDueNotices(uint64_t nowMs) {
   }
 }
 
-void TDevNotices::SendUseEffect() {
-  const TScenarioNotices& t = FScenario.Notices;
-  if (t.UseEffect == 0) return;
-  const int64_t ms = static_cast<int64_t>(t.UseEffectSeconds) * 1000;
-  Send(kNoticeCode, WriteEffectsAdded(1, {{t.UseEffect, 0, ms, 0, 0, 0}}));
-  Log("   the use puts effect " + std::to_string(t.UseEffect) + " on for " + std::to_string(t.UseEffectSeconds) + " s");
-}
-
 void TDevNotices::OnEffectPill(const std::string& m) {
-  // Code, sub-code, effect code, 1, item, value, tag: the effect starts as an item
-  // use's does.
+  // Code, sub-code, effect code, 1, item, value, tag: the pill's timed effect starts.
   if (m.size() != 9 || !InWorld()) return;
   const int item = static_cast<uint8_t>(m[4]) | static_cast<uint8_t>(m[5]) << 8;
   Log("   pill " + std::to_string(item) + " starts effect " + std::to_string(static_cast<uint8_t>(m[2])));
-  SendUseEffect();
+  const TScenarioNotices& t = FScenario.Notices;
+  if (t.PillEffect == 0) return;
+  const int64_t ms = static_cast<int64_t>(t.PillEffectSeconds) * 1000;
+  Send(kNoticeCode, WriteEffectsAdded(1, {{t.PillEffect, 0, ms, 0, 0, 0}}));
+  Log("   the pill puts effect " + std::to_string(t.PillEffect) + " on for " + std::to_string(t.PillEffectSeconds) + " s");
 }
 
 bool TDevNotices::RefusesWalkTo(int x, int y) {

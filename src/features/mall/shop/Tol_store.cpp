@@ -111,9 +111,9 @@ TTol_store::TTol_store() {
   BasketScroll = std::make_unique<TTol_Scroll>(this, 1);
   IWidgetPaint& p = WidgetPaint();
   BasketScroll->UpButton->SetBounds(232, 417, 20, 18);
-  BasketScroll->UpButton->Picture = p.PictureNo("TolB009U");
+  SetButtonPicture(*BasketScroll->UpButton, "TolB009U");
   BasketScroll->DownButton->SetBounds(232, 556, 20, 18);
-  BasketScroll->DownButton->Picture = p.PictureNo("TolB009D");
+  SetButtonPicture(*BasketScroll->DownButton, "TolB009D");
   BasketScroll->Thumb->SetBounds(228, 437, 24, 119);
   BasketScroll->Thumb->Picture = p.PictureNo("Scr003");
   BasketScroll->Thumb->MinPos = 440;

@@ -17,19 +17,20 @@
 #include "items/ItemMapHelpers.h"
 #include "net/PayloadReader.h"
 #include "platform/Random.h"
-#include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
 #include "features/mall/MallState.h"
+#include "world/session/StateHandlers.h"
 
 namespace {
 
 constexpr uint8_t kBoxActivityCode = 50;
-constexpr const char* kBoxHandlerName = "HandleActivityMessage";
+
+}  // namespace
 
 // ---- The poke board ----
 
-void OnBoardOpen(TSessionContext&, TPayloadReader& r) {
+void TBoxState::OnBoardOpen(TSessionContext&, TPayloadReader& r) {
   if (!wb_GameSession) return;
   const uint16_t board = r.U16("the board");
   const uint32_t game = r.U32("the game");
@@ -37,7 +38,7 @@ void OnBoardOpen(TSessionContext&, TPayloadReader& r) {
   wb_GameSession->Open(&TMallState::wb_HappyPoke).OnBoardOpen(board, game, cells);
 }
 
-void OnPokeSeen(TSessionContext&, TPayloadReader& r) {
+void TBoxState::OnPokeSeen(TSessionContext&, TPayloadReader& r) {
   r.Skip(2, "the unread bytes");
   const uint32_t game = r.U32("the game");
   const uint8_t c = r.U8("the column");
@@ -49,7 +50,7 @@ void OnPokeSeen(TSessionContext&, TPayloadReader& r) {
   if (w && w->FGame == game) w->OnPokeSeen(c, row, first, second);
 }
 
-void OnPokeResult(TSessionContext&, TPayloadReader& r) {
+void TBoxState::OnPokeResult(TSessionContext&, TPayloadReader& r) {
   TQor_HappyPoke* w = SessionSlot(&TMallState::wb_HappyPoke);
   if (!w) return;
   r.Skip(2, "the unread bytes");
@@ -63,9 +64,11 @@ void OnPokeResult(TSessionContext&, TPayloadReader& r) {
   w->OnPokeResult(c, row, result, prize, count);
 }
 
-void OnBoardClosed(TSessionContext&, TPayloadReader&) {
+void TBoxState::OnBoardClosed(TSessionContext&, TPayloadReader&) {
   if (TQor_HappyPoke* w = SessionSlot(&TMallState::wb_HappyPoke)) w->Close();
 }
+
+namespace {
 
 // ---- The treasure-box slot ----
 
@@ -77,7 +80,9 @@ boxes::TBoxPrize ReadBoxPrize(TPayloadReader& r) {
   return prize;
 }
 
-void OnBoxSlotOpen(TSessionContext&, TPayloadReader& r) {
+}  // namespace
+
+void TBoxState::OnBoxSlotOpen(TSessionContext&, TPayloadReader& r) {
   TBoxState* s = BoxState();
   if (!s || !wb_GameSession) return;
   s->FBoxSlotPrizes = boxes::DealBox(
@@ -85,14 +90,14 @@ void OnBoxSlotOpen(TSessionContext&, TPayloadReader& r) {
   wb_GameSession->Open(&TMallState::wb_ZTOnlineLaba).OnBoxSlotOpen(s->FBoxSlotPrizes);
 }
 
-void OnBoxSlotResult(TSessionContext&, TPayloadReader& r) {
+void TBoxState::OnBoxSlotResult(TSessionContext&, TPayloadReader& r) {
   const boxes::TBoxPrize prize = ReadBoxPrize(r);
   if (TZT_Online_Laba* w = SessionSlot(&TMallState::wb_ZTOnlineLaba)) w->OnBoxSlotResult(prize);
 }
 
 // ---- The key treasure boxes ----
 
-void OnBoxOffer(TSessionContext&, TPayloadReader& r) {
+void TBoxState::OnBoxOffer(TSessionContext&, TPayloadReader& r) {
   TBoxState* s = BoxState();
   if (!s || !wb_GameSession) return;
   s->FKeyBoxPrizes = boxes::DealBox(r.Rest(), boxes::OrderFromString(RandomOrderString(boxes::kBoxCells, 1)));
@@ -100,7 +105,7 @@ void OnBoxOffer(TSessionContext&, TPayloadReader& r) {
   w.OnBoxOffer(s->FKeyBoxPrizes, s->FBoxKeyItem, std::exchange(s->FSpecialEntry, -1));
 }
 
-void OnBoxDraw(TSessionContext&, TPayloadReader& r) {
+void TBoxState::OnBoxDraw(TSessionContext&, TPayloadReader& r) {
   boxes::TBoxPrize prize = ReadBoxPrize(r);
   TBoxState* s = BoxState();
   const bool special = s && s->FBoxKeyItem == boxes::kSpecialItem;
@@ -126,12 +131,12 @@ void OnBoxDraw(TSessionContext&, TPayloadReader& r) {
   s->FBoxKeyItem = 0;
 }
 
-void OnRaiseDone(TSessionContext&, TPayloadReader&) {
+void TBoxState::OnRaiseDone(TSessionContext&, TPayloadReader&) {
   if (TSHK_Laba* w = SessionSlot(&TMallState::wb_SHKLaba)) w->OnRaiseDone();
   AddNotice(boxes::kRaised, 0);
 }
 
-void OnBoxRanking(TSessionContext&, TPayloadReader& r) {
+void TBoxState::OnBoxRanking(TSessionContext&, TPayloadReader& r) {
   TBoxState* s = BoxState();
   if (!s || !wb_GameSession) return;
   const uint16_t own = r.U16("the own box count");
@@ -143,8 +148,6 @@ void OnBoxRanking(TSessionContext&, TPayloadReader& r) {
   if (fresh) w.FOwnCount = own;
   w.ShowRanking(s->FBoxRanking);
 }
-
-}  // namespace
 
 void OpenBoxPicture(int32_t Mode) {
   if (!wb_GameSession) return;
@@ -168,17 +171,17 @@ void ClosePokeBoard() {
 }
 
 void RegisterTreasureBoxes(TGameModule& m) {
-  TDispatch& d = m.Handlers();
-  d.AddSub(kBoxActivityCode, 101, kBoxHandlerName, OnBoardOpen);
-  d.AddSub(kBoxActivityCode, 102, kBoxHandlerName, OnPokeSeen);
-  d.AddSub(kBoxActivityCode, 103, kBoxHandlerName, OnPokeResult);
-  d.AddSub(kBoxActivityCode, 104, kBoxHandlerName, OnBoardClosed);
-  d.AddSub(kBoxActivityCode, 112, kBoxHandlerName, OnBoxSlotOpen);
-  d.AddSub(kBoxActivityCode, 113, kBoxHandlerName, OnBoxSlotResult);
-  d.AddSub(kBoxActivityCode, 115, kBoxHandlerName, OnBoxOffer);
-  d.AddSub(kBoxActivityCode, 116, kBoxHandlerName, OnBoxDraw);
-  d.AddSub(kBoxActivityCode, 119, kBoxHandlerName, OnRaiseDone);
-  d.AddSub(kBoxActivityCode, 120, kBoxHandlerName, OnBoxRanking);
+  TStateHandlers<TBoxState> h(m);
+  h.Sub<&TBoxState::OnBoardOpen>(kBoxActivityCode, 101);
+  h.Sub<&TBoxState::OnPokeSeen>(kBoxActivityCode, 102);
+  h.Sub<&TBoxState::OnPokeResult>(kBoxActivityCode, 103);
+  h.Sub<&TBoxState::OnBoardClosed>(kBoxActivityCode, 104);
+  h.Sub<&TBoxState::OnBoxSlotOpen>(kBoxActivityCode, 112);
+  h.Sub<&TBoxState::OnBoxSlotResult>(kBoxActivityCode, 113);
+  h.Sub<&TBoxState::OnBoxOffer>(kBoxActivityCode, 115);
+  h.Sub<&TBoxState::OnBoxDraw>(kBoxActivityCode, 116);
+  h.Sub<&TBoxState::OnRaiseDone>(kBoxActivityCode, 119);
+  h.Sub<&TBoxState::OnBoxRanking>(kBoxActivityCode, 120);
   m.State<TBoxState>();
   m.Window(&TMallState::wb_HappyPoke);
   m.Window(&TMallState::wb_ShowBmp);

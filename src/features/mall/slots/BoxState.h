@@ -9,12 +9,27 @@
 #include "features/mall/slots/BoxRules.h"
 #include "world/session/GameSession.h"
 
+class TPayloadReader;
+class TSessionContext;
+
 struct TBoxState : TFeatureState {
   uint16_t FBoxKeyItem = 0;
   int32_t FSpecialEntry = -1;
   boxes::TBoxPrizes FKeyBoxPrizes{};
   boxes::TBoxSlotPrizes FBoxSlotPrizes{};
   std::array<boxes::TRankRow, boxes::kRankRows> FBoxRanking{};
+
+  // The treasure boxes' and the poke board's activity messages (50/101-120), registered by the module.
+  void OnBoardOpen(TSessionContext& c, TPayloadReader& r);
+  void OnPokeSeen(TSessionContext& c, TPayloadReader& r);
+  void OnPokeResult(TSessionContext& c, TPayloadReader& r);
+  void OnBoardClosed(TSessionContext& c, TPayloadReader& r);
+  void OnBoxSlotOpen(TSessionContext& c, TPayloadReader& r);
+  void OnBoxSlotResult(TSessionContext& c, TPayloadReader& r);
+  void OnBoxOffer(TSessionContext& c, TPayloadReader& r);
+  void OnBoxDraw(TSessionContext& c, TPayloadReader& r);
+  void OnRaiseDone(TSessionContext& c, TPayloadReader& r);
+  void OnBoxRanking(TSessionContext& c, TPayloadReader& r);
 };
 
 // The boxes' state of the current session; null outside the world.

@@ -19,7 +19,7 @@ constexpr int32_t kRankThumbTop = 42, kRankThumbBottom = 345;
 
 Twb_Button* RankButton(Twb_Button* b, const char* Picture, int32_t X, int32_t Y, int32_t W, int32_t H) {
   b->SetBounds(X, Y, W, H);
-  b->Picture = WidgetPaint().PictureNo(Picture);
+  SetButtonPicture(*b, Picture);
   b->Visible = true;
   return b;
 }

@@ -37,7 +37,7 @@ TZT_Online_Laba::TZT_Online_Laba() {
   FCloseButton->OnPress = [this](TShiftState, int) { Close(); };
   FSpinButton = new Twb_Button(this);
   FSpinButton->SetBounds(136, 102, 24, 24);
-  FSpinButton->Picture = p.PictureNo("trbox04");
+  SetButtonPicture(*FSpinButton, "trbox04");
   FSpinButton->Visible = true;
   FSpinButton->OnPress = [this](TShiftState, int) { SpinClick(); };
 }

@@ -26,7 +26,7 @@ constexpr int32_t kRechargeLine = 18;
 
 Twb_Button* RechargeButton(Twb_Button* b, int32_t x, int32_t y, int32_t w, int32_t h, const char* picture) {
   b->SetBounds(x, y, w, h);
-  b->Picture = WidgetPaint().PictureNo(picture);
+  SetButtonPicture(*b, picture);
   return b;
 }
 

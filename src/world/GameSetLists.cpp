@@ -8,11 +8,11 @@
 #include "engine/tables/ItemTable.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/WireBytes.h"
-#include "hud/NoteForm.h"
+#include "engine/util/GameNotice.h"
 #include "platform/Files.h"
 #include "platform/SysUtils.h"
-#include "shell/login/GameSet.h"
-#include "shell/stage/StageContext.h"
+#include "world/GameSet.h"
+#include "world/ManManager.h"
 #include "world/Player.h"
 #include "world/PlayerManager.h"
 #include "world/CharacterLists.h"
@@ -37,7 +37,7 @@ void Twb_GameSet::LoadFriendList() {
   ReadFriendFile(FriendFileName(), entries);
   for (TFriendListEntry& e : entries) {
     FFriendTags.push_back(std::move(e.Mark));
-    FFriendNames.push_back(TStageContext::ConvertDoubleByteText(e.Name));
+    FFriendNames.push_back(Twb_ManManager::NormaliseName(e.Name));
     FFriendIds.push_back(std::move(e.Id));
   }
 }
@@ -99,7 +99,7 @@ bool Twb_GameSet::IsUnstorableItem(uint8_t flag, uint16_t itemNo) const {
   const bool pouchUsed =
       wb_Role1 && std::any_of(wb_Role1->FPouch.begin(), wb_Role1->FPouch.end(), [](const TRolePouchSlot& s) { return s.Item != 0; });
   if (itemNo == 40943 && pouchUsed) {
-    if (wb_NoteForm) wb_NoteForm->AddMessage("请先卸下霹雳腰包上的东西", 0);
+    AddNotice("请先卸下霹雳腰包上的东西", 0);
     return true;
   }
   if (flag == 0) return false;

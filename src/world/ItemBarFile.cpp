@@ -1,4 +1,4 @@
-#include "shell/login/ItemBarFile.h"
+#include "world/ItemBarFile.h"
 
 namespace {
 uint16_t U16(std::string_view b, size_t at) {

@@ -1,21 +1,25 @@
 #pragma once
-// Lookups and feedback that the handlers of characters, parties and chat share: the
-// known player and the character on the map of an id (null when none), the one-line
-// notice, the ride map's figure, the bound of a map position the server sends, and the
-// words of a card top-up's result.
+// What the server-message handlers share, wherever their family lives (the shell's
+// core, a feature module, the battle): the known player and the character on the map of
+// an id (null when none), a one-line message box, the shared text prompt asked without
+// a way out, the ride map's figure, the bound of a map position the server sends, the
+// words of a card top-up's result, and the codes and numbers several families read. The one-line notice is the message log's own
+// (note_form::Notice, hud/NoteForm.h).
 #include <cstdint>
 #include <string>
 
 #include "engine/util/EngineLog.h"
 
-#include "hud/NoteForm.h"
+#include "ui/Button.h"
 #include "ui/MessageForm.h"
+#include "ui/TextInputForm.h"
 #include "world/Man.h"
 #include "world/ManManager.h"
 #include "world/PlayerManager.h"
 
-// The mark code a character's or child's state value shows (the children's handlers
-// own it).
+// The mark a character's or child's state value shows: a few values share one mark,
+// small values are mark codes (some renumbered), larger ones are NPC numbers whose
+// sprite is the mark.
 uint16_t MarkCodeOf(uint32_t Value);
 
 namespace handlers {
@@ -26,8 +30,6 @@ inline Twb_Man* ManOnMap(int32_t id) {
   return wb_ManManager ? wb_ManManager->GetByIndex(wb_ManManager->IndexOfId(id)) : nullptr;
 }
 
-using note_form::Notice;
-
 // The name of a known player, empty when the id is not known.
 inline std::string KnownName(int32_t id) { return KnownPlayerName(id); }
 
@@ -37,6 +39,18 @@ inline void ShowBox(const std::string& text) {
 }
 
 inline std::string Num(int64_t n) { return std::to_string(n); }
+
+// The shared text prompt's cancel button: hidden while the player must give an answer.
+inline void ShowPromptCancel(bool Shown) {
+  if (wb_TextInputForm && wb_TextInputForm->CancelButton) wb_TextInputForm->CancelButton->SetVisible(Shown);
+}
+// Asks the shared text prompt for an answer the player must give, without a way out;
+// the answer shows the cancel button again once it takes the text.
+inline void AskWithoutCancel(const char* Prompt, void (*Answer)(bool, const std::string&)) {
+  if (!wb_TextInputForm) return;
+  wb_TextInputForm->AskText(Prompt, Answer);
+  ShowPromptCancel(false);
+}
 
 // Codes and numbers several handler families read.
 constexpr int kCombinedSkillFight = 11002;

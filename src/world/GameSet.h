@@ -6,6 +6,8 @@
 // Created once by the first display start; loaded from the character's files in the
 // data folder's "prlfile" folder when the game stage is entered and saved when the
 // main form goes. It also keeps the machine classes that size the caches and budgets.
+// It lives with the world, which every family of the game may read; the stage makes,
+// loads and saves it and lays the control panel out by it.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -76,8 +78,12 @@ class Twb_GameSet {
   static constexpr size_t kNoteLimit = 50;
 
   // Reads and applies the character's files; a missing or unusable options record
-  // gives the defaults. Every list is emptied first.
-  void Load(const std::string& fileName);
+  // gives the defaults. Every list is emptied first. passwordKept: the login's resume
+  // record keeps a password (option 80, the automatic reconnection, follows it when
+  // the record applies). True when the control panel's layout came from its file: the
+  // caller lays the panel out by FPanelLayout then.
+  bool Load(const std::string& fileName, bool passwordKept = false);
+  // Writes them; the caller has stored the control panel's layout in FPanelLayout.
   void Save(const std::string& fileName);
   // The shutdown's save into "prlfile" (made when missing, with the character's list
   // files of the current folder moved into it); nothing before a character entered.
@@ -91,7 +97,7 @@ class Twb_GameSet {
   // The options record of the current settings, and applying one (throws on a value
   // that cannot be applied).
   std::string BuildRecord() const;
-  void ApplyRecord(const std::string& record);
+  void ApplyRecord(const std::string& record, bool passwordKept);
   void SetMusicOn(uint8_t value);
   void SetSoundOn(uint8_t value);
   void BuildDiscardList();
@@ -117,7 +123,7 @@ class Twb_GameSet {
   std::string CharacterFile(const std::string& name) const;
   std::string IgnoreFileName() const;
   std::string FriendFileName() const;
-  // The item-bar pages between sessions (shell/login/ItemBarFile.h): read with the
+  // The item-bar pages between sessions (world/ItemBarFile.h): read with the
   // settings (empty pages on page 1 without a whole file), written with them.
   std::string ItemBarFileName() const;
   void LoadItemBarPages();

@@ -1,4 +1,4 @@
-#include "shell/login/GameSet.h"
+#include "world/GameSet.h"
 
 #include <cstdio>
 #include <stdexcept>
@@ -7,14 +7,12 @@
 #include "engine/sound/SoundForm.h"
 #include "engine/util/FileLog.h"
 #include "engine/util/WireBytes.h"
-#include "hud/ControlForm.h"
 #include "net/Commute.h"
 #include "net/requests/ChatRequests.h"
 #include "platform/Files.h"
-#include "scene/SceneCtrl.h"
-#include "shell/login/ItemBarFile.h"
-#include "shell/stage/StageContext.h"
+#include "world/ItemBarFile.h"
 #include "world/Role.h"
+#include "world/SceneState.h"
 
 Twb_GameSet* wb_GameSet = nullptr;
 
@@ -174,7 +172,7 @@ std::string Twb_GameSet::BuildRecord() const {
   return r;
 }
 
-void Twb_GameSet::ApplyRecord(const std::string& record) {
+void Twb_GameSet::ApplyRecord(const std::string& record, bool passwordKept) {
   if (record.size() < 492) throw std::runtime_error("options record of " + std::to_string(record.size()) + " bytes");
   const auto byte = [&record](size_t at) { return static_cast<uint8_t>(record[at]); };
   // The values that can fail are checked before anything changes.
@@ -208,7 +206,7 @@ void Twb_GameSet::ApplyRecord(const std::string& record) {
   o[90] = byte(84);
   o[91] = byte(85);
   o[83] = byte(86);
-  o[80] = StageContext() && !StageContext()->ResumeText(TStageContext::kResumePassword, 16).empty() ? 1 : 0;
+  o[80] = passwordKept ? 1 : 0;
   FShortcutPage = page;
   FShortcuts = shortcuts;
   SetChatChannel(byte(2));
@@ -219,7 +217,7 @@ void Twb_GameSet::ApplyRecord(const std::string& record) {
   SendChatSwitches();
 }
 
-void Twb_GameSet::Load(const std::string& fileName) {
+bool Twb_GameSet::Load(const std::string& fileName, bool passwordKept) {
   // A second login in one run starts from empty lists, not from the last character's.
   FIgnoreIds.clear();
   FFriendNames.clear();
@@ -238,7 +236,7 @@ void Twb_GameSet::Load(const std::string& fileName) {
     std::copy_n(data.begin() + 492, std::min<size_t>(data.size() - 492, 200), FKeepFlagsA.begin());
     if (data.size() > 692) std::copy_n(data.begin() + 692, std::min<size_t>(data.size() - 692, 400), FKeepFlagsB.begin());
     try {
-      ApplyRecord(data);
+      ApplyRecord(data, passwordKept);
     } catch (const std::exception& e) {
       WriteLog("settings " + fileName + ": " + e.what() + "; the defaults instead");
       SetDefaults();
@@ -257,10 +255,9 @@ void Twb_GameSet::Load(const std::string& fileName) {
   std::string bytes;
   if (ReadWholeFile(CharacterFile("music" + std::to_string(FRoleId) + ".set"), bytes))
     std::copy_n(bytes.begin(), std::min(bytes.size(), FMusicChoice.size()), FMusicChoice.begin());
-  if (ReadWholeFile(CharacterFile("Menu" + std::to_string(FRoleId) + ".set"), bytes)) {
-    std::copy_n(bytes.begin(), std::min(bytes.size(), FPanelLayout.size()), FPanelLayout.begin());
-    if (wb_ControlForm) wb_ControlForm->RestoreLayout(FPanelLayout);
-  }
+  if (!ReadWholeFile(CharacterFile("Menu" + std::to_string(FRoleId) + ".set"), bytes)) return false;
+  std::copy_n(bytes.begin(), std::min(bytes.size(), FPanelLayout.size()), FPanelLayout.begin());
+  return true;
 }
 
 void Twb_GameSet::Save(const std::string& fileName) {
@@ -273,7 +270,6 @@ void Twb_GameSet::Save(const std::string& fileName) {
   // Each file is replaced whole: deleting it first would lose it to a failed write.
   const std::string music = CharacterFile("music" + std::to_string(FRoleId) + ".set");
   WriteWholeFile(music, std::string(FMusicChoice.begin(), FMusicChoice.end()));
-  if (wb_ControlForm) wb_ControlForm->StoreLayout(FPanelLayout);
   const std::string menu = CharacterFile("Menu" + std::to_string(FRoleId) + ".set");
   WriteWholeFile(menu, std::string(FPanelLayout.begin(), FPanelLayout.end()));
 }
@@ -295,8 +291,8 @@ void Twb_GameSet::SaveAtShutdown() {
 void Twb_GameSet::SetMusicOn(uint8_t value) {
   FMusicOn = value;
   if (wb_SoundPlayer && wb_SoundPlayer->IsMusicOn() != (value != 0)) wb_SoundPlayer->ToggleMusic();
-  if (!wb_SceneCtrl || value == 0) return;
-  if (const char* name = Twb_SceneCtrl::MusicNameOfKind(wb_SceneCtrl->FMusicKind)) PlayMusic(name);
+  if (!wb_SceneState || value == 0) return;
+  if (const char* name = TSceneState::MusicNameOfKind(wb_SceneState->FMusicKind)) PlayMusic(name);
 }
 
 void Twb_GameSet::SetSoundOn(uint8_t value) {

@@ -19,14 +19,13 @@
 #include "features/ships/ShipEffects.h"
 #include "features/ships/ShipsState.h"
 #include "hud/ControlForm.h"
+#include "hud/NoteForm.h"
 #include "hud/Ozm_CtrlBoat.h"
 #include "net/Commute.h"
 #include "net/PayloadReader.h"
 #include "net/requests/ShipsRequests.h"
 #include "scene/SceneCtrl.h"
-#include "shell/handlers/HandlerLookups.h"
-#include "shell/stage/Dispatch.h"
-#include "shell/stage/StageContext.h"
+#include "world/session/HandlerKit.h"
 #include "ui/Cursor.h"
 #include "ui/MenuHandler.h"
 #include "ui/OKCancelForm.h"
@@ -36,12 +35,14 @@
 #include "world/Ozm_ChildManager.h"
 #include "world/Role.h"
 #include "hud/HudState.h"
+#include "world/session/SessionContext.h"
+#include "world/session/StateHandlers.h"
 
-namespace ship_messages {
+namespace {
 
 using handlers::KnownName;
 using handlers::ManOnMap;
-using handlers::Notice;
+using note_form::Notice;
 
 constexpr uint8_t kShips = 186;
 
@@ -62,10 +63,12 @@ uint32_t NpcShipId(TPayloadReader& r, const char* Field) {
   return id;
 }
 
+}  // namespace
+
 // 186/1: the shipyard's answer to an order.
-void OnShipOrderResult(TStageContext& Stage, TPayloadReader& r) {
+void TShipsState::OnShipOrderResult(TSessionContext& c, TPayloadReader& r) {
   switch (r.U8("the result")) {
-    case 1: OnShipOrderAccepted(Stage); break;
+    case 1: OnShipOrderAccepted(c); break;
     case 2: Notice("造船厂已客满，请稍待！"); break;
     case 3: Notice("每人最多只能拥有三艘船"); break;
     default: break;
@@ -73,29 +76,27 @@ void OnShipOrderResult(TStageContext& Stage, TPayloadReader& r) {
 }
 
 // 186/17: a captain invites the player aboard; in a battle the answer is no at once.
-void OnBoardingInvitation(TStageContext& Stage, TPayloadReader& r) {
+void TShipsState::OnBoardingInvitation(TSessionContext&, TPayloadReader& r) {
   const int32_t inviter = r.NonNegative32("the inviter");
   const std::string ship = r.Rest();
-  if (wb_FightState) return Stage.OnBoatInviteAnswer(false, inviter);
+  if (wb_FightState) return AnswerBoatInvite(false, inviter);
   const std::string text = KnownName(inviter) + "邀请你上「" + ship + "」号，你是否愿意跟他(她)一起冒险？";
-  AskConfirm(inviter, text, [](bool ok, int32_t tag) {
-    if (TStageContext* stage = StageContext()) stage->OnBoatInviteAnswer(ok, tag);
-  });
+  AskConfirm(inviter, text, [](bool ok, int32_t tag) { AnswerBoatInvite(ok, tag); });
 }
 
 // 186/27: a ship's course.
-void OnShipMove(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShipMove(TSessionContext&, TPayloadReader& r) {
   if (TOzm_BoatManager* boats = wb_BoatManager) boats->OnBoatMove(r.Bytes(19, "the move"));
 }
 
 // 186/30: the player boards a ship, his own or another captain's.
-void OnShipBoarding(TStageContext& Stage, TPayloadReader& r) {
+void TShipsState::OnShipBoarding(TSessionContext& c, TPayloadReader& r) {
   const uint32_t id = ShipId(r, "the ship");
   const uint8_t type = ShipType(r, "the ship's type");
   const std::string name = r.Text8("the ship's name");
   Twb_SceneCtrl* scene = wb_SceneCtrl;
   const int32_t map = scene ? scene->FMapNo : 0;
-  const bool captain = static_cast<int32_t>(id) == Stage.OwnId();
+  const bool captain = static_cast<int32_t>(id) == c.OwnId();
   int32_t x = 0, y = 0, sea = 0;
   if (IsHarbourWater(map) || !captain || (scene && scene->FSceneKind != 0)) {
     GetPortSeaPosition(map, x, y, sea);
@@ -141,39 +142,39 @@ void OnShipBoarding(TStageContext& Stage, TPayloadReader& r) {
 }
 
 // 186/42: the whole ship repaired, for the money the repair took.
-void OnShipRepaired(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShipRepaired(TSessionContext& c, TPayloadReader& r) {
   const int64_t after = r.NonNegative32("the money");
   Notice("整艘船已修复好" + std::to_string(int64_t{OwnMoney()} - after));
-  if (wb_Role1) wb_Role1->SetAttribute(handlers::kPointsAttribute, after);
+  if (Twb_Role* role = c.Role()) role->SetAttribute(handlers::kPointsAttribute, after);
 }
 
 // 186/46: supplies bought.
-void OnSuppliesBought(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnSuppliesBought(TSessionContext& c, TPayloadReader& r) {
   const int64_t after = r.NonNegative32("the money");
   const uint8_t result = r.U8("the result");
-  if (wb_Role1) wb_Role1->SetAttribute(handlers::kPointsAttribute, after);
+  if (Twb_Role* role = c.Role()) role->SetAttribute(handlers::kPointsAttribute, after);
   Notice(result == 1 ? "补给成功" : "补给失败");
 }
 
 // 186/48: a ship sold.
-void OnShipSold(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShipSold(TSessionContext& c, TPayloadReader& r) {
   const int64_t after = r.NonNegative32("the money");
-  if (wb_Role1) wb_Role1->SetAttribute(handlers::kPointsAttribute, after);
+  if (Twb_Role* role = c.Role()) role->SetAttribute(handlers::kPointsAttribute, after);
   Notice("卖船成功");
 }
 
 // 186/103: a ship put up for consignment.
-void OnShipConsigned(TStageContext&, TPayloadReader& r) { Notice(r.U8("the result") == 1 ? "寄卖成功" : "寄卖失败"); }
+void TShipsState::OnShipConsigned(TSessionContext&, TPayloadReader& r) { Notice(r.U8("the result") == 1 ? "寄卖成功" : "寄卖失败"); }
 
 // 186/53: a ship's durability.
-void OnShipDurability(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShipDurability(TSessionContext&, TPayloadReader& r) {
   const uint32_t id = ShipId(r, "the ship");
   const uint16_t durability = r.U16("the durability");
   if (TOzm_BoatManager* boats = wb_BoatManager) boats->SetBoatDurability(id, durability);
 }
 
 // 186/60: the ships of the sea map.
-void OnShipsAround(TStageContext& Stage, TPayloadReader& r) {
+void TShipsState::OnShipsAround(TSessionContext& c, TPayloadReader& r) {
   TOzm_BoatManager& boats = EnsureBoatManager();
   const int32_t map = wb_SceneCtrl ? wb_SceneCtrl->FMapNo : 0;
   uint32_t last = 0;
@@ -202,22 +203,22 @@ void OnShipsAround(TStageContext& Stage, TPayloadReader& r) {
   if (!SessionSlot(&THudState::wb_CtrlBoat)) {
     boats.FPutToSea = false;
     TOzm_CtrlBoat& ctrl = EnsureShipControl();
-    const bool hidden = static_cast<int32_t>(last) == Stage.OwnId() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 0);
+    const bool hidden = static_cast<int32_t>(last) == c.OwnId() || (wb_SceneCtrl && wb_SceneCtrl->FSceneKind == 0);
     if (!hidden) ctrl.ShowInPlaceOfPanel();
   }
   // The own ship placed on the headquarters map lays out its installations again.
-  if (map == 9857 && static_cast<int32_t>(last) == Stage.OwnId() && !SeaZoneLayout().empty()) ReadKeptSeaZoneLayout();
+  if (map == 9857 && static_cast<int32_t>(last) == c.OwnId() && !SeaZoneLayout().empty()) ReadKeptSeaZoneLayout();
 }
 
 // 186/62: a ship leaves the map; 186/75: a ship moves or halts. Neither touches the
 // own ship.
-void OnShipGone(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShipGone(TSessionContext&, TPayloadReader& r) {
   const uint32_t id = ShipId(r, "the ship");
   TOzm_BoatManager* boats = wb_BoatManager;
   if (boats && static_cast<int32_t>(id) != boats->FOwnShipId) boats->RemoveBoat(id);
 }
 
-void OnShipMoving(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShipMoving(TSessionContext&, TPayloadReader& r) {
   const uint32_t id = ShipId(r, "the ship");
   const uint8_t flag = r.U8("the flag");
   TOzm_BoatManager* boats = wb_BoatManager;
@@ -225,7 +226,7 @@ void OnShipMoving(TStageContext&, TPayloadReader& r) {
 }
 
 // 186/77: ships sink; the own one ends the ride.
-void OnShipsSink(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShipsSink(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint32_t id = ShipId(r, "a ship");
     r.Skip(1, "an unread byte");
@@ -242,7 +243,7 @@ void OnShipsSink(TStageContext&, TPayloadReader& r) {
 }
 
 // 186/100 to 102: the NPC ships, those at home, and who runs one.
-void OnNpcShips(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnNpcShips(TSessionContext&, TPayloadReader& r) {
   TOzm_BoatManager& boats = EnsureBoatManager();
   while (!r.AtEnd()) {
     TPayloadReader record = r.Sub(14, "an NPC ship");
@@ -251,24 +252,24 @@ void OnNpcShips(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void OnNpcShipsAtHome(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnNpcShipsAtHome(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const uint32_t id = NpcShipId(r, "an NPC ship");
     if (TOzm_BoatManager* boats = wb_BoatManager) boats->AddNpcBoatById(id);
   }
 }
 
-void OnNpcShipController(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnNpcShipController(TSessionContext&, TPayloadReader& r) {
   const uint32_t npc = r.U32("the NPC ship");
   const uint32_t controller = r.U32("its controller");
   if (TOzm_BoatManager* boats = wb_BoatManager) boats->SetNpcTarget(npc, controller);
 }
 
 // 186/108: the server asks for the ships' token.
-void OnShipTokenAsked(TStageContext&, TPayloadReader&) { CommuteSend(ShipTokenMessage()); }
+void TShipsState::OnShipTokenAsked(TSessionContext&, TPayloadReader&) { CommuteSend(ShipTokenMessage()); }
 
 // 186/51, 52: a ship fires, a shot comes down.
-void OnShipFires(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShipFires(TSessionContext&, TPayloadReader& r) {
   const uint32_t shooter = ShipId(r, "the shooter");
   const uint8_t gun = r.U8("the gun");
   const uint16_t shot = r.U16("the shot");
@@ -293,7 +294,7 @@ void OnShipFires(TStageContext&, TPayloadReader& r) {
   if (boats->IsNearView(x, y)) PlaySoundEffect("Ammu09", true);
 }
 
-void OnShotDown(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnShotDown(TSessionContext&, TPayloadReader& r) {
   const uint16_t shot = r.U16("the shot");
   const int32_t x = r.U16("its x") - 30000;
   const int32_t y = r.U16("its y") - 30000;
@@ -311,7 +312,7 @@ void OnShotDown(TStageContext&, TPayloadReader& r) {
 }
 
 // 186/82: the characters' boat marks.
-void OnBoatMarks(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnBoatMarks(TSessionContext&, TPayloadReader& r) {
   while (!r.AtEnd()) {
     const int32_t id = r.NonNegative32("a character");
     const uint8_t mark = r.U8("its mark") == 1 ? 1 : 0;
@@ -322,10 +323,10 @@ void OnBoatMarks(TStageContext&, TPayloadReader& r) {
   }
 }
 
-void Ignored(TStageContext&, TPayloadReader&) {}
+void TShipsState::OnShipIgnored(TSessionContext&, TPayloadReader&) {}
 
 // 184/160: a character throws a snowball: thrower u32, projectile u16, target x, y u16.
-void OnThrow(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnThrow(TSessionContext&, TPayloadReader& r) {
   const uint32_t thrower = r.U32("the thrower");
   const uint16_t id = r.U16("the projectile");
   const uint16_t x = r.U16("the target x");
@@ -334,7 +335,7 @@ void OnThrow(TStageContext&, TPayloadReader& r) {
 }
 
 // 184/161: where it came down: projectile u16, x and y + 30000 u16, character hit u32.
-void OnThrowHit(TStageContext&, TPayloadReader& r) {
+void TShipsState::OnThrowHit(TSessionContext&, TPayloadReader& r) {
   const uint16_t id = r.U16("the projectile");
   const uint16_t x = r.U16("the impact x");
   const uint16_t y = r.U16("the impact y");
@@ -342,42 +343,38 @@ void OnThrowHit(TStageContext&, TPayloadReader& r) {
   if (TOzm_AmmuManager* m = TOzm_AmmuManager::Shared()) m->OnThrowHit(1, id, x, y, hit, 0);
 }
 
-}  // namespace ship_messages
-
-
-void RegisterShipHandlers(TDispatch& d) {
-  using namespace ship_messages;
+void RegisterShipMessages(TStateHandlers<TShipsState>& h) {
   // Every sub-code is known by the message's one name.
-  d.Name(kShips, "OnBoatMessage");
-  d.AddSub(kShips, 1, "OnShipOrderResult", OnShipOrderResult);
+  h.Name(kShips, "OnBoatMessage");
+  h.Sub<&TShipsState::OnShipOrderResult>(kShips, 1);
   // 2 to 13 and 40: the construction's (features/ships, Ozm_BuildShipMessages.cpp).
   // 14, 15, 44, 47, 49, 83 and 104 to 107: the shipyard's pick list and market
   // (features/ships, Ozm_SelReBuildShip.cpp).
   // 16, 18 to 26, 31 to 33, 41, 43, 50, 54, 61, 70 to 74, 76, 80 and 81: the ship
   // control window's (features/ships, ShipControlMessages.cpp).
-  d.AddSub(kShips, 17, "OnBoardingInvitation", OnBoardingInvitation);
-  d.AddSub(kShips, 27, "OnShipMove", OnShipMove);
-  d.AddSub(kShips, 30, "OnShipBoarding", OnShipBoarding);
-  d.AddSub(kShips, 42, "OnShipRepaired", OnShipRepaired);
+  h.Sub<&TShipsState::OnBoardingInvitation>(kShips, 17);
+  h.Sub<&TShipsState::OnShipMove>(kShips, 27);
+  h.Sub<&TShipsState::OnShipBoarding>(kShips, 30);
+  h.Sub<&TShipsState::OnShipRepaired>(kShips, 42);
   // 45: the supplies window's (features/ships).
-  d.AddSub(kShips, 46, "OnSuppliesBought", OnSuppliesBought);
-  d.AddSub(kShips, 48, "OnShipSold", OnShipSold);
-  d.AddSub(kShips, 51, "OnShipFires", OnShipFires);
-  d.AddSub(kShips, 52, "OnShotDown", OnShotDown);
-  d.AddSub(kShips, 53, "OnShipDurability", OnShipDurability);
-  d.AddSub(kShips, 60, "OnShipsAround", OnShipsAround);
-  d.AddSub(kShips, 62, "OnShipGone", OnShipGone);
-  d.AddSub(kShips, 75, "OnShipMoving", OnShipMoving);
-  d.AddSub(kShips, 77, "OnShipsSink", OnShipsSink);
-  d.AddSub(kShips, 82, "OnBoatMarks", OnBoatMarks);
-  d.AddSub(kShips, 100, "OnNpcShips", OnNpcShips);
-  d.AddSub(kShips, 101, "OnNpcShipsAtHome", OnNpcShipsAtHome);
-  d.AddSub(kShips, 102, "OnNpcShipController", OnNpcShipController);
-  d.AddSub(kShips, 103, "OnShipConsigned", OnShipConsigned);
-  d.AddSub(kShips, 108, "OnShipTokenAsked", OnShipTokenAsked);
+  h.Sub<&TShipsState::OnSuppliesBought>(kShips, 46);
+  h.Sub<&TShipsState::OnShipSold>(kShips, 48);
+  h.Sub<&TShipsState::OnShipFires>(kShips, 51);
+  h.Sub<&TShipsState::OnShotDown>(kShips, 52);
+  h.Sub<&TShipsState::OnShipDurability>(kShips, 53);
+  h.Sub<&TShipsState::OnShipsAround>(kShips, 60);
+  h.Sub<&TShipsState::OnShipGone>(kShips, 62);
+  h.Sub<&TShipsState::OnShipMoving>(kShips, 75);
+  h.Sub<&TShipsState::OnShipsSink>(kShips, 77);
+  h.Sub<&TShipsState::OnBoatMarks>(kShips, 82);
+  h.Sub<&TShipsState::OnNpcShips>(kShips, 100);
+  h.Sub<&TShipsState::OnNpcShipsAtHome>(kShips, 101);
+  h.Sub<&TShipsState::OnNpcShipController>(kShips, 102);
+  h.Sub<&TShipsState::OnShipConsigned>(kShips, 103);
+  h.Sub<&TShipsState::OnShipTokenAsked>(kShips, 108);
   // 0, 28, 29, 34-39, 55-59, 63-69, 78, 79, 84-99 and 109-255.
-  d.AddRest(kShips, "ignored", Ignored);
+  h.Rest<&TShipsState::OnShipIgnored>(kShips);
   // The throws of the snowball fights fly by the projectile manager of the ships.
-  d.AddSub(184, 160, "OnThrow", OnThrow);
-  d.AddSub(184, 161, "OnThrowHit", OnThrowHit);
+  h.Sub<&TShipsState::OnThrow>(184, 160);
+  h.Sub<&TShipsState::OnThrowHit>(184, 161);
 }
