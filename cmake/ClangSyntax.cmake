@@ -1,17 +1,23 @@
-# Every source file of the repository compiles on its own, checked by clang for syntax
-# alone (no code is made), file by file. Two faults go unseen otherwise:
-# - a missing #include that an earlier file of the same unity batch makes up for, which
-#   breaks the build the day the batches are cut differently (a file added or removed);
+# Every source file the fuzz build compiles alone (src/, fuzz/ and the fixture writers
+# of tools/fixtures/ the fuzz targets link) is checked by clang, file by file, for syntax
+# alone (no code is made). Two faults go unseen otherwise:
+# - a missing #include that an earlier file of the same unity batch makes up for: the
+#   fuzz build, which compiles file by file, stops on it, and so does every build the
+#   day the batches are cut differently (a file added or removed);
 # - what clang refuses and GCC takes (a parenthesised aggregate initialisation, a
 #   structured binding captured by a lambda, ...): the fuzz build (scripts/fuzz) compiles
 #   with clang, and nothing else does.
-# It is part of the sanitizer build (./test, so CI). Each file reads the standard library
-# and GoogleTest from one precompiled prelude (cmake/Prelude.h), so the check pays for a
-# file's own code and the headers of this repository it includes: a missing include of
-# one of those fails it, a missing standard header does not. Each file is checked again
-# only when it or a header it reads changes (its depfile). A refusal fails the build,
-# naming the file and line.
-option(WB_CLANG_SYNTAX "Check every source file alone with clang -fsyntax-only (the fuzz build's compiler)"
+# The tests, the local server, the other tools and the benchmarks are compiled in their
+# batches only, by GCC alone: a missing include there fails the build in the change that
+# cuts the batches anew, naming the file; checking them too would double the check.
+# It is part of the sanitizer build only (./test, so CI). Each file reads the standard
+# library from one precompiled prelude (cmake/Prelude.h), so the check
+# pays for a file's own code and the headers of this repository it includes: a missing
+# include of one of those fails it, a missing standard header does not. Each file is
+# checked again only when it or a header it reads changes (its depfile), and ccache
+# keeps each check's outcome (a warm CI run in the same folder pays next to nothing). A
+# refusal fails the build, naming the file and line.
+option(WB_CLANG_SYNTAX "Check every source file the fuzz build compiles alone with clang -fsyntax-only"
        ${SANITIZE})
 find_program(WB_CLANGXX NAMES clang++-14 clang++)
 
@@ -49,15 +55,16 @@ function(wb_clang_syntax_all)
   set(flags -std=c++20 -w -DNDEBUG -fbracket-depth=1024)
   set(folders ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tools ${CMAKE_SOURCE_DIR}/fuzz
               ${CMAKE_SOURCE_DIR}/bench ${CMAKE_BINARY_DIR}/generated)
-  # The sources, each once (a source in two targets goes with the first), with what
-  # they include themselves.
+  # The sources the fuzz build compiles alone, each once (a source in two targets goes
+  # with the first), with what they include themselves.
+  set(alone "^${CMAKE_SOURCE_DIR}/(src|fuzz|tools/fixtures)/")
   get_property(entries GLOBAL PROPERTY WB_UNITY_SOURCES)
   set(sources "")
   foreach(entry IN LISTS entries)
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 target)
     list(GET parts 1 src)
-    if(DEFINED target_of_${src})
+    if(DEFINED target_of_${src} OR NOT src MATCHES "${alone}")
       continue()
     endif()
     set(target_of_${src} ${target})
@@ -102,10 +109,21 @@ function(wb_clang_syntax_all)
     endif()
   endforeach()
 
+  # Through ccache, which keeps a check's outcome and depfile as it keeps an object; it
+  # takes the precompiled headers when told to overlook their time stamps and the
+  # definitions they carry, and when they are made without a time stamp of their own.
+  set(clang ${WB_CLANGXX})
+  if(CCACHE_PROGRAM)
+    set(clang ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+              ${CCACHE_PROGRAM} ${WB_CLANGXX})
+  endif()
+  # A precompiled header holds the templates its headers instantiate: else every check
+  # that reads it instantiates them anew, half of a small file's check.
+  set(made -fpch-instantiate-templates -Xclang -fno-pch-timestamp)
   set(prelude ${out}/prelude.pch)
   add_custom_command(
     OUTPUT ${prelude}
-    COMMAND ${WB_CLANGXX} ${flags} -x c++-header ${CMAKE_SOURCE_DIR}/cmake/Prelude.h -o ${prelude}
+    COMMAND ${clang} ${flags} ${made} -x c++-header ${CMAKE_SOURCE_DIR}/cmake/Prelude.h -o ${prelude}
             -MD -MF ${prelude}.d -MT ${prelude}
     DEPENDS ${CMAKE_SOURCE_DIR}/cmake/Prelude.h
     DEPFILE ${prelude}.d
@@ -133,7 +151,7 @@ function(wb_clang_syntax_all)
         set(hincludes "$<FILTER:$<TARGET_PROPERTY:${htarget},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr(/local)?/include/?$>")
         add_custom_command(
           OUTPUT ${pch}
-          COMMAND ${WB_CLANGXX} ${flags} "$<$<BOOL:${hincludes}>:-I$<JOIN:${hincludes},;-I>>" -x c++-header
+          COMMAND ${clang} ${flags} ${made} "$<$<BOOL:${hincludes}>:-I$<JOIN:${hincludes},;-I>>" -x c++-header
                   ${wrapper} -o ${pch} -MD -MF ${pch}.d -MT ${pch}
           DEPENDS ${wrapper} ${CMAKE_SOURCE_DIR}/cmake/Prelude.h
           DEPFILE ${pch}.d
@@ -146,7 +164,7 @@ function(wb_clang_syntax_all)
     set(stamp ${out}/${rel}.ok)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${WB_CLANGXX} ${flags} -fsyntax-only -include-pch ${pch} "${search}"
+      COMMAND ${clang} ${flags} -fsyntax-only -include-pch ${pch} "${search}"
               "$<$<BOOL:${defines}>:-D$<JOIN:${defines},;-D>>" -MD -MF ${stamp}.d -MT ${stamp} ${src}
       COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
       DEPENDS ${src} ${pch}

@@ -1,7 +1,7 @@
 // The per-file check's prelude (cmake/ClangSyntax.cmake), read precompiled by every
-// check: the standard library's headers the sources use most and GoogleTest's. A
-// source that uses one of them without its #include passes the check; one that misses
-// a header of this repository fails it.
+// check: the standard library's headers the sources use most. A source that uses one
+// of them without its #include passes the check; one that misses a header of this
+// repository fails it.
 #pragma once
 #include <algorithm>
 #include <array>
@@ -26,6 +26,3 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
