@@ -44,6 +44,7 @@ class TBenchMapView final : public TMapView {
   bool PlaceFollowerNear(int32_t&, int32_t&, int32_t) override { return false; }
   void ReserveCellNear(int32_t&, int32_t&, int32_t) override {}
   bool KeepNearInLayout(int32_t&, int32_t&, int32_t, int32_t) const override { return false; }
+  void SnapToStandingPoint(int32_t&, int32_t&) const override {}
 };
 constexpr uint32_t kLaunch = 1'000'000;
 

@@ -67,7 +67,9 @@ inline void OpenPasswordConfirm(uint32_t Kind) {
   Ask(TPasswordConfirmAsked{Kind}, "shell", "password confirmation " + std::to_string(Kind));
 }
 inline void OpenBonusForm(uint8_t Mode) {
-  Ask(TBonusFormAsked{Mode}, "features/contests", "the bonus form in mode " + std::to_string(Mode));
+  TBonusFormAsked e;
+  e.Mode = Mode;
+  Ask(std::move(e), "features/contests", "the bonus form in mode " + std::to_string(Mode));
 }
 inline void OpenCardCollection() { Ask(TCardCollectionAsked{}, "features/contests", "the card-set collection"); }
 inline void HouseTaxItemUsed() { Ask(THouseTaxItemUsed{}, "features/houses", "the house-tax item's flags"); }

@@ -651,7 +651,9 @@ TEST_F(WarField, TheSquadLeadersActionTakesItsReachFromTheSquadsWeapons) {
     squad.Weapons[1] = {r.kind, r.art, 6, 2};
     Own().EffectId = 100101;
     F().SetupActionArea(0, 0);
-    if (r.effect >= 0) EXPECT_EQ(Own().EffectId, r.effect);
+    if (r.effect >= 0) {
+      EXPECT_EQ(Own().EffectId, r.effect);
+    }
     EXPECT_EQ(Own().RangeShape, r.shape);
     EXPECT_EQ(Own().AttackRange, r.reach);
     EXPECT_EQ(Own().AreaRange, r.area);

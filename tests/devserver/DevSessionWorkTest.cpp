@@ -195,7 +195,9 @@ TEST_F(DevSessionWork, TheOwnChildsWorkIsGrantedWithTheStateOfItsSkill) {
   // the state is the skill's.
   for (const auto& [skill, zone, tool] : {std::tuple{1, 1, 45010}, std::tuple{2, 2, 45001}, std::tuple{3, 3, 45007}}) {
     SCOPED_TRACE(skill);
-    Request(client, [&](Twb_MsgSender& s) { SendChildMsg(s, 0x10, ByteString({skill, zone, tool & 0xFF, tool >> 8})); });
+    Request(client, [&, skill = skill, zone = zone, tool = tool](Twb_MsgSender& s) {
+      SendChildMsg(s, 0x10, ByteString({skill, zone, tool & 0xFF, tool >> 8}));
+    });
     EXPECT_EQ(NextChildState(), kOwnChildId + ByteString({skill}));
   }
 }
@@ -211,7 +213,7 @@ TEST_F(DevSessionWork, TheOwnChildFarmsAFreePlotOfTheFarmUntilItIsStopped) {
   };
   // The own sowing on a plot: its result.
   const auto sow = [&](int plot) {
-    Request(client, [plot](Twb_MsgSender& s) { SendSowRequest(s, plot, seeds); });
+    Request(client, [plot = plot](Twb_MsgSender& s) { SendSowRequest(s, plot, seeds); });
     const std::vector<TServerMessage> seen = UpTo(102);
     EXPECT_EQ(ChildStates(seen), 0) << "a refused plot sets no state";
     if (seen.empty() || seen.back().Payload.substr(0, 5) != ownId + ByteString({plot})) return -1;
@@ -271,7 +273,7 @@ TEST_F(DevSessionWork, TheFarmShowsAWalkersCropAndChildAndGrowsTheOwnPlot) {
   const std::string ownId = ByteString({own & 0xFF, own >> 8, 0, 0});
   for (const auto& [plot, result] : {std::pair{2, 1}, std::pair{1, 0}, std::pair{3, 0}, std::pair{2, 0}}) {
     SCOPED_TRACE(plot);
-    Request(client, [plot](Twb_MsgSender& s) { SendSowRequest(s, plot, seeds); });
+    Request(client, [plot = plot](Twb_MsgSender& s) { SendSowRequest(s, plot, seeds); });
     EXPECT_EQ(AnswerWith(client, 102).Payload, ownId + ByteString({plot, seeds & 0xFF, seeds >> 8, result}));
   }
   // Tending grows plot 2 a stage each time up to 5; the next brings the crop in.

@@ -72,7 +72,8 @@ TEST(Scenario, TheDemoScenarioReads) {
   EXPECT_EQ(lotto->LotteryDrawSeconds, 15u);
   // The two game masters.
   for (const auto& [name, id] : {std::pair{"gmaster", 120u}, std::pair{"gmwatch", 305u}}) {
-    const auto a = std::find_if(s.Accounts.begin(), s.Accounts.end(), [&](const TScenarioAccount& x) { return x.Name == name; });
+    const auto a = std::find_if(s.Accounts.begin(), s.Accounts.end(),
+                                [name = name](const TScenarioAccount& x) { return x.Name == name; });
     ASSERT_NE(a, s.Accounts.end()) << name;
     EXPECT_TRUE(a->GM);
     EXPECT_EQ(a->Id, id);

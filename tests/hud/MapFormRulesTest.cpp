@@ -71,7 +71,7 @@ TEST(MapPageChooser, RulesSetTheColumnAndTheRowOrKeepTheRow) {
   int32_t col = 0, row = 0;
   worldmap::ChoosePage(0, 9135, col, row);
   worldmap::ChoosePage(0, 1000, col, row);
-  EXPECT_EQ(TPoint2(col, row), TPoint2(1, -1));
+  EXPECT_EQ((TPoint2{col, row}), (TPoint2{1, -1}));
 }
 
 TEST(MapPositions, EachKindOfPositionFollowsItsOwnRules) {

@@ -26,6 +26,7 @@
 #include "world/Role.h"
 #include "world/SceneState.h"
 #include "world/WorldState.h"
+#include "world/session/SceneEvents.h"
 
 namespace {
 

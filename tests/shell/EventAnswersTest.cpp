@@ -129,7 +129,9 @@ TEST_F(EventAnswers, TheRestTheMerchantsItemAskedForNamesItsSlotFirst) {
     const std::vector<std::string> sent = Sent();
     SCOPED_TRACE(pending);
     ASSERT_EQ(sent.size(), pending ? 2u : 1u);
-    if (pending) EXPECT_EQ(sent[0], std::string("\xA3\x0F\x01\x09", 4));
+    if (pending) {
+      EXPECT_EQ(sent[0], std::string("\xA3\x0F\x01\x09", 4));
+    }
     EXPECT_EQ(sent.back().substr(0, 2), std::string("\x57\x01", 2));
     EXPECT_EQ(wb_CommandForm->FPendingNpcCode, 0);
     wb_OKCancelForm->Cancel();

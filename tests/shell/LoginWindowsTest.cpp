@@ -1651,8 +1651,6 @@ TEST_F(LoginWindows, TheBagsRightButtonChecksBeforeAUse) {
   EXPECT_EQ(wb_Role1->CountBagItem(28425), 1) << "nothing sent before the answer";
 }
 
-}  // namespace
-
 // The start crossroads, where a new player begins: the own son and the midwife near
 // the start stand apart from the own figure, so a click on each drawn figure picks that
 // figure (the son's menu, the midwife's list), and the name plates of the figures
@@ -1710,3 +1708,5 @@ TEST_F(LoginWindows, TheStartLeavesRoomToClickEachFigureAndReadEachName) {
   ASSERT_TRUE(Until([&] { return wb_OzmForm && wb_OzmForm->Visible; }));
   EXPECT_EQ(Seen("SendWalkReport"), 0);
 }
+
+}  // namespace

@@ -70,8 +70,12 @@ TEST_F(MapEffectMessages, EveryCutOfTheMessagesIsTakenNoFurtherThanItGoes) {
     Message(184, gifts.substr(0, n));
     const auto& show = SessionValue(&TSceneStayState::wb_CashGiftShow);
     const size_t whole = n >= 2 ? (n - 2) / 6 : 0;
-    if (n < 2) EXPECT_EQ(show, nullptr) << "no scattering without its mode";
-    if (show) EXPECT_LE(show->FGifts.size(), whole) << "no gift from a cut record";
+    if (n < 2) {
+      EXPECT_EQ(show, nullptr) << "no scattering without its mode";
+    }
+    if (show) {
+      EXPECT_LE(show->FGifts.size(), whole) << "no gift from a cut record";
+    }
     if (n == gifts.size()) {
       ASSERT_NE(show, nullptr);
       EXPECT_EQ(show->FGifts.size(), 2u);

@@ -40,12 +40,6 @@ struct MeadowNpcsRoad : TDemoServerClient {
 // The top of the control panel with its bars up, on the screen.
 int PanelTop() { return wb_ControlForm->Top - wb_ControlForm->Height; }
 
-const Twb_NPC* NpcNamed(const std::string& Name) {
-  for (int32_t i = 0; i < Twb_NPCManager::kSlots; ++i)
-    if (const Twb_NPC* n = wb_NPCManager->GetByIndex(i); n && n->FName == Name) return n;
-  return nullptr;
-}
-
 // With the view as far down as it goes, every figure's feet lie above the panel: a
 // player brings any of them into the clear part of the view by walking.
 TEST_F(MeadowNpcsRoad, EveryFigureCanStandAboveThePanel) {

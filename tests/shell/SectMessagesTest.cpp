@@ -421,7 +421,9 @@ TEST_F(SectMessages, TheMergeDataTakesAVoteToTheServerFromHalfTheMembers) {
     EXPECT_EQ(Notices(), std::vector<std::string>{c.Notice}) << c.Votes << "/" << c.Members;
     EXPECT_EQ(Sent(), c.Sends ? std::vector<std::string>{"\x9E\x3D"} : std::vector<std::string>{});
     EXPECT_EQ(sects.wb_MyFactionForm == nullptr, c.Closes) << c.Votes << "/" << c.Members;
-    if (sects.wb_MyFactionForm) EXPECT_EQ(sects.wb_MyFactionForm->FStatusCopy, SectBlock(c.Members, c.Votes, c.State));
+    if (sects.wb_MyFactionForm) {
+      EXPECT_EQ(sects.wb_MyFactionForm->FStatusCopy, SectBlock(c.Members, c.Votes, c.State));
+    }
     EXPECT_EQ(sects.wb_MyFactionMember, nullptr) << "merge data is no member list";
   }
 

@@ -49,7 +49,7 @@
 
 namespace {
 
-constexpr uint16_t kPermit = 58257, kBun = 10004, kSword = 10002;
+constexpr uint16_t kPermit = 58257, kBun = 10004, kStallSword = 10002;
 
 struct StallRoad : TDemoServerClient {
   TErrorLogCapture logs;
@@ -225,11 +225,11 @@ TEST_F(StallRoad, GoodsPutInShowInTheStallsListAtOnce) {
   };
   EXPECT_TRUE(rowShows(0, "包子 X 20"));
 
-  TOzm_GridImage* sword = CellOf(*stock.FGrid, kSword);
+  TOzm_GridImage* sword = CellOf(*stock.FGrid, kStallSword);
   ASSERT_NE(sword, nullptr);
   ClickOn(sword);
   ASSERT_TRUE(Until([&] { return Logged("stall: 1 of item 10002 put in"); }));
-  ASSERT_TRUE(Until([] { return wb_Role1->FindStallRecord(kSword, 0) >= 0; }));
+  ASSERT_TRUE(Until([] { return wb_Role1->FindStallRecord(kStallSword, 0) >= 0; }));
   ASSERT_EQ(stock.FRows, 3);
   EXPECT_EQ(list.GetItem(2).Text, "木剑 X 1");
   EXPECT_TRUE(rowShows(2, "木剑 X 1"));
@@ -244,7 +244,7 @@ TEST_F(StallRoad, GoodsPutInShowInTheStallsListAtOnce) {
   ClickRow(list, 2);
   ASSERT_TRUE(Until([&] { return Logged("stall: 1 of item 10002 taken back"); }));
   ASSERT_TRUE(Until([&] { return stock.FRows == 2; }));
-  EXPECT_NE(CellOf(*stock.FGrid, kSword), nullptr) << "the sword is back in the bag view";
+  EXPECT_NE(CellOf(*stock.FGrid, kStallSword), nullptr) << "the sword is back in the bag view";
   ClickOn(stock.FCloseButton);
   ASSERT_TRUE(Until([] { return SessionSlot(&TTradeState::wb_StallInOutItemForm) == nullptr; }, 20));
   EXPECT_EQ(logs.Text(), "");

@@ -153,7 +153,9 @@ class ButtonStandInTest : public ButtonTest {
     EXPECT_EQ(H->Hover, lost);
     EXPECT_TRUE(Filled(TRect{110, 110, 170, 130})) << "the frame";
     EXPECT_TRUE(Filled(TRect{111, 111, 169, 129})) << "the face";
-    if constexpr (std::is_base_of_v<Twb_Button, T>) EXPECT_TRUE(Wrote("字样"));
+    if constexpr (std::is_base_of_v<Twb_Button, T>) {
+      EXPECT_TRUE(Wrote("字样"));
+    }
     MoveTo(165, 155);
     EXPECT_EQ(H->Hover, Dialog) << "no picture by its own making";
     EXPECT_FALSE(Filled(TRect{110, 140, 170, 160}));

@@ -302,7 +302,7 @@ const std::vector<TListingRule>& ListingRules() {
                 (c == 43 && HasMaterials(r) && Plain(r));
        }}},
       {{One(41001)},
-       {[](const TBuild& b, const CraftRecipe& r) { return IsRecipeListable(41001, r) && !IsUndroppableItem(r.ResultItem); }}},
+       {[](const TBuild&, const CraftRecipe& r) { return IsRecipeListable(41001, r) && !IsUndroppableItem(r.ResultItem); }}},
       {{One(41003), One(41006), One(41027)},
        {},
        {{44314, "麻线线轴"}, {44315, "棉线线轴"}, {44316, "羊毛线线轴"}, {44334, "五行草纤维线轴"}, {49510, "格纹地毯"}, {49511, "熊皮地毯"}},

@@ -9,6 +9,7 @@
 #include "features/orgs/AttackBooking.h"
 #include "features/orgs/EncounterScenes.h"
 #include "features/orgs/HeadquartersLists.h"
+#include "features/orgs/OrgsState.h"
 #include "features/orgs/Ozm_ItemForm.h"
 #include "features/orgs/Ozm_NpcTalk.h"
 #include "net/PayloadReader.h"

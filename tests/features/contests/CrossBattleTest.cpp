@@ -17,6 +17,7 @@
 #include "support/TempFolder.h"
 #include "ui/Editor.h"
 #include "ui/OKCancelForm.h"
+#include "ui/ScrollButton.h"
 #include "ui/TextInputForm.h"
 #include "world/Editions.h"
 #include "world/Player.h"

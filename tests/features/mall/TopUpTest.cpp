@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/pictures/Bitmap24.h"
+#include "engine/util/FrameClock.h"
 #include "engine/util/GameNotice.h"
 #include "features/mall/QRcodeManager.h"
 #include "features/mall/PlayAssistantWidgets.h"

@@ -24,6 +24,7 @@
 #include "world/session/Dispatch.h"
 #include "world/session/GameModule.h"
 #include "world/session/GameSession.h"
+#include "world/session/SceneEvents.h"
 #include "features/sects/SectsState.h"
 
 void RegisterSects(TGameModule& m);
