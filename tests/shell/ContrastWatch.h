@@ -62,8 +62,8 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"TB_DataForm", 2113, 10, 10, 11, 75, kOpposed},  // #628,lote02 1.05,1.62: white
     {"TB_DevilForm", 2113, 325, 335, 326, 336, kOpposed},  // sghost01 1.05
     {"TB_InputPriceForm", 2113, 45, 20, 46, 21, kOpposed},  // ash001 1.05
-    {"TB_Num_Gift_Form", 2113, 39, 113, 40, 178, kUnexamined},  // lote02 1.05,2.66
-    {"TB_SelectNumForm", 2113, 15, 32, 472, 408, kUnexamined},  // lote01,lote02,lote06 1.0,1.05,1.76
+    {"TB_Num_Gift_Form", 2113, 39, 113, 40, 178, kOpposed},  // lote02 1.05,2.66: white
+    {"TB_SelectNumForm", 2113, 15, 32, 472, 408, kOpposed},  // lote01,lote02,lote06 1.0,1.05,1.76: white, yellow
     {"TB_SetBackMusicForm", 1344, 60, 40, 61, 41, kOpposed},  // Cwugon2 1.53
     {"TB_SetItemPriceForm", 2113, 39, 90, 40, 107, kOpposed},  // lote02 1.05
     {"TB_StallInOutItemForm", 63488, 280, 90, 281, 91, kOpposed},  // clrball4 3.14
@@ -93,7 +93,7 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"TOzm_SelReBuildShip", 1344, 50, 25, 51, 26, kOpposed},  // ash002 2.44
     {"TOzm_SetOrgFightDay", 63488, 15, 65, 16, 66, kOpposed},  // add007 3.14
     {"TOzm_Simulate", 65504, 30, 23, 31, 24, kOpposed},  // sghost01 1.26,1.37: navy, 0x0841
-    {"TOzm_ViewChild", 31, 234, 60, 235, 286, kUnexamined},  // lote02 2.21,3.21,4.06
+    {"TOzm_ViewChild", 31, 234, 60, 235, 286, kOpposed},  // lote02 2.21,3.21,4.06: white
     {"TQOR_HomeWorkForm", 63488, 10, 10, 11, 173, kOpposed},  // Wix001 3.14
     {"TQor_ExpelGang", 31, 20, 20, 21, 21, kOpposed},  // add003 2.21
     {"TQor_Laba_Select2", 31, 18, 80, 419, 165, kOpposed},  // ash005 2.21
@@ -136,7 +136,7 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"Twb_WugonRaceForm", 63488, 40, 40, 41, 41, kOpposed},  // ash004 3.14
     {"Twix_CastrateInfo", 2113, 65, 60, 66, 61, kUnexamined},  // - 1.52
     {"Twix_ExplainForm", 31, 34, 80, 35, 176, kOpposed},  // lote04 2.21
-    {"Twix_HighLevelSkillRepair", 31, 170, 46, 171, 47, kUnexamined},  // advskl04 1.62
+    {"Twix_HighLevelSkillRepair", 31, 170, 46, 171, 47, kOpposed},  // advskl04 1.62: white
     {"Twix_PermitWorkerForm", 31, 63, 22, 64, 23, kOpposed},  // add003 2.21
     {"Twix_PermitWorkerForm", 2113, 30, 50, 31, 51, kOpposed},  // add003 1.05
     {"Twix_PetSkillForm", 64512, 60, 25, 61, 26, kOpposed},  // add007 1.96
