@@ -80,7 +80,7 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"TOzm_Bonus", 63488, 95, 50, 96, 81, kOpposed},  // add004 3.14
     {"TOzm_BuildStock", 21130, 779, 23, 780, 24, kOverTheMap},  // yu005 3.87
     {"TOzm_CasinoMenu", 65504, 115, 190, 116, 191, kOpposed},  // cwugon2 1.19
-    {"TOzm_CasinoMenu", 65535, 64, 50, 132, 166, kOpposed},  // cwugon2 1.27,2.92: on 0x0841, blue
+    {"TOzm_CasinoMenu", 65535, 64, 50, 132, 166, kOpposed},  // cwugon2 1.27,2.92: 0x0841, blue
     {"TOzm_FactionRule", 63488, 285, 150, 286, 151, kUnexamined},  // market06 2.49
     {"TOzm_Form", 31, 32, 30, 153, 265, kOpposed},  // Child02,add003,add005,amuse21,child02,cwugon1,lote02 1.52,1.84,2.05,2.21: red, white
     {"TOzm_Form", 2113, 20, 30, 161, 126, kOpposed},  // add005,amuse21,cwugon2 1.05,1.41,1.5,1.59,2.56,3.06: red, white
