@@ -41,13 +41,14 @@ struct TCannotRead {
   const char* Reason;
 };
 // Another text of the opposite need lies at the same spot of a picture several windows
-// (or one window's two states) share: a ground for one undoes the other.
+// (or one window's two states) share: a ground for one undoes the other. The comment
+// names, after the figures, the colours of the texts that stand against it there.
 inline constexpr const char kOpposed[] = "opposite shades at one spot of a shared picture";
 // Drawn over the map (the name plates, the coordinates, the log's transparent rows and
 // the grey corner "c"), whose ground no picture of the demo gives.
 inline constexpr const char kOverTheMap[] = "over the map";
 // On a face the client paints itself in its own colours (the play assistant, the
-// top-up window).
+// top-up window, the yellow of a list's row on the red it paints under the hovered one).
 inline constexpr const char kClientFace[] = "on a face the client paints";
 // On a demo picture the grounds' rule leaves as drawn or paints only in part; not yet
 // examined one by one.
@@ -57,12 +58,12 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"(scene)", 63488, 348, 290, 349, 291, kOverTheMap},  // - 3.37
     {"(scene)", 65504, 700, 14, 701, 15, kOverTheMap},  // - 3.65
     {"(scene)", 65535, 234, 280, 581, 471, kUnexamined},  // yu008 2.6,2.96,3.65,3.67,4.09,4.23,4.35
-    {"TB_ChangeWordForm", 2113, 270, 22, 271, 23, kUnexamined},  // clrball3 2.23
-    {"TB_DataForm", 2113, 10, 10, 11, 75, kUnexamined},  // #628,lote02 1.05,1.62
+    {"TB_ChangeWordForm", 2113, 270, 22, 271, 23, kOpposed},  // clrball3 2.23: orange
+    {"TB_DataForm", 2113, 10, 10, 11, 75, kOpposed},  // #628,lote02 1.05,1.62: white
     {"TB_DevilForm", 2113, 325, 335, 326, 336, kOpposed},  // sghost01 1.05
     {"TB_InputPriceForm", 2113, 45, 20, 46, 21, kOpposed},  // ash001 1.05
-    {"TB_Num_Gift_Form", 2113, 39, 113, 40, 178, kUnexamined},  // lote02 1.05,2.66
-    {"TB_SelectNumForm", 2113, 15, 32, 472, 408, kUnexamined},  // lote01,lote02,lote06 1.0,1.05,1.76
+    {"TB_Num_Gift_Form", 2113, 39, 113, 40, 178, kOpposed},  // lote02 1.05,2.66: white
+    {"TB_SelectNumForm", 2113, 15, 32, 472, 408, kOpposed},  // lote01,lote02,lote06 1.0,1.05,1.76: white, yellow
     {"TB_SetBackMusicForm", 1344, 60, 40, 61, 41, kOpposed},  // Cwugon2 1.53
     {"TB_SetItemPriceForm", 2113, 39, 90, 40, 107, kOpposed},  // lote02 1.05
     {"TB_StallInOutItemForm", 63488, 280, 90, 281, 91, kOpposed},  // clrball4 3.14
@@ -79,10 +80,10 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"TOzm_Bonus", 63488, 95, 50, 96, 81, kOpposed},  // add004 3.14
     {"TOzm_BuildStock", 21130, 779, 23, 780, 24, kOverTheMap},  // yu005 3.87
     {"TOzm_CasinoMenu", 65504, 115, 190, 116, 191, kOpposed},  // cwugon2 1.19
-    {"TOzm_CasinoMenu", 65535, 64, 50, 132, 166, kUnexamined},  // cwugon2 1.27,2.92
+    {"TOzm_CasinoMenu", 65535, 64, 50, 132, 166, kOpposed},  // cwugon2 1.27,2.92: 0x0841, blue
     {"TOzm_FactionRule", 63488, 285, 150, 286, 151, kUnexamined},  // market06 2.49
-    {"TOzm_Form", 31, 32, 30, 153, 265, kUnexamined},  // Child02,add003,add005,amuse21,child02,cwugon1,lote02 1.52,1.84,2.05,2.21
-    {"TOzm_Form", 2113, 20, 30, 161, 126, kUnexamined},  // add005,amuse21,cwugon2 1.05,1.41,1.5,1.59,2.56,3.06
+    {"TOzm_Form", 31, 32, 30, 153, 265, kOpposed},  // Child02,add003,add005,amuse21,child02,cwugon1,lote02 1.52,1.84,2.05,2.21: red, white
+    {"TOzm_Form", 2113, 20, 30, 161, 126, kOpposed},  // add005,amuse21,cwugon2 1.05,1.41,1.5,1.59,2.56,3.06: red, white
     {"TOzm_Form", 65535, 45, 80, 46, 153, kOpposed},  // cwugon2 1.27
     {"TOzm_MyFactionFeature", 31, 28, 30, 174, 112, kOpposed},  // amuse21 2.21
     {"TOzm_MyFactionFeature", 2113, 86, 30, 232, 173, kOpposed},  // myteam06 1.05
@@ -91,23 +92,23 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"TOzm_RecordWugon", 31, 55, 15, 56, 16, kOpposed},  // ash001 2.21
     {"TOzm_SelReBuildShip", 1344, 50, 25, 51, 26, kOpposed},  // ash002 2.44
     {"TOzm_SetOrgFightDay", 63488, 15, 65, 16, 66, kOpposed},  // add007 3.14
-    {"TOzm_Simulate", 65504, 30, 23, 31, 24, kUnexamined},  // sghost01 1.26,1.37
-    {"TOzm_ViewChild", 31, 234, 60, 235, 286, kUnexamined},  // lote02 2.21,3.21,4.06
+    {"TOzm_Simulate", 65504, 30, 23, 31, 24, kOpposed},  // sghost01 1.26,1.37: navy, 0x0841
+    {"TOzm_ViewChild", 31, 234, 60, 235, 286, kOpposed},  // lote02 2.21,3.21,4.06: white
     {"TQOR_HomeWorkForm", 63488, 10, 10, 11, 173, kOpposed},  // Wix001 3.14
     {"TQor_ExpelGang", 31, 20, 20, 21, 21, kOpposed},  // add003 2.21
     {"TQor_Laba_Select2", 31, 18, 80, 419, 165, kOpposed},  // ash005 2.21
-    {"TQor_Laba_Select2", 2113, 18, 80, 419, 354, kUnexamined},  // ash005 1.05,2.28
+    {"TQor_Laba_Select2", 2113, 18, 80, 419, 354, kOpposed},  // ash005 1.05,2.28: yellow, red
     {"TQor_Lotto2", 31, 18, 80, 419, 81, kOpposed},  // ash005 2.21
-    {"TQor_Lotto2", 2113, 18, 80, 419, 251, kUnexamined},  // ash005 1.05,3.86,4.5
+    {"TQor_Lotto2", 2113, 18, 80, 419, 251, kOpposed},  // ash005 1.05,3.86,4.5: yellow, red
     {"TQor_WCGHistoryForm", 31, 240, 80, 241, 81, kUnexamined},  // ash004 6.74,lost
     {"TQor_WCGHistoryForm", 1344, 16, 56, 255, 57, kOpposed},  // ash004 2.44
     {"TQor_WCGHistoryForm", 63488, 30, 20, 93, 346, kOpposed},  // ash004 3.14
     {"TQor_WCGHistoryForm", 65504, 52, 80, 241, 133, kUnexamined},  // ash004,sghost03 1.19,1.86,2.05,lost
-    {"TSC_BodyGaurdReciveObjForm", 65504, 60, 80, 61, 96, kUnexamined},  // get001 3.71,4.03
-    {"TSC_GMForm", 65504, 10, 80, 11, 270, kUnexamined},  // add015 3.55,4.14,4.17
+    {"TSC_BodyGaurdReciveObjForm", 65504, 60, 80, 61, 96, kClientFace},  // get001 3.71,4.03: on red
+    {"TSC_GMForm", 65504, 10, 80, 11, 270, kClientFace},  // add015 3.55,4.14,4.17: on red
     {"TSC_ShowAtrForm", 65504, 10, 122, 11, 123, kUnexamined},  // add015 4.09
     {"TTol_NormalForm", 63488, 400, 66, 401, 67, kOpposed},  // add009 3.14
-    {"TTol_NormalForm", 64512, 65, -2, 66, -1, kUnexamined},  // add009 1.69
+    {"TTol_NormalForm", 64512, 65, -2, 66, -1, kOpposed},  // add009 1.69: blue
     {"TTol_PassForm", 2113, 41, 30, 42, 31, kUnexamined},  // add001 2.85
     {"TTol_SelBallForm", 2047, 102, 37, 103, 38, kOpposed},  // ash004 1.02
     {"TTol_SelBallForm", 63488, 70, 205, 71, 206, kOpposed},  // ash004 3.14
@@ -120,7 +121,7 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"Tqor_Warkind_19_Form", 65535, 611, 57, 612, 58, kUnexamined},  // war19_01 1.43
     {"Twb_FactionRaceForm", 63488, 40, 40, 41, 71, kOpposed},  // ash004 3.14
     {"Twb_HorseNameForm", 2113, 20, 20, 21, 21, kOpposed},  // add005 1.05
-    {"Twb_HorseNameForm", 63488, 40, 45, 41, 46, kUnexamined},  // add005 1.23
+    {"Twb_HorseNameForm", 63488, 40, 45, 41, 46, kOpposed},  // add005 1.23: blue, 0x0841
     {"Twb_ItemInfoForm", 63488, 290, 238, 291, 239, kUnexamined},  // trbox03 4.04
     {"Twb_NewInfoForm", 2113, 138, 33, 139, 34, kOpposed},  // add005 1.05
     {"Twb_NoteForm", 21, 166, 278, 167, 279, kOverTheMap},  // - 1.38
@@ -135,13 +136,13 @@ inline constexpr TCannotRead kCannotRead[] = {
     {"Twb_WugonRaceForm", 63488, 40, 40, 41, 41, kOpposed},  // ash004 3.14
     {"Twix_CastrateInfo", 2113, 65, 60, 66, 61, kUnexamined},  // - 1.52
     {"Twix_ExplainForm", 31, 34, 80, 35, 176, kOpposed},  // lote04 2.21
-    {"Twix_HighLevelSkillRepair", 31, 170, 46, 171, 47, kUnexamined},  // advskl04 1.62
+    {"Twix_HighLevelSkillRepair", 31, 170, 46, 171, 47, kOpposed},  // advskl04 1.62: white
     {"Twix_PermitWorkerForm", 31, 63, 22, 64, 23, kOpposed},  // add003 2.21
     {"Twix_PermitWorkerForm", 2113, 30, 50, 31, 51, kOpposed},  // add003 1.05
     {"Twix_PetSkillForm", 64512, 60, 25, 61, 26, kOpposed},  // add007 1.96
     {"Twix_PickUpForm", 31, 28, 16, 29, 43, kOpposed},  // add003 2.21
     {"Twix_TradeAnsForm", 63488, 20, 85, 21, 86, kOpposed},  // add001 3.14
-    {"Twix_WuGonTrainInfo", 2113, 69, 48, 70, 49, kUnexamined},  // teach01 1.05,3.06
+    {"Twix_WuGonTrainInfo", 2113, 69, 48, 70, 49, kOpposed},  // teach01 1.05,3.06: green, yellow
 };
 
 class TContrastWatch {
