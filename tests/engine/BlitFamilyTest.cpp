@@ -212,6 +212,14 @@ TEST(BlitFamily, RectPickTestsInSourceCoordinates) {
   EXPECT_EQ(target.At(11, 12), 0x1234);
   target.DrawRectPick(&owner, 12, 12, 10, 10, src, TRect{4, 4, 8, 8}, 1);
   EXPECT_EQ(hover.Reports.size(), 1u);
+  // The rectangle (0, 4)-(4, 8) drawn at (10, 10) leaves the opaque source pixel out:
+  // the screen point where it would lie, one to the right of the drawn part, is no pick.
+  target.DrawRectPick(&owner, 15, 12, 10, 10, src, TRect{0, 4, 4, 8}, 1);
+  EXPECT_EQ(hover.Reports.size(), 1u);
+  // Nor is the point above a strip's drawn row where the row above it has its opaque
+  // pixel: source row 7 drawn at (10, 13), the mouse on (11, 12) over source (5, 6).
+  target.DrawRectPick(&owner, 11, 12, 10, 13, src, TRect{4, 7, 8, 8}, 1);
+  EXPECT_EQ(hover.Reports.size(), 1u);
 }
 
 TEST(BlitFamily, DitherPickHitsOddSourcePointsThatAreNotBlack) {

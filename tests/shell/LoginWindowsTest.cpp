@@ -173,6 +173,11 @@ struct LoginWindows : TDemoServerClient {
   uint64_t Shot(const char* name, const TRect& r) const {
     const std::vector<uint16_t>& px = host.FrontBuffer();
     const int w = host.FrontWidth();
+    if (r.Left < 0 || r.Top < 0 || r.Right > w || static_cast<size_t>(r.Bottom) * w > px.size()) {
+      ADD_FAILURE() << name << ": (" << r.Left << ", " << r.Top << ")-(" << r.Right << ", " << r.Bottom
+                    << ") is not inside the frame";
+      return 0;
+    }
     uint64_t h = 14'695'981'039'346'656'037ull;
     for (int y = r.Top; y < r.Bottom; ++y)
       for (int x = r.Left; x < r.Right; ++x) {

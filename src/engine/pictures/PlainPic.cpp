@@ -255,7 +255,11 @@ void Twb_PlainPic::DrawRectPick(TObject* Owner, int MouseX, int MouseY, int X, i
   const TVisible v = DrawClipped(TKind::Copy, X, Y, Src, &SrcRect, keyed, Src.KeyColor, 0);
   if (v.Empty()) return;
   const int64_t px = int64_t{MouseX} - X + SrcRect.Left, py = int64_t{MouseY} - Y + SrcRect.Top;
-  if (keyed ? OpaqueAt(Src, px, py, Src.KeyColor) : Inside(v.Part, px, py)) ReportHover(Owner);
+  // Only the rectangle drawn claims the mouse: the rest of the source (the other frames
+  // of a strip) is not on the screen, and an opaque pixel of it there would take the
+  // click meant for whatever is drawn under the mouse.
+  if (keyed ? Inside(SrcRect, px, py) && OpaqueAt(Src, px, py, Src.KeyColor) : Inside(v.Part, px, py))
+    ReportHover(Owner);
 }
 
 void Twb_PlainPic::DrawDither(int X, int Y, const Twb_MemSur& Src) {
