@@ -109,10 +109,14 @@ function(wb_clang_syntax_all)
     endif()
   endforeach()
 
-  # Through ccache, which keeps a check's outcome and depfile as it keeps an object; it
-  # takes the precompiled headers when told to overlook their time stamps and the
-  # definitions they carry, and when they are made without a time stamp of their own.
+  # The checks go through ccache, which keeps a check's outcome and depfile as it keeps an
+  # object; it takes the precompiled headers when told to overlook their time stamps and
+  # the definitions they carry, and when they are made without a time stamp of their own.
+  # The precompiled headers themselves are made by clang alone: they name their headers
+  # by absolute path, and the cache, which serves a clone in any folder, would hand one
+  # made in another folder, which clang then refuses.
   set(clang ${WB_CLANGXX})
+  set(pchclang ${WB_CLANGXX})
   if(CCACHE_PROGRAM)
     set(clang ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
               ${CCACHE_PROGRAM} ${WB_CLANGXX})
@@ -123,7 +127,7 @@ function(wb_clang_syntax_all)
   set(prelude ${out}/prelude.pch)
   add_custom_command(
     OUTPUT ${prelude}
-    COMMAND ${clang} ${flags} ${made} -x c++-header ${CMAKE_SOURCE_DIR}/cmake/Prelude.h -o ${prelude}
+    COMMAND ${pchclang} ${flags} ${made} -x c++-header ${CMAKE_SOURCE_DIR}/cmake/Prelude.h -o ${prelude}
             -MD -MF ${prelude}.d -MT ${prelude}
     DEPENDS ${CMAKE_SOURCE_DIR}/cmake/Prelude.h
     DEPFILE ${prelude}.d
@@ -151,7 +155,7 @@ function(wb_clang_syntax_all)
         set(hincludes "$<FILTER:$<TARGET_PROPERTY:${htarget},INCLUDE_DIRECTORIES>,EXCLUDE,^/usr(/local)?/include/?$>")
         add_custom_command(
           OUTPUT ${pch}
-          COMMAND ${clang} ${flags} ${made} "$<$<BOOL:${hincludes}>:-I$<JOIN:${hincludes},;-I>>" -x c++-header
+          COMMAND ${pchclang} ${flags} ${made} "$<$<BOOL:${hincludes}>:-I$<JOIN:${hincludes},;-I>>" -x c++-header
                   ${wrapper} -o ${pch} -MD -MF ${pch}.d -MT ${pch}
           DEPENDS ${wrapper} ${CMAKE_SOURCE_DIR}/cmake/Prelude.h
           DEPFILE ${pch}.d
