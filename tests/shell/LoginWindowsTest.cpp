@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "DemoServerClient.h"
+#include "DrawnWhere.h"
 #include "devserver/DevServerFixture.h"
 #include "engine/Folders.h"
 #include "engine/pictures/Mem8bit.h"
@@ -33,6 +34,7 @@
 #include "fixtures/DemoGame.h"
 #include "fixtures/DemoTileMap.h"
 #include "engine/effects/EffectManager.h"
+#include "engine/tables/ItemTable.h"
 #include "hud/ControlForm.h"
 #include "hud/NoteForm.h"
 #include "hud/ShortCutImage.h"
@@ -1073,15 +1075,38 @@ TEST_F(LoginWindows, TheGroundItemsTheRelicAndTheHuntersOnTheMap) {
   const Twb_Hunter& brawler = *SessionSlot(&TWorldState::wb_HunterManager)->GetByIndex(1);
   const TRect bandits{bandit.FX - vx - 60, bandit.FY - vy - 100, bandit.FX - vx + 60, bandit.FY - vy + 10};
   const TRect brawlers{brawler.FX - vx - 60, brawler.FY - vy - 100, brawler.FX - vx + 60, brawler.FY - vy + 10};
-  EXPECT_EQ(Shot("ground", ground), 18415765018334860802ull);  // the clock box clear over the map, the son beside the start
-  EXPECT_EQ(Shot("bandit", bandits), 5604674240368275009ull);
-  EXPECT_EQ(Shot("brawler", brawlers), 17451451082910125071ull);
-  // Without them the same places show the bare map.
+  Shot("ground", ground);
+  Shot("bandit", bandits);
+  Shot("brawler", brawlers);
+  // Each ground item in the box by its name (white on red), each hunter by his yellow
+  // name above him, both in the night's tint of the scene. (Tried by hand: the
+  // hunters' names drawn 30 pixels higher failed here; the ground items' names moved
+  // so were tried only against a stricter white.)
   const std::vector<uint16_t> with = host.FrontBuffer();
+  const auto around = [&](int32_t X, int32_t Y) { return TRect{X - vx - 40, Y - vy - 20, X - vx + 40, Y - vy + 10}; };
+  int named = 0;
+  for (int32_t i = 0; i < SessionSlot(&TWorldState::wb_GdItemManager)->Count(); ++i) {
+    const Twb_GroundItem* g = SessionSlot(&TWorldState::wb_GdItemManager)->GetItem(i);
+    if (!g || g->FX - vx < ground.Left || g->FX - vx >= ground.Right || g->FY - vy < ground.Top || g->FY - vy >= ground.Bottom) continue;
+    const std::string name = GetItemRecord(g->FItem).NameText();
+    EXPECT_GE(FindTintedText(with, around(g->FX, g->FY), name, Whitish).Score, 0.5) << g->FItem;
+    ++named;
+  }
+  EXPECT_GE(named, 1);
+  for (const Twb_Hunter* h : {&bandit, &brawler}) {
+    const TRect above{h->FX - vx - 60, h->FY - vy - 100, h->FX - vx + 20, h->FY - vy - 60};
+    EXPECT_GE(FindTintedText(with, above, h->FName, Yellowish).Score, 0.5) << h->FName;
+  }
+  // Without them the same places show the bare map.
   SessionSlot(&TWorldState::wb_GdItemManager)->Clear();
   SessionSlot(&TWorldState::wb_BodyManager)->Clear();
   Frames(1);
   EXPECT_GT(DifferingPixels(with, host.FrontBuffer(), ground), 1500);
+  // And without the hunters their boxes lose their figures.
+  SessionSlot(&TWorldState::wb_HunterManager)->Clear();
+  Frames(1);
+  EXPECT_GT(DifferingPixels(with, host.FrontBuffer(), bandits), 300);
+  EXPECT_GT(DifferingPixels(with, host.FrontBuffer(), brawlers), 300);
   wb_Weather = weather;
 }
 
